@@ -1,0 +1,108 @@
+#include "base/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace base {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr zip_uint64_t kMaxZipMemberBytes = 256 << 20;
+
+bool isFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+bool writeAll(int descriptor, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = ::write(descriptor, content.data(), content.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) content.remove_prefix(written);
+  }
+  return ::fsync(descriptor) == 0;
+}
+
+}  // namespace
+
+FileError::FileError(const fs::path& file, std::string_view problem)
+    : std::runtime_error(fmt::format("{}: {}", file.string(), problem)) {}
+
+std::string readFile(const fs::path& file) {
+  std::error_code failure;
+  const auto size = fs::file_size(file, failure);
+  if (failure) throw FileError(file, failure.message());
+  std::string content(size, '\0');
+  if (!std::ifstream(file, std::ios::binary).read(content.data(), std::ssize(content))) {
+    throw FileError(file, "cannot be read");
+  }
+  return content;
+}
+
+std::string readZipMember(const fs::path& archive, const std::string& member) {
+  const std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open(archive.c_str(), ZIP_RDONLY, nullptr),
+                                                           &zip_discard);
+  if (!zip) throw FileError(archive, "is not a zip archive");
+  zip_stat_t entry;
+  if (zip_stat(zip.get(), member.c_str(), 0, &entry) != 0) throw FileError(archive, "holds no " + member);
+  if (entry.size > kMaxZipMemberBytes) throw FileError(archive, member + " is too large");
+
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip.get(), entry.index, 0),
+                                                                &zip_fclose);
+  std::string content(entry.size, '\0');
+  char beyondEnd;  // The checksum is verified by the read that finds the end.
+  if (!file || zip_fread(file.get(), content.data(), entry.size) != std::ssize(content) ||
+      zip_fread(file.get(), &beyondEnd, 1) != 0) {
+    throw FileError(archive, member + " is damaged");
+  }
+  return content;
+}
+
+void writeFileAtomically(const fs::path& file, std::string_view content) {
+  std::error_code failure;
+  fs::create_directories(file.parent_path(), failure);
+  std::string draft = file.string() + ".XXXXXX";
+  const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
+  if (descriptor < 0) throw FileError(file, std::strerror(errno));
+
+  const bool saved = writeAll(descriptor, content) && ::rename(draft.c_str(), file.c_str()) == 0;
+  const int cause = errno;
+  ::close(descriptor);
+  if (saved) return;
+  ::unlink(draft.c_str());
+  throw FileError(file, std::strerror(cause));
+}
+
+fs::path programFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+Files::Files(fs::path package, fs::path writable)
+    : _package(std::move(package)), _writable(std::move(writable)) {}
+
+void Files::addSearchPath(const fs::path& folder) {
+  _searchPaths.push_back(_package / folder);
+  _found.clear();
+}
+
+std::optional<fs::path> Files::fullPath(const std::string& name) const {
+  if (const auto known = _found.find(name); known != _found.end()) return known->second;
+
+  auto folders = _searchPaths;
+  if (!_writable.empty()) folders.push_back(_writable);
+  folders.push_back(_package);
+  for (const auto& folder : folders) {
+    if (const auto path = folder / name; isFile(path)) return _found[name] = path;
+  }
+  return std::nullopt;
+}
+
+std::string Files::read(const std::string& name) const {
+  const auto path = fullPath(name);
+  if (!path) throw FileError(name, "no such file");
+  return readFile(*path);
+}
+
+}  // namespace base

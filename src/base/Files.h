@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Service.h"
+
+namespace base {
+
+// A file is missing or malformed. The text names the file.
+class FileError : public std::runtime_error {
+public:
+  FileError(const std::filesystem::path& file, std::string_view problem);
+};
+
+// These three throw FileError.
+std::string readFile(const std::filesystem::path& file);
+std::string readZipMember(const std::filesystem::path& archive, const std::string& member);
+// A crash leaves either the old content or the new. Only the user can read the file.
+void writeFileAtomically(const std::filesystem::path& file, std::string_view content);
+
+// The folder of the running program.
+std::filesystem::path programFolder();
+
+// Finds the game's files by name: along the search paths, then in the writable folder, then in the package.
+class Files : public Service<Files> {
+public:
+  explicit Files(std::filesystem::path package, std::filesystem::path writable = {});
+
+  const std::filesystem::path& packageFolder() const { return _package; }
+  const std::filesystem::path& writableFolder() const { return _writable; }
+
+  // Earlier paths win. A relative path lies in the package.
+  void addSearchPath(const std::filesystem::path& folder);
+
+  std::optional<std::filesystem::path> fullPath(const std::string& name) const;
+  bool exists(const std::string& name) const { return fullPath(name).has_value(); }
+  // Throws FileError.
+  std::string read(const std::string& name) const;
+
+private:
+  std::filesystem::path _package;
+  std::filesystem::path _writable;
+  std::vector<std::filesystem::path> _searchPaths;
+  mutable std::unordered_map<std::string, std::filesystem::path> _found;
+};
+
+}  // namespace base
