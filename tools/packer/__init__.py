@@ -1,0 +1,1 @@
+"""The packer: sources under content/ become the files that the game reads."""

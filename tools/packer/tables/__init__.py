@@ -1,0 +1,1 @@
+"""Configuration tables: their schema, their rows and their packed form."""
