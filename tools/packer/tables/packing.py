@@ -13,7 +13,7 @@ from .schema import compile_protos, descriptor_set
 
 GROUPS = range(1, 13)
 PROTOCOL_PACKAGE = "Trelvonic.Protocal"
-COMMON_DEFINITIONS = "config/common_define.proto"
+COMMON_DEFINITIONS = "config/array.proto"
 LANGUAGE_ROW, TRADITIONAL = 24, 2
 
 
