@@ -78,7 +78,7 @@ def backdrop(w, h, color="#3a2316"):
 @recipe
 def parchment(w, h):
     """A whole sheet of old paper; not for stretching."""
-    return rect(0, 0, w, h, PAPER) + grain(w, h, 0.13, "0.018") + rect(0, 0, w, h, radial("#8a5a1c00", (0.7, "#8a5a1c08"), "#8a5a1c50", r=0.75))
+    return rect(0, 0, w, h, PAPER) + grain(w, h, 0.06, "0.018") + rect(0, 0, w, h, radial("#8a5a1c00", (0.7, "#8a5a1c08"), "#8a5a1c50", r=0.75))
 
 
 @recipe
