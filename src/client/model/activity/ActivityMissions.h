@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "schema/AllConfig.h"
+#include "schema/Messages.h"
+
+namespace client {
+
+// One goal of the seven-day event.
+struct ActivityMission {
+  bool isDone() const;
+  bool isTaken() const { return award_is_get > 0; }
+  bool isDue() const { return isDone() && !isTaken(); }
+
+  const cfg::Mission_InfoConfig& rawData;
+  int64_t progress = 0;
+  int award_is_get = 0;
+};
+
+// The seven-day event: its missions by day and tab, and which half-price offers are bought.
+class ActivityMissions {
+public:
+  static constexpr int kDays = 7;
+
+  using Group = std::vector<std::shared_ptr<const ActivityMission>>;
+
+  struct Tips {
+    std::array<bool, kDays> days{};  // Day 1 first.
+    bool any = false;
+  };
+
+  ActivityMissions();
+
+  void initActMissionState(const proto::ActivityMissionInfos& push);
+  void setMissionTaken(int missionId);
+  void setDiscountBought(int day) { _boughtDays.insert(day); }
+  bool getActMissDisCountBuyFlag(int day) const { return _boughtDays.contains(day); }
+
+  std::vector<Group> getActMissionByDay(int day) const;
+  // Due missions first, then the unfinished, then the taken.
+  static void sortActMission(Group& group);
+  Tips getActMissionTipsState() const;
+
+private:
+  std::map<int, std::shared_ptr<ActivityMission>> _missions;
+  std::set<int> _boughtDays;
+};
+
+}  // namespace client

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "client/model/activity/RewardTriple.h"
+#include "client/model/draw/RebateRecord.h"
+
+namespace Trelvonic::Protocal {
+class DrawCardRebateList;
+}
+
+namespace client {
+
+// A new player's seven daily gifts. They travel as a rebate record: `rebateCount` gifts have been offered,
+// and `currentDrawCount` taken.
+class DaySurprise {
+public:
+  void setDaySurpriseRebateData(const proto::DrawCardRebateList& records);
+  const std::optional<RebateRecord>& getDaySurpriseRebateData() const { return _record; }
+
+  // One list per day, for the level that the player had when first asked.
+  const std::vector<RewardTriples>& getDaySurpriseBonus();
+  bool getCanFetchSurpriseBonus() const;
+  bool isDaySurpriseValid() const;
+
+private:
+  std::optional<RebateRecord> _record;
+  std::optional<std::vector<RewardTriples>> _gifts;
+};
+
+}  // namespace client

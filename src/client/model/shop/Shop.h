@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "base/Service.h"
+#include "base/Weak.h"
+#include "client/common/Consts.h"
+#include "client/model/shop/ShopCurViewType.h"
+#include "client/model/shop/ShopListener.h"
+#include "client/model/shop/StoreRecord.h"
+#include "schema/Messages.h"
+
+namespace Trelvonic::Protocal {
+class IncreaseBuy;
+class StoreCatalogues;
+}  // namespace Trelvonic::Protocal
+
+namespace client {
+
+class ShopItem;
+
+// Every in-game store: catalogues, refresh allowances and purchases.
+class Shop : public base::Service<Shop>, public base::Owner {
+public:
+  using Catalogue = std::vector<std::shared_ptr<ShopItem>>;
+
+  struct Opening {
+    bool isOpen;
+    int64_t secondsToClose;
+    explicit operator bool() const { return isOpen; }
+  };
+
+  Shop();
+
+  // Takes the `store` of a catalogue push or a refresh reply.
+  void initShopData(const proto::StoreCatalogues& catalogues);
+  void updateShopInfo(const proto::IncreaseBuy& daily);
+
+  const Catalogue& getShopData(ShopCurViewType type) { return _shopData[type]; }
+  std::shared_ptr<ShopItem> getShopItemByConfigId(ShopCurViewType type, int configId);
+
+  int64_t getLastRefreshTime(ShopCurViewType type) const { return record(type).lastRefreshTime; }
+  int64_t getNextRefreshTime(ShopCurViewType type) const { return record(type).nextRefreshTime; }
+  int64_t getOpenTime(ShopCurViewType type) const { return record(type).openTime; }
+  int64_t getCloseTime(ShopCurViewType type) const { return record(type).closeTime; }
+  int getUsedFreeRefreshCount(ShopCurViewType type) const { return record(type).freeRefreshCount; }
+  int getUsedPayRefreshCount(ShopCurViewType type) const { return record(type).payRefreshCount; }
+  bool getTipsNewData(ShopCurViewType type) const { return record(type).tipsNewData; }
+  void setTipsNewData(ShopCurViewType type, bool isNew);
+
+  Opening checkShopOpen(ShopCurViewType type) const;
+  bool checkEntryCondition(ShopCurViewType) const { return true; }
+  bool getTipsFlag(ShopCurViewType type) const;
+
+  int64_t getLeftRefreshTime(ShopCurViewType type) const;
+  int64_t getRefreshTimeCD(ShopCurViewType type) const;
+  int getTotalFreeRefreshCount(ShopCurViewType type) const;
+  // Negative when there is no limit.
+  int getTotalPayRefreshCount(ShopCurViewType type) const;
+  int64_t getPayRefreshCost(ShopCurViewType type) const;
+
+  bool checkHasEnoughCurrency(CurrencyType currency, int64_t amount, bool notify) const;
+  void reqBuyItem(const ShopItem& cell, int count);
+  void handleErrorCode(std::string_view word) const;
+
+  void setView(base::Weak<ShopListener> view) { _View = std::move(view); }
+  ShopListener* getView() const { return _View.get(); }
+
+private:
+  StoreRecord record(ShopCurViewType type) const;
+  void onBuyFromStoreResult(const proto::PlayerBuyFormStoreResultS2C& reply);
+
+  std::map<ShopCurViewType, Catalogue> _shopData;
+  std::map<ShopCurViewType, StoreRecord> _shopInfo;
+  base::Weak<ShopListener> _View;
+};
+
+}  // namespace client

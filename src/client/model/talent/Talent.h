@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "base/Service.h"
+#include "client/model/talent/TalentEvents.h"
+#include "client/model/talent/TalentLevelUps.h"
+#include "client/model/talent/TalentProduction.h"
+#include "schema/Messages.h"
+
+namespace client {
+
+struct Gate;
+
+// The talent feature between the player's state and the screens: replies, timers and events.
+class Talent : public base::Service<Talent>, public base::Owner {
+public:
+  Talent();
+
+  // `Talent::SetEvent(&TalentEvents::TALENT_BANK_CHANGED, &TopBar::refresh, this)`. A null function removes
+  // the owner's listeners of that event.
+  template <class Event, class Function, class T>
+  static void SetEvent(Event TalentEvents::*name, Function function, T* owner) {
+    Event& event = Instance()._events.*name;
+    if constexpr (std::is_null_pointer_v<Function>)
+      event.remove(owner);
+    else
+      event.add(owner, std::move(function));
+  }
+
+  static Gate CanOpenCheck();
+  static std::optional<TalentProduct> getCurrentProduct() { return TalentProduction::current(); }
+  bool hasAnyoneCanUpdate() const;
+
+  // Tells the listeners how the level-ups stand: at once, or a moment later.
+  void RecallTimer(bool immediately = false);
+  void clearTimer() { _levelUps.cancelFinishes(); }
+
+  // The player's state calls these, in this order, as it applies a talent record.
+  void resetData();
+  void bank_update(const proto::Talent& record);
+  void talent_update_callback(const std::function<void(int talentId)>& visitEnded) const;
+  void talent_update(int talentId);
+  void talent_update(int talentId, int64_t endTime) { _levelUps.markRising(talentId, endTime); }
+  void timer_update();
+
+private:
+  void onGetPointResult(const proto::TalentGetPointResultS2C& reply);
+  void onLevelUpResult(const proto::TalentLevelUpResultS2C& reply);
+  void onDataQueryResult(const proto::TalentDataQueryResultS2C& reply);
+  void releaseAwaitingItems();
+
+  TalentEvents _events;
+  TalentLevelUps _levelUps{_events};
+  TalentProduction _production{_events.TALENT_PRODUCE_CHANGED};
+  std::optional<int64_t> _playerId;
+  bool _isFirstRecord = true;  // Of this player: there is nothing of theirs to compare it with.
+};
+
+}  // namespace client
