@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Callback.h"
+#include "schema/Messages.h"
+
+namespace Trelvonic::Protocal {
+enum AwardType : int;
+enum QueryAwardResultS2C_Error : int;
+}  // namespace Trelvonic::Protocal
+
+namespace client {
+
+// What the player asks of the server: one-off awards and other players' profiles.
+class PlayerRequests : public base::Owner {
+public:
+  using AwardCallback = base::Callback<void(proto::QueryAwardResultS2C_Error)>;
+  using ProfileCallback = base::Callback<void(const proto::QueryPlayerShowResultS2C&)>;
+
+  // Floats the gains or the refusal, then tells the callback. The type defaults to a chapter's chest.
+  void reqQueryAwardC2S(int id, proto::AwardType type = {}, AwardCallback done = {});
+  void reqQueryPlayerShowC2S(int64_t playerId, ProfileCallback done);
+
+protected:
+  PlayerRequests();
+
+private:
+  void onAwardResult(const proto::QueryAwardResultS2C& result);
+  void onPlayerShowResult(const proto::QueryPlayerShowResultS2C& result);
+
+  AwardCallback _onAward;
+  ProfileCallback _onProfile;
+};
+
+}  // namespace client
