@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+
+// Owns every service of the engine. By itself it needs no display and no sound device; a Window adds both.
+// Its host supplies base::Files and base::Random.
+class Engine {
+public:
+  static constexpr Size kDesignSize{640, 960};
+
+  explicit Engine(Size window = kDesignSize);
+  ~Engine();
+
+  // One frame of `dt` seconds.
+  void step(double dt);
+  // Frames of the scheduler's interval until that much time has passed.
+  void advance(double seconds);
+
+private:
+  struct Services;
+
+  std::unique_ptr<Services> _services;
+};
+
+}  // namespace engine

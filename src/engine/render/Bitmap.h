@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Color.h"
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+
+// Pixels in memory, top row first, each 0xAARRGGBB with the colour already multiplied by the alpha.
+class Bitmap {
+public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Color fill = colors::kClear);
+
+  // From rows of red, green, blue and straight alpha bytes.
+  static Bitmap fromRgba(int width, int height, const uint8_t* rgba);
+  // From the bytes of a PNG or JPEG file.
+  static std::optional<Bitmap> decode(std::string_view bytes);
+  // Makes the folders on the way. Logs an error when it cannot write.
+  bool savePng(const std::string& path) const;
+
+  int width() const { return _width; }
+  int height() const { return _height; }
+  Rect bounds() const { return {0, 0, _width, _height}; }
+  bool isEmpty() const { return _pixels.empty(); }
+  uint32_t* row(int y) { return _pixels.data() + static_cast<size_t>(y) * _width; }
+  const uint32_t* row(int y) const { return _pixels.data() + static_cast<size_t>(y) * _width; }
+  // With straight alpha.
+  Color at(int x, int y) const;
+
+  Bitmap cropped(const Rect& area) const;
+  Bitmap halved() const;
+  void makeGray();
+  // Multiplies each pixel by `coverage(its centre)`, from 0 to 1.
+  template <class Coverage>
+  void mask(Coverage coverage) {
+    for (int y = 0; y < _height; ++y)
+      for (int x = 0; x < _width; ++x) row(y)[x] = faded(row(y)[x], coverage(Vec2(x + 0.5f, y + 0.5f)));
+  }
+
+private:
+  static uint32_t faded(uint32_t pixel, float share);
+
+  int _width = 0;
+  int _height = 0;
+  std::vector<uint32_t> _pixels;
+};
+
+}  // namespace engine

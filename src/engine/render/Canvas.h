@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/render/Quad.h"
+#include "engine/render/SpriteFrame.h"
+
+namespace engine {
+
+// How one picture is drawn.
+struct Paint {
+  Color color{};
+  Blend blend = Blend::Normal;
+  bool flipX = false;
+  bool flipY = false;
+  bool gray = false;
+  // For pieces that meet edge to edge: no seam shows when they are turned.
+  bool tiled = false;
+};
+
+// What nodes draw on, in their own space. It only records: a frame that equals the last is never painted.
+class Canvas {
+  struct State {
+    Transform toPixels;
+    Rect clip;
+    Color tint;
+  };
+
+public:
+  // Puts the transform, the clip and the tint back when it ends.
+  class Scope {
+  public:
+    explicit Scope(Canvas& canvas) : _canvas(canvas), _saved(canvas._state) {}
+    Scope(const Scope&) = delete;
+    ~Scope() { _canvas._state = _saved; }
+
+  private:
+    Canvas& _canvas;
+    State _saved;
+  };
+
+  // Records into `quads` what falls on `pixels`, showing `area` of the drawing space there.
+  Canvas(DrawList& quads, Size pixels, const Rect& area);
+
+  void draw(const SpriteFrame& frame, const Rect& target, const Paint& paint = {});
+  // `source` is in points from the texture's top left corner.
+  void draw(const std::shared_ptr<Texture>& texture, const Rect& source, const Rect& target,
+            const Paint& paint = {});
+  void fill(const Rect& target, Color color, Blend blend = Blend::Normal);
+
+  void transform(const Transform& transform) { _state.toPixels = _state.toPixels * transform; }
+  // Narrows the clip to the box around `area`; false when nothing is left.
+  bool clip(const Rect& area);
+  Color tint() const { return _state.tint; }
+  void setTint(Color tint) { _state.tint = tint; }
+
+  // Pixels to the point of the whole canvas, whatever the nodes' scales.
+  float pixelScale() const { return _pixelScale; }
+  // Whether any of `area` would show, for those whose pictures are costly to make.
+  bool shows(const Rect& area) const;
+
+private:
+  bool place(Quad& quad, const Rect& target, const Paint& paint) const;
+
+  DrawList& _quads;
+  State _state;
+  float _pixelScale;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/Service.h"
+
+namespace engine {
+
+class Texture;
+
+// Picture files by name, each read once.
+class TextureCache : public base::Service<TextureCache> {
+public:
+  // Logs an error and gives nothing when the file is missing or is no picture.
+  std::shared_ptr<Texture> load(std::string_view file);
+  // Frees the pixels that nothing shows, but for a few megabytes of the latest, which the next screen may
+  // want again.
+  void removeUnused();
+  // Frees the pixels of every picture; those still shown are read again.
+  void removeAll();
+  // On a dense output the `@2x` twin of a picture is preferred.
+  void setOutputScale(float pixelsPerPoint);
+
+private:
+  struct Entry {
+    std::shared_ptr<Texture> texture;
+    uint64_t lastUse = 0;
+  };
+
+  Entry* open(std::string_view file);
+
+  std::map<std::string, Entry> _byPath;
+  std::map<std::string, Entry*, std::less<>> _byName;
+  uint64_t _uses = 0;
+  // Shared with the textures, which may outlive the cache.
+  std::shared_ptr<bool> _dense = std::make_shared<bool>(false);
+};
+
+}  // namespace engine
