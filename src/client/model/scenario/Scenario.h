@@ -1,0 +1,98 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "base/Service.h"
+#include "base/Weak.h"
+#include "client/model/scenario/ScenarioChapter.h"
+#include "client/model/scenario/ScenarioListener.h"
+
+namespace client {
+
+// The campaign: every stage and chapter, how far the player has come, and fighting, buying tries and
+// sweeping. Each login makes all stages, check points and chapters anew.
+class Scenario : public base::Service<Scenario>, public base::Owner {
+public:
+  static constexpr int kFirstStageId = 1010011;
+
+  Scenario();
+
+  void update(const proto::InstanceList& instances);
+  void parseClientSync(const proto::ClientSync& sync);
+
+  // Null for an unknown id.
+  StagePtr getStageById(int stageId) const;
+  ChapterPtr getChapterById(int chapterId) const;
+  const std::map<int, StagePtr>& getAllStages() const { return _allStages; }
+  const std::map<int, ChapterPtr>& getAllChapters() const { return _allChapters; }
+  std::vector<ChapterPtr> getChaptersByChapterType(StageConfig::ChapterType type) const;
+  int getChapterCountByChapterType(StageConfig::ChapterType type) const;
+  // The stage of that id, which is added when the table lacks it.
+  StagePtr ensureStage(int stageId);
+  bool checkHasAwardOnChapter(int chapterId) const;
+  int getPassedStageStars() const;
+
+  // Null stands for the first stage. A stage outside every chapter is ignored.
+  void setCurrentStage(StagePtr stage);
+  const StagePtr& getCurrentStage() const { return _currentStage; }
+  const ChapterPtr& getCurrentChapter() const { return _currentChapter; }
+  int getMaxChapterId() const { return _maxChapterId; }
+  // The stage whose dialogues a battle plays.
+  const StagePtr& getUnPassedLastStage() const { return _unPassedLastStage; }
+  void setUnPassedLastStage(StagePtr stage) { _unPassedLastStage = std::move(stage); }
+  StagePtr getLastNormalStage() const;
+  CheckPointPtr getLastEliteCheckPoint() const;
+  bool checkStageAutoNextChapterEnabled(ScenarioStage& stage) const;
+
+  // Tells the player why not, and offers what would help.
+  bool isStageCanFightNow(const StagePtr& stage);
+  void reqPVEFightCheck(const StagePtr& stage);
+  // A single purchase goes on to the fight.
+  void reqForcibleBuyStage(const std::vector<StagePtr>& stages, bool isSingle = true);
+  void reqForcibleBuyMultiStages(const std::vector<StagePtr>& stages);
+
+  // Each stage once for every try that it has left.
+  std::vector<StagePtr> getEliteStagesToHookByChapter(const ScenarioChapter& chapter) const;
+  std::vector<StagePtr> getEliteStagesToBuyByChapter(const ScenarioChapter& chapter) const;
+  int getVipFreeQuickFightCount() const;
+  int getMaxQuickFightCountToday(const ScenarioStage& stage) const;
+  void reqQuickFight(const StagePtr& stage, int count);
+
+  int getBuyStageCount() const { return _buyStageCount; }
+  void setBuyStageCount(int count) { _buyStageCount = count; }
+  int getQuickFightCount() const { return _quickFightCount; }
+  void setQuickFightCount(int count) { _quickFightCount = count; }
+
+  ScenarioListener* getView() const { return _view.get(); }
+  void setView(base::Weak<ScenarioListener> view) { _view = view; }
+
+private:
+  void build();
+  StagePtr applyInstance(const proto::InstanceData& record);
+  ChapterPtr chapterToShow(const ScenarioStage& stage) const;
+  StagePtr aimAt(const StagePtr& stage);
+  void offerAnotherTry(const StagePtr& stage);
+  SweepListener* sweepPopup() const;
+
+  void onFightCheckResult(const proto::FightErrorBS2CS& reply);
+  void onForcibleBuyStageResult(const proto::ReqForcibleBuyStageResult& reply);
+  void onQuickFightResult(const proto::QuickFightInstanceResultS2C& reply);
+  void fightBoughtStage(const proto::ReqForcibleBuyStageResult& reply);
+  void offerEliteSweepAgain();
+
+  std::map<int, StagePtr> _allStages;
+  std::map<int, ChapterPtr> _allChapters;
+  int _maxChapterId = 1;
+  ChapterPtr _currentChapter;
+  StagePtr _currentStage;
+  StagePtr _unPassedLastStage;
+  int _buyStageCount = 0;
+  int _quickFightCount = 0;
+  base::Weak<ScenarioListener> _view;
+  StagePtr _stage;  // Of the last fight check.
+  std::vector<StagePtr> _stagesToBuy;
+  bool _isSigleBuy = true;
+};
+
+}  // namespace client

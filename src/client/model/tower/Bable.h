@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Callback.h"
+#include "base/Service.h"
+#include "base/Weak.h"
+#include "protocol/tower_state.pb.h"
+#include "schema/Messages.h"
+
+namespace client {
+
+class Card;
+
+// The formation editor while it shows the tower's slot.
+class BableFormationListener {
+public:
+  virtual void reloadBableFormation() = 0;
+
+protected:
+  ~BableFormationListener() = default;
+};
+
+// The tower: a climb of floors on which the wounds of both sides last, and friends lend a card.
+class Bable : public base::Service<Bable>, public base::Owner {
+public:
+  using Cards = std::vector<std::shared_ptr<Card>>;
+
+  struct PassBonus {
+    bool isPassed = false;
+    bool isClaimed = false;
+    bool operator==(const PassBonus&) const = default;
+  };
+
+  static constexpr int kReviveItemId = 22401013;
+  // A help card's id is its owner's plus this.
+  static constexpr int kHelpCardIdBase = 10000;
+
+  Bable();
+
+  // Forgets what belonged to the previous player.
+  void reset();
+
+  Cards getCardsForShareList() const { return getCardsForBattle(); }
+  // Without `all`, the fallen are left out.
+  Cards getCardsForBattle(bool all = true) const;
+  // New cards at every call.
+  Cards getFriendCards() const;
+  Cards getAllCards() const;
+  // The own card that is lent to friends, or null.
+  std::shared_ptr<Card> getHelpCardMode() const;
+  bool hasCardToRelived() const;
+
+  // What is left of a floor's wall and monsters, from 0 to 100.
+  double getHpPercent(int floor) const;
+  PassBonus getAwardInfoById(int floor) const;
+  bool hasBonusForFetch() const;
+
+  void reqFightCheck(int stageId);
+  void reqFightBattle(const proto::CardPositions& cards);
+  void reqBableChoiceFriendCardC2S(int64_t friendId, base::Callback<void()> onSuccess);
+
+  // Toasts the text of a BableState word; an unlisted word shows nothing.
+  static void handleErrorCode(int word);
+  static void toastError(const std::string& word);
+
+  const std::optional<proto::BableInfo>& getBableInfo() const { return _state.bableInfo; }
+  void setBableInfo(const proto::BableInfo& info) { _state.bableInfo = info; }
+  const proto::BableHpInfo& getHpInfo() const { return _state.hpInfo; }
+  void setHpInfo(const proto::BableHpInfo& info) { _state.hpInfo = info; }
+  const proto::BableFriendCardInfo& getFriendHelpInfo() const { return _state.friendHelpInfo; }
+  void setFriendHelpInfo(const proto::BableFriendCardInfo& info) { _state.friendHelpInfo = info; }
+  int getResetTimes() const { return _state.resetTimes; }
+  void setResetTimes(int times) { _state.resetTimes = times; }
+  bool getDailyFightFlag() const { return _state.dailyFightFlag; }
+  void setDailyFightFlag(bool hasFought) { _state.dailyFightFlag = hasFought; }
+  bool getDailyAwardFlag() const { return _state.dailyAwardFlag; }
+  void setDailyAwardFlag(bool hasClaimed) { _state.dailyAwardFlag = hasClaimed; }
+
+  // The card picked to be lent, until that is confirmed.
+  const std::shared_ptr<Card>& getSharedCard() const { return _state.sharedCard; }
+  void setSharedCard(std::shared_ptr<Card> card) { _state.sharedCard = std::move(card); }
+  bool getHaveUsedDefaultBattleFormation() const { return _state.haveUsedDefaultBattleFormation; }
+  void setHaveUsedDefaultBattleFormation(bool hasUsed) { _state.haveUsedDefaultBattleFormation = hasUsed; }
+  BableFormationListener* getBattleFormationView() const { return _formationView.get(); }
+  void setBattleFormationView(base::Weak<BableFormationListener> view) { _formationView = view; }
+
+private:
+  struct State {
+    std::optional<proto::BableInfo> bableInfo;
+    proto::BableHpInfo hpInfo;
+    proto::BableFriendCardInfo friendHelpInfo;
+    int resetTimes = 0;
+    bool dailyFightFlag = false;
+    bool dailyAwardFlag = false;
+    bool haveUsedDefaultBattleFormation = false;
+    std::shared_ptr<Card> sharedCard;
+  };
+
+  void onCheckFightResult(const proto::FightErrorBS2CS& reply);
+  void onChoiceFriendCardResult(const proto::BableChoiceFriendCardResultS2C& reply);
+  void onChangeHelpCard(const proto::BableChangeHelpCard& push);
+  void onSetHelpFriendCount(const proto::BableSetHelpFriendCountC2B& push);
+
+  State _state;
+  base::Callback<void()> _onFriendCardChosen;
+  base::Weak<BableFormationListener> _formationView;
+};
+
+}  // namespace client
