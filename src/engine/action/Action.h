@@ -27,6 +27,9 @@ public:
   Action() = default;
   Action(double duration, Starter starter);
 
+  // Sums of frame times fall a hair short of the moments they mean.
+  static bool reaches(double time, double moment) { return time >= moment - 1e-6; }
+
   double duration() const { return _duration; }
   Player start(Run& run) const;
 

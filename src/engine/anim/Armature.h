@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Weak.h"
 #include "engine/scene/Node.h"
 
 namespace pugi {
@@ -12,8 +13,6 @@ class xml_node;
 }
 
 namespace engine {
-
-class Sprite;
 
 // Pictures moved about the node's origin by keyed movements.
 class Armature : public Node {
@@ -35,7 +34,7 @@ private:
     float opacity;
   };
   struct Track {
-    Sprite* bone;
+    base::Weak<Node> bone;
     std::vector<Key> keys;
   };
   struct Movement {

@@ -22,6 +22,9 @@ public:
   explicit Window(const std::string& title, std::optional<Size> size = {});
   ~Window();
 
+  // The size that a window takes on a display of that usable size.
+  static Size sizeFor(Size display, std::optional<Size> wanted);
+
   Size size() const;
   // Returns when the window is closed or the director is told to quit.
   void run(Engine& engine);

@@ -17,7 +17,7 @@ private:
   void renewPicture();
 
   Size _area;
-  Size _pixels;
+  float _density;
   std::shared_ptr<DrawList> _stamped;
 };
 

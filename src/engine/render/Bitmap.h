@@ -21,12 +21,14 @@ public:
   static Bitmap fromRgba(int width, int height, const uint8_t* rgba);
   // From the bytes of a PNG or JPEG file.
   static std::optional<Bitmap> decode(std::string_view bytes);
-  // Makes the folders on the way. Logs an error when it cannot write.
+  // As seen over black. Makes the folders on the way. Logs an error when it cannot write.
   bool savePng(const std::string& path) const;
 
   int width() const { return _width; }
   int height() const { return _height; }
   Rect bounds() const { return {0, 0, _width, _height}; }
+  // Bytes to the row.
+  int pitch() const { return _width * static_cast<int>(sizeof(uint32_t)); }
   bool isEmpty() const { return _pixels.empty(); }
   uint32_t* row(int y) { return _pixels.data() + static_cast<size_t>(y) * _width; }
   const uint32_t* row(int y) const { return _pixels.data() + static_cast<size_t>(y) * _width; }

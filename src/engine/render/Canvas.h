@@ -37,8 +37,8 @@ public:
     State _saved;
   };
 
-  // Records into `quads` what falls on `pixels`, showing `area` of the drawing space there.
-  Canvas(DrawList& quads, Size pixels, const Rect& area);
+  // Records into `quads` what falls on that many pixels. The origin is their lower left corner.
+  Canvas(DrawList& quads, Size pixels, float pixelScale);
 
   void draw(const SpriteFrame& frame, const Rect& target, const Paint& paint = {});
   // `source` is in points from the texture's top left corner.

@@ -22,6 +22,8 @@ public:
 
   Size size() const { return _size; }
   const std::shared_ptr<const Bitmap>& pixels();
+  // The whole pixels of an area that is given in points.
+  Rect pixelArea(const Rect& area);
   // An area of the pixels, grey or halved a number of times; kept for the next call.
   const std::shared_ptr<const Bitmap>& variant(const Rect& area, bool gray, int halvings);
   size_t memoryBytes() const;

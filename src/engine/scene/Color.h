@@ -24,6 +24,7 @@ struct Color {
   static Color mix(Color from, Color to, float share);
 
   constexpr Color withAlpha(int alpha) const { return {r, g, b, alpha}; }
+  constexpr Color premultiplied() const { return *this * Color(a, a, a); }
   constexpr Color operator*(Color o) const {
     return {r * o.r / 255, g * o.g / 255, b * o.b / 255, a * o.a / 255};
   }

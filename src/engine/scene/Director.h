@@ -66,7 +66,6 @@ private:
   };
 
   void advanceFade(double dt);
-  Transform designToViewport() const;
   Transform designToWindowTransform() const;
 
   Fit _fit;

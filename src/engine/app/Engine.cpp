@@ -1,0 +1,39 @@
+#include "engine/app/Engine.h"
+
+#include "engine/action/Action.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Scheduler.h"
+#include "engine/render/FrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+struct Engine::Services {
+  explicit Services(Size window) : director(kDesignSize, window) {}
+
+  Scheduler scheduler;
+  NotificationCenter notifications;
+  TextureCache textures;
+  FrameCache frames;
+  Audio audio;
+  // Last, so that the scene ends while everything that it uses still stands.
+  Director director;
+};
+
+Engine::Engine(Size window) : _services(std::make_unique<Services>(window)) {}
+
+Engine::~Engine() = default;
+
+void Engine::step(double dt) { _services->director.step(dt); }
+
+void Engine::advance(double seconds) {
+  for (double passed = 0; !Action::reaches(passed, seconds);) {
+    const double dt = _services->scheduler.frameInterval();
+    step(dt);
+    passed += dt;
+  }
+}
+
+}  // namespace engine

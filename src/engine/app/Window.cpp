@@ -1,0 +1,114 @@
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/app/Engine.h"
+#include "engine/app/Presenter.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// After a stall, animations go on from where they were instead of leaping ahead.
+constexpr double kLongestStep = 0.1;
+constexpr int kTitleBarHeight = 60;
+constexpr Size kSmallestWindow{160, 240};
+
+Size usableDisplay() {
+  SDL_Rect bounds;
+  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return Engine::kDesignSize;
+  return {bounds.w, bounds.h};
+}
+
+SDL_Window* createWindow(const std::string& title, Size size) {
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        static_cast<int>(size.width), static_cast<int>(size.height),
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!window) throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
+  return window;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // Left to itself SDL would fall back to a driver that shows nothing. The player's own choice still wins.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11",
+                          SDL_HINT_DEFAULT);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error("There is no display to open the game's window on. Start it from a desktop.");
+  }
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Size Window::sizeFor(Size display, std::optional<Size> wanted) {
+  if (wanted && wanted->width <= display.width && wanted->height <= display.height) return *wanted;
+  const Size shape = wanted.value_or(Engine::kDesignSize);
+  float scale = std::min(display.width / shape.width, (display.height - kTitleBarHeight) / shape.height);
+  // Pictures are sharpest at whole and half multiples; an even width keeps the design's shape exact.
+  if (scale > 1) scale = std::floor(scale * 2) / 2;
+  const float width = std::max(2.f, std::floor(shape.width * scale / 2) * 2);
+  return {width, std::round(width * shape.height / shape.width)};
+}
+
+Window::Window(const std::string& title, std::optional<Size> size)
+    : _window(createWindow(title, sizeFor(usableDisplay(), size)), SDL_DestroyWindow),
+      _presenter(std::make_unique<Presenter>(_window.get())) {
+  SDL_SetWindowMinimumSize(_window.get(), kSmallestWindow.width, kSmallestWindow.height);
+}
+
+Window::~Window() = default;
+
+Size Window::size() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(_window.get(), &width, &height);
+  return {width, height};
+}
+
+void Window::run(Engine& engine) {
+  SDL_ShowWindow(_window.get());
+  fitOutput();
+  _presenter->present();
+  Audio::Instance().openDevice();
+
+  auto last = Clock::now(), due = last;
+  while (!Director::Instance().isQuitting()) {
+    handleEvents();
+    const auto now = Clock::now();
+    engine.step(std::min(Seconds(now - std::exchange(last, now)).count(), kLongestStep));
+    if (!(SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED)) _presenter->present();
+
+    const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(scheduler().frameInterval()));
+    due = std::max(due + interval, Clock::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Window::handleEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) Director::Instance().quit();
+    if (event.type == SDL_WINDOWEVENT) fitOutput();
+  }
+}
+
+void Window::fitOutput() {
+  Director::Instance().setOutput(size(), _presenter->outputPixels());
+  _presenter->invalidate();
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "engine/audio/Mixer.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::filesystem::path> locate(std::string_view file) {
+  auto path = base::Files::Instance().fullPath(std::string(file));
+  if (!path) base::log::error("{}: no such sound", file);
+  return path;
+}
+
+}  // namespace
+
+Audio::Audio() = default;
+
+Audio::~Audio() = default;
+
+bool Audio::openDevice() {
+  if (_mixer) return true;
+  _mixer = Mixer::open();
+  if (!_mixer) {
+    base::log::info("There is no sound device; the game runs silent.");
+    return false;
+  }
+  _mixer->setVolumes(_musicVolume, _effectsVolume);
+  if (const auto path = _music.empty() ? std::nullopt : locate(_music)) {
+    _mixer->playMusic(*path);
+    _mixer->setMusicPaused(_paused);
+  }
+  return true;
+}
+
+void Audio::preloadMusic(std::string_view file) {
+  if (const auto path = locate(file); path && _mixer) _mixer->loadMusic(*path);
+}
+
+void Audio::playMusic(std::string_view file) {
+  const auto path = locate(file);
+  if (!path) return stopMusic();
+  _music = file;
+  _paused = false;
+  if (_mixer) _mixer->playMusic(*path);
+}
+
+void Audio::stopMusic() {
+  _music.clear();
+  if (_mixer) _mixer->stopMusic();
+}
+
+void Audio::pauseMusic() {
+  _paused = true;
+  if (_mixer) _mixer->setMusicPaused(true);
+}
+
+void Audio::resumeMusic() {
+  _paused = false;
+  if (_mixer) _mixer->setMusicPaused(false);
+}
+
+void Audio::preloadEffect(std::string_view file) {
+  if (const auto path = locate(file); path && _mixer) _mixer->loadEffect(*path);
+}
+
+int Audio::playEffect(std::string_view file) {
+  const int id = ++_lastEffect;
+  if (const auto path = locate(file)) {
+    if (_mixer) _mixer->playEffect(*path, id);
+    effectPlayed.emit(std::string(file));
+  }
+  return id;
+}
+
+void Audio::stopEffect(int id) {
+  if (_mixer && id > 0) _mixer->stopEffect(id);
+}
+
+void Audio::stopAllEffects() {
+  if (_mixer) _mixer->stopAllEffects();
+}
+
+void Audio::setMusicVolume(double volume) {
+  _musicVolume = std::clamp(volume, 0.0, 1.0);
+  if (_mixer) _mixer->setVolumes(_musicVolume, _effectsVolume);
+}
+
+void Audio::setEffectsVolume(double volume) {
+  _effectsVolume = std::clamp(volume, 0.0, 1.0);
+  if (_mixer) _mixer->setVolumes(_musicVolume, _effectsVolume);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/draw/Sprite.h"
+
+namespace engine {
+
+Sprite::Sprite(SpriteFrame frame) {
+  setAnchor(anchor::kCenter);
+  setFrame(std::move(frame));
+}
+
+void Sprite::setFrame(SpriteFrame frame) {
+  _shown = _frame = std::move(frame);
+  setSize(_frame.size());
+}
+
+void Sprite::setTextureRect(const Rect& area) {
+  _shown = _frame.part(area.intersection({Vec2(), _frame.size()}));
+  setSize(_shown.size());
+}
+
+void Sprite::draw(Canvas& canvas) const { canvas.draw(_shown, localBounds(), _paint); }
+
+}  // namespace engine

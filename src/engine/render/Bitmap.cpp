@@ -1,0 +1,105 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "base/Log.h"
+#include "engine/render/SoftwarePainter.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPixelBytes = sizeof(uint32_t);
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
+
+Bitmap premultiplied(int width, int height, uint32_t format, const void* pixels, int pitch) {
+  Bitmap bitmap(width, height);
+  if (bitmap.isEmpty()) return bitmap;
+  const int ownPitch = bitmap.pitch();
+  SDL_ConvertPixels(width, height, format, pixels, pitch, SDL_PIXELFORMAT_ARGB8888, bitmap.row(0), ownPitch);
+  SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_ARGB8888, bitmap.row(0), ownPitch,
+                       SDL_PIXELFORMAT_ARGB8888, bitmap.row(0), ownPitch);
+  return bitmap;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color fill) {
+  if (width <= 0 || height <= 0) return;
+  _width = width;
+  _height = height;
+  const Color c = fill.premultiplied();
+  _pixels.assign(static_cast<size_t>(width) * height, uint32_t{c.a} << 24 | c.r << 16 | c.g << 8 | c.b);
+}
+
+Bitmap Bitmap::fromRgba(int width, int height, const uint8_t* rgba) {
+  return premultiplied(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * kPixelBytes);
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+  if (bytes.empty()) return std::nullopt;
+  Surface image =
+      own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+  if (image && (image->format->palette || SDL_HasColorKey(image.get()))) {
+    image = own(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
+  if (!image) return std::nullopt;
+  return premultiplied(image->w, image->h, image->format->format, image->pixels, image->pitch);
+}
+
+bool Bitmap::savePng(const std::string& path) const {
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  const Surface image = own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(row(0)), _width, _height,
+                                                               32, pitch(), SDL_PIXELFORMAT_RGB888));
+  if (image && IMG_SavePNG(image.get(), path.c_str()) == 0) return true;
+  base::log::error("{}: cannot be written: {}", path, SDL_GetError());
+  return false;
+}
+
+Color Bitmap::at(int x, int y) const {
+  const uint32_t pixel = _pixels.at(static_cast<size_t>(y) * _width + x);
+  const int alpha = static_cast<int>(pixel >> 24);
+  if (alpha == 0) return colors::kClear;
+  const Color c = Color::hex(pixel);
+  return {c.r * 255 / alpha, c.g * 255 / alpha, c.b * 255 / alpha, alpha};
+}
+
+Bitmap Bitmap::cropped(const Rect& area) const {
+  const Rect inside = area.intersection(bounds());
+  Bitmap part(static_cast<int>(inside.width), static_cast<int>(inside.height));
+  for (int y = 0; y < part._height; ++y) {
+    std::copy_n(row(static_cast<int>(inside.y) + y) + static_cast<int>(inside.x), part._width, part.row(y));
+  }
+  return part;
+}
+
+Bitmap Bitmap::halved() const {
+  const Size half{(_width + 1) / 2, (_height + 1) / 2};
+  const std::shared_ptr<const Bitmap> unowned(std::shared_ptr<void>(), this);
+  const Quad whole{unowned, bounds(), Transform::scaling(half.width, half.height), {Vec2(), half}};
+  return paintInSoftware({whole}, half, colors::kClear);
+}
+
+void Bitmap::makeGray() {
+  for (uint32_t& pixel : _pixels) {
+    const uint32_t luma = ((pixel >> 16 & 255) * 77 + (pixel >> 8 & 255) * 150 + (pixel & 255) * 29) >> 8;
+    pixel = (pixel & 0xff000000) | luma * 0x010101;
+  }
+}
+
+uint32_t Bitmap::faded(uint32_t pixel, float share) {
+  const auto factor = static_cast<uint32_t>(std::clamp(share, 0.f, 1.f) * 256);
+  constexpr uint32_t kEveryOther = 0x00ff00ff;
+  return ((pixel & kEveryOther) * factor >> 8 & kEveryOther) |
+         ((pixel >> 8 & kEveryOther) * factor & ~kEveryOther);
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+// Lengths in pixels that cannot be seen.
+constexpr float kNegligible = 0.01f;
+constexpr float kHairline = 0.3f;
+// Smooth sampling skips pixels beyond this many to one, so a halved copy is drawn instead.
+constexpr float kMaxShrink = 2.1f;
+constexpr int kMaxHalvings = 3;
+
+// Biased, so that two ways of computing the same half pixel round alike.
+float snap(float value) { return std::floor(value + 0.5f + kNegligible); }
+
+Rect snapped(const Rect& area) {
+  const Vec2 low{snap(area.x), snap(area.y)};
+  return {low.x, low.y, snap(area.maxX()) - low.x, snap(area.maxY()) - low.y};
+}
+
+// Whole pixels keep text sharp and let neighbouring pieces meet without a seam.
+void snapSpan(float& start, float& length, bool tiled) {
+  const float whole = snap(start + length) - snap(start);
+  const bool vanishes = whole == 0 && std::abs(length) >= kHairline && !tiled;
+  start = snap(start);
+  length = vanishes ? std::copysign(1.f, length) : whole;
+}
+
+int halvingsFor(const Quad& quad) {
+  float shrink = std::min(quad.source.width / std::hypot(quad.place.a, quad.place.b),
+                          quad.source.height / std::hypot(quad.place.c, quad.place.d));
+  int halvings = 0;
+  for (; shrink > kMaxShrink && halvings < kMaxHalvings; shrink /= 2) ++halvings;
+  return halvings;
+}
+
+}  // namespace
+
+Canvas::Canvas(DrawList& quads, Size pixels, float pixelScale)
+    : _quads(quads),
+      _state{{pixelScale, 0, 0, -pixelScale, 0, pixels.height}, {Vec2(), pixels}, colors::kWhite},
+      _pixelScale(pixelScale) {}
+
+bool Canvas::clip(const Rect& area) {
+  _state.clip = _state.clip.intersection(snapped(_state.toPixels.bounds(area)));
+  return !_state.clip.isEmpty();
+}
+
+bool Canvas::shows(const Rect& area) const {
+  return _state.tint.a > 0 && _state.toPixels.bounds(area).intersects(_state.clip);
+}
+
+bool Canvas::place(Quad& quad, const Rect& target, const Paint& paint) const {
+  quad.color = _state.tint * paint.color;
+  if (quad.color.a == 0 || target.isEmpty()) return false;
+
+  const Transform toTarget{paint.flipX ? -target.width : target.width,
+                           0,
+                           0,
+                           paint.flipY ? target.height : -target.height,
+                           paint.flipX ? target.maxX() : target.x,
+                           paint.flipY ? target.y : target.maxY()};
+  Transform& place = quad.place = _state.toPixels * toTarget;
+  if (std::abs(place.b) < kNegligible && std::abs(place.c) < kNegligible) {
+    place.b = place.c = 0;
+    snapSpan(place.tx, place.a, paint.tiled);
+    snapSpan(place.ty, place.d, paint.tiled);
+  }
+  const Rect box = place.bounds({0, 0, 1, 1});
+  const float thickness = std::abs(place.determinant()) / std::max(box.width, box.height);
+  if (!std::isfinite(thickness + box.x + box.y) || thickness < kHairline) return false;
+
+  const float fringe = quad.isUpright() ? 0 : 1;
+  const Rect reach{box.x - fringe, box.y - fringe, box.width + 2 * fringe, box.height + 2 * fringe};
+  quad.clip = _state.clip.intersection(snapped(reach));
+  quad.blend = paint.blend;
+  quad.tiled = paint.tiled;
+  return !quad.clip.isEmpty();
+}
+
+void Canvas::draw(const SpriteFrame& frame, const Rect& target, const Paint& paint) {
+  draw(frame.texture, frame.rect, target, paint);
+}
+
+void Canvas::draw(const TexturePtr& texture, const Rect& source, const Rect& target, const Paint& paint) {
+  Quad quad;
+  if (!texture || !place(quad, target, paint)) return;
+  quad.source = texture->pixelArea(source);
+  if (quad.source.isEmpty()) return;
+
+  if (const int halvings = halvingsFor(quad); halvings > 0 || paint.gray) {
+    quad.pixels = texture->variant(quad.source, paint.gray, halvings);
+    quad.source = quad.pixels->bounds();
+  } else {
+    quad.pixels = texture->pixels();
+  }
+  _quads.push_back(std::move(quad));
+}
+
+void Canvas::fill(const Rect& target, Color color, Blend blend) {
+  if (Quad quad; place(quad, target, {color, blend})) _quads.push_back(std::move(quad));
+}
+
+}  // namespace engine

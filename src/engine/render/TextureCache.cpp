@@ -1,0 +1,103 @@
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr float kDenseAbove = 1.25f;
+constexpr size_t kSpareBytes = 16 << 20;
+
+// Logs an error and gives an empty bitmap when it cannot be read.
+Bitmap decodeFile(const fs::path& file) {
+  try {
+    if (auto pixels = Bitmap::decode(base::readFile(file))) return std::move(*pixels);
+    base::log::error("{}: is not a picture", file.string());
+  } catch (const base::FileError& error) {
+    base::log::error("{}", error.what());
+  }
+  return {};
+}
+
+// A PNG tells its size in its first bytes; anything else is decoded to learn it.
+Size sizeOf(const fs::path& file) {
+  constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  std::string head(kPngStart.size() + 8, '\0');
+  if (!std::ifstream(file, std::ios::binary).read(head.data(), std::ssize(head)) ||
+      !head.starts_with(kPngStart)) {
+    return decodeFile(file).bounds().size();
+  }
+  const auto numberAt = [&](size_t start) {
+    uint32_t number = 0;
+    for (const char byte : head.substr(start, 4)) number = number << 8 | static_cast<uint8_t>(byte);
+    return number;
+  };
+  return {numberAt(kPngStart.size()), numberAt(kPngStart.size() + 4)};
+}
+
+fs::path denseTwinOr(const fs::path& file) {
+  const fs::path twin = file.parent_path() / (file.stem().string() + "@2x" + file.extension().string());
+  std::error_code ignored;
+  return fs::exists(twin, ignored) ? twin : file;
+}
+
+}  // namespace
+
+TexturePtr TextureCache::load(std::string_view file) {
+  const auto known = _byName.find(file);
+  Entry* entry = known == _byName.end() ? open(file) : known->second;
+  if (!entry) return nullptr;
+  entry->lastUse = ++_uses;
+  return entry->texture;
+}
+
+TextureCache::Entry* TextureCache::open(std::string_view file) {
+  const auto path = base::Files::Instance().fullPath(std::string(file));
+  if (!path) {
+    base::log::error("{}: no such picture", file);
+    return nullptr;
+  }
+  const std::string key = path->lexically_normal();
+  if (!_byPath.contains(key)) {
+    const Size size = sizeOf(*path);
+    if (size.isEmpty()) return nullptr;
+    _byPath[key].texture = std::make_shared<Texture>(
+        size, [path = *path, dense = _dense] { return decodeFile(*dense ? denseTwinOr(path) : path); });
+  }
+  return _byName[std::string(file)] = &_byPath[key];
+}
+
+void TextureCache::removeUnused() {
+  std::vector<Entry*> unused;
+  ++_uses;
+  for (auto& [path, entry] : _byPath) {
+    if (entry.texture.use_count() > 1) {
+      entry.lastUse = _uses;
+    } else {
+      unused.push_back(&entry);
+    }
+  }
+  std::ranges::sort(unused, std::greater(), &Entry::lastUse);
+  size_t kept = 0;
+  for (Entry* entry : unused) {
+    kept += entry->texture->memoryBytes();
+    if (kept > kSpareBytes) entry->texture->unload();
+  }
+}
+
+void TextureCache::removeAll() {
+  for (auto& [path, entry] : _byPath) entry.texture->unload();
+}
+
+void TextureCache::setOutputScale(float pixelsPerPoint) {
+  const bool dense = pixelsPerPoint > kDenseAbove;
+  if (std::exchange(*_dense, dense) != dense) removeAll();
+}
+
+}  // namespace engine

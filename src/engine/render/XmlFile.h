@@ -1,0 +1,26 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A description file, found along the search paths. For the engine's source files only.
+class XmlFile {
+public:
+  // Logs an error, and has no root, when the file is missing, malformed or of another kind.
+  XmlFile(std::string_view file, const char* rootName);
+
+  explicit operator bool() const { return !_root.empty(); }
+  const pugi::xml_node& root() const { return _root; }
+  // The name of the picture that the root names, which lies beside the file.
+  std::string image() const;
+
+private:
+  std::string _file;
+  pugi::xml_document _document;
+  pugi::xml_node _root;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/SoftwarePainter.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Director::Director(Size design, Size window)
+    : _fit(window.height * design.width < design.height * window.width ? Fit::FixedHeight : Fit::FixedWidth),
+      _screen(_fit == Fit::FixedWidth ? Size(design.width, window.height * design.width / window.width)
+                                      : Size(window.width * design.height / window.height, design.height)) {
+  setOutput(window, window);
+}
+
+Director::~Director() {
+  replaceScene(nullptr);
+  scheduler().endFrame();
+}
+
+void Director::replaceScene(std::shared_ptr<Scene> scene, double fadeSeconds, Color fadeColor) {
+  if (scene && scene == _scene) return;
+  const auto former = _scene;
+  if (former) {
+    scheduler().keepUntilFrameEnd(former);
+    former->exitStage();
+    former->cleanUp();
+  }
+  _fade.reset();
+  _scene = scene;
+  if (!scene) return;
+  if (fadeSeconds > 0) _fade = Fade{former, fadeColor, fadeSeconds};
+  scene->enterStage();
+  if (!_fade) scene->finishTransition();
+}
+
+void Director::step(double dt) {
+  advanceFade(dt);
+  scheduler().update(dt);
+  scheduler().endFrame();
+}
+
+void Director::advanceFade(double dt) {
+  if (!_fade) return;
+  _fade->elapsed += dt;
+  if (!Action::reaches(_fade->elapsed, _fade->duration)) return;
+  _fade.reset();
+  _scene->finishTransition();
+}
+
+void Director::setOutput(Size window, Size pixels) {
+  if (window.isEmpty() || pixels.isEmpty()) return;
+  _pixelsPerWindowUnit = pixels.width / window.width;
+  _outputScale = std::min(pixels.width / _screen.width, pixels.height / _screen.height);
+  const Size covered{std::max(1.f, std::round(_screen.width * _outputScale)),
+                     std::max(1.f, std::round(_screen.height * _outputScale))};
+  const Vec2 corner = pixels.center() - covered.center();
+  _viewport = {Vec2(std::floor(corner.x), std::floor(corner.y)), covered};
+  TextureCache::Instance().setOutputScale(_outputScale);
+}
+
+Transform Director::designToWindowTransform() const {
+  const float unit = 1 / _pixelsPerWindowUnit;
+  return Transform::scaling(unit, unit) *
+         Transform{_outputScale, 0, 0, -_outputScale, _viewport.x, _viewport.maxY()};
+}
+
+Vec2 Director::windowToDesign(Vec2 point) const { return designToWindowTransform().inverse().apply(point); }
+
+Vec2 Director::designToWindow(Vec2 point) const { return designToWindowTransform().apply(point); }
+
+void Director::record(DrawList& quads) const {
+  quads.clear();
+  Canvas canvas(quads, _viewport.size(), _outputScale);
+  const double progress = _fade ? _fade->elapsed / _fade->duration : 1;
+  if (const auto& shown = progress < 0.5 ? _fade->from : _scene)
+    base::guarded([&] { shown->render(canvas); });
+  if (!_fade) return;
+  const double veil = 1 - std::abs(2 * progress - 1);
+  canvas.fill({Vec2(), _screen}, _fade->color.withAlpha(static_cast<int>(std::lround(255 * veil))));
+}
+
+Bitmap Director::snapshot() const {
+  DrawList quads;
+  record(quads);
+  return paintInSoftware(quads, _viewport.size(), colors::kBlack);
+}
+
+}  // namespace engine
