@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/Callback.h"
+#include "base/Service.h"
+#include "base/Weak.h"
+#include "client/model/guild/GuildFlag.h"
+#include "client/model/guild/GuildListener.h"
+#include "client/model/guild/GuildState.h"
+
+namespace Trelvonic::Protocal {
+class CardPositions;
+}
+
+namespace client {
+
+// Sends the guild requests, applies their replies and tells the open guild screen.
+class Guild : public base::Service<Guild>, public base::Owner, public GuildState {
+public:
+  // Runs once the request has succeeded and its changes are applied. A second request of the same kind
+  // replaces it.
+  using Done = base::Callback<void()>;
+
+  Guild();
+
+  void init() { reqGuildQueryC2S(); }
+  // Forgets the player.
+  void reset();
+
+  void reqGuildQueryC2S();
+  void reqGuildCreateC2S(const std::string& name, int flagNumber, const std::string& notice);
+  void reqGuildCreateApplyC2S(int64_t guildId, Done done = {});
+  void reqGuildChangeBaseC2S(const std::string& notice, int flagNumber, int applyLevel, Done done = {});
+  void reqGuildChangeMemberC2S(int64_t playerId, GuildConfig::Action action, int args, Done done = {});
+  // The type is a row of `guild_donate`.
+  void reqGuildDonateC2S(int type, Done done = {});
+  void reqGuildOpenInstanceC2S(int chapterId, Done done = {});
+  void reqGuildQuitC2S(Done done = {});
+  void reqGuildMailC2S(const std::string& title, const std::string& content);
+  void reqGuildFightCheckC2S();
+  void reqGuildFightReqC2S(const proto::CardPositions& cards);
+
+  static bool getIsManagerByMember(const GuildMember* member);
+  // Whether a name, a notice or a chat line fits a display width.
+  static bool isRightLength(std::string_view text, int limit);
+  static GuildFlag getFlagIconByInt(int flagNumber) { return GuildFlag::fromNumber(flagNumber); }
+  static void toastError(const std::string& word);
+
+  void setGuildView(base::Weak<GuildListener> view) { _view = view; }
+  void updateView(std::optional<int> tab = {});
+
+private:
+  // What the unanswered requests were about.
+  struct Pending {
+    Done changeBase;
+    Done changeMember;
+    std::optional<int> applicantVerdict;
+    Done apply;
+    std::optional<int64_t> applyGuildId;
+    Done donate;
+    Done openInstance;
+    Done quit;
+  };
+
+  void onQueryResult(const proto::GuildQueryResultS2C& reply);
+  void onGuildList(const proto::GuildListS2C& push) { applyGuildList(push); }
+  void onSync(const proto::GuildSyncS2C& push);
+  void onCreateResult(const proto::GuildCreateResultS2C& reply);
+  void onApplyResult(const proto::GuildCreateApplyResultS2C& reply);
+  void onChangeBaseResult(const proto::GuildChangeBaseResultS2C& reply);
+  void onChangeMemberResult(const proto::GuildChangeMemberResultS2C& reply);
+  void onDonateResult(const proto::GuildDonateResultS2C& reply);
+  void onOpenInstanceResult(const proto::GuildOpenInstanceResultS2C& reply);
+  void onQuitResult(const proto::GuildQuitResultS2C& reply);
+  void onCheckFightResult(const proto::FightErrorBS2CS& reply);
+
+  Pending _pending;
+  base::Weak<GuildListener> _view;
+};
+
+}  // namespace client

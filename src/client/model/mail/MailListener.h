@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Trelvonic::Protocal {
+enum MailGetAdjunctResultS2C_Error : int;
+}
+
+namespace client {
+
+// The mail list screen.
+class MailListener {
+public:
+  // A fetch has been answered, and its outcome shown and applied.
+  virtual void updateForFetch(Trelvonic::Protocal::MailGetAdjunctResultS2C_Error outcome) = 0;
+
+protected:
+  ~MailListener() = default;
+};
+
+}  // namespace client
