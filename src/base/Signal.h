@@ -27,9 +27,15 @@ public:
     connect(Slot(owner, std::move(function)));
   }
 
-  // Removes every callback of the owner, and tells how many there were.
-  size_t disconnect(const Owner* owner) {
-    return std::erase_if(_slots, [owner](const auto& held) { return held->isOwnedBy(owner); });
+  // Removes every callback of the owner, and gives the positions at which they stood.
+  std::vector<size_t> disconnect(const Owner* owner) {
+    std::vector<size_t> positions;
+    for (size_t position = _slots.size(); position-- > 0;) {
+      if (!_slots[position]->isOwnedBy(owner)) continue;
+      _slots.erase(_slots.begin() + position);
+      positions.push_back(position);
+    }
+    return positions;
   }
 
   void clear() { _slots.clear(); }

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace client {
+
+// Broadcasts, posted through the notification centre by number and without data.
+enum class EventType {
+  RECONNETING,
+  RECONNECT_FAILED,
+  RECONNECT_SUCCESS,
+  PLAYER_UPDATE,
+  DISCOUNT_BUY_LIMIT,
+  FORCE_OFFLINE,
+  LOGIN_RESULT,
+  UPDATE_LEADSHIP,
+  UPDATE_TIP,
+  PLAYER_LEVEL_UP,
+  HOME_UPDATE,
+  CLIENT_VERSION_CHANGED,
+  TALENT_BANK,
+  BOSS_UPDATE,
+  LOADING_TIMEOUT,
+};
+
+// Broadcasts by name.
+inline constexpr char kGuideTrigger[] = "GUIDE_TRIGGER";
+inline constexpr char kWillEnterForeground[] = "APP_WILL_ENTER_FOREGROUND";
+inline constexpr char kSetNotifice[] = "APP_SET_NOTIFICE_EVENT";
+
+}  // namespace client

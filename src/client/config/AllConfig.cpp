@@ -1,0 +1,17 @@
+#include "client/config/AllConfig.h"
+
+#include "base/Files.h"
+#include "config/player.pb.h"
+#include "shell/device/Device.h"
+
+namespace client {
+
+int64_t initData(InitData id) { return AllConfig::characterinitdata().at(static_cast<int>(id)).data(); }
+
+void loadConfiguration() {
+  const std::string extension = shell::device().platform == shell::Platform::Windows ? ".data" : ".zip";
+  AllConfig::Instance().init(base::Files::Instance(), "config", "all_config_data" + extension,
+                             "mapping_id_data" + extension);
+}
+
+}  // namespace client

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "base/Callback.h"
+#include "base/Service.h"
+
+namespace client {
+
+// How a model speaks to the player, whatever screen is showing. Texts are shown as they stand.
+class Prompts : public base::Service<Prompts> {
+public:
+  // Where a toast starts: at half, or at 40 %, of the screen's height.
+  enum class Place { Centre, Low };
+
+  // A text with a confirm button and a button that declines.
+  struct Question {
+    std::string text;
+    base::Callback<void()> onConfirm;
+    base::Callback<void()> onDecline;
+    // Sprite frames for the confirm button, in place of its usual faces.
+    std::string confirmNormalFrame;
+    std::string confirmPressedFrame;
+    // Its depth in the scene itself; at 0 it joins the other overlays.
+    int sceneZ = 0;
+  };
+
+  virtual ~Prompts() = default;
+
+  virtual void toast(const std::string& text, Place place = Place::Centre) = 0;
+  // A text with a single button.
+  virtual void alert(const std::string& text, base::Callback<void()> onConfirm = {}) = 0;
+  virtual void ask(Question question) = 0;
+
+  // The request spinner, which blocks touches until it is hidden or times out.
+  virtual void showLoading() = 0;
+  virtual void hideLoading() = 0;
+  // Closes every overlay above the screen.
+  virtual void closeOverlays() = 0;
+
+  // Gives the effect's id, or 0 while effects are off.
+  virtual int playSound(const std::string& file) = 0;
+  virtual void stopSound(int id) = 0;
+};
+
+inline Prompts& prompts() { return Prompts::Instance(); }
+
+}  // namespace client

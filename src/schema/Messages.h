@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace google::protobuf {
+class Message;
+}
+
+// Declares every message, so that a header can name one without including its definition.
+namespace Trelvonic::Protocal {
+#define TRELVONIC_MESSAGE(id, Name) class Name;
+#include "schema/Messages.inc"
+#undef TRELVONIC_MESSAGE
+}  // namespace Trelvonic::Protocal
+
+namespace proto = Trelvonic::Protocal;
+
+namespace schema {
+
+using Message = google::protobuf::Message;
+
+template <class T>
+struct MessageId;
+#define TRELVONIC_MESSAGE(id, Name)  \
+  template <>                        \
+  struct MessageId<proto::Name> {    \
+    static constexpr int value = id; \
+  };
+#include "schema/Messages.inc"
+#undef TRELVONIC_MESSAGE
+
+// A message's id on the wire: `PbMsgId<proto::Login>`.
+template <class T>
+inline constexpr int PbMsgId = MessageId<T>::value;
+
+}  // namespace schema

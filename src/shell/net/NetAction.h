@@ -1,0 +1,24 @@
+#pragma once
+
+namespace shell {
+
+// The codes of the action queue: ON_ events come from the shell, REQ_ requests go to it.
+enum class NetAction {
+  NONE = 0,
+  REQ_NONE = 0,
+  ON_CONNETING_LOGIN_SERVER = 100001,
+  ON_CONNETING_LOGIN_SERVER_FAILED,
+  ON_CONNETED_LOGIN_SERVER,  // Carries the login server's answer.
+  ON_CONNETING_GAME_SERVER,
+  ON_CONNETING_GAME_SERVER_FAILED,
+  ON_CONNETED_GAME_SERVER,
+  ON_DISCONNECTING_FROM_GAME_SERVER,
+  ON_DISCONNECTED_FROM_GAME_SERVER,
+  ON_RECV_GAME_MESSAGE,
+  REQ_CONNECT_LOGIN_SERVER = 200001,
+  REQ_CONNECT_GAME_SERVER,
+  REQ_SEND_GAME_MESSAGE,
+  REQ_DISCONNECT,
+};
+
+}  // namespace shell

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace shell {
+
+// Texts by key in one JSON file that only the user can read. A corrupt file is set aside and logged.
+// Without a path nothing is kept beyond the object's life.
+class TextStore {
+public:
+  explicit TextStore(std::filesystem::path file);
+
+  std::string get(const std::string& key, const std::string& fallback = {}) const;
+  void set(const std::string& key, const std::string& value);
+  void erase(const std::string& key);
+  // Writes the file if anything changed. A failure is logged.
+  void flush();
+
+private:
+  void load();
+
+  std::filesystem::path _file;
+  std::map<std::string, std::string> _values;
+  bool _changed = false;
+};
+
+}  // namespace shell
