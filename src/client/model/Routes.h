@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "client/common/ControllerType.h"
+#include "client/model/shop/ShopCurViewType.h"
+
+// A route is one way into a controller, with its arguments:
+// `navigator().go(route::Shop{ShopCurViewType::PAY})`. The controller has an `enter` that takes it.
+namespace client::route {
+
+// The route of a screen that takes no arguments.
+template <ControllerType Kind>
+struct Plain {
+  static constexpr auto kind = Kind;
+};
+
+using Nickname = Plain<ControllerType::CREATE_PLAYER_NAME_CONTROLLER>;
+using System = Plain<ControllerType::SYSTEM_CONTROLLER>;
+using MainStage = Plain<ControllerType::MAIN_STAGE_CONTROLLER>;
+using ActivityStage = Plain<ControllerType::ACTIVITY_STAGE_CONTROLLER>;
+using Collection = Plain<ControllerType::CARD_ILLUSTRATED_CONTROLLER>;
+using Lottery = Plain<ControllerType::LOTTERY_CONTROLLER>;
+using FlashSale = Plain<ControllerType::CARD_FLASH_SALE>;
+using VipShop = Plain<ControllerType::SHOP_VIP_CONTROLLER>;
+using Talent = Plain<ControllerType::TALENT_CONTROLLER>;
+using Expedition = Plain<ControllerType::EXPEDITION_CONTROLLER>;
+using Arena = Plain<ControllerType::ARENA_CONTROLLER>;
+using RankMatch = Plain<ControllerType::PVP_RANK_MATCH_CONTROLLER>;
+using Tower = Plain<ControllerType::BABEL_CONTROLLER>;
+using Friends = Plain<ControllerType::FRIEND_CONTROLLER>;
+using Guild = Plain<ControllerType::GUILD_CONTROLLER>;
+
+struct Login {
+  static constexpr auto kind = ControllerType::REGIST_CONTROLLER;
+  bool logout = false;  // Ends the running session once the screen is up.
+};
+
+struct Home {
+  static constexpr auto kind = ControllerType::HOME_CONTROLLER;
+  enum class Panel { None, Liveness, ActivityMissions };
+  Panel panel = Panel::None;  // Opens a second after the city is shown.
+};
+
+struct Scenario {
+  static constexpr auto kind = ControllerType::SCENARIO_CONTROLLER;
+  enum class Goal { None, Stage, ChapterOfStage };
+  Goal goal = Goal::None;
+  int stageId = 0;
+};
+
+// The line-up list, or one card's detail.
+struct PlayStates {
+  static constexpr auto kind = ControllerType::PLAY_STATES_CONTROLLER;
+  int position = 1;
+  bool showDetail = false;
+};
+
+// One card's detail, as the back stack remembers it.
+struct CardDetail {
+  static constexpr auto kind = ControllerType::PLAY_STATES_CONTROLLER;
+  int position = 1;
+  bool fromLineUp = false;
+};
+
+struct LevelUp {
+  static constexpr auto kind = ControllerType::LEVELUP_CONTROLLER;
+  enum class Tab { LevelUp = 1, Surmount, Dismantle, SkillUp };
+  Tab tab = Tab::LevelUp;
+  std::optional<int64_t> cardId;
+};
+
+struct Bag {
+  static constexpr auto kind = ControllerType::BAG_CONTROLLER;
+  std::optional<int> page;
+};
+
+struct CardBag {
+  static constexpr auto kind = ControllerType::CARDBAG_CONTROLLER;
+  bool equipment = false;
+};
+
+struct Shop {
+  static constexpr auto kind = ControllerType::SHOP_CONTROLLER;
+  ShopCurViewType store = ShopCurViewType::JiShi;
+};
+
+struct CardSoul {
+  static constexpr auto kind = ControllerType::CARD_SOUL_CONTROLLER;
+  enum class Menu { NONE, SHOP, REFINE_CARD, REFINE_CARD_CHIP, CARD_REBORN };
+  Menu menu = Menu::NONE;
+};
+
+struct Quest {
+  static constexpr auto kind = ControllerType::QUEST_CONTROLLER;
+  bool dailyTasks = false;
+};
+
+struct Achievement {
+  static constexpr auto kind = ControllerType::ACHIEVEMENT_CONTROLLER;
+  std::optional<int> view;
+};
+
+// Without an owner, the player's own mine.
+struct Mining {
+  static constexpr auto kind = ControllerType::MINING_CONTROLLER;
+  std::string ownerName;
+  std::optional<int64_t> ownerId;
+  bool playSound = true;
+};
+
+// The mailbox, or a new letter to the recipient.
+struct Mail {
+  static constexpr auto kind = ControllerType::MAIL_CONTROLLER;
+  std::optional<std::string> recipient;
+};
+
+}  // namespace client::route
+
+namespace client {
+using CardSoulMenu = route::CardSoul::Menu;
+}
