@@ -1,0 +1,53 @@
+#include "client/controller/ControllerFactory.h"
+
+#include "base/Log.h"
+#include "client/framework/Localization.h"
+#include "client/model/Prompts.h"
+#include "engine/core/Scheduler.h"
+
+namespace client {
+namespace {
+
+bool namesAScreen(ControllerType kind) {
+  const int number = static_cast<int>(kind);
+  return number > 0 && number < kControllerCount && kind != ControllerType::EQUIPMENT_CONTROLLER;
+}
+
+}  // namespace
+
+BaseController* ControllerFactory::create(ControllerType kind) {
+  engine::scheduler().setFrameInterval(kind == ControllerType::BATTLE_CONTROLLER ? kBattleFrameInterval
+                                                                                 : kFrameInterval);
+  if (!namesAScreen(kind)) {
+    base::log::error("Can not create NONE type controller");
+    return nullptr;
+  }
+  const auto creator = _creators.find(kind);
+  if (creator == _creators.end()) {
+    base::log::info("Controller type {} has no screen in this build", static_cast<int>(kind));
+    prompts().toast(_tr("feature_not_open"));
+    return nullptr;
+  }
+
+  auto controller = creator->second();
+  controller->_controllerType = _currentControllerType = kind;
+  engine::scheduler().keepUntilFrameEnd(std::exchange(_curController, controller));
+  return controller.get();
+}
+
+bool ControllerFactory::open(ControllerType kind, const std::any& route) {
+  BaseController* controller = create(kind);
+  if (controller) _entries.at(route.type())(*controller, route);
+  return controller != nullptr;
+}
+
+void ControllerFactory::markEntered(std::shared_ptr<BaseController> controller) {
+  if (const auto previous = std::exchange(_lastEntered, nullptr)) {
+    engine::scheduler().keepUntilFrameEnd(previous);
+    base::guarded([&] { previous->exit(); });
+    controllerLeft.emit(previous->getControllerType());
+  }
+  _lastEntered = std::move(controller);
+}
+
+}  // namespace client

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <optional>
+
+namespace shell {
+
+// Carries values from one thread to another, in order.
+template <class T>
+class Mailbox {
+public:
+  void put(T value) {
+    const std::scoped_lock lock(_mutex);
+    _values.push_back(std::move(value));
+  }
+
+  std::optional<T> take() {
+    const std::scoped_lock lock(_mutex);
+    if (_values.empty()) return std::nullopt;
+    std::optional<T> value = std::move(_values.front());
+    _values.pop_front();
+    return value;
+  }
+
+private:
+  std::mutex _mutex;
+  std::deque<T> _values;
+};
+
+}  // namespace shell

@@ -1,0 +1,83 @@
+#include "config/player.pb.h"
+#include "schema/DescriptorLoader.h"
+#include "support/core/CoreTest.h"
+
+namespace {
+
+using namespace client;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+namespace fs = std::filesystem;
+
+// Loads tables with a writable folder in front of the package.
+struct CoreTables : support::CoreTest {
+  void writeData(const std::string& name, const std::string& bytes) {
+    base::writeFileAtomically(writable.path() / "config/datas" / name, bytes);
+  }
+
+  void writeMessage(const std::string& name, const std::string& type, const std::string& text) {
+    schema::DescriptorLoader loader(files);
+    for (int group = 1; group <= 12; ++group)
+      loader.load(fmt::format("config/pbs/GameFiledIndex_{}Config.pb", group));
+    loader.load("config/pbs/" + type + ".pb");
+    const auto message = loader.decode("Trelvonic.Config." + type, "");
+    support::parseInto(text, *message);
+    writeData(name, message->SerializeAsString());
+  }
+
+  void writeTwoRows(const std::string& mapping) {
+    writeMessage("all_config_data.data", "GameConfig", R"(version: "patch" gamefiledindex_7config {
+        characterinitdata { id: 4 data: 40 } characterinitdata { id: 5 data: 50 } })");
+    writeMessage("mapping_id_data.data", "IdMappingConfig", "mapfiledindex_7config {" + mapping + "}");
+  }
+
+  void load(const std::string& extension = ".data") {
+    AllConfig::Instance().init(base::Files(support::contentFolder(), writable.path()), "config",
+                               "all_config_data" + extension, "mapping_id_data" + extension);
+  }
+
+  support::TempFolder writable;
+};
+
+TEST_F(CoreTables, RowsAreFoundByIdAndIterateInOrder) {
+  clearTable<cfg::CharacterInitDataConfig>();
+  for (const int id : {7, 2, 1, 2}) putRow<cfg::CharacterInitDataConfig>(fmt::format("id: {}", id));
+  const auto table = AllConfig::characterinitdata();
+
+  std::vector<int> ids;
+  for (const auto& row : table) ids.push_back(row.id());
+  EXPECT_THAT(ids, testing::ElementsAre(1, 2, 7));
+  EXPECT_EQ(table.count(), 2);
+  EXPECT_EQ(table.find(3), nullptr);
+  EXPECT_THAT([&] { table.at(3); }, ThrowsMessage<std::out_of_range>("table characterinitdata has no row 3"));
+}
+
+TEST_F(CoreTables, TheWritableFolderWinsAndTheMappingDecidesWhichRowsExist) {
+  writeTwoRows("characterinitdata { id: 9 index: 1 } characterinitdata { id: 9 index: 2 }");
+  load();
+  EXPECT_EQ(AllConfig::Instance().data_version(), "patch");
+  EXPECT_EQ(AllConfig::characterinitdata().size(), 1);
+  EXPECT_EQ(AllConfig::characterinitdata().at(9).data(), 50);
+}
+
+TEST_F(CoreTables, AMissingArchiveIsReplacedByThePlainFile) {
+  writeTwoRows("characterinitdata { id: 4 index: 1 }");
+  fs::copy(support::contentFolder() / "config/pbs", writable.path() / "config/pbs");
+  AllConfig::Instance().init(base::Files(writable.path()), "config", "all_config_data.zip",
+                             "mapping_id_data.zip");
+  EXPECT_EQ(initData(InitData::MaxSpirit), 40);
+}
+
+TEST_F(CoreTables, BrokenDataIsReportedByItsFilesName) {
+  writeTwoRows("characterinitdata { id: 4 index: 3 }");
+  EXPECT_THAT([&] { load(); }, ThrowsMessage<base::FileError>(HasSubstr("mapping_id_data.data")));
+  writeData("mapping_id_data.data", "\xff\xff");
+  EXPECT_THAT([&] { load(); }, ThrowsMessage<base::FileError>(HasSubstr("mapping_id_data.data")));
+  EXPECT_EQ(AllConfig::Instance().data_version(), "patch");
+  writeData("all_config_data.data", "\xff\xff");
+  EXPECT_THAT([&] { load(); }, ThrowsMessage<base::FileError>(HasSubstr("all_config_data.data")));
+  writeData("all_config_data.zip", "PK");
+  EXPECT_THAT([&] { load(".zip"); }, ThrowsMessage<base::FileError>(HasSubstr("all_config_data.zip")));
+}
+
+}  // namespace
