@@ -7,11 +7,13 @@
 
 namespace client {
 
+struct GainedItem;
+
 // How a model speaks to the player, whatever screen is showing. Texts are shown as they stand.
 class Prompts : public base::Service<Prompts> {
 public:
-  // Where a toast starts: at half, or at 40 %, of the screen's height.
-  enum class Place { Centre, Low };
+  // Where a toast starts: at half, or at 40 %, of the screen's height, or 200 points above its bottom.
+  enum class Place { Centre, Low, Bottom };
 
   // A text with a confirm button and a button that declines.
   struct Question {
@@ -31,6 +33,12 @@ public:
   // A text with a single button.
   virtual void alert(const std::string& text, base::Callback<void()> onConfirm = {}) = 0;
   virtual void ask(Question question) = 0;
+  // The quick purchase of stamina.
+  virtual void offerSpirit() = 0;
+  // A gain's icon and count, rising from `offsetY` above the screen's centre after `delay` seconds.
+  virtual void floatGain(const GainedItem& gain, float offsetY, double delay) = 0;
+  // Redraws the red dot of an entry of the bottom menu.
+  virtual void updateBottomTip(int entry) = 0;
 
   // The request spinner, which blocks touches until it is hidden or times out.
   virtual void showLoading() = 0;

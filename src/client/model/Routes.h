@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/common/ControllerType.h"
+#include "client/model/battle/BattleStart.h"
 #include "client/model/shop/ShopCurViewType.h"
 
 // A route is one way into a controller, with its arguments:
@@ -51,6 +52,11 @@ struct Scenario {
   int stageId = 0;
 };
 
+struct Battle {
+  static constexpr auto kind = ControllerType::BATTLE_CONTROLLER;
+  BattleStart start;
+};
+
 // The line-up list, or one card's detail.
 struct PlayStates {
   static constexpr auto kind = ControllerType::PLAY_STATES_CONTROLLER;
@@ -85,6 +91,11 @@ struct CardBag {
 struct Shop {
   static constexpr auto kind = ControllerType::SHOP_CONTROLLER;
   ShopCurViewType store = ShopCurViewType::JiShi;
+};
+
+// Through the shop to the VIP privilege page.
+struct VipPrivileges {
+  static constexpr auto kind = ControllerType::SHOP_CONTROLLER;
 };
 
 struct CardSoul {

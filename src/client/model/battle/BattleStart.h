@@ -3,6 +3,7 @@
 #include <memory>
 #include <variant>
 
+#include "client/model/package/SyncKeeper.h"
 #include "schema/Messages.h"
 
 namespace client {
@@ -62,6 +63,7 @@ struct ArenaMatch {
 // An arena fight that a disconnection decided: there is no replay, and the result shows at once.
 struct ArenaForfeit {
   std::shared_ptr<const proto::PVPArenaFightResultS2C> result;
+  HeldSync sync;  // Of a win; the result screen lists and applies it.
 };
 
 struct Review {

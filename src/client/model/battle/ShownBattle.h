@@ -20,8 +20,15 @@ public:
   virtual bool getIsStartBattle() const = 0;
 
   virtual void updateArenaTargetPlayer(const proto::PVPArenaTarget& target) = 0;
-  // Replays the fight, and lets the arena overlay leave.
+  // Replays the fight, and lets the arena overlay leave. The battle holds the reply's sync for its result.
   virtual void onArenaBattleResult(const proto::PVPArenaFightResultS2C& reply) = 0;
+
+  // What a raid's own result gave. The result screen lists and applies it; leaving the battle applies it too.
+  const HeldSync& getRaidSync() const { return _raidSync; }
+  void setRaidSync(HeldSync sync) { _raidSync = std::move(sync); }
+
+private:
+  HeldSync _raidSync;
 };
 
 }  // namespace client

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -72,12 +71,10 @@ public:
   // The screen has shown the rise: the present rank becomes the last one.
   void acknowledgeRankChange();
 
-  // What the result screen shows of the last raid. That screen applies the sync, which may be null.
+  // What the result screen shows of the last raid. That screen applies the sync.
   const std::optional<BattleReport>& getAttackReport() const { return _attackReport; }
   int getStopKeepWin() const { return _stopKeepWin; }
-  const std::shared_ptr<const proto::ClientSync>& getFightResultClientSync() const {
-    return _fightResultClientSync;
-  }
+  HeldSync getFightResultClientSync() const;
 
   ExpeditionListener* getDelegate() const { return _delegate.get(); }
   void setDelegate(base::Weak<ExpeditionListener> delegate) { _delegate = delegate; }
@@ -107,10 +104,8 @@ private:
   std::optional<int> _keepAward;
   int64_t _seasonChangeTime = 0;
   std::optional<BattleReport> _attackReport;
-  std::shared_ptr<const proto::ClientSync> _fightResultClientSync;
   int _stopKeepWin = 0;
   int _leftTime = 0;
-  std::optional<base::Owner> _countDown;
   bool _hasQueried = false;
   bool _hasNewReport = false;
   bool _isRankChanged = false;

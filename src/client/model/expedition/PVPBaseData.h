@@ -17,7 +17,7 @@ class Card;
 class PVPBaseData {
 public:
   explicit PVPBaseData(const proto::PlayerPVPBaseInfo& record) : _record(record) {}
-  // With the defence cards and the plunder of a target.
+  // With the defence cards of a target.
   explicit PVPBaseData(const proto::PVPTarget& target);
 
   void update(const proto::PlayerPVPBaseInfo& record) { _record = record; }
@@ -41,6 +41,8 @@ public:
   const std::vector<std::shared_ptr<Card>>& getCards() const { return _cards; }
   int64_t getAllCoin() const { return _allCoin; }
   int getTelentPoint() const { return _telentPoint; }
+  // What a win against this target yields.
+  void setPlunder(int64_t allCoin, int telentPoint);
 
   // Where the next rank-rise animation starts.
   std::optional<int> getLastRank() const { return _lastRank; }
