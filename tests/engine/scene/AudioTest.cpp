@@ -1,0 +1,54 @@
+#include <SDL_mixer.h>
+
+#include "ScopedVariable.h"
+#include "Stage.h"
+#include "engine/audio/Audio.h"
+
+namespace engine {
+namespace {
+
+class EngineAudio : public Stage {
+protected:
+  // Ten seconds of 8-bit mono at 8000 Hz.
+  EngineAudio() {
+    using namespace std::string_literals;
+    write("hum.wav",
+          "RIFF\xa4\x38\1\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x80\x38\1\0"s +
+              std::string(80000, '\x80'));
+  }
+
+  Audio& audio = Audio::Instance();
+};
+
+TEST_F(EngineAudio, WithoutADeviceItKeepsItsStateAndStillNamesMissingFiles) {
+  const ScopedVariable driver("SDL_AUDIODRIVER", "none");
+  EXPECT_FALSE(audio.openDevice());
+  audio.playMusic("hum.wav");
+  EXPECT_TRUE(audio.isMusicPlaying());
+  audio.stopMusic();
+  audio.resumeMusic();
+  EXPECT_FALSE(audio.isMusicPlaying());
+  audio.stopEffect(audio.playEffect("sfx/absent.wav"));
+  EXPECT_TRUE(log.takeError("sfx/absent.wav"));
+}
+
+TEST_F(EngineAudio, AnEffectIdStopsOnlyItsOwnSound) {
+  const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+  audio.playMusic("hum.wav");
+  ASSERT_TRUE(audio.openDevice());
+  EXPECT_TRUE(Mix_PlayingMusic());
+
+  const int first = audio.playEffect("hum.wav");
+  audio.stopEffect(first);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  audio.playEffect("hum.wav");
+  audio.stopEffect(first);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+
+  write("junk.wav", "not a sound");
+  audio.playEffect("junk.wav");
+  EXPECT_TRUE(log.takeError("junk.wav"));
+}
+
+}  // namespace
+}  // namespace engine

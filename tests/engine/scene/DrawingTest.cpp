@@ -1,0 +1,215 @@
+#include "Stage.h"
+#include "engine/draw/CircleMask.h"
+#include "engine/draw/ClipMask.h"
+#include "engine/draw/ColorLayer.h"
+#include "engine/draw/NineSlice.h"
+#include "engine/draw/ProgressTimer.h"
+#include "engine/draw/RenderTexture.h"
+#include "engine/render/FrameCache.h"
+#include "engine/render/SoftwarePainter.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+using namespace colors;
+using Corners = std::array<Color, 4>;
+
+class EngineDrawing : public Stage {
+protected:
+  // Red and green above, blue and white below; each quarter is a frame, and so is the whole.
+  EngineDrawing() {
+    Bitmap sheet(40, 40);
+    constexpr uint32_t kQuarters[] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff};
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) sheet.row(y)[x] = kQuarters[y / 20 * 2 + x / 20];
+    }
+    write("img/kit/kit.png", sheet);
+    write("img/kit/kit.plist", R"(<sheet image="kit.png"><frame name="all.png" x="0" y="0" w="40" h="40"/>
+      <frame name="red.png" x="0" y="0" w="20" h="20"/><frame name="white.png" x="20" y="20" w="20" h="20"/></sheet>)");
+    write("img/frames.json",
+          R"({"all.png":"kit/kit.plist", "red.png":"kit/kit.plist", "white.png":"kit/kit.plist"})");
+  }
+
+  // Alone on the screen, centred on (100, 100).
+  template <class T, class... Args>
+  T* show(Args... args) {
+    scene->removeAllChildren();
+    T* node = scene->add<T>(args...);
+    node->setPosition(100, 100);
+    return node;
+  }
+  // Around that centre, in reading order.
+  Corners corners(int reach = 10) const {
+    const Bitmap picture = director.snapshot();
+    const int low = 100 - reach, high = 100 + reach;
+    return {at(picture, low, high), at(picture, high, high), at(picture, low, low), at(picture, high, low)};
+  }
+};
+
+TEST_F(EngineDrawing, SpritesShowEveryWayOfDrawing) {
+  const struct {
+    const char* what;
+    std::function<void(Sprite&)> arrange;
+    Corners expected;
+  } cases[] = {
+      {"plain", [](Sprite&) {}, {kRed, kGreen, kBlue, kWhite}},
+      {"flipped across", [](Sprite& s) { s.setFlipX(true); }, {kGreen, kRed, kWhite, kBlue}},
+      {"flipped over", [](Sprite& s) { s.setFlipY(true); }, {kBlue, kWhite, kRed, kGreen}},
+      {"turned", [](Sprite& s) { s.setRotation(90); }, {kBlue, kRed, kWhite, kGreen}},
+      {"tinted", [](Sprite& s) { s.setColor(kYellow); }, {kRed, kGreen, kBlack, kYellow}},
+      {"grey",
+       [](Sprite& s) { s.setGray(true); },
+       {Color(76, 76, 76), {149, 149, 149}, {28, 28, 28}, kWhite}},
+      {"a part",
+       [](Sprite& s) {
+         s.setTextureRect({20, 0, 20, 40}), s.setScale(2);
+       },
+       {kGreen, kGreen, kWhite, kWhite}},
+      {"added",
+       [](Sprite& s) { s.setBlend(Blend::Add), s.addChild(make<ColorLayer>(kRed), -1); },
+       {kRed, kYellow, {255, 0, 255}, kWhite}},
+  };
+  for (const auto& [what, arrange, expected] : cases) {
+    arrange(*show<Sprite>("#all.png"));
+    EXPECT_EQ(corners(), expected) << what;
+  }
+}
+
+TEST_F(EngineDrawing, OpacityCascadesExceptThroughAColorLayerAndColorOnlyWhenAsked) {
+  Node* group = show<Node>();
+  group->add<ColorLayer>(Color(0, 0, 0, 10))->add<Sprite>("#white.png");
+  group->setOpacity(128);
+  group->setColor(kRed);
+  EXPECT_THAT(pixel(100, 100), LooksLike(Color(128, 128, 128)));
+  group->setCascadeColor(true);
+  EXPECT_THAT(pixel(100, 100), LooksLike(Color(128, 0, 0)));
+}
+
+TEST_F(EngineDrawing, ATranslucentNineSliceShowsNoSeamAndNoNeighbour) {
+  for (const auto& [rotation, scale] : {std::pair{0.f, 1.f}, {0.f, 1.37f}, {23.f, 1.1f}}) {
+    auto* panel = show<NineSlice>("#red.png", Size(91, 77));
+    panel->setRotation(rotation);
+    panel->setScale(scale);
+    panel->setOpacity(128);
+    const Bitmap picture = director.snapshot();
+    for (float y = 2; y < 75; y += 0.9f) {
+      for (float x = 2; x < 89; x += 0.9f) {
+        const Vec2 point = panel->toWorld({x, y});
+        ASSERT_EQ(at(picture, point.x, point.y), Color(128, 0, 0)) << rotation << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST_F(EngineDrawing, ClearPixelsLendNoColorAndFineDetailAveragesWhenSmall) {
+  const uint8_t redThenClearGreen[] = {255, 0, 0, 255, 0, 255, 0, 0};
+  show<Sprite>(Texture::fromPixels(2, 1, redThenClearGreen))->setScale(50);
+  EXPECT_THAT(pixel(100, 100), LooksLike(Color(127, 0, 0)));
+
+  Bitmap stripes(64, 64, kBlack);
+  for (int y = 0; y < 64; y += 4) std::fill_n(stripes.row(y), 64, 0xffffffff);
+  show<Sprite>(std::make_shared<Texture>(Size(8, 8), stripes));
+  EXPECT_THAT(pixel(100, 100), LooksLike(Color(64, 64, 64)));
+}
+
+TEST_F(EngineDrawing, ProgressUncoversItsPicture) {
+  using enum ProgressTimer::Kind;
+  const std::tuple<ProgressTimer::Kind, float, Corners> cases[] = {
+      {LeftToRight, 50, {kRed, kBlack, kBlue, kBlack}},
+      {RightToLeft, 50, {kBlack, kGreen, kBlack, kWhite}},
+      {BottomToTop, 50, {kBlack, kBlack, kBlue, kWhite}},
+      {Clockwise, 75, {kBlack, kGreen, kBlue, kWhite}},
+      {Anticlockwise, 25, {kRed, kBlack, kBlack, kBlack}},
+      {Clockwise, 140, {kRed, kGreen, kBlue, kWhite}},
+      {LeftToRight, NAN, {kBlack, kBlack, kBlack, kBlack}},
+  };
+  for (const auto& [kind, percentage, expected] : cases) {
+    show<ProgressTimer>("#all.png", kind)->setPercentage(percentage);
+    EXPECT_EQ(corners(), expected) << percentage;
+  }
+}
+
+TEST_F(EngineDrawing, MasksCutTheirChildren) {
+  auto* inner = show<ClipMask>(Size(50, 50))->add<ClipMask>(Size(200, 200));
+  inner->setPosition(-100, -100);
+  const Node* sprite = inner->add<ColorLayer>(kRed);
+  EXPECT_EQ(corners(), (Corners{kBlack, kRed, kBlack, kBlack}));
+  EXPECT_TRUE(sprite->isClippedAt({90, 110}));
+  EXPECT_FALSE(sprite->isClippedAt({110, 110}));
+
+  const auto head = make<Sprite>("#all.png");
+  show<CircleMask>(20, head);
+  EXPECT_EQ(corners(), (Corners{kRed, kGreen, kBlue, kWhite}));
+  EXPECT_EQ(corners(17), (Corners{kBlack, kBlack, kBlack, kBlack}));
+  head->setFlipX(true);
+  EXPECT_EQ(corners()[0], kGreen);
+}
+
+TEST_F(EngineDrawing, ARenderTextureKeepsWhatWasStampedOnIt) {
+  auto* board = show<RenderTexture>(Size(40, 40));
+  const auto stamp = make<Sprite>("#white.png");
+  stamp->setPosition(10, 30);
+  board->stamp(*stamp);
+  EXPECT_EQ(corners(), (Corners{kWhite, kBlack, kBlack, kBlack}));
+  stamp->setPosition(30, 10);
+  stamp->setColor(kRed);
+  board->stamp(*stamp);
+  EXPECT_EQ(corners(), (Corners{kWhite, kBlack, kBlack, kRed}));
+}
+
+TEST_F(EngineDrawing, RepaintingOnlyWhatChangedGivesTheWholeFrame) {
+  Node* moved = show<Sprite>("#all.png");
+  DrawList before, after;
+  director.record(before);
+  Bitmap frame = director.snapshot();
+  const std::function<void()> changes[] = {
+      [&] { moved->setRotation(30); },
+      [&] { scene->addChild(make<Sprite>("#white.png"), -1)->setPosition(120, 100); },
+      [&] { moved->setZOrder(-2); },
+      [&] { moved->setVisible(false); },
+  };
+  for (const auto& change : changes) {
+    director.record(after);
+    EXPECT_TRUE(changedArea(before, after).isEmpty());
+    change();
+    director.record(after);
+    EXPECT_LT(changedArea(before, after).width, 100);
+    repaintInSoftware(frame, after, changedArea(before, after), kBlack);
+    EXPECT_EQ(std::memcmp(frame.row(0), director.snapshot().row(0), frame.pitch() * frame.height()), 0);
+    before = after;
+  }
+}
+
+TEST_F(EngineDrawing, ASpriteKeepsItsPictureWhenItsSheetIsUnloaded) {
+  show<Sprite>("#red.png");
+  FrameCache::Instance().removeSheet("img/kit/kit.plist");
+  FrameCache::Instance().removeUnused();
+  EXPECT_EQ(pixel(100, 100), kRed);
+}
+
+TEST_F(EngineDrawing, ADenseOutputTakesTheTwinAtTheSameSize) {
+  write("img/kit/kit@2x.png", Bitmap(80, 80, kYellow));
+  const Node* sprite = show<Sprite>("#red.png");
+  EXPECT_EQ(pixel(100, 100), kRed);
+  director.setOutput({640, 960}, {1280, 1920});
+  EXPECT_EQ(sprite->size(), Size(20, 20));
+  EXPECT_EQ(pixel(219, 219), kYellow);
+  EXPECT_EQ(pixel(220, 220), kBlack);
+}
+
+TEST_F(EngineDrawing, MissingAndBrokenPicturesAreNamedAndDrawNothing) {
+  write("junk.png", "not a picture");
+  write("cut.png", files.read("img/kit/kit.png").substr(0, 40));
+  write("junk.plist", "<sheet");
+  for (const std::string name : {"absent.png", "#unknown.png", "junk.png", "cut.png"}) {
+    show<Sprite>(name);
+    EXPECT_EQ(pixel(100, 100), kBlack);
+    EXPECT_TRUE(log.takeError(name.substr(1))) << name;
+  }
+  EXPECT_FALSE(FrameCache::Instance().addSheet("junk.plist"));
+  EXPECT_TRUE(log.takeError("junk.plist"));
+}
+
+}  // namespace
+}  // namespace engine
