@@ -45,18 +45,23 @@ NodePtr Node::takeChild(const Node& child) {
 
 NodePtr Node::detach() {
   NodePtr self = weak_from_this().lock();
-  Node* const former = _parent;
-  if (!former) return self;
+  if (!_parent) return self;
+  const Node* former = _parent;
   if (auto* scheduler = Scheduler::find()) scheduler->keepUntilFrameEnd(self);
   exitStage();
-  if (_parent == former) former->takeChild(*this);
+  if (_parent == former) _parent->takeChild(*this);
   return self;
 }
 
 void Node::removeFromParent() {
   if (!_parent) return;
-  const NodePtr self = detach();
-  if (!_parent) cleanUp();
+  const NodePtr self = shared_from_this();
+  const Node* former = _parent;
+  exitStage();
+  // An exit hook may have removed it already, or moved it.
+  if (_parent != former) return;
+  detach();
+  cleanUp();
 }
 
 void Node::removeAllChildren() { forEachChild(&Node::removeFromParent); }
@@ -125,6 +130,7 @@ void Node::exitStage() {
 }
 
 void Node::cleanUp() {
+  exitStage();  // Still due when a sibling's exit hook removed their parent.
   forEachChild(&Node::cleanUp);
   endTime();
   base::guarded([this] { onCleanup(); });

@@ -45,7 +45,7 @@ TEST_F(EngineAudio, AnEffectIdStopsOnlyItsOwnSound) {
   audio.stopEffect(first);
   EXPECT_EQ(Mix_Playing(-1), 1);
 
-  write("junk.wav", "not a sound");
+  write("junk.wav", "these words are not a sound");
   audio.playEffect("junk.wav");
   EXPECT_TRUE(log.takeError("junk.wav"));
 }

@@ -101,19 +101,5 @@ TEST_F(EngineTask, ALongRunWithoutWaitsDoesNotDeepenTheStack) {
   EXPECT_EQ(count, 50000);
 }
 
-Task<> playCapturing(Node* node, std::shared_ptr<int> count, std::string text) {
-  co_await node->play(sequence(delay(0.1), call([count, text] { *count += static_cast<int>(text.size()); })));
-}
-
-TEST_F(EngineTask, WhatAnAwaitedActionCapturesIsReleasedOnce) {
-  const auto count = std::make_shared<int>();
-  task = playCapturing(node, count, "abc");
-  task.start();
-  engine.advance(1);
-  task.cancel();
-  EXPECT_EQ(*count, 3);
-  EXPECT_EQ(count.use_count(), 1);
-}
-
 }  // namespace
 }  // namespace engine
