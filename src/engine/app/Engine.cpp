@@ -4,9 +4,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/layout/Layouts.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/text/BitmapFonts.h"
+#include "engine/text/Typeface.h"
 
 namespace engine {
 
@@ -18,6 +23,11 @@ struct Engine::Services {
   TextureCache textures;
   FrameCache frames;
   Audio audio;
+  Typeface typeface;
+  BitmapFonts bitmapFonts;
+  TouchDispatcher touches;
+  Keyboard keyboard;
+  Layouts layouts;
   // Last, so that the scene ends while everything that it uses still stands.
   Director director;
 };

@@ -12,6 +12,7 @@
 #include "engine/app/Presenter.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scheduler.h"
+#include "engine/input/SdlInput.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   // Left to itself SDL would fall back to a driver that shows nothing. The player's own choice still wins.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                           SDL_HINT_DEFAULT);
@@ -106,7 +108,9 @@ void Window::handleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) Director::Instance().quit();
     if (event.type == SDL_WINDOWEVENT) fitOutput();
+    routeInputEvent(event);
   }
+  updateInputMethod();
 }
 
 void Window::fitOutput() {

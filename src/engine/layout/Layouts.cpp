@@ -1,0 +1,45 @@
+#include "engine/layout/Layouts.h"
+
+#include "base/Files.h"
+#include "engine/layout/LayoutBuilder.h"
+#include "engine/layout/StyleSheet.h"
+
+namespace engine {
+namespace {
+
+const std::string kFolder = "ccbi/";
+const std::string kStylesFile = "Styles.ccbi";
+
+}  // namespace
+
+Layouts::Layouts() = default;
+Layouts::~Layouts() = default;
+
+std::shared_ptr<Layout> Layouts::load(const std::string& file, const LayoutBinding& binding) {
+  return LayoutBuilder(binding, sharedStyles()).load(file);
+}
+
+std::shared_ptr<Layout> Layouts::load(const std::string& file) {
+  base::Owner nobody;
+  return load(file, LayoutBinding(nobody));
+}
+
+NodePtr Layouts::build(const Element& element) {
+  base::Owner nobody;
+  const LayoutBinding binding(nobody);
+  return LayoutBuilder(binding, sharedStyles()).buildAlone(element);
+}
+
+const Element& Layouts::parsed(const std::string& file) {
+  if (const auto found = _parsed.find(file); found != _parsed.end()) return found->second;
+  const base::Files& files = base::Files::Instance();
+  const std::string xml = files.read(files.exists(file) ? file : kFolder + file);
+  return _parsed.emplace(file, parseElements(file, xml)).first->second;
+}
+
+const StyleSheet& Layouts::sharedStyles() {
+  if (!_sharedStyles) _sharedStyles = std::make_unique<StyleSheet>(parsed(kStylesFile), nullptr);
+  return *_sharedStyles;
+}
+
+}  // namespace engine

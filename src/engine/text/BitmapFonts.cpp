@@ -1,0 +1,68 @@
+#include "engine/text/BitmapFonts.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "base/Files.h"
+#include "base/Log.h"
+
+namespace engine {
+namespace {
+
+// One line of a font file: a word, then `key=value` pairs.
+struct Record {
+  const std::string& file;
+  std::string line;
+
+  std::string_view field(const std::string& key) const {
+    const size_t at = line.find(" " + key + "=");
+    if (at == line.npos) throw base::FileError(file, "no " + key + " in \"" + line + "\"");
+    const auto value = std::string_view(line).substr(at + key.size() + 2);
+    return value.starts_with('"') ? value.substr(1, value.find('"', 1) - 1)
+                                  : value.substr(0, value.find(' '));
+  }
+
+  float number(const std::string& key) const {
+    const auto text = field(key);
+    float value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{}) {
+      throw base::FileError(file, "a bad " + key + " in \"" + line + "\"");
+    }
+    return value;
+  }
+};
+
+BitmapFont readFont(const std::string& file) {
+  BitmapFont font;
+  std::istringstream lines(base::Files::Instance().read(file));
+  for (Record record{file}; std::getline(lines, record.line);) {
+    if (record.line.starts_with("common ")) {
+      font.lineHeight = record.number("lineHeight");
+    } else if (record.line.starts_with("page ")) {
+      font.picture = std::filesystem::path(file).replace_filename(record.field("file"));
+    } else if (record.line.starts_with("char ")) {
+      font.characters[static_cast<char32_t>(record.number("id"))] = {
+          {record.number("x"), record.number("y"), record.number("width"), record.number("height")},
+          {record.number("xoffset"), record.number("yoffset")},
+          record.number("xadvance")};
+    }
+  }
+  if (font.picture.empty() || font.lineHeight <= 0) throw base::FileError(file, "not a bitmap font");
+  return font;
+}
+
+}  // namespace
+
+std::shared_ptr<const BitmapFont> BitmapFonts::load(const std::string& file) {
+  auto& font = _fonts[file];
+  if (font) return font;
+  try {
+    font = std::make_shared<BitmapFont>(readFont(file));
+  } catch (const base::FileError& error) {
+    base::log::error("{}", error.what());
+    font = std::make_shared<BitmapFont>();
+  }
+  return font;
+}
+
+}  // namespace engine
