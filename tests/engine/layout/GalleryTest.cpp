@@ -46,7 +46,7 @@ void drawGallery(Size window, const std::string& picture) {
 
   stage.tapText("升级");
   stage.fill("password", "secret");
-  stage.tap("name");
+  stage.tap("nickname");
   stage.type("常山");
   Keyboard::Instance().compose("zhao");
   stage.advance(0.3);

@@ -14,6 +14,7 @@ namespace support {
 class Stage : public Driver {
 public:
   explicit Stage(engine::Size window = engine::Engine::kDesignSize) : _engine(window) {
+    _files.addSearchPath("img");
     engine::Director::Instance().replaceScene(engine::make<engine::Scene>());
   }
 
