@@ -73,7 +73,8 @@ def _arguments(function, words, options, t):
         raise Fault(f"too many words for {function.__name__}; put a caption with blanks in quotes")
     arguments = {}
     for name, value in (dict(zip(known, words)) | options).items():
-        default = choose(known, name, f"option of {function.__name__} called").default
+        # A recipe that takes **options checks their names itself.
+        default = (known.get(name) or known.get("options") or choose(known, name, f"{function.__name__} option")).default
         try:
             arguments[name] = type(default)(value) if isinstance(default, (int, float)) else value
         except ValueError:

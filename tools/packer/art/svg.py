@@ -104,6 +104,27 @@ def curve(points, close=False):
     return d + "Z" * close
 
 
+def bezier(controls, t):
+    """The point at t of the curve whose control points are x0, y0, x1, y1, …"""
+    points = list(zip(controls[::2], controls[1::2]))
+    while len(points) > 1:
+        points = [(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t) for a, b in zip(points, points[1:])]
+    return points[0]
+
+
+def brush(controls, width, peak=0.35, steps=22):
+    """Path data of a stroke along that curve, pointed at its ends and widest at `peak`."""
+    left, right = [], []
+    for step in range(steps + 1):
+        t = step / steps
+        (x, y), (x2, y2) = bezier(controls, t), bezier(controls, t + 0.001)
+        swell = t / peak if t < peak else (1 - t) / (1 - peak)
+        half = width / 2 * math.sin(swell * math.pi / 2) / (math.hypot(x2 - x, y2 - y) or 1)
+        left.append((x + (y2 - y) * half, y - (x2 - x) * half))
+        right.append((x - (y2 - y) * half, y + (x2 - x) * half))
+    return through(left + right[::-1], True)
+
+
 def polar(radius, degrees, x=0, y=0):
     """Clockwise from straight up."""
     return x + radius * math.sin(math.radians(degrees)), y - radius * math.cos(math.radians(degrees))

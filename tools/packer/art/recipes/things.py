@@ -36,14 +36,17 @@ def headline(w, h, words="", color="gold", splash="red"):
 
 
 @recipe
-def border(w, h, color="1", pips=0):
-    """The rim of a tile or a head. `pips` are set into its top."""
+def border(w, h, color="1", pips=0, open=0):
+    """The rim of a tile or a head, set with `pips`. An open one has no top, so that a headdress can rise above it."""
     thick = max(3.0, min(w, h) / 22)
     body = inset(w, h, thick / 2 + 1, None, 8, INK, thick + 2) + inset(w, h, thick / 2 + 1, None, 8, linear(lighter(color, 0.55), color_of(color), darker(color, 0.2)), thick)
     bracket = f"M{thick / 2 + 1} {thick * 4}V9Q{thick / 2 + 1} {thick / 2 + 1} 9 {thick / 2 + 1}H{thick * 4}"
     trim = metal("silver" if color in ("1", "grey") else "gold")
     body += corners(w, h, line(bracket, INK, thick + 2) + line(bracket, trim, thick))
-    return body + "".join(gem(w / 2 + (i - (pips - 1) / 2) * thick * 2.7, thick * 1.15, thick * 0.8, color) for i in range(pips))
+    if open:
+        body = clipped(body, rect(0, h / 2, w, h, "#000") + rect(0, 0, w / 7, h, "#000") + rect(w * 6 / 7, 0, w, h, "#000"))
+    y = h - thick * 1.15 if open else thick * 1.15
+    return body + "".join(gem(w / 2 + (i - (pips - 1) / 2) * thick * 2.7, y, thick * 0.8, color) for i in range(pips))
 
 
 @recipe
