@@ -7,6 +7,10 @@
 #include "client/model/collection/CollectionEquipment.h"
 #include "schema/Messages.h"
 
+namespace Trelvonic::Protocal {
+class CardPicture;
+}
+
 namespace client {
 
 class CollectionCard;
@@ -36,6 +40,8 @@ public:
   std::vector<CollectionEquipment> getEquipmentsByGradeAndEquipEype(int rank, int type) const;
 
 private:
+  void setState(const proto::CardPicture& page);
+
   std::map<int, General> _cards;
   std::map<int, CollectionEquipment> _equipments;
 };

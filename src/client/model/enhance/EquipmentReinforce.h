@@ -53,7 +53,8 @@ public:
 private:
   void recordAbility();
   void sendStrengthen(int targetId, proto::EquipStrengthen::Operation operation);
-  void showChangedEquipment(const EquipmentPtr& target, ChangeAction action);
+  void showDressed(const EquipmentPtr& piece);
+  void showCard(const CardPtr& card) const;
 
   void onChangeResult(const proto::ChangeCardEquipmentResultS2C& reply);
   void onStrengthenResult(const proto::EquipStrengthenResult& reply);

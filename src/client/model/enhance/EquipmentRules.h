@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "client/model/hub/Feature.h"
 #include "client/model/item/Equipment.h"
 
 // What the screens ask before they offer work on a piece of equipment.
@@ -34,10 +35,6 @@ SlotChoice getEquipmentsByCardAndEquipmentType(const Card& card, EquipmentType s
 
 // The blacksmith's gates.
 enum class Smithy { Door, Forge, Recast, Smelt, Wash };
-struct SmithyGate {
-  bool isOpen = false;
-  std::string reason;
-};
-SmithyGate checkSmithyOpen(Smithy feature = Smithy::Door);
+Gate checkSmithyOpen(Smithy feature = Smithy::Door);
 
 }  // namespace client

@@ -10,6 +10,9 @@ namespace client {
 
 class Card;
 
+// The base value and the ability of a unit's skill at one level.
+const cfg::CardSkillFixConfig& skillLevelRow(int unitId, int skillLevel);
+
 // With `showNext` alone, the numbers of the next level; with `steps` too, the present numbers, each followed
 // by the one so many levels further on.
 std::string formatSkillDesc(const Card& card, bool showNext = false, std::optional<int> steps = std::nullopt);

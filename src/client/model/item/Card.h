@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "client/model/battle/CardOwnerType.h"
 #include "client/model/item/Equipment.h"
 #include "client/model/item/Item.h"
 #include "client/model/item/MeltValue.h"
@@ -110,7 +110,7 @@ public:
   int getCost() const;
   // Melting it; all 0 for an experience card.
   int getCardSoulCost() const { return _melt.cost; }
-  int getCardSoulGainType() const { return _melt.currencyType; }
+  CurrencyType getCardSoulGainType() const { return _melt.currencyType; }
   int getCardSoulGain() const { return _melt.gain; }
 
   // The saved formations that hold the card.
@@ -130,8 +130,8 @@ public:
   // Its cell in the formation being edited or fought with.
   virtual int getPos() const { return _pos; }
   virtual void setPos(int cell) { _pos = cell; }
-  const std::string& getOwnerType() const { return _ownerType; }
-  void setOwnerType(std::string_view ownerType) { _ownerType = ownerType; }
+  CardOwnerType getOwnerType() const { return _ownerType; }
+  void setOwnerType(CardOwnerType ownerType) { _ownerType = ownerType; }
 
   WorkState getWorkState() const { return _workState; }
   void setWorkState(WorkState state) { _workState = state; }
@@ -188,7 +188,7 @@ private:
   bool _isLeader = false;
   int _position = 0;
   int _pos = 0;
-  std::string _ownerType = "_SELF_CARD_";
+  CardOwnerType _ownerType = CardOwnerType::Self;
   WorkState _workState = proto::Card::MINE_NONE;
   std::vector<proto::CardHp> _hpLeft;
   Readiness _surmountFlag = Readiness::MaterialShort;

@@ -6,6 +6,8 @@
 
 namespace client {
 
+inline constexpr int kTopGrade = 5;
+
 // What every list, icon and sort reads of an owned thing without knowing its kind.
 class Item : public base::Owner {
 public:

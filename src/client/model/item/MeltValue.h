@@ -1,11 +1,13 @@
 #pragma once
 
+#include "client/common/Consts.h"
+
 namespace client {
 
 // What melting a card or a card chip costs in coins, and what it yields.
 struct MeltValue {
   int cost = 0;
-  int currencyType = 0;
+  CurrencyType currencyType{};
   int gain = 0;
 
   // Throws when the tables have no value for it.

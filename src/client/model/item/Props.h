@@ -37,7 +37,7 @@ public:
 
   // Melting one card chip; 0 for every other item.
   int getRefinedPrice() const { return _melt.cost; }
-  int getRefinedGainType() const { return _melt.currencyType; }
+  CurrencyType getRefinedGainType() const { return _melt.currencyType; }
   int getRefinedGain() const { return _melt.gain; }
 
   // How many the player has picked in a list.

@@ -81,6 +81,7 @@ public:
   bool getIsBoxZorbitValid() const;
 
 private:
+  void applyChanges(const proto::ClientSync& sync);
   void addStack(const proto::Item& record);
   void linkWornPieces(Card& card, const proto::Card& record) const;
   void adoptFirstCardAsAvatar() const;

@@ -7,9 +7,6 @@
 #include "base/Service.h"
 #include "schema/Messages.h"
 
-namespace google::protobuf {
-class Message;
-}
 
 namespace client {
 
@@ -36,6 +33,7 @@ class SyncKeeper : public base::Service<SyncKeeper>, public base::Owner {
 public:
   SyncKeeper();
 
+  // Everyone who holds a block of the same reply gets the same one.
   HeldSync hold(const proto::ClientSync& sync);
 
   // Notes that the block is being applied; false when it has been before.
@@ -47,13 +45,15 @@ private:
   struct Arrived {
     const proto::ClientSync* sync;
     bool isClaimed = false;
+    HeldSync held = {};
   };
 
-  void onBeforeDispatch(const google::protobuf::Message& reply);
-  void onAfterDispatch(const google::protobuf::Message& reply);
+  void onBeforeDispatch(int messageId, const schema::Message& reply);
+  void onAfterDispatch(int messageId, const schema::Message& reply);
   void applyAbandoned();
+  Arrived* findArrived(const proto::ClientSync& sync);
 
-  std::vector<Arrived> _arrived;
+  std::vector<Arrived> _arrived;  // The blocks of the reply being handled.
   std::vector<HeldSync> _held;
 };
 
