@@ -101,6 +101,7 @@ void Net::pump() {
 
 std::unique_ptr<Net::Message> Net::receiveMessage(int messageId, const std::string& body) {
   auto message = schema::PbRegist::unpack(messageId, body);
+  if (message) beforeDispatch.emit(messageId, *message);
   if (const auto handler = _messageHandlers.find(messageId); handler != _messageHandlers.end()) {
     base::guarded([&] { handler->second(message.get()); });
   } else {

@@ -30,7 +30,8 @@ public:
   bool isActiveDisconnect = false;  // The client itself is ending the connection.
   bool isTryingReconnect = false;
   base::Callback<void()> doHeartBeatFunc;  // Sends the ping.
-  // Emitted for every game message when its last callback has run.
+  // Emitted for every game message, before its handler and when its last callback has run.
+  base::Signal<int /*messageId*/, const Message&> beforeDispatch;
   base::Signal<int /*messageId*/, const Message&> afterDispatch;
 
   template <class T>

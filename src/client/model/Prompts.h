@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/Callback.h"
 #include "base/Service.h"
@@ -37,6 +38,12 @@ public:
   virtual void offerSpirit() = 0;
   // A gain's icon and count, rising from `offsetY` above the screen's centre after `delay` seconds.
   virtual void floatGain(const GainedItem& gain, float offsetY, double delay) = 0;
+  // The popup that lists rewards.
+  virtual void showRewards(const std::vector<GainedItem>& gains) = 0;
+  // The badge of a critical strengthening, which pops up and fades.
+  virtual void showCriticalBadge() = 0;
+  // Lets the guide's current step run, as after a tap on what it points at.
+  virtual void runGuideStep() = 0;
   // Redraws the red dot of an entry of the bottom menu.
   virtual void updateBottomTip(int entry) = 0;
 

@@ -13,6 +13,9 @@ namespace shell {
 
 enum class Platform { Linux, Windows, Mac, Android, IPhone, IPad };
 
+// The Android class through which the game reaches the login channel's own services.
+inline constexpr char kChannelSdkBridge[] = "com/trelvonic/channel/ChannelSdk";
+
 struct Purchase {
   int64_t goodsId = 0;
   int64_t playerId = 0;

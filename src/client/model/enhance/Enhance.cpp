@@ -18,6 +18,9 @@ namespace client {
 
 namespace {
 
+// The hint opens with the level gifts; the skill-up button has a gate of its own.
+constexpr Feature kSkillUpHintGate = Feature::LevelGifts;
+
 using SourceLists = google::protobuf::RepeatedPtrField<cfg::IntArray>;
 
 // The lists stand in the order of the source kinds, from 1.
@@ -56,7 +59,7 @@ bool Enhance::isCardCanSurmounted(const Card* card) {
 }
 
 bool Enhance::canSkillUpForCard(const Card* card) {
-  return gameData().checkSystemOpenCondition(kSkillUpHint, false) && card && isSkillBelowCap(*card) &&
+  return gameData().checkSystemOpenCondition(kSkillUpHintGate, false) && card && isSkillBelowCap(*card) &&
          card->getSkill()->getLevel() < card->getLevel() && !package().getSkillBooks().empty();
 }
 
@@ -110,10 +113,8 @@ bool Enhance::getHasChipForCard(int cardConfigId) {
   const auto* unit = AllConfig::unit().find(cardConfigId);
   if (!unit) return false;
   const int firstGrade = unit->unit_root() * 100 + 1;
-  for (const auto& recipe : AllConfig::combinesummary()) {
-    if (recipe.target_item() == firstGrade) return package().getPropsByConfigId(recipe.id()) != nullptr;
-  }
-  return false;
+  const auto* recipe = AllConfig::combinesummary().findIf([=](const auto& row) { return row.target_item() == firstGrade; });
+  return recipe && package().getPropsByConfigId(recipe->id());
 }
 
 void Enhance::handleErrorCode(std::string_view word) {
