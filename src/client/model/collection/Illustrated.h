@@ -9,6 +9,8 @@
 
 namespace Trelvonic::Protocal {
 class CardPicture;
+class CardPictureState;
+class EquipmentStatics;
 }
 
 namespace client {

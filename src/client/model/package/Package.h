@@ -9,6 +9,8 @@
 
 namespace Trelvonic::Protocal {
 class Card;
+class Equipment;
+class Item;
 }
 
 namespace client {
