@@ -7,11 +7,12 @@ namespace google::protobuf {
 class Message;
 }
 
-// Declares every message, so that a header can name one without including its definition.
+// Declares every message and shared structure, so that a header can name one without its definition.
 namespace Trelvonic::Protocal {
 #define TRELVONIC_MESSAGE(id, Name) class Name;
 #include "schema/Messages.inc"
 #undef TRELVONIC_MESSAGE
+#include "schema/Structures.inc"
 }  // namespace Trelvonic::Protocal
 
 namespace proto = Trelvonic::Protocal;

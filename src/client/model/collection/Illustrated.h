@@ -9,8 +9,6 @@
 
 namespace Trelvonic::Protocal {
 class CardPicture;
-class CardPictureState;
-class EquipmentStatics;
 }
 
 namespace client {

@@ -9,8 +9,6 @@
 
 namespace Trelvonic::Protocal {
 class Card;
-class Equipment;
-class Item;
 }
 
 namespace client {
