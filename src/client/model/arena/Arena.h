@@ -9,6 +9,11 @@
 #include "client/model/arena/ArenaSchedule.h"
 #include "client/model/battle/BattleStart.h"
 
+namespace Trelvonic::Protocal {
+class CardPositions;
+class PVPArenaData;
+}  // namespace Trelvonic::Protocal
+
 namespace client {
 
 struct Gate;

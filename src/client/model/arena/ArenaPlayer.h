@@ -5,6 +5,10 @@
 
 #include "schema/Messages.h"
 
+namespace Trelvonic::Protocal {
+class PVPArenaBase;
+}
+
 namespace client {
 
 // One player's arena record.

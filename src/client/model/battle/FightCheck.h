@@ -3,6 +3,10 @@
 #include "protocol/fight_type.pb.h"
 #include "schema/Messages.h"
 
+namespace Trelvonic::Protocal {
+class FightMap;
+}
+
 namespace client {
 
 // The `map` of a fight check or fight request for a stage.

@@ -4,6 +4,10 @@
 #include "client/model/battle/BattleStart.h"
 #include "protocol/fight_type.pb.h"
 
+namespace Trelvonic::Protocal {
+class PVPArenaTarget;
+}
+
 namespace client {
 
 // The battle on the screen. One exists from the battle controller's entry to its exit, so `find()` also tells

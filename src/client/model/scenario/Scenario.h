@@ -8,6 +8,10 @@
 #include "client/model/scenario/ScenarioChapter.h"
 #include "client/model/scenario/ScenarioListener.h"
 
+namespace Trelvonic::Protocal {
+class InstanceList;
+}
+
 namespace client {
 
 // The campaign: every stage and chapter, how far the player has come, and fighting, buying tries and

@@ -2,6 +2,10 @@
 
 #include "client/model/battle/BattleStart.h"
 
+namespace Trelvonic::Protocal {
+class ClientSync;
+}
+
 namespace client {
 
 class ScenarioChapter;

@@ -9,6 +9,11 @@
 #include "schema/AllConfig.h"
 #include "schema/Messages.h"
 
+namespace Trelvonic::Protocal {
+class InstanceData;
+class SharedReport;
+}  // namespace Trelvonic::Protocal
+
 namespace client {
 
 class StageCheckPoint;

@@ -12,6 +12,10 @@
 #include "protocol/tower_state.pb.h"
 #include "schema/Messages.h"
 
+namespace Trelvonic::Protocal {
+class CardPositions;
+}
+
 namespace client {
 
 class Card;
