@@ -32,7 +32,7 @@ def _attribute_values(path):
 def _what_is_missing(value, files, texts, frames):
     if "{i" in value:  # differs with each turn of a repeat
         return None
-    if value.startswith("@") and len(value) > 1 and value[1:] not in texts:
+    if value.startswith("@") and value[1:2] not in ("", "@") and value[1:] not in texts:
         return f'no text for "{value[1:]}"'
     if value.startswith("#") and FILE_NAME.fullmatch(value[1:]) and value[1:] not in frames:
         return f"no sheet has the frame {value[1:]}"
