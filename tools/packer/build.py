@@ -5,6 +5,7 @@ from .layouts import check_layouts
 from .output import Output
 from .problems import Place
 from .project import TYPEFACE
+from .sounds import pack_sounds
 from .tables.database import Database
 from .tables.packing import pack_protocol, pack_tables
 from .tables.schema import Schema
@@ -21,6 +22,7 @@ def build(project, problems):
     texts = pack_texts(project, output, problems)
     _copy_files(project, output, problems)
     gallery = pack_art(project, database, texts, output, problems)
+    pack_sounds(project, database, output, problems)
     check_layouts(project, output, texts, gallery.frames, problems)
     database.check_references()
     pack_tables(project, database, output)

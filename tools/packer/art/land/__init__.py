@@ -1,0 +1,1 @@
+"""The parts of landscapes. Whatever stands has its foot at the origin."""

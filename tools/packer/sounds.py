@@ -1,0 +1,112 @@
+"""Effects and tunes from sounds.txt: parts for a few voices, mixed and given a room."""
+import array
+import functools
+import re
+import tempfile
+from collections import namedtuple
+from pathlib import Path
+
+from . import voices
+from .art.lines import layers_of
+from .art.palette import choose
+from .cache import Job, digest, run_tool
+from .problems import Fault
+from .project import lines_of
+
+SEMITONES = dict(zip("CDEFGAB", (0, 2, 4, 5, 7, 9, 11)))
+PART_OPTIONS = {"step": 0.1, "at": 0.0, "gain": 1.0, "ring": 0.0, "repeat": 1.0, "octave": 0.0}
+SOUND_OPTIONS = {"loop": 0.0, "room": 15.0, "peak": -6.0, "id": 0.0}
+ENCODINGS = {".wav": ["-t", "wav", "-b", "16", "-e", "signed"], ".mp3": ["-t", "mp3", "-C", "96"]}
+TREMOLO_STEP = 0.075
+ROOM_TAIL = 0.02  # seconds for each percent of room
+
+Note = namedtuple("Note", "start voice pitch seconds gain")
+
+
+def pack_sounds(project, database, output, problems):
+    # The instruments and the mixing decide the bytes as much as the score does.
+    instruments = digest(Path(voices.__file__).read_bytes(), Path(__file__).read_bytes())
+    for path in project.sources("sounds.txt"):
+        for place, words in _statements(path):
+            with problems.at(place):
+                name, (head, *parts) = words[0], layers_of(words)
+                options = _numbers(SOUND_OPTIONS, head.options)
+                scores = [_score(part) for part in parts]
+                if not scores:
+                    raise Fault("expected: name [option=value] + voice notes ...")
+                make = functools.partial(_render, scores, options, choose(ENCODINGS, Path(name).suffix, "sound format"))
+                output.add(name, Job(digest(instruments, words), make), place)
+                if options["id"]:
+                    database.add("sounds", {"id": options["id"], "sounds_path": name.removeprefix("img/")}, place)
+
+
+def _statements(path):
+    """A line that starts with + or | carries on the one before."""
+    statements = []
+    for place, line in lines_of(path):
+        if line[0] in "+|" and statements:
+            statements[-1][1].extend(line.split())
+        else:
+            statements.append((place, line.split()))
+    return statements
+
+
+def _numbers(defaults, given):
+    for name in given:
+        choose(defaults, name, "option")
+    return defaults | {name: float(value) for name, value in given.items()}
+
+
+def _pitch(word):
+    if word.isdigit():
+        return float(word)
+    if not (match := re.fullmatch(r"([A-G])(#?)(\d)", word)):
+        raise Fault(f"{word} is no note")
+    return 440 * 2 ** ((SEMITONES[match[1]] + len(match[2]) - 9) / 12 + int(match[3]) - 4)
+
+
+def _score(part):
+    """Gives a part's notes and the time at which it ends."""
+    voice, options = choose(voices.VOICES, part.recipe, "voice"), _numbers(PART_OPTIONS, part.options)
+    words = [word for word in part.words if word != "|"] * int(options["repeat"])
+    notes = []
+    for index, word in enumerate(words):
+        if word in ("-", "."):
+            continue
+        held = next((n for n, later in enumerate(words[index + 1 :], 1) if later != "-"), len(words) - index) * options["step"]
+        start, seconds = options["at"] + index * options["step"], options["ring"] or voice.ring or held + 0.08
+        strikes = max(1, round(held / TREMOLO_STEP)) if word.endswith("~") else 1
+        for order, name in enumerate(word.rstrip("~").split("/")):
+            pitch = _pitch(name) * 2 ** options["octave"]
+            for strike in range(strikes):
+                notes.append(Note(start + order * 0.02 + strike * held / strikes, part.recipe, pitch, seconds, options["gain"] * (0.45 if strike else 1)))
+    return notes, options["at"] + len(words) * options["step"]
+
+
+def _mix(notes):
+    sound = functools.cache(voices.note)
+    samples = [0.0] * (int(max(note.start + note.seconds for note in notes) * voices.RATE) + 64)
+    for note in notes:
+        first, wave, gain = int(note.start * voices.RATE), sound(note.voice, note.pitch, note.seconds), note.gain
+        samples[first : first + len(wave)] = [old + new * gain for old, new in zip(samples[first : first + len(wave)], wave)]
+    return samples
+
+
+def _render(scores, options, encoding):
+    samples = _mix([note for notes, _ in scores for note in notes])
+    room = ["reverb", str(options["room"]), "60"]
+    if options["loop"]:
+        # Played twice and the second time kept, so that its start holds the ring of its end.
+        length = round(max(end for _, end in scores) * voices.RATE)
+        samples += [0.0] * (2 * length - len(samples))
+        samples[length:] = map(sum, zip(samples[length:], samples[:length]))
+        effects = [*room, "trim", f"{length}s"]
+    else:
+        effects = ["pad", "0", str(options["room"] * ROOM_TAIL), *room, "reverse", "silence", "1", "0.005", "-66d", "fade", "0.02", "reverse"]
+    headroom = 0.4 / max(map(abs, samples))
+    raw = array.array("f", (sample * headroom for sample in samples)).tobytes()
+    with tempfile.TemporaryDirectory() as folder:
+        # Into a pipe, sox could not go back to write the length into the header.
+        result = Path(folder, "sound")
+        run_tool(["sox", "-R", "-V1", *voices.RAW, "-", *encoding, str(result), *effects, "norm", str(options["peak"])], raw)
+        return result.read_bytes()
