@@ -31,8 +31,8 @@ def _held(seconds, attack):
 
 
 VOICES = {
-    "zither": Voice(lambda f, s: f"synth {s} pluck {f} 0 0 45 30 70 remix 1 lowpass {min(f * 7, 4200):.0f} fade t 0.002 {s} {s * 0.9:.3f}", 2.0),
-    "lute": Voice(lambda f, s: f"synth {s} pluck {f} 0 0 25 45 80 remix 1 lowpass 3800 fade t 0.002 {s} {s * 0.95:.3f}", 0.6),
+    "zither": Voice(lambda f, s: f"synth {s} pluck {f} 0 0 45 30 70 remix 1v0.25 equalizer {f} 2q 12 lowpass {min(f * 5, 3200):.0f} fade t 0.002 {s} {s * 0.9:.3f}", 2.0),
+    "lute": Voice(lambda f, s: f"synth {s} pluck {f} 0 0 25 45 80 remix 1v0.3 equalizer {f} 2q 9 lowpass 3400 fade t 0.002 {s} {s * 0.95:.3f}", 0.6),
     "flute": Voice(lambda f, s: f"{_partials(f, s, (1, 1), (2, 0.28), (3, 0.12), (4, 0.03))} tremolo 5 22 {_held(s, 0.07)}", 0),
     "horn": Voice(lambda f, s: f"{_partials(f, s, (1, 0.7), (1.004, 0.3), (2, 0.55), (3, 0.4), (4, 0.22), (5, 0.1))} {_held(s, 0.05)}", 0),
     "bell": Voice(lambda f, s: f"{_partials(f, s, (1, 1), (2, 0.3), (2.76, 0.2), (5.4, 0.05))} {_struck(s)}", 1.5),
