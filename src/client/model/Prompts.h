@@ -24,8 +24,19 @@ public:
     // Sprite frames for the confirm button, in place of its usual faces.
     std::string confirmNormalFrame;
     std::string confirmPressedFrame;
+    // With faces of its own the second button is a choice too, and the popup gets a close button.
+    std::string declineNormalFrame;
+    std::string declinePressedFrame;
     // Its depth in the scene itself; at 0 it joins the other overlays.
     int sceneZ = 0;
+  };
+
+  // A picture followed by a number in a bitmap font.
+  struct FloatingNumber {
+    std::string text;
+    std::string picture;
+    std::string font;
+    float offsetX = 0;  // From the screen's centre.
   };
 
   virtual ~Prompts() = default;
@@ -44,6 +55,9 @@ public:
   virtual void showCriticalBadge() = 0;
   // Lets the guide's current step run, as after a tap on what it points at.
   virtual void runGuideStep() = 0;
+  // One below the other from the centre down, each a moment after the last.
+  void floatGains(const std::vector<GainedItem>& gains);
+  virtual void floatNumber(const FloatingNumber& number) = 0;
   // Redraws the red dot of an entry of the bottom menu.
   virtual void updateBottomTip(int entry) = 0;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/common/ControllerType.h"
+#include "client/model/activity/ActMenu.h"
 #include "client/model/battle/BattleStart.h"
 #include "client/model/shop/ShopCurViewType.h"
 
@@ -96,6 +97,13 @@ struct Shop {
 // Through the shop to the VIP privilege page.
 struct VipPrivileges {
   static constexpr auto kind = ControllerType::SHOP_CONTROLLER;
+};
+
+// One tab of the activity hall, which may refuse it. Go there with entryActView (hub/Navigation.h).
+struct Activity {
+  static constexpr auto kind = ControllerType::ACTIVITY_CONTROLLER;
+  ActMenu menu = ActMenu::ARMY;
+  bool fightNow = false;  // On the boss tab.
 };
 
 struct CardSoul {

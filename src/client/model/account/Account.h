@@ -15,6 +15,8 @@ class Account : public base::Owner {
 public:
   static constexpr char kCentreNameKey[] = "centre_name";
   static constexpr char kShowNameKey[] = "user_show_name";
+  // Posted when the player logs out; the scene then leads back to the login screen, without a popup.
+  static constexpr char kQuietLogout[] = "ACCOUNT_QUIET_LOGOUT";
 
   Account();
   ~Account();
@@ -24,15 +26,16 @@ public:
   // Empties the stores. In memory only the game server's credentials go.
   void reset();
 
-  // False when no credentials are held.
-  bool reqLogin();
+  // Sends whatever is held, even an empty name: the server decides.
+  void reqLogin();
   void reqFastCreate();
   void reqCentreFastCreate();
   void reqLogout();
-  // The player's own logout, which shows no popup.
   void logout();
   // Null before the first.
   const proto::LoginResult* getLoginResult() const { return _loginResult.get(); }
+  // Tells the player why that login was refused.
+  void showLoginRefusal() const;
   static std::string getClientVersion();
 
   bool getIsRegisted() const { return _isRegisted; }
@@ -67,8 +70,8 @@ public:
 
 private:
   void onLoginResult(const proto::LoginResult& result);
-  void forceOfflined();
-  void onLoginVersionChangeS2C();
+  void forceOfflined() const;
+  void onLoginVersionChangeS2C() const;
 
   bool _isRegisted = false;
   int64_t _id = 0;

@@ -87,9 +87,10 @@ private:
     BattleIndex slot;
     Formation entries;
     base::Callback<void()> onSaved;
+    bool isFromEditor;
   };
 
-  void sendSave(BattleIndex slot, const Formation& entries);
+  static void sendSave(BattleIndex slot, const Formation& entries);
   void onSaveResult(const proto::SaveBattleFormationResultS2C& result);
 
   std::map<BattleIndex, Formation> _slots;

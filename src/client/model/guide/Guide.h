@@ -69,13 +69,15 @@ public:
   void setGuideLayerTouchEnabled(bool isEnabled);
 
 private:
+  void buildSteps();
+  void buildGuides();
   GuideInfo* firstUnfinished();
 
   std::vector<Screen> _screens;
   std::map<int, std::shared_ptr<GuideStep>> _steps;
   std::vector<GuideInfo> _guides;
   GuideInfo* _current = nullptr;
-  GuideInfo* _last = nullptr;
+  const GuideInfo* _last = nullptr;
   GuideStepPtr _offlineStep;
   base::Weak<GuideOverlay> _layer;
   std::optional<bool> _isTouchEnabled;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "client/common/EventType.h"
+
 namespace client::GuideConfig {
 
 // Notifications.
-inline constexpr char GuideTrigger[] = "GUIDE_TRIGGER";
+inline constexpr auto& GuideTrigger = kGuideTrigger;
 inline constexpr char GuideLayerRemoved[] = "GUIDE_LAYER_REMOVED";
 inline constexpr char SendGuideId2Server[] = "SEND_GUIDEID_2_SEVERE";
 

@@ -15,6 +15,7 @@ namespace client {
 
 class Account;
 class Card;
+class Expedition;
 class Models;
 class Package;
 class Player;
@@ -33,11 +34,16 @@ public:
   Package* getCurrentPackage() const { return _package.get(); }
   Player& getOrCreatePlayer();
   Package& getOrCreatePackage();
+  // Null until the player first enters the expedition.
+  Expedition* getExpeditionInstance() const { return _expedition.get(); }
+  Expedition& getOrCreateExpedition();
   Account& getCurrentAccount() const { return *_account; }
 
   // Whether the start that follows a login is complete.
   bool getInitSysComplete() const { return _isInitSysComplete; }
   void setInitSysComplete(bool isComplete);
+  // At every logout: clears that flag, and drops what the next login would not replace.
+  void forgetSession();
 
   ServerList& servers() { return _servers; }
   LocalNotices& localNotices() { return _localNotices; }
@@ -79,6 +85,8 @@ private:
   std::unique_ptr<Account> _account;
   std::unique_ptr<Player> _player;
   std::unique_ptr<Package> _package;
+  std::unique_ptr<Expedition> _expedition;
+  int _voiceId = 0;
   bool _isInitSysComplete = false;
   int64_t _marketRefreshTime = 0;
   int64_t _soulMarketRefreshTime = 0;

@@ -11,6 +11,9 @@ public:
   Models();
   ~Models();
 
+  // Empties the models that no full state refills.
+  void forgetSession();
+
 private:
   template <class... Model>
   void make();

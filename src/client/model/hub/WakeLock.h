@@ -5,7 +5,8 @@ namespace client {
 // Keeps the screen on, on Android.
 class WakeLock {
 public:
-  void toggle();
+  // Toggles the lock.
+  void WakeLockRadioBtnCallBack();
   // These two leave the mark as it is.
   void openWakeLock() const;
   void closeWakeLock() const;

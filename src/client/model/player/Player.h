@@ -30,6 +30,8 @@ public:
   Player();
   ~Player();
 
+  // Names whose state is about to arrive. Nothing of another player's is kept.
+  void beginLogin(int64_t playerId);
   void update(const proto::PlayerBaseInformation& state);
   void updateBaseInfo(const proto::SyncCommon& common);
   // A client sync only advances liveness; the daily-state push rebuilds it.
@@ -96,12 +98,9 @@ public:
   static std::string pidToCode(int64_t playerId);
 
 private:
-  void forgetPreviousPlayer();
   void setIllustratedInstance(const proto::PlayerBaseInformation& state);
   void setRebateData(const proto::DrawCardRebateList& rebate);
   void refreshAllData(const proto::InstanceRefresh& refresh);
-  template <class T>
-  void announce(T& field, T value);
 
   int64_t _id = 0;
   std::string _name;

@@ -51,4 +51,7 @@ private:
   int64_t _onlineSeconds = 0;
 };
 
+// Tells the top bar and the home screen to redraw.
+void updatePlayerInfo();
+
 }  // namespace client

@@ -65,7 +65,6 @@ public:
 
 protected:
   int getTalentBonus(int root) const;
-  void forgetTalents() { *this = {}; }
 
 private:
   void rebuildItems(const std::map<int, int64_t>& levelUps);

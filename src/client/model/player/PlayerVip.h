@@ -38,7 +38,6 @@ public:
 
 protected:
   void setVip(int level, int experience);
-  void forgetVipPacks() { _packsBought.reset(); }
   int getVipSpiritBonus() const;
 
 private:

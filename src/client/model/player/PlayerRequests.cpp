@@ -1,0 +1,55 @@
+#include "client/model/player/PlayerRequests.h"
+
+#include "client/framework/Localization.h"
+#include "client/framework/Net.h"
+#include "client/model/Prompts.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
+#include "protocol/home.pb.h"
+#include "protocol/player.pb.h"
+
+namespace client {
+
+PlayerRequests::PlayerRequests() {
+  net().registMsgCallback(this, &PlayerRequests::onAwardResult);
+  net().registMsgCallback(this, &PlayerRequests::onPlayerShowResult);
+}
+
+void PlayerRequests::reqQueryAwardC2S(int id, proto::AwardType type, AwardCallback done) {
+  prompts().showLoading();
+  proto::QueryAwardC2S request;
+  request.set_id(id);
+  request.set_type(type);
+  net().send(request);
+  _onAward = std::move(done);
+}
+
+void PlayerRequests::onAwardResult(const proto::QueryAwardResultS2C& result) {
+  using Result = proto::QueryAwardResultS2C;
+  prompts().hideLoading();
+  switch (result.error()) {
+    case Result::NO_ERROR_CODE:
+      prompts().floatGains(package().getGainedItemsExt(result.client()));
+      package().parseClientSyncMsg(result.client());
+      break;
+    case Result::NO_AWARD: prompts().toast(_tr("can not fetch award")); break;
+    case Result::HAS_GET_AWARD: prompts().toast(_tr("has award")); break;
+    default: prompts().toast(_tr("system error"));
+  }
+  _onAward(result.error());
+}
+
+void PlayerRequests::reqQueryPlayerShowC2S(int64_t playerId, ProfileCallback done) {
+  prompts().showLoading();
+  _onProfile = std::move(done);
+  proto::QueryPlayerShowC2S request;
+  request.set_pid(playerId);
+  net().send(request);
+}
+
+void PlayerRequests::onPlayerShowResult(const proto::QueryPlayerShowResultS2C& result) {
+  prompts().hideLoading();
+  std::exchange(_onProfile, {})(result);
+}
+
+}  // namespace client
