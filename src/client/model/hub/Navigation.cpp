@@ -58,11 +58,6 @@ route::Scenario newestStage() {
   return stage ? route::Scenario{route::Scenario::Goal::Stage, stage->getStageId()} : route::Scenario{};
 }
 
-template <class Enum>
-std::optional<Enum> as(std::optional<int> value) {
-  return value ? std::optional(static_cast<Enum>(*value)) : std::nullopt;
-}
-
 }  // namespace
 
 bool entryActView(ActMenu menu, bool fightNow) {
@@ -89,7 +84,7 @@ void goBackTo(const BackStack::Entry& entry) {
     case bag: return go(route::Bag{value});
     case card_bag: return go(route::CardBag{flag});
     case shop: return go(value ? route::Shop{Store{*value}} : route::Shop{});
-    case lianhun: return go(route::CardSoul{as<CardSoulMenu>(value)});
+    case lianhun: return go(value ? route::CardSoul{CardSoulMenu{*value}} : route::CardSoul{});
     case activity: return go(route::Activity{ActMenu{value.value_or(0)}, flag});
     case scenario: return go(newestStage());
     case activity_stage: return go(route::ActivityStage{});
