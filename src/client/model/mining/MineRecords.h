@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "protocol/mining.pb.h"
+#include "schema/Messages.h"
 
 namespace client {
 

@@ -44,7 +44,7 @@ public:
 
   // The mine on view. No id, 0, or no name stands for the player.
   void setUserId(std::optional<int64_t> ownerId);
-  void setUserName(std::optional<std::string> name);
+  void setUserName(std::string name);
   int64_t getUserId() const { return _viewedId; }
   const std::string& getUserName() const { return _viewedName; }
   bool getIsMyMining() const { return _isOwnMineViewed; }

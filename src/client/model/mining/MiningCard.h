@@ -12,8 +12,6 @@ namespace client {
 // A worker or a hole's occupant, with where and how long it works.
 class MiningCard : public Card {
 public:
-  static constexpr char kFullPicture[] = "shop_card_tu.png";
-
   // Null for a record that names no unit.
   static std::shared_ptr<MiningCard> from(const proto::MineCard& record);
   explicit MiningCard(const proto::MineCard& record);
@@ -27,6 +25,8 @@ public:
   const CardPtr& getCardInfo() const { return _cardInfo; }
 
 private:
+  void initCardInfo(const proto::Card& info);
+
   int64_t _ownerId;
   int64_t _mineOwnerId;
   int _holePosition;

@@ -1,0 +1,125 @@
+#include "client/model/liveness/Liveness.h"
+
+#include <algorithm>
+#include <array>
+
+#include "client/config/AllConfig.h"
+#include "client/framework/Localization.h"
+#include "client/framework/Net.h"
+#include "client/model/hub/Drops.h"
+#include "client/model/player/Player.h"
+#include "client/model/scenario/Scenario.h"
+#include "config/liveness.pb.h"
+#include "protocol/liveness.pb.h"
+
+namespace client {
+namespace {
+
+constexpr int kBoxCount = PlayerLiveness::kLivenessAwardCount;
+constexpr int kEliteType = 5;
+constexpr int kEliteOpeningStage = 1010071;
+constexpr std::array kTypesWithTip = {0, 3, 4, 5, 13, 15, 16, 17, 18};
+
+constexpr std::pair<int, Feature> kGatesByType[] = {
+    {0, Feature::Mining},     {1, Feature::DailyTask},      {4, Feature::OfficialRank},
+    {6, Feature::Expedition}, {9, Feature::SignIn},         {10, Feature::WorldBoss},
+    {11, Feature::WorldBoss}, {14, Feature::Market},        {15, Feature::CardLevelUp},
+    {16, Feature::SkillUp},   {17, Feature::DiscountStore}, {18, Feature::TreasureStore},
+    {19, Feature::DailyTask},
+};
+
+constexpr int kStaminaIcon = 3059015;
+constexpr std::pair<int, int> kIconsByRewardType[] = {
+    {1, resource_icon::kExperience},       {2, resource_icon::kExperience},
+    {3, resource_icon::kExperience},       {kRewardCoin, resource_icon::kCoin},
+    {kRewardMoney, resource_icon::kMoney}, {11, kStaminaIcon},
+    {12, resource_icon::kLoyalty},
+};
+
+// A reward that has no picture here is left out.
+void addShown(GainedItems& shown, const Reward& reward) {
+  if (reward.type == kRewardItem || reward.type == kRewardEquipment || reward.type == kRewardCard)
+    shown.push_back(GainedItem::from(reward));
+  for (const auto& [type, icon] : kIconsByRewardType) {
+    if (type == reward.type) shown.push_back(GainedItem::picture(icon, reward.count));
+  }
+}
+
+Gate eliteGate() {
+  const auto stage = Scenario::Instance().getStageById(kEliteOpeningStage);
+  if (!stage || stage->getIsPassed()) return {true, " "};
+  return {false, _tr("elite open condition %{name}", {{"name", stage->getStageName()}})};
+}
+
+bool isBoxReached(int box) {
+  return player().getGainedLivenessValue() >= AllConfig::livenessbonus().at(box).liveness_value();
+}
+
+}  // namespace
+
+Liveness::Liveness() { net().registMsgCallback(this, &Liveness::updateLiveness); }
+
+void Liveness::updateLiveness(const proto::LivenessProgressB2C& progress) {
+  if (progress.has_type()) player().setLivenessItem(progress.type(), progress.var_after());
+  player().setGainedLivenessValue(progress.point());
+  player().setCurWeekLivenessVal(progress.week_point());
+}
+
+std::vector<Liveness::Box> Liveness::getLivenessBonusArray() {
+  std::vector<Box> boxes;
+  for (const auto& row : AllConfig::livenessbonus()) {
+    Box& box = boxes.emplace_back();
+    box.value = row.liveness_value();
+    for (const auto& reward : getItemsWithDropsArray(row.bonus())) addShown(box.bonus, reward);
+  }
+  return boxes;
+}
+
+std::vector<Liveness::WeekBand> Liveness::getWeekBonusInfo() {
+  std::vector<WeekBand> bands;
+  for (const auto& row : AllConfig::weekliveness()) {
+    bands.push_back({row.min_liveness(), row.max_liveness(), {}});
+    for (const auto& triple : row.bonus()) addShown(bands.back().bonus, Reward::from(triple));
+  }
+  return bands;
+}
+
+Gate Liveness::getConditionByType(int type) {
+  if (type == kEliteType) return eliteGate();
+  for (const auto& [gatedType, feature] : kGatesByType) {
+    if (gatedType == type) return checkGate(feature);
+  }
+  return {true, " "};
+}
+
+std::vector<LivenessItem> Liveness::getValidLivenessItems() {
+  std::vector<LivenessItem> items;
+  for (const auto& [type, item] : player().getLivenessArray()) {
+    if (getConditionByType(type)) items.push_back(item);
+  }
+  // Swapping keeps the order of the unfinished items, but not of the finished ones.
+  for (auto place = items.begin(); place != items.end(); ++place) {
+    if (place->id >= 0) continue;
+    const auto unfinished = std::find_if(place, items.end(), [](const auto& item) { return item.id > 0; });
+    if (unfinished != items.end()) std::iter_swap(place, unfinished);
+  }
+  return items;
+}
+
+bool Liveness::checkHasTipForItem(const LivenessItem& item) {
+  return item.counts <= 0 && !isBoxReached(kBoxCount) && std::ranges::count(kTypesWithTip, item.iType) > 0;
+}
+
+bool Liveness::hasNewItemToFinish() {
+  return std::ranges::any_of(getValidLivenessItems(), checkHasTipForItem);
+}
+
+bool Liveness::canFetchLivenessAwards() {
+  for (int box = 1; box <= kBoxCount; ++box) {
+    if (isBoxReached(box) && player().getLivenessAwardInfo(box) < 1) return true;
+  }
+  return player().getWeekLivenessAwarded() == 0 &&
+         player().getPreWeekLivenessVal() >= AllConfig::weekliveness().at(1).min_liveness();
+}
+
+}  // namespace client

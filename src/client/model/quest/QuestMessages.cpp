@@ -1,0 +1,175 @@
+// The requests of Quest, and what it does with their replies.
+
+#include "base/Log.h"
+#include "client/framework/Localization.h"
+#include "client/framework/Net.h"
+#include "client/model/Navigator.h"
+#include "client/model/Prompts.h"
+#include "client/model/Requests.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
+#include "client/model/quest/Quest.h"
+#include "client/model/scenario/Scenario.h"
+#include "protocol/quest.pb.h"
+
+namespace client {
+namespace {
+
+template <class Request>
+void sendForTask(int id) {
+  Request request;
+  request.set_id(id);
+  sendWithSpinner(request);
+}
+
+// Ends the wait, and tells whether the request was granted.
+template <class Reply>
+bool isGranted(const Reply& reply) {
+  prompts().hideLoading();
+  if (reply.state() == Reply::Ok) return true;
+  base::log::info("{}: {}", reply.GetTypeName(), Reply::State_Name(reply.state()));
+  return false;
+}
+
+void collect(const proto::ClientSync& sync) {
+  prompts().floatGains(package().getGainedItemsExt(sync));
+  package().parseClientSyncMsg(sync);
+}
+
+std::string refusalText(proto::ReceiveDailyTaskResult::State state) {
+  using Reply = proto::ReceiveDailyTaskResult;
+  switch (state) {
+    case Reply::HasNoRightToday: return _tr("has_no_daily_task_today");
+    case Reply::TaskIsFull: return _tr("task_is_full");
+    case Reply::IsDropedTaskId: return _tr("task_is_droped");
+    case Reply::IsFinishedTaskId: return _tr("task_is_finished");
+    case Reply::IsAcceptTaskId: return _tr("task_is_accepted");
+    case Reply::UNKNOWN: return _tr("system error");
+    default: return _tran(Reply::State_Name(state));
+  }
+}
+
+}  // namespace
+
+Quest::Quest() {
+  net().registMsgCallback(this, &Quest::onTaskState);
+  net().registMsgCallback(this, &Quest::onDailyTaskTable);
+  net().registMsgCallback(this, &Quest::onReceiveDailyTask);
+  net().registMsgCallback(this, &Quest::onDropDailyTask);
+  net().registMsgCallback(this, &Quest::onMainTaskAward);
+  net().registMsgCallback(this, &Quest::onSideTaskAward);
+  net().registMsgCallback(this, &Quest::onDailyTaskReward);
+  net().registMsgCallback(this, &Quest::onFreeRefresh);
+  net().registMsgCallback(this, &Quest::onMoneyRefresh);
+  net().registMsgCallback(this, &Quest::onVipRefresh);
+  net().registMsgCallback(this, &Quest::onForcibleDone);
+}
+
+void Quest::reFreshTaskState() {
+  if (!gameData().getInitSysComplete())
+    return base::log::debug("tasks are not asked for before start-up is complete");
+  if (navigator().isOn(ControllerType::QUEST_CONTROLLER)) prompts().showLoading();
+  net().send(proto::AskForTaskState());
+}
+
+void Quest::onTaskState(const proto::TaskState& state) {
+  update(state);
+  askForDailyTaskTable();
+}
+
+void Quest::askForDailyTaskTable() { net().send(proto::AskForDailyTaskTable()); }
+
+void Quest::onDailyTaskTable(const proto::AskForDailyTaskTableResult& reply) {
+  if (isGranted(reply)) {
+    updateDailyTask(reply.table());
+    refreshView();
+  }
+  if (!navigator().isOn(ControllerType::SCENARIO_CONTROLLER)) return;
+  if (auto* campaign = Scenario::Instance().getView()) campaign->refreshTaskTip();
+}
+
+void Quest::receiveDailyTask(int dailyTaskId) { sendForTask<proto::ReceiveDailyTask>(dailyTaskId); }
+
+void Quest::onReceiveDailyTask(const proto::ReceiveDailyTaskResult& reply) {
+  if (!isGranted(reply)) return prompts().toast(refusalText(reply.state()));
+  package().parseClientSyncMsg(reply.client_sync());
+}
+
+void Quest::dropDailyTask(int dailyTaskId) { sendForTask<proto::DropDailyTask>(dailyTaskId); }
+
+void Quest::onDropDailyTask(const proto::DropDailyTaskResult& reply) {
+  if (isGranted(reply)) reFreshTaskState();
+}
+
+void Quest::askForTaskAward(const Task& task) {
+  switch (task.getTaskType()) {
+    case TaskType::Main: return sendWithSpinner(proto::AskForMainTaskAward());
+    case TaskType::Side: return sendForTask<proto::AskForSideTaskAward>(task.getTaskId());
+    case TaskType::Daily: return sendForTask<proto::AskForDailyTaskReward>(task.getDailyTaskId());
+    default: base::log::warning("task {} has no type, so it cannot be claimed", task.getTaskId());
+  }
+}
+
+void Quest::onMainTaskAward(const proto::AskForMainTaskAwardResult& reply) {
+  removeAwardPopup();
+  if (!isGranted(reply)) return;
+  collect(reply.client_sync());
+  prompts().runGuideStep();
+}
+
+void Quest::onSideTaskAward(const proto::AskForSideTaskAwardResult& reply) {
+  if (isGranted(reply)) collect(reply.client_sync());
+}
+
+void Quest::onDailyTaskReward(const proto::AskForDailyTaskRewardResult& reply) {
+  if (isGranted(reply)) return collect(reply.client_sync());
+  if (reply.state() == reply.NeedCondition) prompts().toast(_tr("get_award_faild_need_condition"));
+  if (reply.state() == reply.NoSuchTask) prompts().toast(_tr("get_award_faild_no_such_task"));
+}
+
+void Quest::refreshFreeDailyTaskTable() { sendWithSpinner(proto::RefreshFreeDailyTaskTable()); }
+
+void Quest::onFreeRefresh(const proto::RefreshFreeDailyTaskTableResult& reply) {
+  if (!isGranted(reply)) return;
+  updateDailyTask(reply.table());
+  refreshView();
+  prompts().toast(_tr("daily_task_refreshed"));
+}
+
+void Quest::refreshMoneyDailyTaskTable() { sendWithSpinner(proto::RefreshMoneyDailyTaskTable()); }
+
+void Quest::onMoneyRefresh(const proto::RefreshMoneyDailyTaskTableResult& reply) {
+  if (!isGranted(reply)) return;
+  updateDailyTask(reply.table());
+  refreshView();
+  package().parseClientSyncMsg(reply.client_sync());
+  prompts().toast(_tr("daily_task_refreshed"));
+}
+
+void Quest::refreshVipFreeDailyTaskTable() { sendWithSpinner(proto::VipFreeRefreshDailyTaskTable()); }
+
+void Quest::onVipRefresh(const proto::VipFreeRefreshDailyTaskTableResult& reply) {
+  if (!isGranted(reply)) return;
+  updateDailyTask(reply.table());
+  package().parseClientSyncMsg(reply.client_sync());
+  refreshView();
+  prompts().toast(_tr("daily_task_refreshed"));
+}
+
+void Quest::reqForcibleDoneDailyTask(int dailyTaskId) {
+  proto::ReqForcibleDoneDailyTask request;
+  request.set_task_id(dailyTaskId);
+  sendWithSpinner(request);
+}
+
+void Quest::onForcibleDone(const proto::ReqForcibleDoneDailyTaskResult& reply) {
+  prompts().hideLoading();
+  if (reply.result() == reply.success) package().parseClientSyncMsg(reply.client_sync());
+  if (reply.result() == reply.money_limit) prompts().toast(_tr("not enough money"));
+}
+
+void Quest::refreshView() {
+  if (_view) _view->updateView();
+}
+
+}  // namespace client
