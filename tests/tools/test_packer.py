@@ -25,7 +25,8 @@ RESOURCE_TABLES = "Sprite Plist Frames SkeletonAnims SequenceAnims PartucleAnims
 SCHEMA = {
     "proto/config/array.proto": HEAD + "message IntArray { repeated int32 array = 1; }",
     "proto/config/resource.proto": (REPOSITORY / "proto/config/resource.proto").read_text(),
-    "proto/config/game.proto": HEAD + """import "config/array.proto";
+    "proto/config/game.proto": HEAD
+    + """import "config/array.proto";
         message CharacterInitDataConfig { optional int32 id = 1; optional int32 data = 2; }
         message UnitConfig {
           enum Side { Wei = 1; Shu = 2; }
@@ -69,7 +70,12 @@ class PackerTest(unittest.TestCase):
         descriptors.write_bytes(b"".join({path.read_bytes() for path in (self.out / "config/pbs").iterdir()}))
         data = zipfile.ZipFile(self.out / f"config/datas/{file}.zip").read(f"{file}.data")
         self.assertEqual(data, (self.out / f"config/datas/{file}.data").read_bytes())
-        command = ["protoc", f"--descriptor_set_in={descriptors}", f"--decode=Trelvonic.Config.{message}", f"config/{message}.proto"]
+        command = [
+            "protoc",
+            f"--descriptor_set_in={descriptors}",
+            f"--decode=Trelvonic.Config.{message}",
+            f"config/{message}.proto",
+        ]
         text = subprocess.run(command, input=data, capture_output=True, check=True).stdout
         return " ".join(text.decode("unicode_escape").encode("latin-1").decode().split())
 
@@ -77,18 +83,34 @@ class PackerTest(unittest.TestCase):
         return struct.unpack(">II", (self.out / "img" / picture).read_bytes()[16:24])
 
     def test_rows_of_files_and_scripts_reach_the_data_in_id_order(self):
-        self.pack({
-            UNITS: 'row { id: 9 name: "关#羽" next: -1 drops { array: [6, 1] } drops { array: 2 } rate: 0.5 side: Shu }',
-            "content/a/tables/count.py": 'def tables(rows): return {"characterinitdata": [{"id": 1, "data": len(rows("unit"))}]}',
-            "content/b/tables/more.py": 'def tables(): return {"unit": [{"id": 3, "next": 9, "drops": [[7, 8]]}]}',
-        })
-        self.assertIn('unit { id: 3 next: 9 drops { array: 7 array: 8 } } unit { id: 9 name: "关#羽" next: -1 '
-                      "drops { array: 6 array: 1 } drops { array: 2 } rate: 0.5 side: Shu }", self.decoded())
+        self.pack(
+            {
+                UNITS: 'row { id: 9 name: "关#羽" next: -1 drops { array: [6, 1] } drops { array: 2 } rate: 0.5 side: Shu }',
+                "content/a/tables/count.py": 'def tables(rows): return {"characterinitdata": [{"id": 1, "data": len(rows("unit"))}]}',
+                "content/b/tables/more.py": 'def tables(): return {"unit": [{"id": 3, "next": 9, "drops": [[7, 8]]}]}',
+            }
+        )
+        self.assertIn(
+            'unit { id: 3 next: 9 drops { array: 7 array: 8 } } unit { id: 9 name: "关#羽" next: -1 '
+            "drops { array: 6 array: 1 } drops { array: 2 } rate: 0.5 side: Shu }",
+            self.decoded(),
+        )
         self.assertIn("characterinitdata { id: 1 data: 2 }", self.decoded())
-        self.assertIn("mapfiledindex_2config { unit { id: 3 index: 1 } unit { id: 9 index: 2 } }", self.decoded("IdMappingConfig", "mapping_id_data"))
+        self.assertIn(
+            "mapfiledindex_2config { unit { id: 3 index: 1 } unit { id: 9 index: 2 } }",
+            self.decoded("IdMappingConfig", "mapping_id_data"),
+        )
 
     def test_a_traditional_build_converts_texts_rows_and_word_pictures(self):
-        self.pack({UNITS: 'row { id: 1 name: "关羽" }', TEXTS: 'a %{b} = "开启 "\n7 = 一\\n二 = 三', ART: "w.png words 80x40 关\nt.png words 80x40 關"}, "--language", "zhtw")
+        self.pack(
+            {
+                UNITS: 'row { id: 1 name: "关羽" }',
+                TEXTS: 'a %{b} = "开启 "\n7 = 一\\n二 = 三',
+                ART: "w.png words 80x40 关\nt.png words 80x40 關",
+            },
+            "--language",
+            "zhtw",
+        )
         self.assertEqual(json.loads((self.out / "localization/zhtw").read_bytes()), {"a %{b}": "開啟 ", "7": "一\n二 = 三"})
         self.assertIn('name: "關羽"', self.decoded())
         self.assertIn("characterinitdata { id: 24 data: 2 }", self.decoded())
@@ -96,25 +118,27 @@ class PackerTest(unittest.TestCase):
 
     def test_faults_are_reported_at_their_line(self):
         layout = "content/a/layouts/A.ccbi"
-        cases = [  # file, its text with the fault on the second line, a word of the message, whether --lenient lets it pass
-            (UNITS, "row { id: 1 }\nrow { id: 1 }", "already", False),
-            (UNITS, "\nrow { id: 1 nmae: 2 }", "nmae", False),
-            (UNITS, "\nrow { id: 3000000000 }", "int32", False),
-            (UNITS, "\nrow { id: 1 next: 1 next: 1 }", "next", False),
-            (UNITS, "\nrow { id: 1 ", "ends", False),
-            (UNITS, "\nrow { id: 1 next: 2 }", "unit 2", True),
-            (UNITS, "\nrow { id: 1 head: 3000001 }", "3000001", True),
-            (TEXTS, "k = 一\nk = 二", "another text", False),
-            ("src/a.cpp", '// _tr("old")\nshow(_tr("absent"), _tr("prefix_" + x));', "absent", True),
-            (layout, '<a>\n<b image="#none.png" other="#row{i}.png" color="#ffeedd"/></a>', "none.png", True),
-            (layout, '<a>\n<b text="@absent"/></a>', "absent", True),
-            (layout, "<a>\n</b>", "mismatched", False),
-            (ART, "\na.png nothing 8", "nothing", False),
-            (ART, "\na.png star 8 id=5000001", "sequenceanims", False),
-            (ART, "[sheet a.plist]\na.png star 8 colour=red", "colour", False),
-            (ART, "a.png star 8\na.png star 9", "already", False),
-            ("content/a/sounds.txt", "\na.wav + bell H4", "H4", False),
-        ]
+        cases = (
+            [  # file, its text with the fault on the second line, a word of the message, whether --lenient lets it pass
+                (UNITS, "row { id: 1 }\nrow { id: 1 }", "already", False),
+                (UNITS, "\nrow { id: 1 nmae: 2 }", "nmae", False),
+                (UNITS, "\nrow { id: 3000000000 }", "int32", False),
+                (UNITS, "\nrow { id: 1 next: 1 next: 1 }", "next", False),
+                (UNITS, "\nrow { id: 1 ", "ends", False),
+                (UNITS, "\nrow { id: 1 next: 2 }", "unit 2", True),
+                (UNITS, "\nrow { id: 1 head: 3000001 }", "3000001", True),
+                (TEXTS, "k = 一\nk = 二", "another text", False),
+                ("src/a.cpp", '// _tr("old")\nshow(_tr("absent"), _tr("prefix_" + x));', "absent", True),
+                (layout, '<a>\n<b image="#none.png" other="#row{i}.png" color="#ffeedd"/></a>', "none.png", True),
+                (layout, '<a>\n<b text="@absent"/></a>', "absent", True),
+                (layout, "<a>\n</b>", "mismatched", False),
+                (ART, "\na.png nothing 8", "nothing", False),
+                (ART, "\na.png star 8 id=5000001", "sequenceanims", False),
+                (ART, "[sheet a.plist]\na.png star 8 colour=red", "colour", False),
+                (ART, "a.png star 8\na.png star 9", "already", False),
+                ("content/a/sounds.txt", "\na.wav + bell H4", "H4", False),
+            ]
+        )
         for file, text, word, forgivable in cases:
             with self.subTest(text):
                 self.write({file: text})
@@ -125,7 +149,9 @@ class PackerTest(unittest.TestCase):
                 self.assertRegex(said, rf"\A{file}:2: error: .*{word}.*\n\Z")
 
     def test_art_lines_give_sheets_files_and_resource_rows(self):
-        self.pack({ART: """[sheet ui/ui.plist] id=2000007
+        self.pack(
+            {
+                ART: """[sheet ui/ui.plist] id=2000007
             ok*.png button 90x40 好
             star_{1..2}.png star 20 {red,blue} id=3000010
             [folder fx]
@@ -133,17 +159,37 @@ class PackerTest(unittest.TestCase):
             hit_%02d.png impact 40 frames=3 ms=50 id=5000001
             dust.plist burst - id=6000001
             ring.xml rays 20 motion=spin id=4000001
-            n.fnt font 20 chars=胜"""}, "--dense")
-        frames = {frame.get("name"): [int(frame.get(side)) for side in "xywh"] for frame in ElementTree.parse(self.out / "img/ui/ui.plist").getroot()}
+            n.fnt font 20 chars=胜"""
+            },
+            "--dense",
+        )
+        frames = {
+            frame.get("name"): [int(frame.get(side)) for side in "xywh"]
+            for frame in ElementTree.parse(self.out / "img/ui/ui.plist").getroot()
+        }
         self.assertEqual(set(frames), {"ok.png", "ok_pressed.png", "ok_disabled.png", "star_1.png", "star_2.png"})
         width, height = self.size_of("ui/ui.png")
         pixels = [(x + i, y + j) for x, y, w, h in frames.values() for i in range(w) for j in range(h)]
-        self.assertEqual(len(pixels), len({(x, y) for x, y in pixels if x < width and y < height}), "frames overlap or leave the sheet")
-        self.assertEqual((self.size_of("ui/ui@2x.png"), self.size_of("fx/big@2x.png")), ((2 * width, 2 * height), (60, 20)))
-        for row in ('id: 3000011 plist: 2000007 playstates: "star_2.png"', 'id: 1000001 path: "fx/big.png"', 'path: "fx/hit.plist"',
-                    'pattern: "hit_%02d.png" from: 1 to: 3 duration: 50', 'folder: "fx" name: "dust.plist" isloop: 0', 'folder: "fx" name: "ring" size: 1'):
+        self.assertEqual(
+            len(pixels),
+            len({(x, y) for x, y in pixels if x < width and y < height}),
+            "frames overlap or leave the sheet",
+        )
+        self.assertEqual(
+            (self.size_of("ui/ui@2x.png"), self.size_of("fx/big@2x.png")), ((2 * width, 2 * height), (60, 20))
+        )
+        for row in (
+            'id: 3000011 plist: 2000007 playstates: "star_2.png"',
+            'id: 1000001 path: "fx/big.png"',
+            'path: "fx/hit.plist"',
+            'pattern: "hit_%02d.png" from: 1 to: 3 duration: 50',
+            'folder: "fx" name: "dust.plist" isloop: 0',
+            'folder: "fx" name: "ring" size: 1',
+        ):
             self.assertIn(row, self.decoded())
-        self.assertLessEqual({"ring.xml", "ring0.plist", "ring0.png"}, {path.name for path in (self.out / "img/fx/ring").iterdir()})
+        self.assertLessEqual(
+            {"ring.xml", "ring0.plist", "ring0.png"}, {path.name for path in (self.out / "img/fx/ring").iterdir()}
+        )
         self.assertIn(f"char id={ord('胜')} ", (self.out / "img/fx/n.fnt").read_text())
 
     def test_a_second_run_touches_only_what_changed(self):

@@ -17,13 +17,19 @@ MAX_WARNINGS_SHOWN = 12
 def parse_arguments(arguments):
     parser = argparse.ArgumentParser(prog="pack", description="Turns content/ into the game's files.")
     parser.add_argument("--out", type=Path, required=True, help="the folder to bring up to date, or the contact sheet")
-    parser.add_argument("--show", metavar="WHAT", help="draw a contact sheet of a feature, or of the names that match a pattern")
+    parser.add_argument(
+        "--show", metavar="WHAT", help="draw a contact sheet of a feature, or of the names that match a pattern"
+    )
     parser.add_argument("--root", type=Path, default=Path(__file__).parents[2], help="the checkout to read")
     parser.add_argument("--icons", type=Path, default=cache_home() / "icons.json", help="the icon package")
     parser.add_argument("--language", choices=("zhcn", "zhtw"), default="zhcn")
     parser.add_argument("--dense", action="store_true", help="also draw pictures at two pixels to the point")
-    parser.add_argument("--lenient", action="store_true", default=os.environ.get("PACK_LENIENT") == "1",
-                        help="only warn of dangling ids, pictures and text keys")
+    parser.add_argument(
+        "--lenient",
+        action="store_true",
+        default=os.environ.get("PACK_LENIENT") == "1",
+        help="only warn of dangling ids, pictures and text keys",
+    )
     return parser.parse_args(arguments)
 
 

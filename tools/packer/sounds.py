@@ -73,13 +73,24 @@ def _score(part):
     for index, word in enumerate(words):
         if word in ("-", "."):
             continue
-        held = next((n for n, later in enumerate(words[index + 1 :], 1) if later != "-"), len(words) - index) * options["step"]
+        held = (
+            next((n for n, later in enumerate(words[index + 1 :], 1) if later != "-"), len(words) - index)
+            * options["step"]
+        )
         start, seconds = options["at"] + index * options["step"], options["ring"] or voice.ring or held + 0.08
         strikes = max(1, round(held / TREMOLO_STEP)) if word.endswith("~") else 1
         for order, name in enumerate(word.rstrip("~").split("/")):
             pitch = _pitch(name) * 2 ** options["octave"]
             for strike in range(strikes):
-                notes.append(Note(start + order * 0.02 + strike * held / strikes, part.recipe, pitch, seconds, options["gain"] * (0.45 if strike else 1)))
+                notes.append(
+                    Note(
+                        start + order * 0.02 + strike * held / strikes,
+                        part.recipe,
+                        pitch,
+                        seconds,
+                        options["gain"] * (0.45 if strike else 1),
+                    )
+                )
     return notes, options["at"] + len(words) * options["step"]
 
 
@@ -88,7 +99,9 @@ def _mix(notes):
     samples = [0.0] * (int(max(note.start + note.seconds for note in notes) * voices.RATE) + 64)
     for note in notes:
         first, wave, gain = int(note.start * voices.RATE), sound(note.voice, note.pitch, note.seconds), note.gain
-        samples[first : first + len(wave)] = [old + new * gain for old, new in zip(samples[first : first + len(wave)], wave)]
+        samples[first : first + len(wave)] = [
+            old + new * gain for old, new in zip(samples[first : first + len(wave)], wave)
+        ]
     return samples
 
 
@@ -102,11 +115,26 @@ def _render(scores, options, encoding):
         samples[length:] = map(sum, zip(samples[length:], samples[:length]))
         effects = [*room, "trim", f"{length}s"]
     else:
-        effects = ["pad", "0", str(options["room"] * ROOM_TAIL), *room, "reverse", "silence", "1", "0.005", "-66d", "fade", "0.02", "reverse"]
+        effects = [
+            "pad",
+            "0",
+            str(options["room"] * ROOM_TAIL),
+            *room,
+            "reverse",
+            "silence",
+            "1",
+            "0.005",
+            "-66d",
+            "fade",
+            "0.02",
+            "reverse",
+        ]
     headroom = 0.4 / max(map(abs, samples))
     raw = array.array("f", (sample * headroom for sample in samples)).tobytes()
     with tempfile.TemporaryDirectory() as folder:
         # Into a pipe, sox could not go back to write the length into the header.
         result = Path(folder, "sound")
-        run_tool(["sox", "-R", "-V1", *voices.RAW, "-", *encoding, str(result), *effects, "norm", str(options["peak"])], raw)
+        run_tool(
+            ["sox", "-R", "-V1", *voices.RAW, "-", *encoding, str(result), *effects, "norm", str(options["peak"])], raw
+        )
         return result.read_bytes()

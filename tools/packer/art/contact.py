@@ -22,7 +22,15 @@ def contact_sheet(project, exhibits, what):
         cell = max(w, MIN_CELL)
         if x + cell > WIDTH:
             x, y = GAP, bottom
-        caption = el("text", name.removesuffix(".png")[-cell // 6 :], x=x, y=y + h + 11, font_size=11, fill="#fff", font_family="sans-serif")
+        caption = el(
+            "text",
+            name.removesuffix(".png")[-cell // 6 :],
+            x=x,
+            y=y + h + 11,
+            font_size=11,
+            fill="#fff",
+            font_family="sans-serif",
+        )
         body += embedded(png, x, y, w, h) + caption
         x, bottom = x + cell + GAP, max(bottom, y + h + CAPTION + GAP)
     return rasterise(document(WIDTH, bottom, rect(0, 0, WIDTH, bottom, "#5b5650") + body))

@@ -42,6 +42,8 @@ def bitmap_font(name, size, color, alphabet):
     ]
     for character, glyph in glyphs.items():
         x, y = atlas.spots[glyph]
-        lines.append(f"char id={ord(character)} x={x} y={y} width={glyph.w} height={glyph.h} "
-                     f"xoffset={-margin} yoffset=0 xadvance={glyph.w - 2 * margin} page=0")
+        lines.append(
+            f"char id={ord(character)} x={x} y={y} width={glyph.w} height={glyph.h} "
+            f"xoffset={-margin} yoffset=0 xadvance={glyph.w - 2 * margin} page=0"
+        )
     return "\n".join(lines) + "\n", atlas.as_picture()

@@ -35,7 +35,17 @@ class Icons:
 def icon(name, x, y, size, fill=None, outline=INK):
     """Centred on x, y."""
     shape = Icons.body(name)
-    edge = el("g", shape.replace("currentColor", outline), stroke=outline, stroke_width=min(44, 1500 / size), stroke_linejoin="round") if outline else ""
+    edge = (
+        el(
+            "g",
+            shape.replace("currentColor", outline),
+            stroke=outline,
+            stroke_width=min(44, 1500 / size),
+            stroke_linejoin="round",
+        )
+        if outline
+        else ""
+    )
     body = at(0, 10, edge) + edge + shape.replace("currentColor", fill or metal())
     return at(x - size / 2, y - size / 2, body, size / ICON_GRID)
 
@@ -49,7 +59,10 @@ def _latin_advances():
         return struct.unpack_from(">H", data, offset)[0]
 
     tables = dict(struct.unpack_from(">4s4xI", data, 12 + 16 * i) for i in range(short(4)))
-    maps = [tables[b"cmap"] + struct.unpack_from(">I", data, tables[b"cmap"] + 8 + 8 * i)[0] for i in range(short(tables[b"cmap"] + 2))]
+    maps = [
+        tables[b"cmap"] + struct.unpack_from(">I", data, tables[b"cmap"] + 8 + 8 * i)[0]
+        for i in range(short(tables[b"cmap"] + 2))
+    ]
     groups = next(offset for offset in maps if short(offset) == 12)
     advances = {}
     for first, last, glyph in struct.iter_unpack(">III", data[groups + 16 : groups + 16 + 12 * 64]):
@@ -82,13 +95,29 @@ def text(words, x, y, size, color="cream", anchor="middle", weight=1.0, raw=Fals
         return ""
     fill, outline = inks(color)
     words = words if raw else escape(words)
-    common = {"x": x, "font_family": "LXGW WenKai", "font_weight": "bold", "font_size": size, "text_anchor": anchor, "stroke_linejoin": "round"}
+    common = {
+        "x": x,
+        "font_family": "LXGW WenKai",
+        "font_weight": "bold",
+        "font_size": size,
+        "text_anchor": anchor,
+        "stroke_linejoin": "round",
+    }
     y += size * BASELINE
     edge = (1.6 + size * 0.11) * weight
-    under = "".join(el("text", words, y=y + drop, fill=outline, stroke=outline, stroke_width=edge, **common) for drop in (size * 0.035, 0)) if outline else ""
+    under = (
+        "".join(
+            el("text", words, y=y + drop, fill=outline, stroke=outline, stroke_width=edge, **common)
+            for drop in (size * 0.035, 0)
+        )
+        if outline
+        else ""
+    )
     return under + el("text", words, y=y, fill=fill, stroke=fill, stroke_width=size * 0.022 * weight, **common)
 
 
 def column(words, x, y, size, color="cream"):
     """Characters from top to bottom, centred on x, y."""
-    return "".join(text(character, x, y + (i - (len(words) - 1) / 2) * size, size, color) for i, character in enumerate(words))
+    return "".join(
+        text(character, x, y + (i - (len(words) - 1) / 2) * size, size, color) for i, character in enumerate(words)
+    )

@@ -78,7 +78,15 @@ class Reader:
         name, recipe, size, *rest = words
         sides = [int(side) for side in size.split("x")] if size != "-" else [0]
         for suffix, face in FACES.items() if "*" in name else [("", None)]:
-            entry = Entry(place, name.replace("*", suffix), (sides[0], sides[-1]), layers_of([recipe, *rest]), [], self._folder, self._sheet)
+            entry = Entry(
+                place,
+                name.replace("*", suffix),
+                (sides[0], sides[-1]),
+                layers_of([recipe, *rest]),
+                [],
+                self._folder,
+                self._sheet,
+            )
             ids = [int(number) + id_step for number in entry.take("id", "").split(",") if number]
             entry.ids = [] if suffix else ids
             if face:

@@ -43,15 +43,26 @@ class Gallery:
     def __init__(self, project, studio, database, texts, output, sheet_ids):
         self.frames = {}
         self.exhibits = []  # (place, name, picture), for contact sheets
-        self._project, self._studio, self._database, self._texts, self._output = project, studio, database, texts, output
+        self._project, self._studio, self._database, self._texts, self._output = (
+            project,
+            studio,
+            database,
+            texts,
+            output,
+        )
         self._sheet_ids = dict(sheet_ids)
         self._sheets = {}
         self._drawn = {}
         self._zooms = {"": 1, "@2x": 2} if project.dense else {"": 1}
 
     def add(self, entry):
-        kinds = {".png": self._sequence if "%" in entry.name else self._picture, ".fnt": self._font,
-                 ".plist": self._particles, ".xml": self._armature, ".ccbi": self._layout}
+        kinds = {
+            ".png": self._sequence if "%" in entry.name else self._picture,
+            ".fnt": self._font,
+            ".plist": self._particles,
+            ".xml": self._armature,
+            ".ccbi": self._layout,
+        }
         suffix = posixpath.splitext(entry.name)[1]
         if entry.layers[0].recipe == "general":
             self._general(entry)
@@ -94,7 +105,11 @@ class Gallery:
 
     def _sequence(self, entry):
         count, first = entry.take("frames", 8), entry.take("from", 1)
-        row = {"duration": entry.take("ms", 60), "isloop": entry.take("loop", 0), "scale": round(entry.take("scale", 0.0) * 10000)}
+        row = {
+            "duration": entry.take("ms", 60),
+            "isloop": entry.take("loop", 0),
+            "scale": round(entry.take("scale", 0.0) * 10000),
+        }
         row |= _placement(entry) | {"from": first, "to": first + count - 1, "is_flip_y": entry.take("flip_y", 0)}
         sheet = entry.sheet or _path(entry).partition("%")[0].rstrip("_-") + ".plist"
         for index in range(count):
@@ -104,7 +119,9 @@ class Gallery:
         self._row(entry.place, "sequenceanims", entry.ids, plists=[self._sheet_id(sheet)], pattern=entry.name, **row)
 
     def _font(self, entry):
-        alphabet = fonts.characters(entry.take("of", ""), entry.take("chars", ""), self._database, self._texts, self._project.language)
+        alphabet = fonts.characters(
+            entry.take("of", ""), entry.take("chars", ""), self._database, self._texts, self._project.language
+        )
         stem = _path(entry).removesuffix(".fnt")
         color = entry.take("color", next(iter(entry.layers[0].words), "white"))
         description, picture = fonts.bitmap_font(stem, entry.size[1], color, alphabet)
@@ -120,7 +137,15 @@ class Gallery:
         self._write_picture(posixpath.join(folder, image), picture, entry.place)
         self._output.add(f"img/{_path(entry)}", el("particles", **attributes), entry.place)
         seconds = float(attributes["duration"])
-        self._row(entry.place, "partucleanims", entry.ids, folder=folder or ".", name=name, isloop=int(seconds < 0), duration=round(abs(seconds) * 1000))
+        self._row(
+            entry.place,
+            "partucleanims",
+            entry.ids,
+            folder=folder or ".",
+            name=name,
+            isloop=int(seconds < 0),
+            duration=round(abs(seconds) * 1000),
+        )
 
     def _armature(self, entry):
         folder, name = posixpath.split(_path(entry).removesuffix(".xml"))
@@ -130,14 +155,34 @@ class Gallery:
             frame = f"{name}_bone{index}.png"
             bones.append((frame, layer.options.pop("motion", "still"), layer.options.pop("blend", "normal")))
             self._add_frame(f"{stem}0.plist", frame, self._draw(entry, frame, [layer]), entry.place)
-        self._output.add(f"img/{stem}.xml", motion.armature(name, bones, entry.size[1], milliseconds / 1000, loop), entry.place)
-        self._row(entry.place, "skeletonanims", entry.ids, folder=folder or ".", name=name, size=1, armature=name, duration=milliseconds, **placement)
+        self._output.add(
+            f"img/{stem}.xml", motion.armature(name, bones, entry.size[1], milliseconds / 1000, loop), entry.place
+        )
+        self._row(
+            entry.place,
+            "skeletonanims",
+            entry.ids,
+            folder=folder or ".",
+            name=name,
+            size=1,
+            armature=name,
+            duration=milliseconds,
+            **placement,
+        )
 
     def _layout(self, entry):
         folder, name = posixpath.split(f"ccbi/{entry.name}")
         if f"ccbi/{entry.name}" not in self._output.files:
             raise Fault(f"there is no layout {entry.name}")
-        self._row(entry.place, "ccbianims", entry.ids, folder=folder, ccbi_name=name.removesuffix(".ccbi"), is_flip_y=entry.take("flip_y", 0), **_placement(entry))
+        self._row(
+            entry.place,
+            "ccbianims",
+            entry.ids,
+            folder=folder,
+            ccbi_name=name.removesuffix(".ccbi"),
+            is_flip_y=entry.take("flip_y", 0),
+            **_placement(entry),
+        )
 
     def _draw(self, entry, name, layers, t=None):
         picture = Picture(*entry.size, self._studio.draw(entry.size, layers, t))
@@ -163,17 +208,25 @@ class Gallery:
 
     def _write_picture(self, path, picture, place):
         for mark, zoom in self._zooms.items():
-            self._output.add(f"img/{path.removesuffix('.png')}{mark}.png", png_job(picture, zoom, self._project.language), place)
+            self._output.add(
+                f"img/{path.removesuffix('.png')}{mark}.png", png_job(picture, zoom, self._project.language), place
+            )
 
     def _write_sheet(self, sheet, frames, place):
         atlas, stem = Atlas(frames.values()), sheet.removesuffix(".plist")
         for mark, zoom in self._zooms.items():
             self._output.add(f"img/{stem}{mark}.png", atlas.job(zoom, self._project.language), place)
         lines = "".join(
-            "  " + el("frame", name=name, x=atlas.spots[picture][0], y=atlas.spots[picture][1], w=picture.w, h=picture.h) + "\n"
+            "  "
+            + el("frame", name=name, x=atlas.spots[picture][0], y=atlas.spots[picture][1], w=picture.w, h=picture.h)
+            + "\n"
             for name, picture in frames.items()
         )
-        self._output.add(f"img/{sheet}", el("sheet", "\n" + lines, image=posixpath.basename(stem) + ".png", width=atlas.w, height=atlas.h), place)
+        self._output.add(
+            f"img/{sheet}",
+            el("sheet", "\n" + lines, image=posixpath.basename(stem) + ".png", width=atlas.w, height=atlas.h),
+            place,
+        )
         self._row(place, "plist", [self._sheet_id(sheet)], path=sheet)
 
 

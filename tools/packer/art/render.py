@@ -54,7 +54,10 @@ class Atlas:
 
     def as_picture(self):
         """For small plain pictures, which are cheaper drawn together than one by one."""
-        parts = (el("svg", picture.body, x=x, y=y, width=picture.w, height=picture.h) for picture, (x, y) in self.spots.items())
+        parts = (
+            el("svg", picture.body, x=x, y=y, width=picture.w, height=picture.h)
+            for picture, (x, y) in self.spots.items()
+        )
         return Picture(self.w, self.h, "".join(parts))
 
     def job(self, zoom, language):
@@ -62,7 +65,10 @@ class Atlas:
         jobs = [png_job(picture, zoom, language) for picture in self.spots]
 
         def make():
-            images = (embedded(png, *spot, picture.w, picture.h) for png, (picture, spot) in zip(results(jobs), self.spots.items()))
+            images = (
+                embedded(png, *spot, picture.w, picture.h)
+                for png, (picture, spot) in zip(results(jobs), self.spots.items())
+            )
             return rasterise(document(self.w, self.h, "".join(images)), zoom)
 
         return Job(digest("atlas", [job.key for job in jobs], list(self.spots.values())), make)

@@ -52,7 +52,13 @@ class Studio:
         if glow:
             body = shadowed(body, color_of(glow), min(w, h) / 20, 0)
         if x or y or flip or turn:
-            body = at(x + w / 2, y + h / 2, at(-w / 2, -h / 2, body), (-1 if "x" in flip else 1, -1 if "y" in flip else 1), turn)
+            body = at(
+                x + w / 2,
+                y + h / 2,
+                at(-w / 2, -h / 2, body),
+                (-1 if "x" in flip else 1, -1 if "y" in flip else 1),
+                turn,
+            )
         return faded(body, opacity)
 
     def _with_look(self, options):
@@ -74,7 +80,9 @@ def _arguments(function, words, options, t):
     arguments = {}
     for name, value in (dict(zip(known, words)) | options).items():
         # A recipe that takes **options checks their names itself.
-        default = (known.get(name) or known.get("options") or choose(known, name, f"{function.__name__} option")).default
+        default = (
+            known.get(name) or known.get("options") or choose(known, name, f"{function.__name__} option")
+        ).default
         try:
             arguments[name] = type(default)(value) if isinstance(default, (int, float)) else value
         except ValueError:

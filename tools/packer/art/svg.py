@@ -1,4 +1,5 @@
 """Small functions that give SVG text. Paints, clips and filters are named by their content."""
+import functools
 import hashlib
 import math
 import re
@@ -41,7 +42,9 @@ def _stops(stops):
 def linear(*stops, to=(0, 1), span=None):
     """Runs across the shape towards `to`, or along `span` (x1, y1, x2, y2) in the drawing's own points."""
     if span:
-        return define("linearGradient", _stops(stops), gradientUnits="userSpaceOnUse", **dict(zip(("x1", "y1", "x2", "y2"), span)))
+        return define(
+            "linearGradient", _stops(stops), gradientUnits="userSpaceOnUse", **dict(zip(("x1", "y1", "x2", "y2"), span))
+        )
     return define("linearGradient", _stops(stops), x2=to[0], y2=to[1])
 
 
@@ -59,7 +62,12 @@ def pattern(w, h, body, turn=0):
 
 def _shape(tag, fill, stroke, thickness, **attributes):
     if stroke:
-        attributes = {"stroke": stroke, "stroke_width": thickness, "stroke_linejoin": "round", "stroke_linecap": "round"} | attributes
+        attributes = {
+            "stroke": stroke,
+            "stroke_width": thickness,
+            "stroke_linejoin": "round",
+            "stroke_linecap": "round",
+        } | attributes
     return el(tag, fill=fill or "none", **attributes)
 
 
@@ -99,8 +107,10 @@ def curve(points, close=False):
     ring = [points[-1], *points, *points[:2]] if close else [points[0], *points, points[-1]]
     d = f"M{points[0][0]:.1f} {points[0][1]:.1f}"
     for a, b, c, e in zip(ring, ring[1:], ring[2:], ring[3:]):
-        d += (f"C{b[0] + (c[0] - a[0]) / 6:.1f} {b[1] + (c[1] - a[1]) / 6:.1f} "
-              f"{c[0] - (e[0] - b[0]) / 6:.1f} {c[1] - (e[1] - b[1]) / 6:.1f} {c[0]:.1f} {c[1]:.1f}")
+        d += (
+            f"C{b[0] + (c[0] - a[0]) / 6:.1f} {b[1] + (c[1] - a[1]) / 6:.1f} "
+            f"{c[0] - (e[0] - b[0]) / 6:.1f} {c[1] - (e[1] - b[1]) / 6:.1f} {c[0]:.1f} {c[1]:.1f}"
+        )
     return d + "Z" * close
 
 
@@ -112,6 +122,7 @@ def bezier(controls, t):
     return points[0]
 
 
+@functools.cache
 def brush(controls, width, peak=0.35, steps=22):
     """Path data of a stroke along that curve, pointed at its ends and widest at `peak`."""
     left, right = [], []
@@ -153,7 +164,9 @@ def mirrored(half, x=0):
 
 def symmetric(d):
     """Closes absolute path data (M, L, Q, C), which runs down the right from x = 0 to x = 0, with its mirror image."""
-    steps = [(op, re.findall(r"(-?[\d.]+)[ ,]*(-?[\d.]+)", numbers)) for op, numbers in re.findall(r"([MLQC])([^MLQC]+)", d)]
+    steps = [
+        (op, re.findall(r"(-?[\d.]+)[ ,]*(-?[\d.]+)", numbers)) for op, numbers in re.findall(r"([MLQC])([^MLQC]+)", d)
+    ]
     back = ""
     for (_, before), (op, points) in zip(steps, steps[1:]):
         back = op + " ".join(f"{-float(x):g} {y}" for x, y in [*reversed(points[:-1]), before[-1]]) + back
@@ -176,11 +189,15 @@ def clipped(body, shape):
 
 def masked(body, shape):
     """Keeps the body where the shape is white."""
-    return el("g", body, mask=define("mask", shape, maskUnits="userSpaceOnUse", x=-2000, y=-2000, width=4000, height=4000))
+    return el(
+        "g", body, mask=define("mask", shape, maskUnits="userSpaceOnUse", x=-2000, y=-2000, width=4000, height=4000)
+    )
 
 
 def filtered(body, *steps):
-    effect = define("filter", "".join(steps), x="-50%", y="-50%", width="200%", height="200%", color_interpolation_filters="sRGB")
+    effect = define(
+        "filter", "".join(steps), x="-50%", y="-50%", width="200%", height="200%", color_interpolation_filters="sRGB"
+    )
     return el("g", body, filter=effect)
 
 
@@ -208,5 +225,14 @@ def toned(body, saturation=1.0, brightness=1.0):
 def grain(w, h, strength=0.12, frequency="0.04", seed=1):
     """Brown mottling to lay over paper, wood or earth."""
     noise = el("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=3, seed=seed)
-    stain = el("feColorMatrix", values=f"0 0 0 0 .25 0 0 0 0 .14 0 0 0 0 .04 {strength * 3:.3f} 0 0 0 {-strength * 1.1:.3f}")
-    return rect(0, 0, w, h, "#000", filter=define("filter", noise + stain, x=0, y=0, width=1, height=1, color_interpolation_filters="sRGB"))
+    stain = el(
+        "feColorMatrix", values=f"0 0 0 0 .25 0 0 0 0 .14 0 0 0 0 .04 {strength * 3:.3f} 0 0 0 {-strength * 1.1:.3f}"
+    )
+    return rect(
+        0,
+        0,
+        w,
+        h,
+        "#000",
+        filter=define("filter", noise + stain, x=0, y=0, width=1, height=1, color_interpolation_filters="sRGB"),
+    )

@@ -10,8 +10,9 @@ from .textproto import Parser
 
 PACKAGE = "Trelvonic.Config"
 # The table of each kind of resource; an id's kind is its millions, rounded.
-RESOURCE_TABLES = dict(enumerate(
-    ("sprite", "plist", "frames", "skeletonanims", "sequenceanims", "partucleanims", "ccbianims"), 1))
+RESOURCE_TABLES = dict(
+    enumerate(("sprite", "plist", "frames", "skeletonanims", "sequenceanims", "partucleanims", "ccbianims"), 1)
+)
 
 
 def resource_table(resource_id):

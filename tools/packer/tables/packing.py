@@ -64,7 +64,9 @@ def _add_data(output, name, data):
 def _add_descriptors(database, groups, output):
     schema = database.schema
     generated = {f"config/{name}.proto": text for name, text in _container_protos(groups)}
-    files = compile_protos({name: text for name, text in schema.sources.items() if name.startswith("config/")} | generated)
+    files = compile_protos(
+        {name: text for name, text in schema.sources.items() if name.startswith("config/")} | generated
+    )
     named = {name.removeprefix("config/").removesuffix(".proto"): name for name in generated}
     named |= {f"{table.name}Config": table.message.file for table in database.tables.values()}
     named["CommonDefineConfig"] = COMMON_DEFINITIONS
@@ -79,7 +81,9 @@ def _container_protos(groups):
         name = f"GameFiledIndex_{n}Config"
         fields = [f"repeated {table.name}Config {table.name.lower()}" for table in tables]
         yield name, _file({table.message.file for table in tables}, [_message(name, fields)])
-        mapping.append(_message(f"MapFiledIndex_{n}Config", [f"repeated IdMappingEntry {t.name.lower()}" for t in tables]))
+        mapping.append(
+            _message(f"MapFiledIndex_{n}Config", [f"repeated IdMappingEntry {t.name.lower()}" for t in tables])
+        )
     imports = {f"config/GameFiledIndex_{n}Config.proto" for n in groups}
     yield "GameConfig", _file(imports, [_message("GameConfig", ["optional string version", *_group_fields("Game")])])
     yield "IdMappingConfig", _file([], [*mapping, _message("IdMappingConfig", _group_fields("Map"))])

@@ -73,11 +73,15 @@ def encode(schema, message, row, translations):
         field = message.fields[name]
         for item in value if field.label == REPEATED else [value]:
             if field.type == "message":
-                parts.append(wire.blob(field.number, encode(schema, schema.messages[field.type_name], item, translations)))
+                parts.append(
+                    wire.blob(field.number, encode(schema, schema.messages[field.type_name], item, translations))
+                )
             elif isinstance(item, str):
                 parts.append(wire.blob(field.number, translations.get(item, item).encode()))
             elif field.type in FIXED_LAYOUTS:
                 parts.append(wire.fixed(field.number, FIXED_LAYOUTS[field.type], item))
             else:
-                parts.append(wire.number(field.number, item << 1 ^ item >> 63 if field.type.startswith("sint") else item))
+                parts.append(
+                    wire.number(field.number, item << 1 ^ item >> 63 if field.type.startswith("sint") else item)
+                )
     return b"".join(parts)

@@ -7,9 +7,13 @@ from pathlib import Path
 from ..cache import Job, digest, run_tool
 from . import wire
 
-TYPE_NAMES = dict(enumerate(
-    "double float int64 uint64 int32 fixed64 fixed32 bool string group message bytes uint32 enum "
-    "sfixed32 sfixed64 sint32 sint64".split(), 1))
+TYPE_NAMES = dict(
+    enumerate(
+        "double float int64 uint64 int32 fixed64 fixed32 bool string group message bytes uint32 enum "
+        "sfixed32 sfixed64 sint32 sint64".split(),
+        1,
+    )
+)
 REQUIRED, REPEATED = 2, 3
 # A message's opening, a brace, or a field with the table that its comment points to.
 OUTLINE = re.compile(r"\bmessage\s+(\w+)\s*\{|(\w+)\s*=\s*\d+[^;{}\n]*;[ \t]*//.*->\s*(\w+)[ \t]*$|//.*|([{}])", re.M)

@@ -20,10 +20,23 @@ def _moustache(look, style):
 
 
 def _strands(look, length, spread):
-    return mirrored("".join(
-        stroke(sheen(look.hair), 2.2, x, 84 - x * 0.55, x * 1.2, 120, x * spread * 1.2, length * 0.7, x * spread * 0.4, length - x * 0.9)
-        for x in (4, 13, 23, 33, 43, 52)
-    ))
+    return mirrored(
+        "".join(
+            stroke(
+                sheen(look.hair),
+                2.2,
+                x,
+                84 - x * 0.55,
+                x * 1.2,
+                120,
+                x * spread * 1.2,
+                length * 0.7,
+                x * spread * 0.4,
+                length - x * 0.9,
+            )
+            for x in (4, 13, 23, 33, 43, 52)
+        )
+    )
 
 
 def _long(look):
@@ -44,22 +57,46 @@ def _short(look):
 def _bristle(look):
     spikes = [polar(82 if i % 2 else 103 + i * 0.7, 76 + i * 6.5 - (0 if i % 2 else 3), 0, 30) for i in range(16)]
     outline = symmetric(CHEEK + "L" + through([*spikes, (0, 146)])[1:])
-    hairs = "".join(line(through([polar(60, a, 0, 30), polar(88, a - 3, 0, 30)]), sheen(look.hair), 1.5) for a in range(92, 180, 11))
+    hairs = "".join(
+        line(through([polar(60, a, 0, 30), polar(88, a - 3, 0, 30)]), sheen(look.hair), 1.5) for a in range(92, 180, 11)
+    )
     return solid(outline, look.hair, mirrored(hairs)) + mouth(look) + _moustache(look, "curl")
 
 
 def _curly(look):
-    spots = ((62, 22, 11), (62, 42, 14), (58, 66, 16), (46, 90, 18), (26, 110, 18), (0, 120, 19), (40, 64, 13), (22, 86, 15), (0, 94, 15))
+    spots = (
+        (62, 22, 11),
+        (62, 42, 14),
+        (58, 66, 16),
+        (46, 90, 18),
+        (26, 110, 18),
+        (0, 120, 19),
+        (40, 64, 13),
+        (22, 86, 15),
+        (0, 94, 15),
+    )
     curls = "".join(
-        disc(x, y, r, shading(look.hair), OUTLINE, 1.5) + line(f"M{x - r * 0.55} {y}a{r * 0.55} {r * 0.55} 0 1 1 {r * 0.55} {r * 0.55}a{r * 0.3} {r * 0.3} 0 0 1 0 {-r * 0.6}", sheen(look.hair), 1.5)
+        disc(x, y, r, shading(look.hair), OUTLINE, 1.5)
+        + line(
+            f"M{x - r * 0.55} {y}a{r * 0.55} {r * 0.55} 0 1 1 {r * 0.55} {r * 0.55}a{r * 0.3} {r * 0.3} 0 0 1 0 {-r * 0.6}",
+            sheen(look.hair),
+            1.5,
+        )
         for x, y, r in spots
     )
     return mirrored(curls) + mouth(look) + _moustache(look, "curl")
 
 
 def _chin(look, length, width):
-    tuft = symmetric(f"M0 72Q{width * 0.5} 76 {width} 76C{width * 1.2} {length * 0.62} {width * 0.5} {length * 0.8} 0 {length}")
-    return solid(tuft, look.hair, mirrored(stroke(sheen(look.hair), 1.8, width * 0.4, 80, width * 0.6, length * 0.6, 3, length * 0.8, 1, length)), width=1.4)
+    tuft = symmetric(
+        f"M0 72Q{width * 0.5} 76 {width} 76C{width * 1.2} {length * 0.62} {width * 0.5} {length * 0.8} 0 {length}"
+    )
+    return solid(
+        tuft,
+        look.hair,
+        mirrored(stroke(sheen(look.hair), 1.8, width * 0.4, 80, width * 0.6, length * 0.6, 3, length * 0.8, 1, length)),
+        width=1.4,
+    )
 
 
 def _three(look):

@@ -67,7 +67,14 @@ def lock(color, width, *controls, peak=0.3):
 
 
 def ball(x, y, r, color):
-    return disc(x, y, r, radial(lighter(color, 0.5), (0.5, color_of(color)), darker(color, 0.45), center=(0.38, 0.3), r=0.75), OUTLINE, min(1.4, r / 4))
+    return disc(
+        x,
+        y,
+        r,
+        radial(lighter(color, 0.5), (0.5, color_of(color)), darker(color, 0.45), center=(0.38, 0.3), r=0.75),
+        OUTLINE,
+        min(1.4, r / 4),
+    )
 
 
 def sheen(hair):

@@ -37,10 +37,14 @@ def sign(w, h, name="plus", color="gold"):
 def button(w, h, words="", color="red", icon="", ink="cream"):
     r, tall = min(12, h / 4), h - 4
     body = rect(2, 4, w - 4, tall - 1, "#00000055", r + 1) + rect(1.5, 1, w - 3, tall - 1, metal(), r, "#2a1608", 1.5)
-    body += rect(5, 4.5, w - 10, tall - 8, enamel(color), r - 3, darker(color, 0.65), 1.2) + rect(7.5, 6.5, w - 15, tall * 0.4, linear("#ffffff50", "#ffffff0a"), r - 5)
+    body += rect(5, 4.5, w - 10, tall - 8, enamel(color), r - 3, darker(color, 0.65), 1.2) + rect(
+        7.5, 6.5, w - 15, tall * 0.4, linear("#ffffff50", "#ffffff0a"), r - 5
+    )
     body += line(f"M{r + 3} {tall - 6}H{w - r - 3}", clear(lighter(color, 0.4), 0.45), 1.2)
     if w > 1.9 * h and h >= 44:
-        body += mirrored(line(f"M17 {tall / 2 - 7}H11.5V{tall / 2 + 8}H17V{tall / 2 - 1}H14.5", clear(GOLD, 0.55), 1.2), w / 2)
+        body += mirrored(
+            line(f"M17 {tall / 2 - 7}H11.5V{tall / 2 + 8}H17V{tall / 2 - 1}H14.5", clear(GOLD, 0.55), 1.2), w / 2
+        )
     room = tall * 0.62 if icon else 0
     size = fitting(words, w - room - min(40, w * 0.22), tall * 0.5)
     start = (w - room - lettering.ems(words) * size) / 2
@@ -50,7 +54,11 @@ def button(w, h, words="", color="red", icon="", ink="cream"):
 
 def roundel(x, y, r, color):
     stone = radial(lighter(color, 0.18), (0.55, color_of(color)), darker(color, 0.55), center=(0.5, 0.3), r=0.75)
-    body = disc(x, y + r * 0.06, r, "#00000066") + disc(x, y, r, metal(), "#2a1608", 1.4) + disc(x, y, r * 0.86, stone, darker(color, 0.7), 1.2)
+    body = (
+        disc(x, y + r * 0.06, r, "#00000066")
+        + disc(x, y, r, metal(), "#2a1608", 1.4)
+        + disc(x, y, r * 0.86, stone, darker(color, 0.7), 1.2)
+    )
     return body + oval(x, y - r * 0.42, r * 0.56, r * 0.34, linear("#ffffff48", "#ffffff00"))
 
 
@@ -85,33 +93,51 @@ def tab(w, h, words="", on=0, color="red"):
         return f"M{by} {h + 4}V{top + 14}Q{by} {top} {by + 14} {top}H{w - by - 14}Q{w - by} {top} {w - by} {top + 14}V{h + 4}Z"
 
     top = 1.5 if on else h * 0.1
-    body = path(outline(1.5, top), metal("gold" if on else "#8d6a3a"), INK, 1.5) + path(outline(4.5, top + 3), enamel(color if on else "#54321d"), "#0008", 1)
+    body = path(outline(1.5, top), metal("gold" if on else "#8d6a3a"), INK, 1.5) + path(
+        outline(4.5, top + 3), enamel(color if on else "#54321d"), "#0008", 1
+    )
     body += rect(9, top + 5.5, w - 18, h * 0.3, linear("#ffffff40" if on else "#ffffff18", "#ffffff00"), 8)
     return body + text(words, w / 2, (h + top) / 2 + 1, fitting(words, w - 22, h * 0.46), "cream" if on else "#c9ab78")
 
 
 @recipe
 def checkbox(w, h, on=0):
-    return inset(w, h, w * 0.1, linear("#120a06", "#3a2416"), 6, metal(), 2.4) + (sign(w, h * 0.92, "tick", "lime") if on else "")
+    return inset(w, h, w * 0.1, linear("#120a06", "#3a2416"), 6, metal(), 2.4) + (
+        sign(w, h * 0.92, "tick", "lime") if on else ""
+    )
 
 
 @recipe
 def switch(w, h, words="", on=0):
     x = w - h / 2 if on else h / 2
-    body = inset(w, h, 2, enamel("jade" if on else "#4a4038"), h, metal(), 2.4) + disc(x, h / 2, h / 2 - 2, metal(), INK, 1.4)
+    body = inset(w, h, 2, enamel("jade" if on else "#4a4038"), h, metal(), 2.4) + disc(
+        x, h / 2, h / 2 - 2, metal(), INK, 1.4
+    )
     return body + text(words, (w - h) / 2 + (4 if on else h - 4), h / 2, fitting(words, w - h - 12, h * 0.55))
 
 
 @recipe
 def arrow(w, h, way="right", color="gold"):
     shape = through([(-42, -18), (-2, -18), (-2, -42), (44, 0), (-2, 42), (-2, 18), (-42, 18)], True)
-    return at(w / 2, h / 2, at(0, 0, path(shape, metal(color), darker(color, 0.8), 6), turn=choose(TURNS, way, "direction")), (w / 100, h / 100))
+    return at(
+        w / 2,
+        h / 2,
+        at(0, 0, path(shape, metal(color), darker(color, 0.8), 6), turn=choose(TURNS, way, "direction")),
+        (w / 100, h / 100),
+    )
 
 
 @recipe
 def dot(w, h, color="#f0281e", words=""):
     r = min(w, h) / 2 - 1.5
-    body = disc(w / 2, h / 2, r, radial(lighter(color, 0.4), color_of(color), darker(color, 0.25), center=(0.4, 0.3), r=0.7), CREAM, max(1.4, r / 7))
+    body = disc(
+        w / 2,
+        h / 2,
+        r,
+        radial(lighter(color, 0.4), color_of(color), darker(color, 0.25), center=(0.4, 0.3), r=0.7),
+        CREAM,
+        max(1.4, r / 7),
+    )
     return body + text(words, w / 2, h / 2, fitting(words, r * 1.5, r * 1.3), "white")
 
 
@@ -131,4 +157,9 @@ def lock(w, h):
 def spinner(w, h, color="gold"):
     """A ring of beads that the game turns."""
     r = min(w, h) / 2
-    return "".join(disc(*polar(r * 0.76, i * 30, w / 2, h / 2), r * (0.07 + i * 0.009), clear(lighter(color, i / 20), 0.2 + i / 13)) for i in range(12))
+    return "".join(
+        disc(
+            *polar(r * 0.76, i * 30, w / 2, h / 2), r * (0.07 + i * 0.009), clear(lighter(color, i / 20), 0.2 + i / 13)
+        )
+        for i in range(12)
+    )

@@ -22,7 +22,12 @@ def _figure(look, whole):
 
     behind, hat = choose(HATS, look.hat, "hat")(look)
     head = face(look) + choose(BEARDS, look.beard, "beard")(look) + hat
-    body = on_neck(behind) + neck(look) + choose(DRESSES, look.dress, "dress")(look) + on_neck(shadowed(head, "#40140a70", 4, 5))
+    body = (
+        on_neck(behind)
+        + neck(look)
+        + choose(DRESSES, look.dress, "dress")(look)
+        + on_neck(shadowed(head, "#40140a70", 4, 5))
+    )
     return choose(BACKS, look.back, "back")(look) + body + held(look) if whole else body
 
 
@@ -33,7 +38,9 @@ def _card(w, h, look):
 
 def _head(w, h, look):
     color = mix(look.ground, "#c9b58c", 0.3)
-    ground = rect(0, 0, w, h, radial(lighter(color, 0.45), darker(color, 0.45), r=0.75)) + sunburst(w / 2, h / 2, w * 0.8, "cream", 14, 0.4)
+    ground = rect(0, 0, w, h, radial(lighter(color, 0.45), darker(color, 0.45), r=0.75)) + sunburst(
+        w / 2, h / 2, w * 0.8, "cream", 14, 0.4
+    )
     return clipped(ground + fitted(w, h, (-124, -128, 248, 248), _figure(look, False)), inset(w, h, 0, "#000", w / 14))
 
 
