@@ -35,6 +35,7 @@ public:
 
   Platform platform = Platform::Linux;
   bool isDebugBuild = false;
+  std::string localeIdentifier;  // Such as "zh_TW".
 
   bool isAndroid() const { return platform == Platform::Android; }
   bool isIos() const { return platform == Platform::IPhone || platform == Platform::IPad; }

@@ -38,8 +38,9 @@ public:
   ActivityMissions();
 
   void initActMissionState(const proto::ActivityMissionInfos& push);
-  void setMissionTaken(int missionId);
-  void setDiscountBought(int day) { _boughtDays.insert(day); }
+  // The server has granted the mission's reward, or sold the day's offer.
+  void setActMissionState(int takenMissionId);
+  void setActMissDisCountBuyFlag(int day) { _boughtDays.insert(day); }
   bool getActMissDisCountBuyFlag(int day) const { return _boughtDays.contains(day); }
 
   std::vector<Group> getActMissionByDay(int day) const;

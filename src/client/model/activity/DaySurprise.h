@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "client/model/activity/RewardTriple.h"
 #include "client/model/draw/RebateRecord.h"
+#include "client/model/item/Reward.h"
 
 namespace Trelvonic::Protocal {
 class DrawCardRebateList;
@@ -20,13 +20,13 @@ public:
   const std::optional<RebateRecord>& getDaySurpriseRebateData() const { return _record; }
 
   // One list per day, for the level that the player had when first asked.
-  const std::vector<RewardTriples>& getDaySurpriseBonus();
+  const std::vector<RewardList>& getDaySurpriseBonus();
   bool getCanFetchSurpriseBonus() const;
   bool isDaySurpriseValid() const;
 
 private:
   std::optional<RebateRecord> _record;
-  std::optional<std::vector<RewardTriples>> _gifts;
+  std::vector<RewardList> _gifts;
 };
 
 }  // namespace client

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/model/activity/RewardTriple.h"
+#include "client/model/item/Reward.h"
 
 namespace client {
 
@@ -12,11 +12,11 @@ class ActivitySchedule;
 
 struct Milestone {
   int64_t countCondition;
-  RewardTriples bonus;
+  RewardList bonus;
 };
 
 struct FestivalGifts {
-  std::vector<RewardTriples> days;
+  std::vector<RewardList> days;
   std::optional<int> rowId;
 };
 

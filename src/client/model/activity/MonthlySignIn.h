@@ -4,7 +4,7 @@
 #include <map>
 
 #include "base/Owner.h"
-#include "client/model/activity/RewardTriple.h"
+#include "client/model/item/Reward.h"
 #include "schema/Messages.h"
 
 namespace client {
@@ -13,7 +13,7 @@ namespace client {
 class MonthlySignIn : public base::Owner {
 public:
   struct Day {
-    RewardTriples rewards;
+    RewardList rewards;
     int effect = 0;
   };
 

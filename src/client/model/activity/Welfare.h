@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/model/activity/RewardTriple.h"
+#include "client/model/item/Reward.h"
 #include "schema/AllConfig.h"
 
 // The standing offers of the activity hall. They follow from the tables and the player's counters alone.
@@ -13,7 +13,7 @@ namespace client::welfare {
 
 struct LevelGift {
   int level;
-  RewardTriples data;
+  RewardList data;
   bool hasFetched = false;
 };
 
@@ -40,7 +40,7 @@ bool getCanFetchGrowBonus();
 
 struct VipGift {
   int dayIndex;
-  RewardTriples bonus;
+  RewardList bonus;
   bool hasFetched;
   bool canFetched;
 };

@@ -32,6 +32,7 @@ public:
   std::shared_ptr<Boss> getBossById(int id) const;
   // Those that are open or will open by the end of tomorrow, in the order of the list screen.
   Bosses getRecentBoss() const;
+  // By state, the fighting last; within a state the longest wait first.
   static void sortBoss(Bosses& bosses);
   std::shared_ptr<Boss> getCurActiveBoss() const;
 

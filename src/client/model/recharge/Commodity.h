@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/model/item/Reward.h"
 #include "schema/Messages.h"
 
 namespace client {
@@ -14,12 +15,6 @@ namespace client {
 struct Commodity {
   static constexpr int kGoldPack = 1;
   static constexpr int kVipCard = 2;
-
-  struct Bonus {
-    int type;
-    int count;
-    int id;
-  };
 
   explicit Commodity(const proto::Commodity& record);
 
@@ -37,7 +32,7 @@ struct Commodity {
   bool isOpen;
   int addPercent;
   std::string paymentCode;
-  Bonus firstBouns;
+  Reward firstBouns;
   std::optional<int> alreadyBuyCount;
 };
 

@@ -28,7 +28,7 @@ protected:
 class Pay : public base::Service<Pay>, public base::Owner {
 public:
   struct Server {
-    int id = 0;
+    std::string id;
     std::string name;
   };
 
@@ -46,7 +46,7 @@ public:
   void autoBuyVipCard();
   void setVipCardChooser(base::Weak<VipCardChooser> chooser) { _chooser = std::move(chooser); }
 
-  void setPayServerIdAndName(int id, std::string name) { _server = {id, std::move(name)}; }
+  void setPayServerIdAndName(std::string id, std::string name) { _server = {std::move(id), std::move(name)}; }
   const Server& getPayServerIdAndName() const { return _server; }
   void setPayPram4GashChannel(const cfg::PayChannelConfig* method) { _gashMethod = method; }
   const cfg::PayChannelConfig* getPayPram4GashChannel() const { return _gashMethod; }

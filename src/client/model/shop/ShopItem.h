@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "client/common/Consts.h"
@@ -24,7 +23,7 @@ public:
 
   explicit ShopItem(const proto::StoreItem& cell);
 
-  // Takes the goods from a drop row's first entry. False, with nothing set, when there is no such entry.
+  // Takes the goods from a drop row's first entry. False when the tables do not know them.
   bool setDropInfo(int dropId);
 
   ShopCurViewType getStoreType() const { return _storeType; }
@@ -32,7 +31,7 @@ public:
   int getLevelMin() const { return _levelLimit; }
 
   int getObjectType() const { return _objectType; }
-  int getItemCount() const { return _itemCount; }
+  int64_t getItemCount() const { return _itemCount; }
   const std::string& getDesc() const { return _desc; }
 
   // The list price, and the price of the next batch.
@@ -64,7 +63,7 @@ private:
   int _extCostId;
   int _levelLimit;
   int _objectType = 0;
-  int _itemCount = 0;
+  int64_t _itemCount = 0;
   std::string _desc;
   int _buyTimes = 0;
 };

@@ -41,7 +41,7 @@ public:
   void resetData();
   void bank_update(const proto::Talent& record);
   void talent_update_callback(const std::function<void(int talentId)>& visitEnded) const;
-  void talent_update(int talentId);
+  void talent_update(int talentId) { _levelUps.markEnded(talentId); }
   void talent_update(int talentId, int64_t endTime) { _levelUps.markRising(talentId, endTime); }
   void timer_update();
 
@@ -55,7 +55,7 @@ private:
   TalentLevelUps _levelUps{_events};
   TalentProduction _production{_events.TALENT_PRODUCE_CHANGED};
   std::optional<int64_t> _playerId;
-  bool _isFirstRecord = true;  // Of this player: there is nothing of theirs to compare it with.
+  bool _isBankUpdated = false;  // By the record being applied; a player's first one skips bank_update.
 };
 
 }  // namespace client

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <map>
 #include <optional>
-#include <vector>
 
 #include "client/model/talent/TalentEvents.h"
 #include "engine/core/Scheduler.h"
@@ -30,19 +30,14 @@ public:
   void dispatchSoon();
 
 private:
-  struct Finish {
-    int64_t endTime;
-    std::optional<int> talentId;  // Absent for the bank.
-  };
-
-  void awaitNextFinish();
-  void finishNext();
+  bool isBankRising() const;
+  void finishDue();
 
   TalentEvents& _events;
   RisingTalents _level_up_events;
   EndedTalents _level_end_events;
   BankLevelUp _bank_level_up_status;
-  std::vector<Finish> _finishes;  // The earliest last.
+  std::multimap<int64_t, std::optional<int>> _finishes;  // End time, to the talent id or, for the bank, none.
   engine::Timer _finishTimer;
   engine::Timer _dispatchTimer;
 };

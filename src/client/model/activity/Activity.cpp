@@ -1,0 +1,76 @@
+#include "client/model/activity/Activity.h"
+
+#include "client/model/activity/ActivityMissions.h"
+#include "client/model/activity/DaySurprise.h"
+#include "client/model/activity/EventExchange.h"
+#include "client/model/activity/EventGifts.h"
+#include "client/model/activity/FreeMeal.h"
+#include "client/model/activity/MonthlySignIn.h"
+#include "client/model/activity/Welfare.h"
+#include "client/model/boss/BossFight.h"
+#include "client/model/hub/Costs.h"
+
+namespace client {
+namespace {
+
+constexpr int kMoneyTreeCostType = 13;
+
+}  // namespace
+
+struct Activity::Parts {
+  ActivitySchedule schedule;
+  ActivityMissions missions;
+  FreeMeal meal;
+  MonthlySignIn signIn;
+  EventExchange exchange;
+  EventGifts eventGifts{schedule};
+  DaySurprise daySurprise;
+  BossList bosses;
+  BossFight bossFight;
+  std::map<int, int64_t> moneyTreeCosts = costsByUse(kMoneyTreeCostType);
+};
+
+Activity::Activity() : _parts(std::make_unique<Parts>()) {}
+Activity::~Activity() = default;
+
+void Activity::cleanup() { _parts = std::make_unique<Parts>(); }
+
+ActivitySchedule& Activity::schedule() { return _parts->schedule; }
+ActivityMissions& Activity::missions() { return _parts->missions; }
+FreeMeal& Activity::meal() { return _parts->meal; }
+MonthlySignIn& Activity::signIn() { return _parts->signIn; }
+EventExchange& Activity::exchange() { return _parts->exchange; }
+EventGifts& Activity::eventGifts() { return _parts->eventGifts; }
+DaySurprise& Activity::daySurprise() { return _parts->daySurprise; }
+BossList& Activity::bosses() { return _parts->bosses; }
+BossFight& Activity::bossFight() { return _parts->bossFight; }
+const std::map<int, int64_t>& Activity::getAllMoneyTreeCost() const { return _parts->moneyTreeCosts; }
+
+bool Activity::getHasNewTip() {
+  return meal().getIsCanEatPatty() || welfare::getHasBonusForLevelup().isClaimable ||
+         !signIn().getIsAlreadySigned() || welfare::getCanFetchGrowBonus() || welfare::getCanFetchVipGif();
+}
+
+void Activity::checkActivityMsg() {
+  signIn().askForMonthRegister();
+  bosses().askForBossFight();
+  meal().askForCanEatPatty();
+}
+
+void Activity::initActMissionState(const proto::ActivityMissionInfos& push) {
+  missions().initActMissionState(push);
+}
+
+void Activity::askForMonthRegister() { signIn().askForMonthRegister(); }
+
+void Activity::updateExchangeTimesLimit(const proto::ExchangeRecords& daily) {
+  exchange().updateExchangeTimesLimit(daily);
+}
+
+void Activity::setDaySurpriseRebateData(const proto::DrawCardRebateList& records) {
+  daySurprise().setDaySurpriseRebateData(records);
+}
+
+int Activity::getEatPattyTime(int position) const { return FreeMeal::getEatPattyTime(position); }
+
+}  // namespace client

@@ -1,0 +1,42 @@
+#include "client/model/activity/EventExchange.h"
+
+#include <algorithm>
+
+#include "client/common/Clock.h"
+#include "client/config/AllConfig.h"
+#include "config/activity.pb.h"
+#include "protocol/shop_state.pb.h"
+
+namespace client {
+
+std::vector<const cfg::ExchangeConfig*> EventExchange::getExchangeArray(int activityId) {
+  const int today = Clock::Instance().getCurServerTimeAsTable().toNumber();
+  std::vector<const cfg::ExchangeConfig*> rows;
+  for (const auto& row : AllConfig::exchange()) {
+    if (row.activity_id() == activityId && row.open_time() <= today && today < row.close_time())
+      rows.push_back(&row);
+  }
+  return rows;
+}
+
+const EventExchange::Limits& EventExchange::getExchangeTimesLimit(bool reset) {
+  if (!reset && !_limits.empty()) return _limits;
+  for (const auto& row : AllConfig::exchange()) {
+    const int daily = row.daily_exchange();
+    _limits[row.id()] = {.totalCount = daily == 0 ? -1 : daily, .usedCount = 0, .leftCount = daily};
+  }
+  return _limits;
+}
+
+void EventExchange::updateExchangeTimesLimit(const proto::ExchangeRecords& daily) {
+  getExchangeTimesLimit(/*reset=*/daily.record().empty());
+  for (const auto& record : daily.record()) {
+    const auto found = _limits.find(record.id());
+    if (found == _limits.end()) continue;
+    ExchangeLimit& limit = found->second;
+    limit.usedCount = record.count();
+    limit.leftCount = std::max(0, limit.totalCount - limit.usedCount);
+  }
+}
+
+}  // namespace client

@@ -1,0 +1,57 @@
+#include "client/model/activity/FreeMeal.h"
+
+#include "client/common/Clock.h"
+#include "client/config/AllConfig.h"
+#include "client/framework/Net.h"
+#include "config/activity.pb.h"
+#include "protocol/activity.pb.h"
+
+namespace client {
+namespace {
+
+// Rows of the daily events.
+constexpr int kLunch = 5;
+constexpr int kDinner = 6;
+
+int64_t minuteOfDay() { return Clock::Instance().getCurServerTimeAsTable().secondOfDay() / base::kMinute; }
+
+bool isServing(int meal) {
+  const auto& window = AllConfig::dailyevent().at(meal);
+  const int64_t now = minuteOfDay();
+  return window.open_time() <= now && now <= window.close_time();
+}
+
+}  // namespace
+
+FreeMeal::FreeMeal() { net().registMsgCallback(this, &FreeMeal::askForCanEatPattyResult); }
+
+int FreeMeal::getEatPattyTime(int position) {
+  const auto& window = AllConfig::dailyevent().at(position <= 2 ? kLunch : kDinner);
+  return position % 2 == 1 ? window.open_time() : window.close_time();
+}
+
+FreeMeal::Phase FreeMeal::getStateAndLeftTimeForEatPatty(bool canEat) {
+  const int64_t now = minuteOfDay();
+  for (const int meal : {kLunch, kDinner}) {
+    const auto& window = AllConfig::dailyevent().at(meal);
+    if (now < window.open_time()) return {State::Waiting, (window.open_time() - now) * base::kMinute};
+    if (now <= window.close_time() && canEat)
+      return {State::Open, (window.close_time() - now) * base::kMinute};
+  }
+  return {State::OverForToday, 0};
+}
+
+int FreeMeal::getEatPattyTimeIdx() { return isServing(kLunch) ? 0 : 1; }
+
+void FreeMeal::askForCanEatPatty() const { net().send(proto::AskForCanEatPatty()); }
+
+void FreeMeal::checkEatPartyTime() const {
+  if (isServing(kLunch) || isServing(kDinner)) askForCanEatPatty();
+}
+
+void FreeMeal::askForCanEatPattyResult(const proto::AskForCanEatPattyResult& reply) {
+  _canEat = reply.state() == reply.Ok;
+  if (_listener) _listener->updateByMsgState(reply);
+}
+
+}  // namespace client
