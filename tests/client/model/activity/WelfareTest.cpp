@@ -68,7 +68,8 @@ TEST_F(WelfareModel, TheRedDotFollowsTheMealAndTheSignIn) {
   receive<proto::AskForCanEatPattyResult>("");
   EXPECT_THAT(mealFlags, ElementsAre(true, false));
 
-  for (const auto& [mask, count, isSigned] : {std::tuple{0x402u, 2, true}, {0x80000200u, 2, false}, {0xfffffffeu, 31, false}}) {
+  for (const auto& [mask, count, isSigned] :
+       {std::tuple{0x402u, 2, true}, {0x80000200u, 2, false}, {0xfffffffeu, 31, false}}) {
     receive<proto::AskForMonthRegisterStateResult>(fmt::format("month_information: {}", mask));
     EXPECT_EQ(activity.signIn().getSignedCount(), count);
     EXPECT_EQ(activity.getHasNewTip(), !isSigned) << mask;
@@ -93,8 +94,10 @@ TEST_F(WelfareModel, ClaimedLevelGiftsMoveToTheEnd) {
   clearTable<cfg::SignupBonusConfig>();
   EXPECT_THAT(welfare::getHasBonusForLevelup(), FieldsAre(false, std::nullopt, true));
 
-  for (const int level : {20, 5, 10}) putRow<cfg::SignupBonusConfig>(fmt::format("id: {} type: 5 condition: {}", 30 - level, level));
-  EXPECT_THAT(welfare::getLevelBonus(), ElementsAre(FieldsAre(10, _, false), FieldsAre(20, _, false), FieldsAre(5, _, true)));
+  for (const int level : {20, 5, 10})
+    putRow<cfg::SignupBonusConfig>(fmt::format("id: {} type: 5 condition: {}", 30 - level, level));
+  EXPECT_THAT(welfare::getLevelBonus(),
+              ElementsAre(FieldsAre(10, _, false), FieldsAre(20, _, false), FieldsAre(5, _, true)));
   EXPECT_THAT(welfare::getHasBonusForLevelup(), FieldsAre(true, 10, false));
   sync("common {" + common("level_reward: 2") + "}");
   EXPECT_THAT(welfare::getHasBonusForLevelup(), FieldsAre(false, 20, false));
@@ -113,7 +116,8 @@ TEST_F(WelfareModel, AGrowthRewardIsDueOnlyForAVipOfTheNextPlansLevel) {
 
   sync("vip_state { receive_development_plan_gift_times: 1 }");
   EXPECT_FALSE(welfare::getCanFetchGrowBonus());
-  EXPECT_THAT(welfare::getAllGrowthPlans(), ElementsAre(FieldsAre(51, _, _, false), FieldsAre(50, _, _, true)));
+  EXPECT_THAT(welfare::getAllGrowthPlans(),
+              ElementsAre(FieldsAre(51, _, _, false), FieldsAre(50, _, _, true)));
 }
 
 TEST_F(WelfareModel, VipGiftsStartWithTodays) {
@@ -130,13 +134,16 @@ TEST_F(WelfareModel, VipGiftsStartWithTodays) {
 
 TEST_F(WelfareModel, ExchangesAreOfferedByDateAndCountedUntilTheDailyReset) {
   clearTable<cfg::ExchangeConfig>();
-  putRow<cfg::ExchangeConfig>("id: 1 activity_id: 1011 open_time: 20260610 close_time: 20260611 daily_exchange: 3");
+  putRow<cfg::ExchangeConfig>(
+      "id: 1 activity_id: 1011 open_time: 20260610 close_time: 20260611 daily_exchange: 3");
   putRow<cfg::ExchangeConfig>("id: 2 activity_id: 1011 open_time: 20260601 close_time: 20260610");
   EXPECT_THAT(EventExchange::getExchangeArray(ACI_ID_EXCHANGE), ElementsAre(AllConfig::exchange().find(1)));
 
-  receive<proto::PlayerDailyChangedInformation>("exchange { record { id: 1 count: 5 } record { id: 9 count: 1 } }");
+  receive<proto::PlayerDailyChangedInformation>(
+      "exchange { record { id: 1 count: 5 } record { id: 9 count: 1 } }");
   const auto& limits = activity.exchange().getExchangeTimesLimit();
-  EXPECT_THAT(limits, ElementsAre(testing::Pair(1, FieldsAre(3, 5, 0)), testing::Pair(2, FieldsAre(-1, 0, 0))));
+  EXPECT_THAT(limits,
+              ElementsAre(testing::Pair(1, FieldsAre(3, 5, 0)), testing::Pair(2, FieldsAre(-1, 0, 0))));
   receive<proto::PlayerDailyChangedInformation>("exchange {}");
   EXPECT_THAT(limits.at(1), FieldsAre(3, 0, 3));
 }
@@ -145,10 +152,13 @@ TEST_F(WelfareModel, TheDaySurpriseLastsForSevenGifts) {
   logIn();
   DaySurprise& surprise = activity.daySurprise();
   EXPECT_FALSE(surprise.isDaySurpriseValid());
-  EXPECT_THAT(surprise.getDaySurpriseBonus(), testing::AllOf(testing::SizeIs(7), testing::Each(testing::Not(testing::IsEmpty()))));
+  EXPECT_THAT(surprise.getDaySurpriseBonus(),
+              testing::AllOf(testing::SizeIs(7), testing::Each(testing::Not(testing::IsEmpty()))));
 
-  for (const auto& [offered, taken, isDue, isShown] : {std::tuple{3, 2, true, true}, {3, 3, false, true}, {7, 7, false, false}}) {
-    sync(fmt::format("rebate {{ object {{ rebate_id: 3001 rebate_count: {} current_draw_count: {} }} }}", offered, taken));
+  for (const auto& [offered, taken, isDue, isShown] :
+       {std::tuple{3, 2, true, true}, {3, 3, false, true}, {7, 7, false, false}}) {
+    sync(fmt::format("rebate {{ object {{ rebate_id: 3001 rebate_count: {} current_draw_count: {} }} }}",
+                     offered, taken));
     sync("rebate { object { rebate_id: 1002 rebate_count: 1 } }");
     EXPECT_EQ(surprise.getCanFetchSurpriseBonus(), isDue) << taken;
     EXPECT_EQ(surprise.isDaySurpriseValid(), isShown) << taken;
@@ -166,7 +176,7 @@ TEST_F(WelfareModel, AGeneralIsReplacedWithinItsGroupAtItsGrade) {
       "card_group_normal { array: 120503 } card_group_normal { array: 120301 }");
   logIn(
       "card { card { id: 1 config_id: 12050204 } card { id: 2 config_id: 14010101 }"
-      "card { id: 3 config_id: 12050304 work_state: MINE_WORKING } }");
+      "card { id: 3 config_id: 12050304 work_state: MINE_WORK } }");
 
   const auto own = replacement::getCardsForReplaced();
   ASSERT_THAT(own, ElementsAre(testing::Pair(2, testing::SizeIs(1))));
@@ -174,7 +184,8 @@ TEST_F(WelfareModel, AGeneralIsReplacedWithinItsGroupAtItsGrade) {
   EXPECT_EQ(replacement::getCardReplaceCost(card), 800);
 
   const auto targets = replacement::getCardReplaceTarget(card);
-  ASSERT_THAT(targets, ElementsAre(testing::Pair(2, ElementsAre(VariantWith<CardPtr>(_), VariantWith<int>(120301)))));
+  ASSERT_THAT(targets,
+              ElementsAre(testing::Pair(2, ElementsAre(VariantWith<CardPtr>(_), VariantWith<int>(120301)))));
   EXPECT_EQ(std::get<CardPtr>(targets.at(2)[0])->getConfigId(), 12050304);
   EXPECT_THAT(replacement::getCardReplaceTarget(),
               ElementsAre(testing::Pair(1, testing::SizeIs(1)), testing::Pair(2, testing::SizeIs(3))));

@@ -35,7 +35,8 @@ protected:
   }
 
   void putBoss(int id, const std::string& times) {
-    putRow<cfg::BossInitDataConfig>(fmt::format("id: {} level: 1 open_date: 20260601 close_date: 20260624 {}", id, times));
+    putRow<cfg::BossInitDataConfig>(
+        fmt::format("id: {} level: 1 open_date: 20260601 close_date: 20260624 {}", id, times));
   }
   static BossList& bosses() { return Activity::Instance().bosses(); }
   static BossFight& fights() { return Activity::Instance().bossFight(); }
@@ -84,7 +85,8 @@ TEST_F(BossModel, TheRecentListReachesToTomorrowNightWithFightingBossesLast) {
 
 TEST_F(BossModel, OnlyTheFirstTwoDailyWindowsCount) {
   EXPECT_THAT(bosses().getBossOpenTime(), FieldsAre(720, 1200, 750, 1230));
-  for (const auto& [hour, minute, isOpen] : {std::tuple{11, 59, false}, {12, 30, true}, {20, 0, true}, {22, 0, false}}) {
+  for (const auto& [hour, minute, isOpen] :
+       {std::tuple{11, 59, false}, {12, 30, true}, {20, 0, true}, {22, 0, false}}) {
     setServerTime(20260610, hour, minute, 59);
     receive<proto::BossFightStateS2C>("boss: 1 state: BOSS_OPEN");
     EXPECT_EQ(boss(1).getBossState(), isOpen ? FIGHTING : WAITING_FOR_OPEN) << hour;
@@ -102,13 +104,15 @@ TEST_F(BossModel, TheServerReportsAFightFromItsStartToTheKill) {
   EXPECT_EQ(boss(1).getHp(), 2500000000);
   EXPECT_EQ(boss(1).getSpeedUpCount(), 2);
   EXPECT_THAT(boss(1).getExtPlusCards(), ElementsAre(FieldsAre(12050201, 12.5)));
-  EXPECT_THAT(boss(1).getTopPlayerRank(), ElementsAre(FieldsAre("a", 4), FieldsAre("b", 0), FieldsAre("c", 0)));
+  EXPECT_THAT(boss(1).getTopPlayerRank(),
+              ElementsAre(FieldsAre("a", 4), FieldsAre("b", 0), FieldsAre("c", 0)));
 
   receive<proto::BossDamageNoticeS2C>("damage { boss: 99 }");
   receive<proto::BossDamageNoticeS2C>("damage { boss: 1 damage: 40 hp: 1 }");
   EXPECT_EQ(boss(1).getHp(), 500000);
   receive<proto::BossFightResultS2C>("damage { boss: 1 damage: 5 hp: 1 } data { damage: 305 cd: 88 }");
-  EXPECT_EQ(std::tuple(boss(1).getBossState(), boss(1).getFrozenTime(), boss(1).getDamageForPlayer()), std::tuple(FIGHTING, 88, 305));
+  EXPECT_EQ(std::tuple(boss(1).getBossState(), boss(1).getFrozenTime(), boss(1).getDamageForPlayer()),
+            std::tuple(FIGHTING, 88, 305));
   receive<proto::BossFightResultS2C>("damage { boss: 1 hp: 0 } data { cd: 99 }");
   EXPECT_EQ(std::tuple(boss(1).getBossState(), boss(1).getFrozenTime()), std::tuple(KILLED, 0));
 }
@@ -117,16 +121,18 @@ TEST_F(BossModel, OnlyAnAcceptedBossCheckStartsTheBattle) {
   fights().reqBattle(bosses().getBossById(3), true);
   EXPECT_THAT(takeSent<proto::BossFightCheckC2S>(), IsEmpty()) << "nobody is lined up";
 
-  logIn("card { card { id: 1 config_id: 12050201 } }"
-        "battle { battle { id: BATTLE_NORMAL_1 cards { card: 1 pos: 4 leader: 1 } } }");
+  logIn(
+      "card { card { id: 1 config_id: 12050201 } }"
+      "battle { battle { id: BATTLE_INDEX_NORMAL_1 cards { card: 1 pos: 4 leader: 1 } } }");
   fights().reqBattle(bosses().getBossById(3), true);
   EXPECT_EQ(takeSent<proto::BossFightCheckC2S>().at(0).boss(), 3);
   EXPECT_TRUE(prompts.isLoading);
 
   prompts.takeToasts();
   navigator.routes.clear();
-  for (const char* reply : {"error: BOSS_IS_DEAD info { fightType: PVE_BOSS }", "info { fightType: PVE_BOSS }",
-                            "error: BOSS_IS_DEAD info { fightType: PVP_REAL_TIME }"}) {
+  for (const char* reply :
+       {"error: BOSS_IS_DEAD info { fightType: PVE_BOSS }", "info { fightType: PVE_BOSS }",
+        "error: BOSS_IS_DEAD info { fightType: PVP_REAL_TIME }"}) {
     receive<proto::FightErrorBS2CS>(reply);
   }
   EXPECT_FALSE(prompts.isLoading);
