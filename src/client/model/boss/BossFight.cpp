@@ -7,6 +7,7 @@
 #include "client/framework/Net.h"
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
+#include "client/model/Requests.h"
 #include "client/model/Routes.h"
 #include "client/model/battle/FightCheck.h"
 #include "client/model/boss/Boss.h"
@@ -38,8 +39,7 @@ void BossFight::reqBattle(std::shared_ptr<Boss> boss, bool isQuick) {
 
   proto::BossFightCheckC2S check;
   check.set_boss(_target->getId());
-  prompts().showLoading();
-  net().send(check);
+  sendWithSpinner(check);
 }
 
 void BossFight::onCheckBossFightResult(const Check& reply) {

@@ -8,6 +8,7 @@
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/model/Prompts.h"
+#include "client/model/Requests.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/hub/Costs.h"
 #include "client/model/hub/GameData.h"
@@ -205,8 +206,7 @@ void Shop::reqBuyItem(const ShopItem& cell, int count) {
   request.set_type(static_cast<int>(cell.getStoreType()));
   request.set_store_item(cell.getId());
   request.set_count(count);
-  prompts().showLoading();
-  net().send(request);
+  sendWithSpinner(request);
 }
 
 void Shop::onBuyFromStoreResult(const proto::PlayerBuyFormStoreResultS2C& reply) {
