@@ -13,7 +13,7 @@ class ActivityStageCheckPoint {
 public:
   explicit ActivityStageCheckPoint(int rowId) : _index(rowId) {}
 
-  // The seconds until a stage may be entered again; a cooldown never runs past midnight.
+  // The seconds until a stage may be entered again. Midnight ends any cooldown.
   static int64_t getCooldownLeft(const ScenarioStage& stage);
 
   // The row id, which is also the activity id of its stages.

@@ -75,7 +75,7 @@ private:
   void build();
   StagePtr applyInstance(const proto::InstanceData& record);
   ChapterPtr chapterToShow(const ScenarioStage& stage) const;
-  StagePtr aimAt(const StagePtr& stage);
+  StagePtr aimAt(const StagePtr& held);
   void offerAnotherTry(const StagePtr& stage);
   SweepListener* sweepPopup() const;
 

@@ -1,0 +1,159 @@
+#include "client/model/rank_match/PvpRankMatch.h"
+
+#include <algorithm>
+
+#include "client/common/Clock.h"
+#include "client/config/AllConfig.h"
+#include "client/framework/Net.h"
+#include "client/model/Navigator.h"
+#include "client/model/Prompts.h"
+#include "client/model/Routes.h"
+#include "client/model/battle/FightCheck.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
+#include "config/rank_match.pb.h"
+#include "protocol/battle.pb.h"
+#include "protocol/home.pb.h"
+
+namespace client {
+
+namespace {
+
+constexpr int kTopRanksShown = 3;
+constexpr size_t kTargetsOffered = 3;
+
+void sendWithSpinner(const auto& request) {
+  prompts().showLoading();
+  net().send(request);
+}
+
+}  // namespace
+
+// A cooldown has been cleared, or a try bought.
+template <class Reply>
+void PvpRankMatch::onPaid(const Reply& reply) {
+  prompts().hideLoading();
+  if (reply.error() != proto::RankMatchError::NO_ERROR_CODE) return;
+  updateSelf(reply.base());
+  package().parseClientSyncMsg(reply.client());
+  updateView();
+  if (_targetId) checkFight();
+}
+
+PvpRankMatch::PvpRankMatch() {
+  net().registMsgCallback(this, &PvpRankMatch::onQueryResult);
+  net().registMsgCallback(this, &PvpRankMatch::onFightResult);
+  net().registMsgCallback(this, &PvpRankMatch::onSearchResult);
+  net().registMsgCallback(this, &PvpRankMatch::onPaid<proto::PVPRankMatchBuyCountResultS2C>);
+  net().registMsgCallback(this, &PvpRankMatch::onSync);
+  net().registMsgCallback(this, &PvpRankMatch::onPaid<proto::PVPRankMatchClearCDResultS2C>);
+  net().registMsgCallback(this, &PvpRankMatch::onFightCheckResult);
+}
+
+void PvpRankMatch::init() {
+  reqPVPRankMatchQueryC2S();
+  reqPVPRankMatchSearchC2S();
+  reqRankInformation();
+}
+
+void PvpRankMatch::reqPVPRankMatchQueryC2S() { sendWithSpinner(proto::PVPRankMatchQueryC2S()); }
+
+void PvpRankMatch::onQueryResult(const proto::PVPRankMatchQueryResultS2C& reply) {
+  prompts().hideLoading();
+  _hasInited = _hasReportList = true;
+  updateSelf(reply.self());
+  _reports = std::vector<RankMatchReport>(reply.reports().begin(), reply.reports().end());
+  updateView();
+}
+
+void PvpRankMatch::reqPVPRankMatchSearchC2S(bool showSpinner) {
+  if (showSpinner) prompts().showLoading();
+  net().send(proto::PVPRankMatchSearchC2S());
+}
+
+void PvpRankMatch::onSearchResult(const proto::PVPRankMatchSearchResultS2C& reply) {
+  prompts().hideLoading();
+  _hasTargetList = true;
+  _targetPlayers = std::vector<RankMatchPlayer>(reply.targets().begin(), reply.targets().end());
+  updateView();
+}
+
+void PvpRankMatch::reqRankInformation() { net().send(proto::RankInformationQueryC2S()); }
+
+void PvpRankMatch::reqPVPRankMatchFightCheckC2S(const RankMatchPlayer& opponent) {
+  aimAt(&opponent);
+  checkFight();
+}
+
+void PvpRankMatch::checkFight() {
+  proto::PVPRankMatchFightCheckC2S request;
+  request.set_target(_targetId.value());
+  sendWithSpinner(request);
+}
+
+void PvpRankMatch::onFightCheckResult(const proto::FightErrorBS2CS& reply) {
+  prompts().hideLoading();
+  if (isCheckAccepted(reply, proto::PVP_RANK_MATCH))
+    navigator().go(route::Battle{fight::RankMatch{fight::keep(reply)}});
+  else if (isCheckOf(reply, proto::PVP_RANK_MATCH))
+    _targetId.reset();
+}
+
+void PvpRankMatch::reqPVPRankMatchFightReqC2S(const proto::CardPositions& cards) {
+  proto::PVPRankMatchFightReqC2S request;
+  if (_targetId) request.set_target(*_targetId);
+  *request.mutable_cards() = cards;
+  sendWithSpinner(request);
+}
+
+void PvpRankMatch::onFightResult(const proto::PVPRankMatchFightResultS2C& reply) {
+  _targetId.reset();
+  updateSelf(reply.self());
+  if (reply.has_report() && _hasReportList) _reports.emplace_back(reply.report());
+  onSearchResult(reply.target());
+  refreshTopRanksIfAmongThem();
+}
+
+void PvpRankMatch::reqPVPRankMatchClearCDC2S(const RankMatchPlayer* opponent) {
+  aimAt(opponent);
+  sendWithSpinner(proto::PVPRankMatchClearCDC2S());
+}
+
+void PvpRankMatch::reqPVPRankMatchBuyCountC2S(const RankMatchPlayer* opponent) {
+  aimAt(opponent);
+  sendWithSpinner(proto::PVPRankMatchBuyCountC2S());
+}
+
+void PvpRankMatch::onSync(const proto::PVPRankMatchSyncS2C& push) {
+  updateSelf(push.self());
+  for (const auto& report : push.report()) {
+    _hasReportList = true;
+    _reports.emplace_back(report);
+  }
+  refreshTopRanksIfAmongThem();
+  if (_hasTargetList && _targetPlayers.size() < kTargetsOffered) reqPVPRankMatchSearchC2S(false);
+}
+
+int64_t PvpRankMatch::getCooldownLeft() const {
+  if (!_selfPlayer || _selfPlayer->getLastFightTime() <= 0) return 0;
+  const int64_t end = _selfPlayer->getLastFightTime() + AllConfig::rank_match().at(1).fight_cd();
+  return std::max<int64_t>(Clock::Instance().DiffWithServerTime(end), 0);
+}
+
+void PvpRankMatch::aimAt(const RankMatchPlayer* opponent) {
+  _targetId = opponent ? std::optional(opponent->getId()) : std::nullopt;
+}
+
+void PvpRankMatch::updateSelf(const proto::PVPRankMatchPlayer& record) {
+  if (record.has_base()) _selfPlayer.emplace(record);
+}
+
+void PvpRankMatch::refreshTopRanksIfAmongThem() {
+  if (_selfPlayer && _selfPlayer->getRank() <= kTopRanksShown) reqRankInformation();
+}
+
+void PvpRankMatch::updateView() {
+  if (_view) _view->updateView();
+}
+
+}  // namespace client

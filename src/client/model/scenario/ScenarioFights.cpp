@@ -1,0 +1,189 @@
+// The campaign's three exchanges with the server: the fight check, the purchase of tries and the sweep.
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "client/config/AllConfig.h"
+#include "client/framework/Localization.h"
+#include "client/framework/Net.h"
+#include "client/model/Navigator.h"
+#include "client/model/Routes.h"
+#include "client/model/battle/FightCheck.h"
+#include "client/model/battle/ShownBattle.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
+#include "client/model/player/Player.h"
+#include "client/model/scenario/BuyTryRefusal.h"
+#include "client/model/scenario/Scenario.h"
+#include "config/vip.pb.h"
+
+namespace client {
+
+using namespace StageConfig;
+
+namespace {
+
+void openVipPrivileges() {
+  prompts().closeOverlays();
+  navigator().go(route::VipPrivileges{});
+}
+
+std::vector<StagePtr> passedEliteStages(const ScenarioChapter& chapter) {
+  std::vector<StagePtr> stages;
+  for (const auto& point : chapter.getEliteCheckPoints()) {
+    std::ranges::copy_if(point->getStages(), std::back_inserter(stages), &ScenarioStage::getIsPassed);
+  }
+  return stages;
+}
+
+}  // namespace
+
+bool Scenario::isStageCanFightNow(const StagePtr& stage) {
+  if (stage->getLeftTimesToday() == 0) {
+    offerAnotherTry(stage);
+    return false;
+  }
+  if (player().getSpirit() < stage->getCost()) {
+    prompts().offerSpirit();
+    return false;
+  }
+  return true;
+}
+
+void Scenario::offerAnotherTry(const StagePtr& stage) {
+  if (!stage->getPermitBuy()) return prompts().alert(_tr("challenge_times_used_out"));
+  Prompts::Question question;
+  if (stage->getIsCanBuyToday().canBuy) {
+    const int price = stage->getBuyPriceNow();
+    if (price <= 0) return;
+    question.text = _tr("challenge_used_out_buy?_%{count}", {{"count", price}});
+    question.onConfirm = {this, [this, stage, price] {
+                            if (player().getMoney() < price) return prompts().alert(_tr("not enough money"));
+                            reqForcibleBuyStage({stage});
+                          }};
+  } else {
+    question.text = _tr("add_buy_counts_after_vip_up");
+    question.onConfirm = {this, [] { openVipPrivileges(); }};
+    question.confirmNormalFrame = "goumai.png";
+    question.confirmPressedFrame = "goumai1.png";
+  }
+  prompts().ask(std::move(question));
+}
+
+// Makes the stage current and gives its present record, which a login may have replaced since it was handed
+// out.
+StagePtr Scenario::aimAt(const StagePtr& held) {
+  StagePtr stage = ensureStage(held->getStageId());
+  checkStageAutoNextChapterEnabled(*stage);
+  setCurrentStage(stage);
+  return stage;
+}
+
+void Scenario::reqPVEFightCheck(const StagePtr& stage) {
+  _stage = aimAt(stage);
+  proto::FightReqCheckCS2BS request;
+  *request.mutable_map() = stageFightMap(_stage->getStageId(), proto::PVE_NORMAL);
+  prompts().showLoading();
+  net().send(request);
+}
+
+void Scenario::onFightCheckResult(const proto::FightErrorBS2CS& reply) {
+  prompts().hideLoading();
+  if (!isCheckAccepted(reply, proto::PVE_NORMAL) || !_stage) return;
+  const fight::Stage fight{fight::keep(reply), _stage};
+  if (auto* battle = ShownBattle::find())
+    battle->start(fight);
+  else if (_view)
+    _view->startBattle(fight);
+}
+
+void Scenario::reqForcibleBuyStage(const std::vector<StagePtr>& stages, bool isSingle) {
+  if (stages.empty()) throw std::invalid_argument("there is no stage to buy a try for");
+  _isSigleBuy = isSingle;
+  proto::ReqForcibleBuyStage request;
+  for (const auto& stage : stages) request.add_stage_id(stage->getStageId());
+  prompts().showLoading();
+  net().send(request);
+}
+
+void Scenario::reqForcibleBuyMultiStages(const std::vector<StagePtr>& stages) {
+  reqForcibleBuyStage(stages, false);
+  _stagesToBuy = stages;
+}
+
+void Scenario::onForcibleBuyStageResult(const proto::ReqForcibleBuyStageResult& reply) {
+  prompts().hideLoading();
+  if (reply.result() == proto::BuyTry::success) {
+    package().parseClientSyncMsg(reply.client_sync());
+    if (_isSigleBuy) return fightBoughtStage(reply);
+    prompts().toast(_tr("buy_success"));
+  } else {
+    toastBuyTryRefusal(reply.result(), Prompts::Place::Centre);
+  }
+  if (!_isSigleBuy) offerEliteSweepAgain();
+}
+
+void Scenario::fightBoughtStage(const proto::ReqForcibleBuyStageResult& reply) {
+  const StagePtr stage = reply.stage_id().empty() ? nullptr : getStageById(reply.stage_id(0));
+  // A guild stage has a fight check of its own, which the player starts again.
+  if (stage && stage->getStageType() != StageTypeGuild) reqPVEFightCheck(stage);
+}
+
+void Scenario::offerEliteSweepAgain() {
+  if (!_view) return;
+  _view->updateView();
+  if (sweepPopup() || _stagesToBuy.empty()) return;
+  if (const auto chapter = getChapterById(_stagesToBuy.front()->getStageChapterId())) {
+    _view->alertHookEliteChapter(*chapter);
+  }
+}
+
+std::vector<StagePtr> Scenario::getEliteStagesToHookByChapter(const ScenarioChapter& chapter) const {
+  std::vector<StagePtr> sweeps;
+  for (const auto& stage : passedEliteStages(chapter)) {
+    sweeps.insert(sweeps.end(), std::max(stage->getLeftTimesToday(), 0), stage);
+  }
+  return sweeps;
+}
+
+std::vector<StagePtr> Scenario::getEliteStagesToBuyByChapter(const ScenarioChapter& chapter) const {
+  auto stages = passedEliteStages(chapter);
+  std::erase_if(stages, [](const auto& stage) { return !stage->getIsCanBuyToday().canBuy; });
+  return stages;
+}
+
+int Scenario::getVipFreeQuickFightCount() const {
+  const auto* vip = AllConfig::vipinitdata().find(player().getVipLevelId());
+  if (!vip) throw std::runtime_error("VipInitData Error");
+  return std::max(vip->quick_stage() - _quickFightCount, 0);
+}
+
+int Scenario::getMaxQuickFightCountToday(const ScenarioStage& stage) const {
+  const int sweeps = getVipFreeQuickFightCount() + package().getPropsNumByConfigId(HookTicketConfigId);
+  return stage.getCost() > 0 ? std::min<int>(sweeps, player().getSpirit() / stage.getCost()) : sweeps;
+}
+
+void Scenario::reqQuickFight(const StagePtr& stage, int count) {
+  proto::QuickFightInstanceC2S request;
+  request.set_instance(aimAt(stage)->getStageId());
+  request.set_count(count);
+  request.set_item_id(HookTicketConfigId);
+  net().send(request);
+}
+
+void Scenario::onQuickFightResult(const proto::QuickFightInstanceResultS2C& reply) {
+  if (reply.error() == proto::QuickFightInstanceResultS2C::QUICK_ITEM_LIMIT) {
+    if (auto* popup = sweepPopup()) popup->reset();
+    prompts().toast(_tr("not_enough_hook_ticket"));
+  }
+  if (reply.error() != proto::QuickFightInstanceResultS2C::NO_ERROR_CODE) return;
+  for (const auto& sweep : reply.client()) {
+    parseClientSync(sweep);
+    if (auto* popup = sweepPopup()) popup->onhookOnceResult(sweep);
+    package().parseClientSyncMsg(sweep);
+  }
+}
+
+SweepListener* Scenario::sweepPopup() const { return _view ? _view->getPopQuickFightView() : nullptr; }
+
+}  // namespace client
