@@ -48,6 +48,13 @@ std::optional<int> keepAwardOf(const Message& message) {
   return message.has_keepaward() ? std::optional(message.keepaward()) : std::nullopt;
 }
 
+void floatGains(const GainedItems& gains) {
+  constexpr float kLineHeight = 40;
+  constexpr double kInterval = 0.3;
+  for (int i = 0; i < std::ssize(gains); ++i)
+    prompts().floatGain(gains[i], -kLineHeight * (i + 1), kInterval * i);
+}
+
 void showRefusal(Check::Error error) {
   switch (error) {
     case Check::NEED_MORE_TOKEN: return prompts().toast(_tr("need_more_token"));
@@ -239,7 +246,7 @@ void Expedition::reqPVPAwardC2S() {
 
 void Expedition::onAwardResult(const proto::PVPAwardResultS2C& reply) {
   if (reply.error() == proto::PVPAwardResultS2C::NO_ERROR_CODE) {
-    prompts().toastGains(package().getGainedItemsExt(reply.client()));
+    floatGains(package().getGainedItemsExt(reply.client()));
     package().parseClientSyncMsg(reply.client());
     parsePvpDataSyncCommon(reply.common());
   } else if (_delegate) {

@@ -13,7 +13,7 @@ using namespace StageConfig;
 namespace {
 
 bool isCurrentGuildStage(const ScenarioStage& stage) {
-  const auto& instance = Guild::Instance().getGuildStageInstance();
+  const auto* instance = Guild::Instance().getGuildStageInstance();
   return instance && instance->getCurrentStageId() == stage.getStageId();
 }
 

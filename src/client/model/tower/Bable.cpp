@@ -79,7 +79,7 @@ Bable::Cards Bable::getCardsForBattle(bool all) const {
 Bable::Cards Bable::getFriendCards() const {
   const auto& used = _state.hpInfo.friend_help_info();
   Cards cards;
-  for (const auto& lender : Friend::Instance().getFriendList()) {
+  for (const auto& lender : *Friend::Instance().getCurrentFriend()) {
     if (std::ranges::find(used, lender->getId()) != used.end()) continue;
     if (lender->getHelpInfo() && lender->getHelpInfo()->card_config_id() > 0)
       cards.push_back(helpCardOf(*lender));
@@ -176,8 +176,8 @@ void Bable::onChoiceFriendCardResult(const proto::BableChoiceFriendCardResultS2C
 }
 
 void Bable::onChangeHelpCard(const proto::BableChangeHelpCard& push) {
-  for (const auto& lender : Friend::Instance().getFriendList()) {
-    if (lender->getId() == push.friend_id()) lender->setHelpInfo(push.friend_help_info());
+  if (const auto lender = Friend::Instance().getFriendDataWithFriendId(push.friend_id())) {
+    lender->setHelpInfo(push.friend_help_info());
   }
   if (_formationView) _formationView->reloadBableFormation();
 }
