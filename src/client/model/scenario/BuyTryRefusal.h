@@ -2,6 +2,7 @@
 
 #include "client/model/Prompts.h"
 #include "protocol/campaign.pb.h"
+#include "schema/Messages.h"
 
 namespace client {
 
