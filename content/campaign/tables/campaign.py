@@ -1,8 +1,12 @@
 """The campaign's chapters, with their normal, hidden and elite stages and their star chests."""
+from itertools import cycle
+
 from _chapters import CHAPTERS
 from _stages import CERTAIN, COIN, ELITE, EQUIPMENT, GOLD, HIDDEN, ITEM, NORMAL, Stages, book, card, chips, experience
 
 STAMINA, SWEEP_TICKET, DRAW_BAG = 20801002, 21701001, 21101001
+SURMOUNT_STONE, BLACK_IRON, WASH_STONE = 20101001, 22001001, 22301001
+EQUIPMENT_CHIP = 4  # An item type.
 # By difficulty: levels added, strength, and tries a day.
 DIFFICULTIES = {1: (0, 0.8, -1), 2: (4, 0.95, 10), 3: (9, 1.1, 10)}
 # The first chapter's easy stages must fall to a starter general and those who join on the way.
@@ -39,7 +43,12 @@ def add_check_point(stages, number, point, previous, piece):
             stage_id(NORMAL, number, point, difficulty),
             battle.enemies.split(),
             strength=FIRST_STEPS_STRENGTH if (number, difficulty) == (1, 1) else strength,
-            loot=[(experience(1 + level // 15, 1), CERTAIN), (piece, 1000 * difficulty), (book(number, 1), 1500)],
+            loot=[
+                (experience(1 + level // 15, 2), CERTAIN),
+                (piece, 500 * difficulty),
+                ([ITEM, SURMOUNT_STONE if point % 2 else BLACK_IRON, number], 2500 * difficulty),
+                (book(number, 1), 1500),
+            ],
             first_win=[gift, experience(1, 2)] if difficulty == 1 else [[GOLD, 0, 10 * (difficulty - 1)]],
             stage_type=NORMAL,
             difficulty_type=difficulty,
@@ -72,7 +81,7 @@ def add_hidden(stages, number, previous):
     )
 
 
-def add_elite(stages, number, point, previous):
+def add_elite(stages, number, point, previous, piece_chip):
     chapter = CHAPTERS[number]
     battle = chapter.battles[point - 1]
     escort = [name for name in battle.enemies.split() if name != battle.elite]
@@ -80,7 +89,12 @@ def add_elite(stages, number, point, previous):
         stage_id(ELITE, number, point),
         [battle.elite, *escort],
         strength=1.15,
-        loot=[(chips(battle.elite, 1), 5000), (experience(2, 1), CERTAIN), (book(number + 1, 1), 2000)],
+        loot=[
+            (chips(battle.elite, 1), 5000),
+            ([ITEM, piece_chip, 1], 3000),
+            (experience(2, 2), CERTAIN),
+            ([ITEM, WASH_STONE, 1], 2000),
+        ],
         first_win=[chips(battle.elite, 3), [GOLD, 0, 20]],
         stage_type=ELITE,
         pre_stage=previous,
@@ -121,6 +135,7 @@ def link_next_stages(stages):
 def tables(rows):
     stages = Stages(rows, first_drop=101000001)
     pieces = plain_pieces(rows)
+    piece_chips = cycle(item["id"] for item in rows("item") if item.get("item_type") == EQUIPMENT_CHIP)
     chapters = []
     previous = 0
     for number, chapter in CHAPTERS.items():
@@ -133,7 +148,7 @@ def tables(rows):
         if chapter.hidden:
             normal.append([add_hidden(stages, number, previous)])
         for point in points:
-            elite.append([add_elite(stages, number, point, elite[-1][0] if elite else previous)])
+            elite.append([add_elite(stages, number, point, elite[-1][0] if elite else previous, next(piece_chips))])
         add_chests(stages, number, len(points))
         chapters.append(
             {

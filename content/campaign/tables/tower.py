@@ -2,7 +2,7 @@
 from _chapters import FORT
 from _stages import COIN, GOLD, ITEM, TOWER, Stages
 
-TOWER_POINTS, REVIVE_ITEM = 28, 22401013
+TOWER_POINTS, REVIVE_ITEM = 27, 22401013
 GUARDIANS = """
     张梁 张宝 廖化 于禁 张角 程普 颜良 李儒 华雄 董卓 魏延 甘宁 许褚 袁绍 典韦
     黄忠 陆逊 夏侯惇 孙策 张辽 庞统 马超 周瑜 张飞 司马懿 赵云 曹操 关羽 诸葛亮 吕布

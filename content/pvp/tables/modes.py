@@ -1,6 +1,6 @@
 """The rules and awards of the expedition, the ranked ladder and the arena."""
 
-COIN, GOLD, ITEM, LADDER_POINTS = 4, 5, 6, 26
+COIN, GOLD, ITEM, LADDER_POINTS = 4, 5, 6, 25
 TOKEN, DRAW_BAG = 20901001, 21101001
 FIRST_DROP = 102000001
 FIRST_BADGE, FIRST_NUMERAL = 3130101, 3130111
