@@ -5,6 +5,7 @@
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Net.h"
+#include "client/model/Requests.h"
 #include "client/model/battle/FightCheck.h"
 #include "client/model/battle/ShownBattle.h"
 #include "client/model/hub/GameData.h"
@@ -70,8 +71,7 @@ void ActivityStages::reqActivityStageFightCheck() {
   proto::ActivityFightReqCheckCS2BS request;
   *request.mutable_map() = stageFightMap(_currentStage->getStageId(), proto::PVE_ACTIVITY);
   request.set_activity_id(_currentStage->getActivityId());
-  prompts().showLoading();
-  net().send(request);
+  sendWithSpinner(request);
 }
 
 void ActivityStages::onFightCheckResult(const proto::FightErrorBS2CS& reply) {
@@ -90,8 +90,7 @@ void ActivityStages::reqForcibleBuyActivityStage(int activityId, int stageId, bo
   proto::ReqForcibleBuyActivityStage request;
   request.set_activity_id(activityId);
   request.set_stage_id(stageId);
-  prompts().showLoading();
-  net().send(request);
+  sendWithSpinner(request);
 }
 
 void ActivityStages::onReqForcibleBuyActivityStageResult(

@@ -6,6 +6,7 @@
 #include "client/framework/Net.h"
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
+#include "client/model/Requests.h"
 #include "client/model/Routes.h"
 #include "client/model/ServerError.h"
 #include "client/model/battle/FightCheck.h"
@@ -63,10 +64,7 @@ int Arena::getRecentValidDayOffset() const {
 
 Gate Arena::CanOpenCheck() const { return gameData().checkSystemOpenCondition(Feature::Arena, false); }
 
-void Arena::reqPVPArenaQueryC2S() {
-  prompts().showLoading();
-  net().send(proto::PVPArenaQueryC2S());
-}
+void Arena::reqPVPArenaQueryC2S() { sendWithSpinner(proto::PVPArenaQueryC2S()); }
 
 void Arena::onQueryResult(const proto::PVPArenaQueryResultS2C& reply) {
   prompts().hideLoading();
@@ -106,8 +104,7 @@ void Arena::onSearchResult(const proto::PVPArenaSearchResultS2C& reply) {
 void Arena::reqPVPArenaBuyChanceC2S(int64_t cost) {
   proto::PVPArenaBuyChanceC2S request;
   request.set_cost(cost);
-  prompts().showLoading();
-  net().send(request);
+  sendWithSpinner(request);
 }
 
 void Arena::onBuyChanceResult(const proto::PVPArenaBuyChanceResultS2C& reply) {

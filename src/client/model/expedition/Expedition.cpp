@@ -9,6 +9,7 @@
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/model/Prompts.h"
+#include "client/model/Requests.h"
 #include "client/model/battle/FightCheck.h"
 #include "client/model/battle/ShownBattle.h"
 #include "client/model/hub/GameData.h"
@@ -46,13 +47,6 @@ void applyChange(std::vector<Record>& list, Common::Op op, const Record& record,
 template <class Message>
 std::optional<int> keepAwardOf(const Message& message) {
   return message.has_keepaward() ? std::optional(message.keepaward()) : std::nullopt;
-}
-
-void floatGains(const GainedItems& gains) {
-  constexpr float kLineHeight = 40;
-  constexpr double kInterval = 0.3;
-  for (int i = 0; i < std::ssize(gains); ++i)
-    prompts().floatGain(gains[i], -kLineHeight * (i + 1), kInterval * i);
 }
 
 void showRefusal(Check::Error error) {
@@ -163,10 +157,7 @@ void Expedition::onQueryRankResult(const proto::PVPQueryRankResultS2C& reply) {
   _heroRanks = listOf<PVPBaseData>(reply.rank());
 }
 
-void Expedition::reSearchPvpTarget() {
-  prompts().showLoading();
-  net().send(proto::PVPQueryTargetC2S());
-}
+void Expedition::reSearchPvpTarget() { sendWithSpinner(proto::PVPQueryTargetC2S()); }
 
 void Expedition::onQueryTargetResult(const proto::PVPQueryTargetResultS2C& reply) {
   using Reply = proto::PVPQueryTargetResultS2C;
@@ -203,8 +194,7 @@ void Expedition::checkPVPFight(std::optional<int64_t> target, ExpeditionConfig::
   proto::PVPFightCheckC2S request;
   request.set_target(target.value_or(_target ? _target->getPlayerId() : 0));
   request.set_target_type(static_cast<int>(type));
-  prompts().showLoading();
-  net().send(request);
+  sendWithSpinner(request);
 }
 
 void Expedition::onFightCheckResult(const Check& reply) {
@@ -246,7 +236,7 @@ void Expedition::reqPVPAwardC2S() {
 
 void Expedition::onAwardResult(const proto::PVPAwardResultS2C& reply) {
   if (reply.error() == proto::PVPAwardResultS2C::NO_ERROR_CODE) {
-    floatGains(package().getGainedItemsExt(reply.client()));
+    prompts().floatGains(package().getGainedItemsExt(reply.client()));
     package().parseClientSyncMsg(reply.client());
     parsePvpDataSyncCommon(reply.common());
   } else if (_delegate) {

@@ -7,6 +7,7 @@
 #include "client/framework/Net.h"
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
+#include "client/model/Requests.h"
 #include "client/model/Routes.h"
 #include "client/model/battle/FightCheck.h"
 #include "client/model/hub/GameData.h"
@@ -21,11 +22,6 @@ namespace {
 
 constexpr int kTopRanksShown = 3;
 constexpr size_t kTargetsOffered = 3;
-
-void sendWithSpinner(const auto& request) {
-  prompts().showLoading();
-  net().send(request);
-}
 
 }  // namespace
 

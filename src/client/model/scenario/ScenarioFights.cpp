@@ -7,6 +7,7 @@
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/model/Navigator.h"
+#include "client/model/Requests.h"
 #include "client/model/Routes.h"
 #include "client/model/battle/FightCheck.h"
 #include "client/model/battle/ShownBattle.h"
@@ -83,8 +84,7 @@ void Scenario::reqPVEFightCheck(const StagePtr& stage) {
   _stage = aimAt(stage);
   proto::FightReqCheckCS2BS request;
   *request.mutable_map() = stageFightMap(_stage->getStageId(), proto::PVE_NORMAL);
-  prompts().showLoading();
-  net().send(request);
+  sendWithSpinner(request);
 }
 
 void Scenario::onFightCheckResult(const proto::FightErrorBS2CS& reply) {
@@ -102,8 +102,7 @@ void Scenario::reqForcibleBuyStage(const std::vector<StagePtr>& stages, bool isS
   _isSigleBuy = isSingle;
   proto::ReqForcibleBuyStage request;
   for (const auto& stage : stages) request.add_stage_id(stage->getStageId());
-  prompts().showLoading();
-  net().send(request);
+  sendWithSpinner(request);
 }
 
 void Scenario::reqForcibleBuyMultiStages(const std::vector<StagePtr>& stages) {

@@ -9,6 +9,7 @@
 #include "client/framework/Net.h"
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
+#include "client/model/Requests.h"
 #include "client/model/Routes.h"
 #include "client/model/battle/CardOwnerType.h"
 #include "client/model/battle/FightCheck.h"
@@ -52,7 +53,7 @@ std::shared_ptr<Card> helpCardOf(const PlayerRelation& lender) {
   auto card = std::make_shared<Card>(lender.getHelpInfo()->card_config_id());
   card->setId(static_cast<int>(Bable::kHelpCardIdBase + lender.getId()));
   card->setLevel(lender.getHelpInfo()->card_level());
-  card->setOwnerType(toWord(CardOwnerType::Friend));
+  card->setOwnerType(CardOwnerType::Friend);
   card->setName(lender.getName());
   return card;
 }
@@ -139,8 +140,7 @@ void Bable::reqFightCheck(int stageId) {
   if (getCardsForBattle(false).empty()) return prompts().toast(_tr("您已经没有可以战斗的武将"));
   proto::BableFightReqCheckC2S request;
   *request.mutable_map() = stageFightMap(stageId, proto::PVE_BABLE);
-  prompts().showLoading();
-  net().send(request);
+  sendWithSpinner(request);
 }
 
 void Bable::onCheckFightResult(const proto::FightErrorBS2CS& reply) {
@@ -163,8 +163,7 @@ void Bable::reqBableChoiceFriendCardC2S(int64_t friendId, base::Callback<void()>
   _onFriendCardChosen = std::move(onSuccess);
   proto::BableChoiceFriendCardC2S request;
   request.set_friend_id(friendId);
-  prompts().showLoading();
-  net().send(request);
+  sendWithSpinner(request);
 }
 
 void Bable::onChoiceFriendCardResult(const proto::BableChoiceFriendCardResultS2C& reply) {

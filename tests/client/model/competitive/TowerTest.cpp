@@ -63,7 +63,7 @@ TEST_F(TowerModel, FriendsLendTheirCardUntilItIsUsed) {
   const auto cards = tower().getFriendCards();
   ASSERT_THAT(idsOf(cards), ElementsAre(10037));
   EXPECT_EQ(std::tuple(cards[0]->getName(), cards[0]->getLevel(), cards[0]->getOwnerType()),
-            std::tuple("云长", 40, "_FRIEND_CARD_"));
+            std::tuple("云长", 40, CardOwnerType::Friend));
 
   receive<proto::BableChangeHelpCard>("friend_id: 39 friend_help_info { card_config_id: 12050301 }");
   EXPECT_THAT(idsOf(tower().getFriendCards()), testing::UnorderedElementsAre(10037, 10039));
