@@ -1,0 +1,13 @@
+#include "client/app/Screens.h"
+
+#include "client/controller/ControllerFactory.h"
+#include "client/controller/MainStageController.h"
+
+namespace client {
+
+void addScreens(ControllerFactory& factory) {
+  // One line for each controller, in the order of ControllerType.
+  factory.add<MainStageController, route::MainStage>();
+}
+
+}  // namespace client

@@ -1,0 +1,20 @@
+#include "client/view/component/BaseView.h"
+
+#include "base/Log.h"
+#include "client/framework/Net.h"
+#include "engine/core/NotificationCenter.h"
+
+namespace client {
+
+BaseView::BaseView(std::string name) {
+  setName(std::move(name));
+  exited.connect(this, [this] { base::log::debug("{}--:onExit", this->name()); });
+  cleanedUp.connect(this, &BaseView::dropCallbacks);
+}
+
+void BaseView::dropCallbacks() {
+  net().unregistAllCallback(this);
+  engine::notifications().unobserveAll(this);
+}
+
+}  // namespace client

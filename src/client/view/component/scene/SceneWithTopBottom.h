@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/Service.h"
+#include "client/view/component/BaseScene.h"
+
+namespace client {
+
+// The scene's layers, from the bottom up.
+namespace scene_z {
+inline constexpr int kBackground = -1;
+inline constexpr int kLevelUp = 600;
+inline constexpr int kBars = 1000;
+inline constexpr int kPopupNode = 1999;
+inline constexpr int kOverlays = 2000;
+inline constexpr int kSpinner = 2001;
+inline constexpr int kToast = 9000;
+inline constexpr int kGuide = 99999;
+inline constexpr int kSessionPopup = 100000;
+inline constexpr int kQuitQuestion = 999999;
+inline constexpr int kMask = 9999999;
+}  // namespace scene_z
+
+struct ScreenOptions {
+  bool hideBars = false;
+  bool playSound = true;
+};
+
+// The one scene of the run: the current screen between the two bars, and everything that floats above it.
+class SceneWithTopBottom : public BaseScene, public base::Service<SceneWithTopBottom> {
+public:
+  SceneWithTopBottom();
+
+  void replaceView(const engine::NodePtr& view, ScreenOptions options = {});
+
+  // Adds a popup or another overlay above the screen.
+  template <class T>
+  T* addChildView(const std::shared_ptr<T>& view, std::optional<int> z = {}, std::optional<int> tag = {}) {
+    return _displayContainer->addChild(view, z, tag);
+  }
+  engine::Node& getDisplayContainer() const { return *_displayContainer; }
+  // Holds results and banners, below the overlays.
+  engine::Node& getPopupNode() const { return *_popupNode; }
+
+  // The request spinner. It blocks every touch, and gives up with a popup after 15 seconds.
+  void showLoading();
+  void hideLoading();
+  bool isLoading() const { return !_loadingContainer->children().empty(); }
+
+private:
+  engine::Node* _popupNode;
+  engine::Node* _displayContainer;
+  engine::Node* _loadingContainer;
+};
+
+inline SceneWithTopBottom& runningScene() { return SceneWithTopBottom::Instance(); }
+
+}  // namespace client
