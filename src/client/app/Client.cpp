@@ -13,6 +13,7 @@
 #include "client/helper/UIHelper.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Routes.h"
+#include "client/model/guide/Guide.h"
 #include "client/model/hub/GameData.h"
 #include "client/view/component/scene/ScenePrompts.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -44,15 +45,18 @@ void addSearchPaths() {
 void showLoadingPicture() {
   const auto scene = make<Scene>();
   const Size screen = screenSize();
-  Sprite* picture = scene->add<Sprite>(shell::device().isIos() ? "img/regist/loadingBG-ip5.png" : "img/regist/loadingBg.png");
+  Sprite* picture = scene->add<Sprite>(shell::device().isIos() ? "img/regist/loadingBG-ip5.png"
+                                                               : "img/regist/loadingBg.png");
   picture->setPosition(screen.center());
-  picture->setScale(std::max({1.f, screen.width / picture->size().width, screen.height / picture->size().height}));
+  picture->setScale(
+      std::max({1.f, screen.width / picture->size().width, screen.height / picture->size().height}));
   Sprite* caption = scene->add<Sprite>("img/regist/game_loading_plz_wait.png");
   caption->setPosition(screen.width / 2, 3 * caption->size().height);
   Director::Instance().replaceScene(scene);
 }
 
-void releaseScreen(ControllerType) {
+void releaseScreen(ControllerType kind) {
+  Guide::Instance().unregistAllComponent(kind);
   auto& frames = FrameCache::Instance();
   frames.removeUnused();
   for (const char* sheet : kSharedSheets) frames.addSheet(sheet);
