@@ -1,0 +1,124 @@
+#include "client/model/package/SyncKeeper.h"
+
+#include <google/protobuf/descriptor.h>
+
+#include "InventoryTest.h"
+#include "client/model/package/ReplySyncs.h"
+#include "protocol/campaign.pb.h"
+#include "protocol/enhance.pb.h"
+#include "protocol/mining.pb.h"
+
+namespace client {
+namespace {
+
+const schema::Message* prototypeOf(const std::string& name) {
+  using namespace google::protobuf;
+  return MessageFactory::generated_factory()->GetPrototype(
+      DescriptorPool::generated_pool()->FindMessageTypeByName("Trelvonic.Protocal." + name));
+}
+
+// Every test's block adds one card, so a block applied twice shows as two.
+class SyncKeeperModel : public InventoryTest {
+protected:
+  // No model listens to this reply.
+  using Reply = proto::CardTurnbackResult;
+
+  SyncKeeperModel() { logIn(); }
+
+  void reply(const std::string& state = "Ok", int cardId = 1) {
+    receive<Reply>("state: " + state + " client_sync {" + change("card", "Add", card(cardId)) + "}");
+  }
+  void listenAndApply() {
+    net().registMsgCallback<Reply>(this,
+                                   [](const Reply& r) { package().parseClientSyncMsg(r.client_sync()); });
+  }
+  void listenAndHold(HeldSync& held) {
+    net().registMsgCallback<Reply>(
+        this, [&held](const Reply& r) { held = SyncKeeper::Instance().hold(r.client_sync()); });
+  }
+  static size_t timesApplied() { return package().getAllCards().size(); }
+};
+
+TEST_F(SyncKeeperModel, ASuccessIsAppliedOnceWithNoListenerOrSeveral) {
+  reply("NeedMoreItem");
+  reply("UNKNOWN");
+  EXPECT_EQ(timesApplied(), 0);
+  reply();
+  EXPECT_EQ(timesApplied(), 1);
+
+  listenAndApply();
+  listenAndApply();
+  reply("Ok", 2);
+  EXPECT_EQ(timesApplied(), 2);
+}
+
+TEST_F(SyncKeeperModel, AListenerThatThrowsLosesNothing) {
+  net().registMsgCallback<Reply>(this, [] { throw std::runtime_error("broken screen"); });
+  reply();
+  EXPECT_TRUE(log.takeError("broken screen"));
+  EXPECT_EQ(timesApplied(), 1);
+}
+
+TEST_F(SyncKeeperModel, AHeldBlockWaitsForItsHoldersAndIsAppliedOnce) {
+  HeldSync model, sheet;
+  listenAndHold(model);
+  listenAndHold(sheet);
+  reply();
+  advance(1);
+  EXPECT_EQ(timesApplied(), 0);
+  EXPECT_EQ(package().getGainedItemsExt(sheet.get()).size(), 1);
+
+  sheet.apply();
+  EXPECT_FALSE(model);
+  model.apply();
+  package().parseClientSyncMsg(model.get());
+  model = sheet = {};
+  advance(1);
+  EXPECT_EQ(timesApplied(), 1);
+}
+
+TEST_F(SyncKeeperModel, ADroppedBlockIsAppliedUnlessALoginHasOvertakenIt) {
+  HeldSync held;
+  listenAndHold(held);
+  reply();
+  held = {};
+  advance(0.1);
+  EXPECT_EQ(timesApplied(), 1);
+
+  reply("Ok", 2);
+  logIn();
+  held.apply();
+  EXPECT_EQ(timesApplied(), 0);
+}
+
+TEST_F(SyncKeeperModel, BlocksAreFoundInListsAndInsideRecords) {
+  EXPECT_EQ(syncsOf(support::parse<proto::QuickFightInstanceResultS2C>("client {} client {}")).size(), 2);
+  EXPECT_EQ(syncsOf(support::parse<proto::InteractUpdateS2C>("update { client {} }")).size(), 1);
+}
+
+// A reply with a new word of success would otherwise lose its block without a sign.
+TEST_F(SyncKeeperModel, EveryReplyWithABlockHasAKnownWordOfSuccess) {
+  const google::protobuf::Message* replies[] = {
+#define TRELVONIC_MESSAGE(id, Name) prototypeOf(#Name),
+#include "schema/Messages.inc"
+#undef TRELVONIC_MESSAGE
+  };
+  for (const auto* prototype : replies) {
+    const auto& type = *prototype->GetDescriptor();
+    if (!type.FindFieldByName("client") && !type.FindFieldByName("client_sync") &&
+        !type.FindFieldByName("update"))
+      continue;
+    const std::unique_ptr<schema::Message> message(prototype->New());
+    for (int index = 0; index < type.field_count(); ++index) {
+      const auto* field = type.field(index);
+      if (!field->enum_type() || field->is_repeated()) continue;
+      for (int word = 0; word < field->enum_type()->value_count() && !isSuccess(*message); ++word) {
+        message->GetReflection()->SetEnum(message.get(), field, field->enum_type()->value(word));
+      }
+    }
+    EXPECT_TRUE(isSuccess(*message)) << type.name();
+  }
+}
+
+}  // namespace
+}  // namespace client
