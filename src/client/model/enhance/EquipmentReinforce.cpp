@@ -7,6 +7,7 @@
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/model/Prompts.h"
+#include "client/model/Requests.h"
 #include "client/model/hub/BattleAbility.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
@@ -20,12 +21,6 @@ namespace {
 using Change = proto::ChangeCardEquipmentC2S;
 using Strengthen = proto::EquipStrengthen;
 using Result = proto::EquipResult;
-
-template <class Request>
-void sendWithSpinner(const Request& request) {
-  prompts().showLoading();
-  net().send(request);
-}
 
 template <class Request>
 Request requestFor(const Equipment& piece) {
