@@ -4,13 +4,13 @@
 #include "client/framework/Localization.h"
 #include "client/model/enhance/Enhance.h"
 #include "client/model/enhance/EquipmentRules.h"
+#include "client/model/hub/Costs.h"
 #include "client/model/item/Card.h"
 #include "client/model/item/Props.h"
 #include "client/model/package/ItemOrder.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "config/item.pb.h"
-#include "config/player.pb.h"
 
 namespace client {
 
@@ -52,7 +52,8 @@ CardList Package::getIdleCardsExt(int exceptId) const {
 EquipmentPtr Package::getEquipmentById(int id) const { return _equipment.find(id); }
 
 EquipmentList Package::getEquipmentsByType(int equipmentType) const {
-  return filtered(getAllEquipments(), [=](const EquipmentPtr& piece) { return piece->getEquipType() == equipmentType; });
+  return filtered(getAllEquipments(),
+                  [=](const EquipmentPtr& piece) { return piece->getEquipType() == equipmentType; });
 }
 
 EquipmentList Package::getIdleEquipments() const {
@@ -65,7 +66,9 @@ int Package::getEquipNumByConfigId(int configId) const {
 
 PropsPtr Package::getPropsById(int id) const { return findStack(_props, id, &Item::getId); }
 
-PropsPtr Package::getPropsByConfigId(int configId) const { return findStack(_props, configId, &Item::getConfigId); }
+PropsPtr Package::getPropsByConfigId(int configId) const {
+  return findStack(_props, configId, &Item::getConfigId);
+}
 
 int Package::getPropsNumByConfigId(int configId) const {
   const auto stack = getPropsByConfigId(configId);
@@ -81,7 +84,8 @@ PropsList Package::getMergedPropsArray() const {
 }
 
 PropsList Package::getBooksByType(int itemType) const {
-  auto stacks = filtered(_props, [itemType](const PropsPtr& stack) { return stack->getItemType() == itemType; });
+  auto stacks =
+      filtered(_props, [itemType](const PropsPtr& stack) { return stack->getItemType() == itemType; });
   sortItems(stacks, SortType::RARE_UP);
   return stacks;
 }
@@ -105,14 +109,11 @@ bool Package::checkEquipBagEnoughSpace(int count) const {
   return std::ssize(getAllEquipments()) + count <= player().getMaxEquipBagCount();
 }
 
-// The rows leave no gap, so the one that starts last, at or before the cell, also prices the cells past the table.
+// Cells past the end of the table cost as much as its last.
 int Package::getBagCellPrice(int ordinal) {
-  const cfg::CostConfig* price = nullptr;
-  for (const auto& row : AllConfig::cost()) {
-    if (row.type() != kBagCellCostType || row.min_count() > ordinal) continue;
-    if (!price || row.min_count() >= price->min_count()) price = &row;
-  }
-  return price ? price->cost() : 0;
+  const auto prices = costsByUse(kBagCellCostType);
+  const auto next = prices.upper_bound(ordinal);
+  return next == prices.begin() ? 0 : std::prev(next)->second;
 }
 
 bool Package::checkCardHasTip(const Card& card) const {
