@@ -1,0 +1,109 @@
+#include "client/model/formation/BattleFormation.h"
+
+#include "client/model/item/Card.h"
+#include "client/model/package/Package.h"
+#include "protocol/formation.pb.h"
+#include "support/model/ModelTest.h"
+
+namespace client {
+namespace {
+
+using enum proto::BattleIndex;
+using Request = proto::SaveBattleFormationC2S;
+using Result = proto::SaveBattleFormationResultS2C;
+using testing::ElementsAre;
+
+struct Editor : FormationListener, base::Owner {
+  int redraws = 0;
+  void onFormationSaved() override { ++redraws; }
+};
+
+class FormationModel : public support::ModelTest {
+protected:
+  FormationModel() {
+    logIn(R"(card { card { id: 1 config_id: 12050201 } card { id: 2 config_id: 12050301 }
+                    card { id: 3 config_id: 12050101 state: MINE_WORK } }
+             battle { battle { id: BATTLE_INDEX_NORMAL_1 cards { card: 1 pos: 5 leader: 1 } cards { card: 3 pos: 6 } } })");
+  }
+
+  void save(BattleIndex slot) { model.reqSaveBattleFormationC2S(slot, {{2, 9, 1}}, {this, [this] { ++saved; }}); }
+  // Answers as the server does, with its copy of the slot.
+  BattleIndex accept() {
+    const auto formation = takeSent<Request>().at(0).battle();
+    receive<Result>("error: NO_ERROR_CODE client { battle { needSync: true battle { battle {" +
+                    formation.ShortDebugString() + "} } } }");
+    return formation.id();
+  }
+
+  BattleFormation& model = BattleFormation::Instance();
+  int saved = 0;
+};
+
+TEST_F(FormationModel, CandidatesCarryTheirPlaceInTheSlotAndMinersAreLeftOut) {
+  const auto candidates = model.getCardsByBattleFormationIdx(BATTLE_INDEX_NORMAL_1);
+  ASSERT_EQ(candidates.size(), 2u);
+  EXPECT_EQ(package().getCardById(1)->getPos(), 5);
+  EXPECT_THAT(model.getBattleFormationCards(BATTLE_INDEX_NORMAL_1), ElementsAre(package().getCardById(1)));
+
+  EXPECT_TRUE(model.getBattleFormationCards(BATTLE_INDEX_PVP).empty());
+  EXPECT_EQ(package().getCardById(1)->getPos(), 0);
+  EXPECT_TRUE(model.getCardsByBattleFormationIdx(BATTLE_INDEX_PVP, CardOwnerType::Friend).empty());
+}
+
+TEST_F(FormationModel, ASavedAttackSlotBecomesTheLineUp) {
+  Editor editor;
+  model.setView(&editor);
+  save(BATTLE_INDEX_NORMAL_2);
+  EXPECT_TRUE(prompts.isLoading);
+  accept();
+  EXPECT_THAT(package().getBattleCards(), ElementsAre(package().getCardById(2)));
+  EXPECT_EQ(std::pair(saved, editor.redraws), std::pair(1, 1));
+  EXPECT_THAT(prompts.toasts, ElementsAre(_tr("save_battle_formation_success")));
+  EXPECT_EQ(model.getCardsFormationByBattleIndex(BATTLE_INDEX_NORMAL_1).size(), 2u);
+}
+
+TEST_F(FormationModel, ARefusedSaveStillSwitchesTheSlot) {
+  save(BATTLE_INDEX_NORMAL_2);
+  receive<Result>("error: NO_LEADER");
+  EXPECT_EQ(model.getCurrentAttackBattleFormationIdx(), BATTLE_INDEX_NORMAL_2);
+  EXPECT_EQ(saved, 0);
+  EXPECT_THAT(prompts.toasts, ElementsAre(_tr("save_battle_formation_fail") + "(NO_LEADER)"));
+}
+
+TEST_F(FormationModel, TheDefenceSlotsAreSavedAsAPairWithOneToast) {
+  save(BATTLE_INDEX_RANK_MATCH);
+  accept();
+  EXPECT_TRUE(prompts.toasts.empty());
+  EXPECT_EQ(accept(), BATTLE_INDEX_PVP);
+  EXPECT_TRUE(takeSent<Request>().empty());
+  EXPECT_EQ(std::pair(saved, prompts.toasts.size()), std::pair(1, size_t{1}));
+  EXPECT_EQ(model.getCardsFormationByBattleIndex(BATTLE_INDEX_PVP), (Formation{{2, 9, 1}}));
+  EXPECT_EQ(model.getCurrentAttackBattleFormationIdx(), BATTLE_INDEX_NORMAL_1);
+}
+
+TEST_F(FormationModel, TheTowerSlotNeverLeavesTheClient) {
+  save(BATTLE_INDEX_BABLE);
+  EXPECT_EQ(saved, 1);
+  EXPECT_TRUE(takeSent<Request>().empty());
+  EXPECT_EQ(model.getCardsFormationByBattleIndex(BATTLE_INDEX_BABLE), (Formation{{2, 9, 1}}));
+}
+
+TEST_F(FormationModel, InBattleASaveIsSilentAndAnEditorThatLeavesTakesItsAction) {
+  navigator.current = ControllerType::BATTLE_CONTROLLER;
+  Editor editor;
+  model.setView(&editor);
+  save(BATTLE_INDEX_NORMAL_1);
+  EXPECT_FALSE(prompts.isLoading);
+  model.setView(nullptr);
+  accept();
+  EXPECT_EQ(saved, 0);
+
+  save(BATTLE_INDEX_NORMAL_1);
+  model.setView(nullptr);
+  accept();
+  EXPECT_EQ(saved, 1) << "the battle's own save does not depend on the editor";
+  EXPECT_TRUE(prompts.toasts.empty());
+}
+
+}  // namespace
+}  // namespace client
