@@ -31,6 +31,7 @@ void ModelTest::logIn(const std::string& fullState) {
   receive<proto::LoginResult>("state: Ok player_id: " + std::to_string(state.id()));
   receive<proto::PlayerDailyChangedInformation>("spirit { current: 100 } command { current: 10 }");
   receive(state);
+  prompts.hideLoading();  // The queries that follow a login stay unanswered here.
 }
 
 void ModelTest::sync(const std::string& clientSync) {

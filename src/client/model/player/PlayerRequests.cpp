@@ -3,6 +3,7 @@
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/model/Prompts.h"
+#include "client/model/Requests.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "protocol/home.pb.h"
@@ -16,11 +17,10 @@ PlayerRequests::PlayerRequests() {
 }
 
 void PlayerRequests::reqQueryAwardC2S(int id, proto::AwardType type, AwardCallback done) {
-  prompts().showLoading();
   proto::QueryAwardC2S request;
   request.set_id(id);
   request.set_type(type);
-  net().send(request);
+  sendWithSpinner(request);
   _onAward = std::move(done);
 }
 
@@ -40,11 +40,10 @@ void PlayerRequests::onAwardResult(const proto::QueryAwardResultS2C& result) {
 }
 
 void PlayerRequests::reqQueryPlayerShowC2S(int64_t playerId, ProfileCallback done) {
-  prompts().showLoading();
   _onProfile = std::move(done);
   proto::QueryPlayerShowC2S request;
   request.set_pid(playerId);
-  net().send(request);
+  sendWithSpinner(request);
 }
 
 void PlayerRequests::onPlayerShowResult(const proto::QueryPlayerShowResultS2C& result) {

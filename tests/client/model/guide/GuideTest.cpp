@@ -1,6 +1,7 @@
 #include "client/model/guide/Guide.h"
 
 #include "client/model/guide/GuideStep.h"
+#include "config/quest.pb.h"
 #include "protocol/guide.pb.h"
 #include "support/model/ModelTest.h"
 
@@ -75,13 +76,18 @@ TEST_F(GuideModel, AReconnectKeepsTheStepAndALaterLoginDoesNot) {
 }
 
 TEST_F(GuideModel, AStepWaitsForItsGuidesCondition) {
+  putRow<cfg::TaskConfig>("task_id: 10101 task_type: 1");
+  putRow<cfg::TaskConfig>("task_id: 10102 task_type: 1 last_task: 10101");
   const std::tuple<int, int, bool> cases[] = {{0, 50, true},     {0, 51, false},     {1, 10101, true},
                                               {1, 10102, false}, {2, 1010011, true}, {2, 1010021, false},
                                               {2, 42, false},    {3, 1010011, false}};
   for (const auto& [type, value, holds] : cases) {
     putRow<cfg::GuideConfig>(fmt::format("id: 10 stepid: 11 condition_type: {} value: {}", type, value));
-    logIn("task { main_task { id: 1 config_id: 10102 } } instance { instance { stage: 1010011 result: STAGE_STAR_2 } }");
-    EXPECT_EQ(Guide::isMatchConditionByGuideStep(*guide.getGuideStepByStepId(11)), holds) << type << " " << value;
+    logIn(
+        "task { main_task { id: 1 config_id: 10102 } } instance { instance { stage: 1010011 result: "
+        "STAGE_STAR_2 } }");
+    EXPECT_EQ(Guide::isMatchConditionByGuideStep(*guide.getGuideStepByStepId(11)), holds)
+        << type << " " << value;
   }
 }
 

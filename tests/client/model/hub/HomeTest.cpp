@@ -1,5 +1,8 @@
 #include "client/model/home/Home.h"
+#include "client/model/item/Card.h"
 #include "config/activity.pb.h"
+#include "config/card.pb.h"
+#include "config/resource.pb.h"
 #include "protocol/home.pb.h"
 #include "support/model/ModelTest.h"
 
@@ -28,6 +31,19 @@ TEST_F(HomeModel, ARefusalHasItsOwnTextOrTheGeneralOne) {
   Home::handleErrorCode("NotFistRank");
   Home::handleErrorCode("UNKNOWN");
   EXPECT_THAT(prompts.toasts, testing::ElementsAre(_tr("not_first_rank"), _tr("system error")));
+}
+
+TEST_F(HomeModel, AGeneralsVoiceCutsOffTheLastOne) {
+  auto unit = std::make_unique<cfg::UnitConfig>(AllConfig::unit().at(12050201));
+  unit->clear_unit_dubbing();
+  unit->add_unit_dubbing(7);
+  putRow(std::move(unit));
+  putRow<cfg::SoundsConfig>("id: 7 sounds_path: 'voice/guanyu.wav'");
+  const Card guanYu(12050201);
+  for (const Card* card : {&guanYu, static_cast<const Card*>(nullptr), &guanYu})
+    gameData().playDubbingByCard(card);
+  EXPECT_THAT(prompts.sounds, testing::ElementsAre("img/voice/guanyu.wav", "img/voice/guanyu.wav"));
+  EXPECT_THAT(prompts.stoppedSounds, testing::ElementsAre(1));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "client/model/scenario/Scenario.h"
 #include "config/player.pb.h"
+#include "config/quest.pb.h"
 #include "support/model/ModelTest.h"
 
 namespace client {
@@ -11,8 +12,8 @@ using testing::ElementsAre;
 class NavigationModel : public support::ModelTest {
 protected:
   void gate(Feature feature, int type, int value) {
-    putRow<cfg::SystemOpenConfig>(
-        fmt::format("id: {} type: {} type_value: {} system_desc: '矿场'", static_cast<int>(feature), type, value));
+    putRow<cfg::SystemOpenConfig>(fmt::format("id: {} type: {} type_value: {} system_desc: '矿场'",
+                                              static_cast<int>(feature), type, value));
   }
   Gate mining() { return gameData().checkSystemOpenCondition(Feature::Mining, true); }
 };
@@ -74,16 +75,21 @@ TEST_F(NavigationModel, AGateOpensWithTheLevelAndIsOpenBeforeTheLogin) {
 }
 
 TEST_F(NavigationModel, AGateCanWaitForATaskOrAStage) {
-  logIn("task { main_task { id: 1 config_id: 10102 } } instance { instance { stage: 1010011 result: STAGE_STAR_2 } }");
+  putRow<cfg::TaskConfig>("task_id: 10101 task_type: 1");
+  putRow<cfg::TaskConfig>("task_id: 10102 task_type: 1 last_task: 10101 name: '初战'");
+  logIn(
+      "task { main_task { id: 1 config_id: 10102 } } instance { instance { stage: 1010011 result: "
+      "STAGE_STAR_2 } }");
   const std::tuple<int, int, bool> cases[] = {{1, 10101, true},    {1, 10102, false}, {2, 1010011, true},
                                               {2, 1010021, false}, {2, 42, true},     {3, 0, false}};
   for (const auto& [type, value, isOpen] : cases) {
     gate(Feature::Mining, type, value);
     EXPECT_EQ(mining().isOpen, isOpen) << type << " " << value;
   }
-  EXPECT_THAT(prompts.toasts,
-              ElementsAre(testing::StartsWith("完成任务"),
-                          testing::HasSubstr(Scenario::Instance().getStageById(1010021)->getStageName()), ""));
+  EXPECT_THAT(
+      prompts.toasts,
+      ElementsAre("完成任务「初战」后开启矿场",
+                  testing::HasSubstr(Scenario::Instance().getStageById(1010021)->getStageName()), ""));
 }
 
 TEST_F(NavigationModel, JumpsStopAtTheirGates) {
@@ -92,15 +98,29 @@ TEST_F(NavigationModel, JumpsStopAtTheirGates) {
     ControllerType target;
     int feature = 0;
   };
-  constexpr Jump kJumps[] = {
-      {-1, SHOP_CONTROLLER, 15},     {1, SCENARIO_CONTROLLER},            {2, HOME_CONTROLLER},
-      {3, BAG_CONTROLLER},           {4, EXPEDITION_CONTROLLER, 4},       {5, LOTTERY_CONTROLLER},
-      {6, SHOP_CONTROLLER, 15},      {7, MINING_CONTROLLER, 3},           {8, SHOP_CONTROLLER, 13},
-      {9, ACTIVITY_CONTROLLER},      {10, SHOP_CONTROLLER, 14},           {11, QUEST_CONTROLLER},
-      {12, FRIEND_CONTROLLER, 11},   {13, SHOP_CONTROLLER},               {14, PLAY_STATES_CONTROLLER},
-      {15, QUEST_CONTROLLER},        {16, ACTIVITY_CONTROLLER, 5},        {17, ACTIVITY_CONTROLLER},
-      {18, PVP_RANK_MATCH_CONTROLLER, 41}, {19, CARD_SOUL_CONTROLLER, 27}, {20, TALENT_CONTROLLER, 20},
-      {21, ACTIVITY_CONTROLLER},     {22, HOME_CONTROLLER}};
+  constexpr Jump kJumps[] = {{-1, SHOP_CONTROLLER, 15},
+                             {1, SCENARIO_CONTROLLER},
+                             {2, HOME_CONTROLLER},
+                             {3, BAG_CONTROLLER},
+                             {4, EXPEDITION_CONTROLLER, 4},
+                             {5, LOTTERY_CONTROLLER},
+                             {6, SHOP_CONTROLLER, 15},
+                             {7, MINING_CONTROLLER, 3},
+                             {8, SHOP_CONTROLLER, 13},
+                             {9, ACTIVITY_CONTROLLER},
+                             {10, SHOP_CONTROLLER, 14},
+                             {11, QUEST_CONTROLLER},
+                             {12, FRIEND_CONTROLLER, 11},
+                             {13, SHOP_CONTROLLER},
+                             {14, PLAY_STATES_CONTROLLER},
+                             {15, QUEST_CONTROLLER},
+                             {16, ACTIVITY_CONTROLLER, 5},
+                             {17, ACTIVITY_CONTROLLER},
+                             {18, PVP_RANK_MATCH_CONTROLLER, 41},
+                             {19, CARD_SOUL_CONTROLLER, 27},
+                             {20, TALENT_CONTROLLER, 20},
+                             {21, ACTIVITY_CONTROLLER},
+                             {22, HOME_CONTROLLER}};
   logIn();
   for (const auto& [type, target, feature] : kJumps) {
     SCOPED_TRACE(type);

@@ -1,8 +1,8 @@
+#include "client/model/expedition/Expedition.h"
 #include "client/model/formation/BattleFormation.h"
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
 #include "client/model/rank_match/PvpRankMatch.h"
-#include "client/model/expedition/Expedition.h"
 #include "client/model/scenario/Scenario.h"
 #include "client/model/tower/Bable.h"
 #include "protocol/connection.pb.h"
@@ -80,19 +80,22 @@ TEST_F(SessionModel, AnotherPlayerInheritsNothing) {
 
   EXPECT_EQ(player().getSpirit(), 100) << "the new player's daily state came before the full state";
   EXPECT_FALSE(player().getVipBuyRecord(2));
-  EXPECT_EQ(player().getFestivalGiftFlag() + player().getGainedLivenessValue() + player().getFriendLeadShip(), 0);
+  EXPECT_EQ(player().getFestivalGiftFlag() + player().getGainedLivenessValue() + player().getFriendLeadShip(),
+            0);
   EXPECT_EQ(player().getTalentBankPoints(), 0);
   EXPECT_TRUE(player().getAllGetedAwards().chepter().empty());
   EXPECT_TRUE(package().getAllCards().empty() && package().getBattleCards().empty());
   EXPECT_EQ(Scenario::Instance().getCurrentStage()->getStageId(), 1010011);
   EXPECT_FALSE(Bable::Instance().getBableInfo());
   EXPECT_EQ(formations().getCurrentAttackBattleFormationIdx(), proto::BATTLE_INDEX_NORMAL_1);
-  for (const auto& [slot, entries] : formations().getAllBattleFormations()) EXPECT_TRUE(entries.empty()) << slot;
+  for (const auto& [slot, entries] : formations().getAllBattleFormations())
+    EXPECT_TRUE(entries.empty()) << slot;
 }
 
 TEST_F(SessionModel, ALoginAsksAgainOnlyForTheModesInUse) {
   const auto queries = [&] {
-    return std::tuple(takeSent<proto::PVPQueryDataC2S>().size(), takeSent<proto::PVPRankMatchQueryC2S>().size(),
+    return std::tuple(takeSent<proto::PVPQueryDataC2S>().size(),
+                      takeSent<proto::PVPRankMatchQueryC2S>().size(),
                       takeSent<proto::GuildQueryC2S>().size());
   };
   logIn("common { level: 1 }");
@@ -101,6 +104,7 @@ TEST_F(SessionModel, ALoginAsksAgainOnlyForTheModesInUse) {
   gameData().getOrCreateExpedition().reqPVPQueryDataC2S();
   receive<proto::PVPQueryDataResultS2C>();
   PvpRankMatch::Instance().init();
+  receive<proto::PVPRankMatchQueryResultS2C>();
   queries();
   logIn();
   EXPECT_EQ(queries(), std::tuple(1, 1, 1));
@@ -111,7 +115,8 @@ TEST_F(SessionModel, PushesBeforeTheFullStateDoWithoutTheInventory) {
   receive<proto::PlayerDailyChangedInformation>("spirit { current: 12 }");
   EXPECT_EQ(player().getSpirit(), 12);
 
-  receive<proto::InstanceRefresh>("client { common { coin: 9 } changed_information { liveness { point: 5 } } }");
+  receive<proto::InstanceRefresh>(
+      "client { common { coin: 9 } changed_information { liveness { point: 5 } } }");
   EXPECT_EQ(gameData().getCurrentPackage(), nullptr);
   EXPECT_EQ(player().getCoin(), 0);
   EXPECT_EQ(player().getGainedLivenessValue(), 5);
