@@ -16,6 +16,7 @@ GENERALS = {
 
 PLAIN, HILLS, WOODS, FORT = 1, 2, 3, 4  # Rows of both the battletheme and the territory table.
 CLOUD, THUNDER, RAIN = 1, 2, 3
+NORMAL_TRACK, ELITE_TRACK = 1, 2  # The first digit of a stage id.
 
 
 class Battle(NamedTuple):
@@ -70,3 +71,21 @@ CHAPTERS = {
         Battle("官渡决胜", FORT, "袁绍 甄姬 颜良 铁骑 弓骑 霹雳车", "袁绍", "甄姬", "粮草已焚，军心已散。全军出击，一战定北方。"),
     ], Battle("千里单骑", HILLS, "关羽 张飞 刘备 赵云 关平 廖化", "", "关羽", "关羽挂印封金，过关斩将。到古城去，会一会重聚的兄弟。")),
 }  # fmt: skip
+
+
+def stage_id(track, chapter, point, difficulty=1):
+    return track * 1000000 + chapter * 10000 + point * 10 + difficulty
+
+
+def stages_giving(root):
+    """The stages after which a general joins, and those that leave the general's chips."""
+    cards, chips = [], []
+    for number, chapter in CHAPTERS.items():
+        for point, battle in enumerate(filter(None, (*chapter.battles, chapter.hidden)), 1):
+            if GENERALS.get(battle.recruit) == root:
+                cards.append(stage_id(NORMAL_TRACK, number, point))
+                if battle is chapter.hidden:
+                    chips.append(cards[-1])
+            if GENERALS.get(battle.elite) == root:
+                chips.append(stage_id(ELITE_TRACK, number, point))
+    return cards, chips

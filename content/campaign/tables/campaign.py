@@ -1,7 +1,7 @@
 """The campaign's chapters, with their normal, hidden and elite stages and their star chests."""
 from itertools import cycle
 
-from _chapters import CHAPTERS
+from _chapters import CHAPTERS, ELITE_TRACK, NORMAL_TRACK, stage_id
 from _stages import CERTAIN, COIN, ELITE, EQUIPMENT, GOLD, HIDDEN, ITEM, NORMAL, Stages, book, card, chips, experience
 
 STAMINA, SWEEP_TICKET, DRAW_BAG = 20801002, 21701001, 21101001
@@ -14,10 +14,6 @@ FIRST_STEPS_STRENGTH = 0.6
 LEVELS_OF_GRACE = 4  # How far below the enemies' level a check point opens.
 FLAG_SPACING = 190
 FLAG_HEIGHTS = (330, 520, 380, 590, 430, 300, 500, 620, 400, 540, 320)
-
-
-def stage_id(track, chapter, point, difficulty=1):
-    return track * 1000000 + chapter * 10000 + point * 10 + difficulty
 
 
 def common_columns(number, battle, level):
@@ -40,7 +36,7 @@ def add_check_point(stages, number, point, previous, piece):
         level = chapter.first_level + point - 1 + added_levels
         gift = card(battle.recruit) if battle.recruit else piece
         previous = stages.add(
-            stage_id(NORMAL, number, point, difficulty),
+            stage_id(NORMAL_TRACK, number, point, difficulty),
             battle.enemies.split(),
             strength=FIRST_STEPS_STRENGTH if (number, difficulty) == (1, 1) else strength,
             loot=[
@@ -68,7 +64,7 @@ def add_hidden(stages, number, previous):
     chapter = CHAPTERS[number]
     battle = chapter.hidden
     return stages.add(
-        stage_id(NORMAL, number, len(chapter.battles) + 1),
+        stage_id(NORMAL_TRACK, number, len(chapter.battles) + 1),
         battle.enemies.split(),
         strength=1.2,
         loot=[(chips(battle.recruit, 1), 5000), (experience(3, 1), CERTAIN)],
@@ -86,7 +82,7 @@ def add_elite(stages, number, point, previous, piece_chip):
     battle = chapter.battles[point - 1]
     escort = [name for name in battle.enemies.split() if name != battle.elite]
     return stages.add(
-        stage_id(ELITE, number, point),
+        stage_id(ELITE_TRACK, number, point),
         [battle.elite, *escort],
         strength=1.15,
         loot=[

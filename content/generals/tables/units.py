@@ -1,4 +1,7 @@
 """One unit per general and grade, with its stats, its price and the way to the next grade."""
+import runpy
+from pathlib import Path
+
 from _roster import BONDS, GENERALS
 
 COIN, ITEM, SOUL = 4, 6, 5
@@ -16,12 +19,16 @@ PATHWAY = ["战役掉落", "战役掉落", "战役、点将台", "精英战役�
 TROOP_RATE = ["block", "cri", "precision", "toughness", "evade", "damage_increase", "cri", "damage_reduce",
               "evade", "precision"]
 # Sources in the order of SourceType, from 1.
-LOTTERY, SOUL_SHOP, SOURCE_COUNT = 3, 6, 14
+CARD_STAGES, CHIP_STAGES, LOTTERY, SOUL_SHOP, SOURCE_COUNT = 1, 2, 3, 6, 14
+# The stage table is made from the units, so the story itself is asked.
+stages_giving = runpy.run_path(Path(__file__).parents[2] / "campaign/tables/_chapters.py")["stages_giving"]
 
 
-def sources(general):
+def sources(general, of_chip=False):
+    cards, chips = stages_giving(general.root)
+    stages = {CARD_STAGES: [] if of_chip else cards, CHIP_STAGES: chips}
     shops = {LOTTERY: general.top_grade >= 3, SOUL_SHOP: general.top_grade >= 4}
-    return [[int(shops.get(source, 0))] for source in range(1, SOURCE_COUNT + 1)]
+    return [stages.get(source) or [int(shops.get(source, 0))] for source in range(1, SOURCE_COUNT + 1)]
 
 
 def unit(general, grade, weapons):
@@ -87,7 +94,7 @@ def chip(general):
     return {"id": general.chip, "item_name": f"{general.name}碎片", "item_desc": text, "tips_desc": text,
             "item_type": 3, "item_seqence": 1000 + general.number, "rare": top, "item_resource": general.head_picture,
             "sell_state": 1, "sell_price": 50 * top * top, "item_unit_id": general.root * 100 + 1,
-            "card_drop": sources(general)}
+            "card_drop": sources(general, of_chip=True)}
 
 
 def tables(rows):

@@ -54,6 +54,13 @@ Arena::Arena() {
   net().registMsgCallback(this, &Arena::onRank);
 }
 
+void Arena::reset() {
+  _selfPlayer.reset();
+  _selfRankNum = 0;
+  _rankList.clear();
+  _isSearching = false;
+}
+
 ArenaTime Arena::getLeftTime() const {
   return _schedule.leftTime(Clock::Instance().getCurServerTimeAsTable());
 }

@@ -54,6 +54,9 @@ public:
 
   Arena();
 
+  // Forgets what belonged to the previous player.
+  void reset();
+
   ArenaTime getLeftTime() const;
   int getRecentValidDayOffset() const;
   Gate CanOpenCheck() const;

@@ -52,6 +52,7 @@ void Models::forgetSession() {
   Achievement::Instance().cleanData();
   Guild::Instance().reset();
   Mall::Instance().clearRebateData();
+  Arena::Instance().reset();
 }
 
 }  // namespace client

@@ -87,6 +87,8 @@ TEST_F(ArenaModel, ASearchEndsInAMatchOrBackOnTheScreen) {
   receive<proto::PVPArenaBuyChanceResultS2C>("error: NEED_MORE_MONEY base { score: 99 }");
   EXPECT_EQ(prompts.takeToasts().at(0), _tr("NEED_MORE_MONEY"));
   EXPECT_EQ(arena().getSelfPlayer()->getScore(), 12);
+  logIn("id: 2002");
+  EXPECT_FALSE(arena().getSelfPlayer());
 }
 
 TEST_F(ArenaModel, PushesConcernOnlyAnArenaBattle) {
