@@ -25,6 +25,7 @@ protected:
 class ActivityStages : public base::Service<ActivityStages>, public base::Owner {
 public:
   ActivityStages();
+  void unregistNetSever();
 
   void updateCheckPoints();
   const std::map<int, ActivityCheckPointPtr>& getCheckPoints() const { return _checkPoints; }

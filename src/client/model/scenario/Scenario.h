@@ -21,6 +21,7 @@ public:
   static constexpr int kFirstStageId = 1010011;
 
   Scenario();
+  void unRegistNetSever();
 
   void update(const proto::InstanceList& instances);
   void parseClientSync(const proto::ClientSync& sync);
