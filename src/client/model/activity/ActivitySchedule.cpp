@@ -31,6 +31,7 @@ ActivitySchedule::Period periodOf(const cfg::ActivityConfig& row) {
 
 ActivitySchedule::ActivitySchedule() {
   net().registMsgCallback(this, &ActivitySchedule::updateActivityProgress);
+  for (const auto& row : AllConfig::activity()) _progress[{row.activity_id(), row.act_same_index()}] = 0;
 }
 
 ActivitySchedule::Period ActivitySchedule::getOpenCloseTime(int dateType, int openDate, int closeDate) {

@@ -24,6 +24,7 @@ struct ActivityRun {
 // them.
 class ActivitySchedule : public base::Owner {
 public:
+  using RunKey = std::pair<int, int>;  // The activity id and the run's index.
   using Rows = std::vector<const cfg::ActivityConfig*>;
 
   // Server wall-clock seconds; -1 where the row gives none.
@@ -44,15 +45,15 @@ public:
 
   void initActivityOpenState(const proto::ActivityStateS2C& push);
   bool getActivityOpenState(int activityId, int index = 1) const;
+  // Of the run that is on, or else of the first; without an id, of every run.
   int64_t getActProgress(int activityId) const;
+  const std::map<RunKey, int64_t>& getActProgress() const { return _progress; }
 
   // The rows of the list that opens after login, and of the home notice board.
   Rows getActivityPopList() const;
   Rows getHomeActData() const;
 
 private:
-  using RunKey = std::pair<int, int>;  // The activity id and the run's index.
-
   void updateActivityProgress(const proto::ActivityProgressS2C& push);
 
   std::map<RunKey, int> _openStates;

@@ -176,7 +176,7 @@ TEST_F(WelfareModel, AGeneralIsReplacedWithinItsGroupAtItsGrade) {
       "card_group_normal { array: 120503 } card_group_normal { array: 120301 }");
   logIn(
       "card { card { id: 1 config_id: 12050204 } card { id: 2 config_id: 14010101 }"
-      "card { id: 3 config_id: 12050304 work_state: MINE_WORK } }");
+      "card { id: 3 config_id: 12050304 state: MINE_WORK } }");
 
   const auto own = replacement::getCardsForReplaced();
   ASSERT_THAT(own, ElementsAre(testing::Pair(2, testing::SizeIs(1))));
