@@ -25,5 +25,7 @@ enum class EventType {
 inline constexpr char kGuideTrigger[] = "GUIDE_TRIGGER";
 inline constexpr char kWillEnterForeground[] = "APP_WILL_ENTER_FOREGROUND";
 inline constexpr char kSetNotifice[] = "APP_SET_NOTIFICE_EVENT";
+// The session was ended while the login screen showed; its view starts afresh.
+inline constexpr char kResetLoginView[] = "LOGIN_VIEW_RESET";
 
 }  // namespace client

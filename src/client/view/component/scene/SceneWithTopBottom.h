@@ -5,6 +5,10 @@
 
 namespace client {
 
+class GameBottomBar;
+class GameTopBlock;
+class NoticeView;
+
 // The scene's layers, from the bottom up.
 namespace scene_z {
 inline constexpr int kBackground = -1;
@@ -32,6 +36,19 @@ public:
 
   void replaceView(const engine::NodePtr& view, ScreenOptions options = {});
 
+  void setTopVisible(bool visible);
+  void setBottomVisible(bool visible);
+  engine::Size getTopContentSize() const;
+  engine::Size getBottomContentSize() const;
+  // What the two bars leave free.
+  engine::Size getMiddleContentSize() const;
+  GameBottomBar& getBottomBlock() const { return *_bottomBlock; }
+  NoticeView& getNoticeView() const { return *_noticeView; }
+
+  // The login screen's notice board says when it is open, so that a forced logout can close it.
+  void setLoginNoticeView(base::Weak<engine::Node> board) { _loginNoticeView = std::move(board); }
+  engine::Node* getLoginNoticeView() const { return _loginNoticeView.get(); }
+
   // Adds a popup or another overlay above the screen.
   template <class T>
   T* addChildView(const std::shared_ptr<T>& view, std::optional<int> z = {}, std::optional<int> tag = {}) {
@@ -47,6 +64,12 @@ public:
   bool isLoading() const { return !_loadingContainer->children().empty(); }
 
 private:
+  void applicationWillEnterForeground();
+
+  GameTopBlock* _topBlock;
+  GameBottomBar* _bottomBlock;
+  NoticeView* _noticeView;
+  base::Weak<engine::Node> _loginNoticeView;
   engine::Node* _popupNode;
   engine::Node* _displayContainer;
   engine::Node* _loadingContainer;
