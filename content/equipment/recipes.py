@@ -2,14 +2,16 @@
 import runpy
 from pathlib import Path
 
-SLOT_COLOURS = {1: "#a8473a", 2: "#3f6488", 3: "#3f8670"}
+
+def metal_of(design):
+    return "#ffe08a" if design.strength > 100 else "#eef1f4"
 
 
 def art(rows):
     designs = runpy.run_path(Path(__file__).parent / "tables/_designs.py")["DESIGNS"]
     yield "[sheet equipment/icons.plist]"
     for design in designs:
-        yield f"equip_{design.number}.png tile 90 {design.icon} {SLOT_COLOURS[design.slot]} rim=0 id={design.small_picture}"
+        yield f"equip_{design.number}.png icon 76 {design.icon} {metal_of(design)} id={design.small_picture}"
     yield "[folder equipment]"
     for design in designs:
         metal = "gold" if design.strength > 100 else "silver"
