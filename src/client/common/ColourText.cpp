@@ -1,5 +1,6 @@
 #include "client/common/ColourText.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "client/common/NumberHelp.h"
@@ -23,8 +24,15 @@ std::string unescape(std::string_view text) {
   return plain;
 }
 
+// Decimal, or hexadecimal after "0x".
 uint32_t colourOf(std::string_view number) {
   constexpr double kWhite = 0xffffff;
+  const size_t digits = number.find_first_not_of(' ');
+  if (digits != npos && number.substr(digits).starts_with("0x")) {
+    uint32_t rgb = 0;
+    std::from_chars(number.data() + digits + 2, number.data() + number.size(), rgb, 16);
+    return rgb;
+  }
   return static_cast<uint32_t>(std::clamp(std::floor(NumberHelp::toNumber(number) + 0.5), 0.0, kWhite));
 }
 

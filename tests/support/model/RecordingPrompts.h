@@ -17,6 +17,7 @@ struct RecordingPrompts : client::Prompts {
   std::vector<Question> alerts;  // Only their text and onConfirm are set.
   std::vector<Question> questions;
   client::GainedItems gains;
+  std::vector<std::pair<float, double>> gainPlaces;  // Height and delay of each.
   std::vector<client::GainedItems> rewardLists;
   std::vector<FloatingNumber> numbers;
   std::vector<int> bottomTips;
@@ -37,7 +38,10 @@ struct RecordingPrompts : client::Prompts {
   }
   void ask(Question question) override { questions.push_back(std::move(question)); }
   void offerSpirit() override { ++spiritOffers; }
-  void floatGain(const client::GainedItem& gain, float, double) override { gains.push_back(gain); }
+  void floatGain(const client::GainedItem& gain, float offsetY, double delay) override {
+    gains.push_back(gain);
+    gainPlaces.emplace_back(offsetY, delay);
+  }
   void floatNumber(const FloatingNumber& number) override { numbers.push_back(number); }
   void showRewards(const client::GainedItems& rewards) override { rewardLists.push_back(rewards); }
   void showCriticalBadge() override { ++criticalBadges; }

@@ -118,7 +118,8 @@ bool Liveness::canFetchLivenessAwards() {
   for (int box = 1; box <= kBoxCount; ++box) {
     if (isBoxReached(box) && player().getLivenessAwardInfo(box) < 1) return true;
   }
-  return player().getWeekLivenessAwarded() == 0 &&
+  const bool hasFigures = !player().getLivenessArray().empty();
+  return hasFigures && player().getWeekLivenessAwarded() == 0 &&
          player().getPreWeekLivenessVal() >= AllConfig::weekliveness().at(1).min_liveness();
 }
 

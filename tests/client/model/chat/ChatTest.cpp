@@ -1,0 +1,87 @@
+#include "client/common/ColourText.h"
+#include "client/model/chat/Chat.h"
+#include "client/model/player/Avatar.h"
+#include "protocol/chat.pb.h"
+#include "protocol/guild.pb.h"
+#include "protocol/report.pb.h"
+#include "support/model/ModelTest.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ChatModel : public support::ModelTest, public ChatListener {
+protected:
+  ChatModel() { logIn(); }
+
+  static Chat& chat() { return Chat::Instance(); }
+  static const Chat::Lines& world() { return chat().getMessagesByChannel(Chat::ChannelWorld); }
+  void updateView(ChatChannel channel) override { told.push_back(channel); }
+
+  std::vector<ChatChannel> told;
+};
+
+TEST_F(ChatModel, LinesAreFiledByChannelAndCountAsReadWhenThePopupCloses) {
+  receive<proto::ChatS2C>("content: 'lost'");
+  EXPECT_FALSE(chat().getHasNewMessage());
+
+  chat().setChatView(this);
+  for (const std::string channel : {"TO_WORLD", "TO_GUILD", "TO_PLAYER"})
+    receive<proto::ChatS2C>("sayer { name: '云长' level: 9 } channel: " + channel);
+  EXPECT_THAT(told, ElementsAre(Chat::ChannelWorld, Chat::ChannelGuild, Chat::ChannelPlayer));
+  EXPECT_TRUE(chat().getHasNewMessage());
+
+  const int& tips = countPosts(EventType::UPDATE_TIP);
+  chat().onChatViewClosed();
+  EXPECT_FALSE(chat().getHasNewMessage());
+  EXPECT_EQ(tips, 1);
+
+  gameData().forgetSession();
+  deviceTime.advance(60);
+  ASSERT_EQ(world().size(), 1);
+  EXPECT_EQ(world()[0].getNameLine(), "LV.9 云长  1分钟前");
+}
+
+TEST_F(ChatModel, ATypedLineCannotColourItself) {
+  receive<proto::ChatS2C>("content: '{战报,0xf8bf02}{gone}' channel: TO_WORLD");
+  EXPECT_THAT(parseColourText(world().at(0).getContent()),
+              ElementsAre(ColourSegment{"{战报,0xf8bf02}{gone}", kDefaultTextColour}));
+}
+
+TEST_F(ChatModel, SharedBattlesGoToTheWorldWithNamesAsTyped) {
+  const auto sharer = support::parse<proto::RelationRecord>("name: '云长' level: 9");
+  auto report = support::parse<proto::SharedReport>("ft: PVP_NORMAL view: 77 attacker { name: 'a,0}' }");
+  chat().onChatShareReport(report, sharer);
+  report.set_source(report.SYSTEM);
+  chat().onChatShareReport(report, sharer);
+
+  ASSERT_EQ(world().size(), 2);
+  EXPECT_EQ(parseColourText(world()[0].getContent()).at(0).text, "a,0}");
+  EXPECT_EQ(world()[0].getShareInfo()->view, 77);
+  EXPECT_EQ(world()[0].getPlayer().getName(), "云长");
+  EXPECT_EQ(world()[1].getNameLine(), "LV.100 SYSTEM分享了" + _tr("PVP_NORMAL") + "   刚刚");
+  EXPECT_EQ(world()[1].getHeadPicture(), avatarPicture(120502));
+}
+
+TEST_F(ChatModel, OnlyALineThatFitsIsSentAndItIsNotListedYet) {
+  EXPECT_FALSE(chat().say("", Chat::ChannelWorld));
+  EXPECT_FALSE(chat().say(std::string(99, 'a') + "A", Chat::ChannelWorld));
+  EXPECT_THAT(prompts.toasts, ElementsAre(_tr("input_too_long")));
+  EXPECT_TRUE(chat().say(std::string(100, 'a'), Chat::ChannelWorld));
+  const auto sent = takeSent<proto::ChatC2S>();
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_EQ(sent[0].channel(), proto::TO_WORLD);
+  EXPECT_THAT(world(), IsEmpty());
+}
+
+TEST_F(ChatModel, TheGuildChannelNeedsAGuild) {
+  EXPECT_FALSE(Chat::checkChannel(Chat::ChannelGuild));
+  receive<proto::GuildQueryResultS2C>("flag: true");
+  EXPECT_TRUE(Chat::checkChannel(Chat::ChannelGuild));
+  EXPECT_THAT(prompts.toasts, ElementsAre(_tr("not_join_guild")));
+}
+
+}  // namespace
+}  // namespace client
