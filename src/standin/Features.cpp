@@ -1,0 +1,49 @@
+#include "standin/Features.h"
+
+#include "standin/activity/Activities.h"
+#include "standin/activity/Meals.h"
+#include "standin/activity/SignIn.h"
+#include "standin/bag/ItemUse.h"
+#include "standin/boss/Bosses.h"
+#include "standin/friend/Friends.h"
+#include "standin/gift/Gifts.h"
+#include "standin/guild/Guilds.h"
+#include "standin/login/Nicknames.h"
+#include "standin/login/StarterGift.h"
+#include "standin/lord/Lords.h"
+#include "standin/lord/Regeneration.h"
+#include "standin/mail/Mails.h"
+#include "standin/mining/Mines.h"
+#include "standin/notice/Notices.h"
+#include "standin/recharge/Recharge.h"
+#include "standin/recharge/TopRecharger.h"
+#include "standin/shop/Stores.h"
+#include "standin/task/Tasks.h"
+
+namespace standin {
+
+std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
+  std::vector<std::unique_ptr<Feature>> features;
+  features.push_back(std::make_unique<Lords>(game));
+  features.push_back(std::make_unique<Regeneration>(game));
+  features.push_back(std::make_unique<Nicknames>(game));
+  features.push_back(std::make_unique<StarterGift>(game));
+  features.push_back(std::make_unique<Gifts>(game));
+  features.push_back(std::make_unique<Notices>(game));
+  features.push_back(std::make_unique<ItemUse>(game));
+  features.push_back(std::make_unique<Stores>(game));
+  features.push_back(std::make_unique<Recharge>(game));
+  features.push_back(std::make_unique<Activities>(game));
+  features.push_back(std::make_unique<SignIn>(game));
+  features.push_back(std::make_unique<Meals>(game));
+  features.push_back(std::make_unique<TopRecharger>(game));
+  features.push_back(std::make_unique<Bosses>(game));
+  features.push_back(std::make_unique<Tasks>(game));
+  features.push_back(std::make_unique<Friends>(game));
+  features.push_back(std::make_unique<Mails>(game));
+  features.push_back(std::make_unique<Mines>(game));
+  features.push_back(std::make_unique<Guilds>(game));
+  return features;
+}
+
+}  // namespace standin

@@ -1,0 +1,90 @@
+#include "standin/Server.h"
+
+#include "base/Log.h"
+#include "protocol/connection.pb.h"
+#include "protocol/login.pb.h"
+#include "schema/PbRegist.h"
+#include "standin/core/Request.h"
+
+namespace standin {
+namespace {
+
+using schema::PbMsgId;
+
+template <class M>
+base::Frame frameOf(const M& message) {
+  return {PbMsgId<M>, 0, message.SerializeAsString()};
+}
+
+}  // namespace
+
+Server::Server(const Options& options)
+    : _gamePort(options.gamePort), _centre(options), _game(options), _doorman(_game, _centre) {}
+
+base::Frame Server::gateAnswer() const {
+  if (!_isGateOpen) return frameOf(proto::NoValidGateServer());
+  proto::ValidGateServerInformation gate;
+  gate.set_address(kLoopback);
+  gate.set_port(_gamePort);
+  return frameOf(gate);
+}
+
+Server::Outcome Server::receive(SessionId session, const base::Frame& frame) {
+  const auto message = schema::PbRegist::create(frame.messageId);
+  if (!message || !message->ParseFromString(frame.body)) {
+    base::log::warning("Message {} cannot be read", frame.messageId);
+    return Outcome::Malformed;
+  }
+  tick();
+  Outcome outcome = Outcome::Failed;
+  const bool succeeded = _game.transact([&] { outcome = dispatch(session, frame.messageId, *message); });
+  return succeeded ? outcome : Outcome::Failed;
+}
+
+void Server::close(SessionId session) {
+  _game.transact([&] { _doorman.logOut(session); });
+  _game.sessions().forget(session);
+}
+
+void Server::requireVersion(const std::string& version) {
+  _game.transact([&] { _doorman.requireVersion(version); });
+}
+
+void Server::announceTime() {
+  _game.transact([this] {
+    Sessions& sessions = _game.sessions();
+    for (const int64_t player : sessions.onlinePlayers()) _doorman.tellTime(*sessions.sessionOf(player));
+  });
+  tick();
+}
+
+Server::Outcome Server::dispatch(SessionId session, int messageId, const schema::Message& message) {
+  switch (messageId) {
+    case PbMsgId<proto::PingPong>:
+      _game.sessions().send(session, messageId, message);
+      return Outcome::Handled;
+    case PbMsgId<proto::Logout>: _doorman.logOut(session); return Outcome::Handled;
+    case PbMsgId<proto::Login>:
+      _doorman.logIn(session, static_cast<const proto::Login&>(message));
+      return Outcome::Handled;
+    case PbMsgId<proto::FastCreatePlayer>:
+      _doorman.createGuest(session, static_cast<const proto::FastCreatePlayer&>(message));
+      return Outcome::Handled;
+  }
+
+  Player* player = _game.players().find(_game.sessions().playerOf(session));
+  if (!player) {
+    base::log::warning("{} came before a login", message.GetTypeName());
+    return Outcome::NotLoggedIn;
+  }
+  const Game::Route* route = _game.findRoute(messageId);
+  if (!route) {
+    base::log::warning("Nothing handles {}", message.GetTypeName());
+    return Outcome::NoHandler;
+  }
+  Request request(*player);
+  route->run(request, message);
+  return request.isAnswered() || !route->hasReply ? Outcome::Handled : Outcome::Unanswered;
+}
+
+}  // namespace standin

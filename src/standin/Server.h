@@ -1,0 +1,44 @@
+#pragma once
+
+#include "standin/centre/AccountCentre.h"
+#include "standin/core/Game.h"
+#include "standin/login/Doorman.h"
+
+namespace standin {
+
+// The login gate and the game server, without any transport. It reads the tables of the `schema::AllConfig`
+// that its host has loaded, and belongs to one thread.
+class Server {
+public:
+  enum class Outcome { Handled, Unanswered, NoHandler, NotLoggedIn, Malformed, Failed };
+
+  explicit Server(const Options& options);
+
+  // What the gate says, unasked, to whoever connects.
+  base::Frame gateAnswer() const;
+  void setGateOpen(bool isOpen) { _isGateOpen = isOpen; }
+
+  SessionId open(Link link) { return _game.sessions().open(std::move(link)); }
+  Outcome receive(SessionId session, const base::Frame& frame);
+  void close(SessionId session);
+  // Call it at least once a second.
+  void tick() { _game.tick(); }
+
+  void requireVersion(const std::string& version);
+  // After the clock was set.
+  void announceTime();
+
+  Game& game() { return _game; }
+  AccountCentre& centre() { return _centre; }
+
+private:
+  Outcome dispatch(SessionId session, int messageId, const schema::Message& message);
+
+  int _gamePort;
+  bool _isGateOpen = true;
+  AccountCentre _centre;
+  Game _game;
+  Doorman _doorman;
+};
+
+}  // namespace standin

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "standin/core/Feature.h"
+
+namespace standin {
+
+// Which activities run today, and how far the seven-day event's goals have come.
+class Activities : public Feature {
+public:
+  using Feature::Feature;
+
+  bool isRunning(const cfg::ActivityConfig& run, const Player& player) const;
+
+  void greet(Player& player) override;
+  void onNewDay(Player& player) override { tellRuns(player); }
+
+private:
+  void tellRuns(const Player& player) const;
+};
+
+}  // namespace standin

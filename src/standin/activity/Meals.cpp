@@ -1,0 +1,34 @@
+#include "standin/activity/Meals.h"
+
+#include "config/activity.pb.h"
+#include "protocol/activity.pb.h"
+#include "standin/activities.pb.h"
+#include "standin/core/Lists.h"
+
+namespace standin {
+namespace {
+
+constexpr int kMealActivity = 5005;
+
+}  // namespace
+
+Meals::Meals(Game& game) : Feature(game) { handle(&Meals::query); }
+
+void Meals::onNewDay(Player& player) { player.part<record::Meals>().Clear(); }
+
+const cfg::DailyEventConfig* Meals::mealServedNow() const {
+  return AllConfig::dailyevent().findIf([this](const auto& row) {
+    return row.activity_id() == kMealActivity &&
+           game.clock().isBetweenMinutes(row.open_time(), row.close_time());
+  });
+}
+
+void Meals::query(Request& request, const proto::AskForCanEatPatty&) {
+  using Reply = proto::AskForCanEatPattyResult;
+  const auto* meal = mealServedNow();
+  if (!meal) return request.replyWith<Reply>(Reply::TimeIsNotValid);
+  const bool hasEaten = contains(request.player.part<record::Meals>().eaten(), meal->id());
+  request.replyWith<Reply>(hasEaten ? Reply::HasEatPatty : Reply::Ok);
+}
+
+}  // namespace standin

@@ -1,0 +1,84 @@
+#include "standin/bag/ItemUse.h"
+
+#include "config/item.pb.h"
+#include "config/talent.pb.h"
+#include "protocol/bag.pb.h"
+#include "standin/core/Lists.h"
+
+namespace standin {
+namespace {
+
+using Reply = proto::UseItemResultS2C;
+// An effect either refuses and changes nothing, or gives what that many items give.
+using Effect = Reply::Error (*)(Player&, const cfg::ItemConfig&, int count);
+
+// The kind of a bonus that names a drop.
+constexpr int kDropKind = 11;
+
+Reply::Error grantBonus(Player& player, const cfg::ItemConfig& item, int count) {
+  if (item.bonus_size() != 3) return Reply::ERROR_ITEM;
+  const Rewards once = item.bonus(0) == kDropKind
+                           ? times(rewardsOfDrop(item.bonus(1), player.level()), item.bonus(2))
+                           : Rewards{Reward::from(item.bonus())};
+  player.treasury().grant(times(once, count));
+  return Reply::NO_ERROR_CODE;
+}
+
+Reply::Error fillTalentBank(Player& player, const cfg::ItemConfig& item, int count) {
+  const auto& bank = player.state().talent();
+  const bool isFull =
+      bank.talent_point() >= AllConfig::bank_levelup_time().at(bank.talent_bank()).max_point();
+  return isFull ? Reply::TANLENT_BANK_FULL : grantBonus(player, item, count);
+}
+
+// The buff is known by its item, and lasts for the next raid.
+Reply::Error boostRaid(Player& player, const cfg::ItemConfig& item, int count) {
+  using Info = proto::FighterBuffers::Info;
+  if (count != 1) return Reply::NOT_HAS_ENOUGH_ITEM;
+  auto& buffs = findOrAdd(*player.state().mutable_append_buffer()->mutable_info(), &Info::fight_type,
+                          &Info::set_fight_type, proto::PVP_NORMAL);
+  if (contains(buffs.buff_id(), item.id())) return Reply::ITEM_TYPE_NOT_ALLOW;
+  buffs.add_buff_id(item.id());
+  return Reply::NO_ERROR_CODE;
+}
+
+// By item type.
+const std::map<int, Effect> kEffects = {
+    {7, grantBonus},       // A locked box.
+    {8, grantBonus},       // Stamina.
+    {9, grantBonus},       // Tokens.
+    {12, grantBonus},      // A bank note.
+    {14, grantBonus},      // Boxes of items,
+    {15, grantBonus},      // of cards,
+    {16, grantBonus},      // and of equipment.
+    {21, fillTalentBank},  // Talent points.
+    {25, grantBonus},      // A level's gift box.
+    {26, boostRaid},       // War drums.
+};
+
+Reply::Error useStack(Player& player, int stackId, int count) {
+  const proto::Item* stack = player.inventory().findItem(stackId);
+  if (!stack) return Reply::NOT_FOUND_ITEM;
+  if (count < 1 || count > stack->count()) return Reply::NOT_HAS_ENOUGH_ITEM;
+  const auto& item = AllConfig::item().at(stack->type_id());
+  const auto effect = kEffects.find(item.item_type());
+  if (effect == kEffects.end()) return Reply::ITEM_TYPE_NOT_ALLOW;
+  if (player.level() < item.required_level()) return Reply::PLAYER_LEVEL_LIMIT;
+
+  Rewards costs = {Reward::item(item.id(), count)};
+  if (item.item_use() > 0) costs.push_back(Reward::item(item.item_use(), count));
+  if (!player.treasury().canAfford(costs)) return Reply::NOT_HAS_ENOUGH_KEY;
+  const Reply::Error result = effect->second(player, item, count);
+  if (result == Reply::NO_ERROR_CODE) std::ignore = player.treasury().spend(costs);
+  return result;
+}
+
+}  // namespace
+
+ItemUse::ItemUse(Game& game) : Feature(game) { handle(&ItemUse::use); }
+
+void ItemUse::use(Request& request, const proto::UseItemC2S& message) {
+  request.replyWith<Reply>(useStack(request.player, message.item(), message.count()));
+}
+
+}  // namespace standin

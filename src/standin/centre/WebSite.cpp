@@ -1,0 +1,73 @@
+#include "standin/centre/WebSite.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Log.h"
+#include "standin/centre/AccountCentre.h"
+
+namespace standin {
+namespace {
+
+using Json = nlohmann::json;
+using Operation = Json (*)(AccountCentre&, const Json&);
+
+constexpr int kOk = 200;
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
+constexpr int kServerError = 500;
+
+AccountCentre::Account accountIn(const Json& form, const std::string& prefix = "") {
+  return {form.at(prefix + "name"), form.at(prefix + "password")};
+}
+
+Json logIn(AccountCentre& centre, const Json& form) { return {{"ticket", centre.logIn(accountIn(form))}}; }
+
+Json signUp(AccountCentre& centre, const Json& form) { return {{"ticket", centre.signUp(accountIn(form))}}; }
+
+Json getUser(AccountCentre& centre, const Json& form) {
+  const auto pass = centre.redeem(form.at("ticket"));
+  return {
+      {"user", pass.user}, {"password", pass.key}, {"channel", AccountCentre::kChannel}, {"sign", pass.sign}};
+}
+
+Json createTemporary(AccountCentre& centre, const Json&) {
+  const auto account = centre.createTemporary();
+  return {{"name", account.name}, {"password", account.password}};
+}
+
+Json bindAccount(AccountCentre& centre, const Json& form) {
+  centre.bind(accountIn(form), accountIn(form, "new_"));
+  return Json::object();
+}
+
+const std::map<std::string, Operation> kOperations = {{"/account/login", logIn},
+                                                      {"/account/register", signUp},
+                                                      {"/account/user", getUser},
+                                                      {"/account/temporary", createTemporary},
+                                                      {"/account/bind", bindAccount}};
+
+}  // namespace
+
+WebSite::Answer WebSite::get(const std::string& path) const {
+  return path == std::string("/") + kNewsFile ? Answer{kOk, _news} : Answer{kNotFound};
+}
+
+WebSite::Answer WebSite::post(const std::string& path, const std::string& json) const {
+  const auto operation = kOperations.find(path);
+  if (operation == kOperations.end()) return {kNotFound};
+  try {
+    Json answer = operation->second(_centre, Json::parse(json));
+    answer["status"] = "success";
+    return {kOk, answer.dump()};
+  } catch (const AccountCentre::Refusal& refusal) {
+    return {kOk, Json{{"status", refusal.what()}}.dump()};
+  } catch (const Json::exception&) {
+    // Not logged: its text quotes the form, which holds passwords.
+    return {kBadRequest};
+  } catch (const std::exception& error) {
+    base::log::error("{} failed: {}", path, error.what());
+    return {kServerError};
+  }
+}
+
+}  // namespace standin

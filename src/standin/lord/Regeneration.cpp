@@ -1,0 +1,53 @@
+#include "standin/lord/Regeneration.h"
+
+#include "config/talent.pb.h"
+#include "config/vip.pb.h"
+#include "standin/core/Tables.h"
+
+namespace standin {
+namespace {
+
+constexpr int kStaminaTalent = 3041;
+constexpr int kTokenTalent = 3022;
+
+int talentBonus(const Player& player, int root) {
+  for (const int learned : player.state().talent().talent_list()) {
+    const auto& talent = AllConfig::talent().at(learned);
+    if (talent.talent_root() == root) return AllConfig::talentskill().at(talent.skill()).para();
+  }
+  return 0;
+}
+
+// The beat goes on while the amount is full, as the client's countdown does. What lies above the cap stays.
+void topUp(proto::Regenerating& amount, int cap, int interval, int64_t now) {
+  if (now < amount.next_refresh_time()) return;
+  const int64_t beats = (now - amount.next_refresh_time()) / interval + 1;
+  amount.set_next_refresh_time(amount.next_refresh_time() + beats * interval);
+  if (amount.current() < cap) amount.set_current(std::min<int64_t>(cap, amount.current() + beats));
+}
+
+}  // namespace
+
+int Regeneration::maxStamina(const Player& player) {
+  const int vipBonus = player.vipLevel() > 0 ? vipRow(player.vipLevel()).vip_max_energy() : 0;
+  return setting(Setting::MaxStamina) + talentBonus(player, kStaminaTalent) + vipBonus;
+}
+
+int Regeneration::maxTokens(const Player& player) {
+  return setting(Setting::MaxTokens) + talentBonus(player, kTokenTalent);
+}
+
+void Regeneration::onCreate(Player& player) {
+  auto& daily = player.daily();
+  daily.mutable_spirit()->set_current(maxStamina(player));
+  daily.mutable_spirit()->set_next_refresh_time(now() + setting(Setting::StaminaSeconds));
+  daily.mutable_command()->set_current(maxTokens(player));
+  daily.mutable_command()->set_next_refresh_time(now() + setting(Setting::TokenSeconds));
+}
+
+void Regeneration::onTick(Player& player) {
+  topUp(*player.daily().mutable_spirit(), maxStamina(player), setting(Setting::StaminaSeconds), now());
+  topUp(*player.daily().mutable_command(), maxTokens(player), setting(Setting::TokenSeconds), now());
+}
+
+}  // namespace standin

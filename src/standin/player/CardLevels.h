@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "schema/Messages.h"
+
+namespace Trelvonic::Protocal {
+class Card;
+}
+
+namespace standin {
+
+int levelOf(const proto::Card& card);
+// The total at which a card reaches the level.
+int64_t experienceAt(int cardLevel);
+// What would lift the card beyond the top level of its grade is lost.
+void addExperience(proto::Card& card, int64_t amount);
+
+}  // namespace standin

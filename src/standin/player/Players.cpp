@@ -1,0 +1,93 @@
+#include "standin/player/Players.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "standin/player/Player.h"
+#include "standin/storage/Database.h"
+
+namespace standin {
+namespace {
+
+constexpr int64_t kFirstPlayerId = 100001;
+
+}  // namespace
+
+Players::Players(Game& game, Database& database) : _game(game), _database(database) {
+  _database.run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, record BLOB NOT NULL)");
+  for (const auto& row : _database.run("SELECT id, record FROM players")) {
+    auto player = std::make_unique<Player>(_game, row.number(0), "");
+    player->load(row.bytes(1));
+    _entries[row.number(0)] = {std::move(player), row.bytes(1)};
+  }
+}
+
+Players::~Players() = default;
+
+Player* Players::find(int64_t id) {
+  const auto found = _entries.find(id);
+  if (found == _entries.end()) return nullptr;
+  _touched.insert(id);
+  return found->second.player.get();
+}
+
+Player* Players::findByUser(const std::string& user) {
+  for (const auto& [id, entry] : _entries) {
+    if (!user.empty() && entry.player->user() == user) return find(id);
+  }
+  return nullptr;
+}
+
+Player* Players::findByNickname(const std::string& nickname) {
+  for (const auto& [id, entry] : _entries) {
+    if (!nickname.empty() && entry.player->name() == nickname) return find(id);
+  }
+  return nullptr;
+}
+
+Player& Players::at(int64_t id) {
+  if (Player* player = find(id)) return *player;
+  throw std::out_of_range(fmt::format("no player {}", id));
+}
+
+std::vector<const Player*> Players::all() const {
+  std::vector<const Player*> players;
+  for (const auto& [id, entry] : _entries) players.push_back(entry.player.get());
+  return players;
+}
+
+Player& Players::add(const std::string& user) {
+  const int64_t id = _entries.empty() ? kFirstPlayerId : _entries.rbegin()->first + 1;
+  _entries[id].player = std::make_unique<Player>(_game, id, user);
+  return at(id);
+}
+
+void Players::store() {
+  for (const int64_t id : _touched) {
+    Entry& entry = _entries.at(id);
+    entry.written = entry.player->save();
+    if (entry.written == entry.committed) continue;
+    entry.player->pushUntoldChanges();
+    _database.run("REPLACE INTO players VALUES (?, ?)", {id, entry.written});
+  }
+}
+
+void Players::commit() {
+  for (const int64_t id : std::exchange(_touched, {})) {
+    Entry& entry = _entries.at(id);
+    entry.committed = std::move(entry.written);
+  }
+}
+
+void Players::rollBack() {
+  for (const int64_t id : std::exchange(_touched, {})) {
+    Entry& entry = _entries.at(id);
+    if (entry.committed.empty()) {
+      _entries.erase(id);
+    } else {
+      entry.player->load(entry.committed);
+    }
+  }
+}
+
+}  // namespace standin

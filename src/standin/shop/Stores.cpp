@@ -1,0 +1,112 @@
+#include "standin/shop/Stores.h"
+
+#include "config/shop.pb.h"
+#include "protocol/shop.pb.h"
+#include "standin/core/Lists.h"
+#include "standin/core/Tables.h"
+
+namespace standin {
+namespace {
+
+using Cell = cfg::store_itemConfig;
+using Catalogue = proto::StoreCatalogues::Catalogue;
+using Bought = proto::StoreRecord::Bought;
+using Reply = proto::PlayerBuyFormStoreResultS2C;
+
+constexpr int kMostAtOnce = 999;
+const std::map<int, cfg::Deed> kDeedsByStore = {{1, cfg::BUY_IN_MARKET},
+                                                {2, cfg::BUY_IN_DISCOUNT_STORE},
+                                                {3, cfg::BUY_IN_TREASURE_STORE},
+                                                {5, cfg::BUY_IN_SOUL_STORE}};
+
+proto::StoreItem describe(const Cell& cell) {
+  proto::StoreItem item;
+  item.set_id(cell.id());
+  item.set_store_type(cell.store_type());
+  item.set_item_drop(cell.item_drop());
+  item.set_show_price(cell.has_full_price() ? cell.full_price() : cell.price());
+  item.set_show_currency_type(cell.currency_type());
+  item.set_buy_price(cell.price());
+  item.set_buy_currency_type(cell.currency_type());
+  item.set_add_cost(cell.add_cost());
+  item.set_buy_daily_limit(cell.buy_daily_limit());
+  item.set_vip_limit_add(cell.vip_limit_add());
+  item.set_vip_buy_lv(cell.vip_buy_lv());
+  item.set_min_level(cell.min_level());
+  return item;
+}
+
+proto::StoreRecord& recordOf(Player& player, int storeType) {
+  return findOrAdd(*player.daily().mutable_increase_buy()->mutable_store_records(),
+                   &proto::StoreRecord::store_type, &proto::StoreRecord::set_store_type, storeType);
+}
+
+int boughtToday(Player& player, const Cell& cell) {
+  const auto* bought = findIn(recordOf(player, cell.store_type()).item(), &Bought::cell_id, cell.id());
+  return bought ? bought->count() : 0;
+}
+
+Reward priceOf(const Cell& cell, int boughtBefore, int count) {
+  int64_t total = 0;
+  for (int purchase = boughtBefore + 1; purchase <= boughtBefore + count; ++purchase) {
+    total += cell.add_cost() > 0 ? costOfUse(cell.add_cost(), purchase).value_or(cell.price()) : cell.price();
+  }
+  return Reward::ofCurrency(cell.currency_type(), total);
+}
+
+Reply::Error sell(Player& player, const Cell& cell, int count) {
+  if (count < 1 || count > kMostAtOnce) return Reply::SYSTEM_ERROR;
+  if (player.level() < cell.min_level()) return Reply::NOT_FOUND_ITEM;
+  if (player.vipLevel() < cell.vip_buy_lv()) return Reply::NEED_VIP_LEVEL;
+  const int before = boughtToday(player, cell);
+  const int limit = cell.buy_daily_limit() + vipPrivilege(cell.vip_limit_add(), player.vipLevel());
+  if (cell.buy_daily_limit() >= 0 && before + count > limit) return Reply::NOT_MORE_COUNT;
+
+  const Reward price = priceOf(cell, before, count);
+  if (!player.treasury().spend(price)) {
+    return price.kind == Reward::Kind::Gold ? Reply::NEED_MORE_MONEY : Reply::NotHaveEnoughCurrency;
+  }
+  player.treasury().grant(times(rewardsOfDrop(cell.item_drop(), player.level()), count));
+  findOrAdd(*recordOf(player, cell.store_type()).mutable_item(), &Bought::cell_id, &Bought::set_cell_id,
+            cell.id())
+      .set_count(before + count);
+  if (kDeedsByStore.contains(cell.store_type()))
+    player.deeds().add(kDeedsByStore.at(cell.store_type()), count);
+  return Reply::NO_ERROR_CODE;
+}
+
+}  // namespace
+
+Stores::Stores(Game& game) : Feature(game) { handle(&Stores::buy); }
+
+void Stores::greet(Player& player) {
+  proto::PlayerStoreInfoS2C info;
+  for (const Cell& cell : AllConfig::store_item()) {
+    auto& catalogue = findOrAdd(*info.mutable_store()->mutable_store(), &Catalogue::type,
+                                &Catalogue::set_type, cell.store_type());
+    *catalogue.add_items() = describe(cell);
+  }
+  player.send(info);
+
+  // The client counts purchases on the cells that it holds, so the counts must follow the catalogue.
+  proto::PlayerDailyChangedInformation purchases;
+  *purchases.mutable_increase_buy() = player.daily().increase_buy();
+  player.send(purchases);
+}
+
+// The counts stay listed: the client resets only those that it is told.
+void Stores::onNewDay(Player& player) {
+  for (auto& store : *player.daily().mutable_increase_buy()->mutable_store_records()) {
+    store.set_store_free_refresh_count(0);
+    store.set_store_pay_refresh_count(0);
+    for (Bought& bought : *store.mutable_item()) bought.set_count(0);
+  }
+}
+
+void Stores::buy(Request& request, const proto::PlayerBuyFormStoreC2S& order) {
+  const Cell* cell = AllConfig::store_item().find(order.store_item());
+  const bool isOnSale = cell && cell->store_type() == order.type();
+  request.replyWith<Reply>(isOnSale ? sell(request.player, *cell, order.count()) : Reply::NOT_FOUND_ITEM);
+}
+
+}  // namespace standin

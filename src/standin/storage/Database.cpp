@@ -1,0 +1,76 @@
+#include "standin/storage/Database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace standin {
+namespace {
+
+int bind(sqlite3_stmt* statement, int place, const Database::Value& value) {
+  if (const auto* number = std::get_if<int64_t>(&value)) return sqlite3_bind_int64(statement, place, *number);
+  const auto& bytes = std::get<std::string>(value);
+  return sqlite3_bind_blob64(statement, place, bytes.data(), bytes.size(), SQLITE_STATIC);
+}
+
+Database::Value read(sqlite3_stmt* statement, int column) {
+  if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
+    return int64_t{sqlite3_column_int64(statement, column)};
+  }
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+  return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file, bool isDurable) : _connection(nullptr, sqlite3_close) {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open(file.c_str(), &connection);
+  _connection.reset(connection);
+  if (result != SQLITE_OK) {
+    throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(result)));
+  }
+  run(isDurable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+  // A second server on the same folder would overwrite the first one's players.
+  run("PRAGMA locking_mode = EXCLUSIVE");
+  run("PRAGMA journal_mode = WAL");
+}
+
+std::vector<Database::Row> Database::run(const char* statement, const Values& values) {
+  sqlite3_stmt* prepared = nullptr;
+  check(sqlite3_prepare_v2(_connection.get(), statement, -1, &prepared, nullptr) == SQLITE_OK);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(prepared, sqlite3_finalize);
+  for (int place = 1; const Value& value : values)
+    check(standin::bind(prepared, place++, value) == SQLITE_OK);
+
+  std::vector<Row> rows;
+  int result = SQLITE_ROW;
+  while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
+    Row& row = rows.emplace_back();
+    for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
+      row.values.push_back(read(prepared, column));
+    }
+  }
+  check(result == SQLITE_DONE);
+  return rows;
+}
+
+void Database::atomically(const std::function<void()>& work) {
+  run("BEGIN");
+  try {
+    work();
+    run("COMMIT");
+  } catch (...) {
+    if (!sqlite3_get_autocommit(_connection.get())) run("ROLLBACK");
+    throw;
+  }
+}
+
+void Database::check(bool succeeded) const {
+  if (succeeded) return;
+  throw std::runtime_error(fmt::format("{}: {}", sqlite3_db_filename(_connection.get(), "main"),
+                                       sqlite3_errmsg(_connection.get())));
+}
+
+}  // namespace standin

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "protocol/activity.pb.h"
+#include "protocol/boss.pb.h"
+#include "protocol/connection.pb.h"
+#include "protocol/friend.pb.h"
+#include "protocol/login.pb.h"
+#include "protocol/mining.pb.h"
+#include "standin/Server.h"
+#include "standin/player/Player.h"
+#include "support/base/LogWatch.h"
+#include "support/standin/StandinClient.h"
+
+namespace {
+
+using namespace support;
+using proto::LoginResult;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct StandinLogin : testing::Test {
+  LogWatch log;
+  StandinHost host;
+};
+
+std::string loginWith(const std::string& user, const std::string& key, const std::string& sign) {
+  return fmt::format("name: '{}' key: '{}' sign: '{}'", user, key, sign);
+}
+
+TEST_F(StandinLogin, TellsTheTimeThenTheStateAndAnswersWhatTheClientAsksNext) {
+  const auto stranger = host.createAccount(players::fresh());
+  StandinClient client(host);
+  client.logIn(host.createAccount(players::veteran()));
+  auto names = client.takeNames();
+  EXPECT_THAT(names, testing::IsSupersetOf({"PlayerStoreInfoS2C", "ActivityStateS2C", "ActivityMissionInfos",
+                                            "RechargeMaxInfo"}));
+  names.resize(5);
+  EXPECT_THAT(names, ElementsAre("LoginResult", "SyncTime", "GameServerInformationS2C",
+                                 "PlayerBaseInformation", "PlayerDailyChangedInformation"));
+
+  client.send<proto::MsgC2SQueryRelation>("query: QUERY_ALL");
+  EXPECT_EQ(client.take<proto::MsgS2CRecommendLists>().relations().data(0).id(), stranger.playerId);
+  client.send<proto::InteractQueryDataC2S>(fmt::format("id: {}", stranger.playerId));
+  EXPECT_EQ(client.take<proto::InteractQueryDataResultS2C>().data().base().id(), stranger.playerId);
+  client.send<proto::AskForTaskState>();
+  EXPECT_EQ(client.take<proto::TaskState>().main_task().config_id(), 10101);
+  client.send<proto::CommodityQueryC2S>();
+  client.send<proto::AskForMonthRegisterState>();
+  client.send<proto::BossQueryDataC2S>();
+  client.send<proto::AskForCanEatPatty>();
+  client.send<proto::GuildQueryC2S>();
+  EXPECT_THAT(client.takeNames(), ElementsAre("MsgS2CFriendLists", "MsgS2CInviteLists", "CommodityListS2C",
+                                              "AskForMonthRegisterStateResult", "BossQueryDataResultS2C",
+                                              "AskForCanEatPattyResult", "GuildQueryResultS2C"));
+}
+
+TEST_F(StandinLogin, AdmitsOnlyThePassThatTheCentreIssued) {
+  const auto pass = host.passFor(host.createAccount(players::fresh()));
+  const auto other = host.passFor(host.createAccount(players::fresh()));
+  const std::pair<std::string, LoginResult::State> cases[] = {
+      {loginWith("nobody", pass.key, pass.sign), LoginResult::PlayerNotExist},
+      {loginWith("", "", ""), LoginResult::PlayerNotExist},
+      {loginWith(pass.user, other.key, other.sign), LoginResult::PasswordError},
+      {loginWith(pass.user, pass.key, other.sign), LoginResult::ERROR_SIGN_CODE},
+      {loginWith(pass.user, pass.key, ""), LoginResult::ERROR_SIGN_CODE}};
+  StandinClient client(host);
+  for (const auto& [login, state] : cases) {
+    EXPECT_EQ((client.ask<proto::Login, LoginResult>(login).state()), state) << login;
+    client.send<proto::AskForTaskState>();
+    client.send<proto::Logout>();
+    client.send<proto::PingPong>();
+    EXPECT_THAT(client.takeNames(), ElementsAre("PingPong"));
+  }
+  EXPECT_EQ((client.ask<proto::Login, LoginResult>(loginWith(pass.user, pass.key, pass.sign)).state()),
+            LoginResult::Ok);
+
+  client.send<proto::Logout>();
+  client.takeNames();
+  client.send<proto::AskForTaskState>();
+  EXPECT_THAT(client.takeNames(), IsEmpty());
+}
+
+TEST_F(StandinLogin, OnlyAForcedLoginOnAnotherConnectionEndsASession) {
+  StandinClient first(host, players::fresh());
+  first.logIn(first.account());
+  EXPECT_THAT(first.takeNames(), testing::Not(testing::Contains("ForceOffline")));
+
+  StandinClient second(host);
+  const auto pass = host.passFor(first.account());
+  EXPECT_EQ((second.ask<proto::Login, LoginResult>(loginWith(pass.user, pass.key, pass.sign)).state()),
+            LoginResult::HasLoginned);
+  EXPECT_TRUE(first.isOpen());
+
+  second.logIn(first.account());
+  EXPECT_THAT(first.takeNames(), ElementsAre("ForceOffline"));
+  EXPECT_FALSE(first.isOpen());
+  EXPECT_TRUE(second.player().isOnline());
+}
+
+TEST_F(StandinLogin, AGuestAndWhatTheGuestDidSurviveARestart) {
+  proto::FastCreatePlayerResult guest;
+  {
+    StandinClient client(host);
+    guest = client.ask<proto::FastCreatePlayer, proto::FastCreatePlayerResult>();
+    client.send<proto::BindGameNickName>("nick_name: '常山赵'");
+    EXPECT_EQ((client.ask<proto::FastCreatePlayer, proto::FastCreatePlayerResult>().result()),
+              guest.HasLogined);
+  }
+  host.restart();
+  StandinClient client(host);
+  EXPECT_EQ(
+      (client.ask<proto::Login, LoginResult>(loginWith(guest.name(), guest.password(), "")).player_id()),
+      guest.id());
+  EXPECT_EQ(client.take<proto::PlayerBaseInformation>().nick_name(), "常山赵");
+}
+
+TEST_F(StandinLogin, ANewVersionIsAnnouncedAndThenRequired) {
+  StandinClient client(host, players::fresh());
+  host.server().requireVersion("2.0.0.0");
+  EXPECT_THAT(client.takeNames(), ElementsAre("LoginVersionChangeS2C"));
+  client.logIn(client.account());
+  EXPECT_EQ(client.take<LoginResult>().state(), LoginResult::ERROR_CLIENT_VERSION);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace standin {
+class Player;
+}
+
+// Players as a test wants to find them. `players::veteran().with([](standin::Player& player) { … })`
+namespace support::players {
+
+using Edit = std::function<void(standin::Player&)>;
+
+struct Preset {
+  Edit prepare;
+
+  Preset with(Edit edit) const;
+  Preset named(std::string nickname) const;
+  Preset atLevel(int level) const;
+  // The guides play, which they otherwise do not.
+  Preset guided() const;
+};
+
+// As a first login leaves one: no nickname, no general.
+Preset newcomer();
+// Level 1, with a nickname and the first starter general.
+Preset fresh();
+// Level 35 and VIP 3, with a dozen generals, the first six in the formation and armed, spare equipment,
+// some of every item, and plenty of each currency.
+Preset veteran();
+
+}  // namespace support::players
