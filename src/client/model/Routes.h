@@ -28,7 +28,6 @@ using Lottery = Plain<ControllerType::LOTTERY_CONTROLLER>;
 using FlashSale = Plain<ControllerType::CARD_FLASH_SALE>;
 using VipShop = Plain<ControllerType::SHOP_VIP_CONTROLLER>;
 using Talent = Plain<ControllerType::TALENT_CONTROLLER>;
-using Expedition = Plain<ControllerType::EXPEDITION_CONTROLLER>;
 using Arena = Plain<ControllerType::ARENA_CONTROLLER>;
 using RankMatch = Plain<ControllerType::PVP_RANK_MATCH_CONTROLLER>;
 using Tower = Plain<ControllerType::BABEL_CONTROLLER>;
@@ -56,6 +55,11 @@ struct Scenario {
 struct Battle {
   static constexpr auto kind = ControllerType::BATTLE_CONTROLLER;
   BattleStart start;
+};
+
+struct Expedition {
+  static constexpr auto kind = ControllerType::EXPEDITION_CONTROLLER;
+  bool isChallenge = false;  // Coming back from a challenge of the ranking.
 };
 
 // The line-up list, or one card's detail.
@@ -103,7 +107,8 @@ struct VipPrivileges {
 struct Activity {
   static constexpr auto kind = ControllerType::ACTIVITY_CONTROLLER;
   ActMenu menu = ActMenu::ARMY;
-  bool fightNow = false;  // On the boss tab.
+  bool fightNow = false;         // On the boss tab.
+  bool backToBossFight = false;  // Coming back from a fight with the world boss.
 };
 
 struct CardSoul {
