@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/view/component/BaseView.h"
+#include "client/view/component/frames/TabControlEx.h"
 
 namespace engine {
 class Button;
@@ -10,23 +10,18 @@ class NineSlice;
 
 namespace client {
 
-class TabControlEx;
-struct TabItem;
-
-// The base of framed list popups: a backdrop, a panel with a title bar and a close button, optional tabs, and a
-// container for the list. The frame is built on entering, so a subclass calls this `onEnter` first and then sets
-// its title, tabs and list.
-class PopModule : public BaseView {
+// The base of framed list popups: a backdrop, a panel with a title bar and a close button, optional tabs, and
+// a container for the list. The frame is built on entering, so a subclass calls this `onEnter` first and then
+// sets its title, tabs and list.
+class PopModule : public BaseView, public TabControlDelegate {
 public:
   static constexpr int kDefaultPriority = -256;
 
   // Without `swallows`, touches that miss its buttons reach the screen below.
   explicit PopModule(engine::Size popSize, int baseTouchPriority = kDefaultPriority, bool swallows = false);
-  ~PopModule() override;
 
   virtual void onCloseHandler() { removeFromParent(); }
-  // Asked before a switch to the tab of that index, from 0; false refuses it.
-  virtual bool tabControlOnClick(int /*index*/) { return true; }
+  bool tabControlOnClick(int /*index*/) override { return true; }
 
   // An empty list hides the tabs.
   void setMenuArray(std::vector<TabItem> items);

@@ -1,0 +1,50 @@
+#include "client/view/component/controls/RewardStrip.h"
+
+#include <algorithm>
+
+#include "client/view/component/card/ItemSprite.h"
+#include "client/view/component/tips/TipsInfo.h"
+#include "engine/widget/TableView.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+constexpr int kStripTag = 126;
+constexpr float kTipLift = 10;
+
+}  // namespace
+
+RewardStrip::RewardStrip(Size size, GainedItems rewards, int touchPriority)
+    : Node(size), _rewards(std::move(rewards)) {
+  const int count = static_cast<int>(_rewards.size());
+  const float width = cellWidth() * std::min(count, kCellsInView);
+  _table = add<TableView>(Size(width, size.height), Direction::Horizontal);
+  _table->setName("rewards");
+  _table->setPositionX((size.width - width) / 2);
+  _table->setBounce(count >= kCellsInView);
+  _table->setTouchPriority(touchPriority);
+  _table->setSource(this,
+                    {.count = [count] { return count; },
+                     .cellSize = {cellWidth(), size.height},
+                     .fill =
+                         [this](TableCell& cell, int index) {
+                           cell.removeAllChildren();
+                           cell.addChild(getItemSprite(_rewards[index]))->setPosition(cell.size().center());
+                         }});
+  _table->cellTouched.connect(this, [this](TableCell& cell) { showTip(cell.index()); });
+}
+
+RewardStrip& RewardStrip::showIn(Node& container, const GainedItems& rewards, int touchPriority,
+                                 Node* arrow) {
+  if (arrow) arrow->setVisible(rewards.size() >= kCellsInView);
+  container.removeChildByTag(kStripTag);
+  return *container.addChild(make<RewardStrip>(container.size(), rewards, touchPriority), 0, kStripTag);
+}
+
+void RewardStrip::showTip(int index) {
+  const float x = _table->position().x + _table->offset().x + (index + 0.5f) * cellWidth();
+  TipsInfo::showTip(this, _rewards[index].configId, {.offset = Vec2(x, size().height + kTipLift)});
+}
+
+}  // namespace client

@@ -1,0 +1,66 @@
+#include "client/view/component/popup/ModalPopup.h"
+
+#include "client/helper/ccbHelper.h"
+#include "engine/action/Actions.h"
+#include "engine/action/Easing.h"
+#include "engine/widget/Widget.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+constexpr double kGrowSeconds = 0.5;
+constexpr double kGrowPeriod = 0.6;
+
+}  // namespace
+
+ModalPopup::ModalPopup(std::string name, int priority)
+    : BaseView(std::move(name)),
+      _listener(listenToTouches(*this, {.priority = priority,
+                                        .swallows = true,
+                                        .began =
+                                            [this](const Touch& touch) {
+                                              _isOutViewPre = isOutside(touch.location);
+                                              return true;
+                                            },
+                                        .ended =
+                                            [this](const Touch& touch) {
+                                              if (_isOutViewPre && isOutside(touch.location)) onOutsideTap();
+                                            }})) {
+  ccbRegisterPkg pkg(*this, "PopupViewCCB");
+  pkg.addProperty("layer_mask", _mask).addProperty("popupContent", _content);
+  addChild(ccbHelper::load("PopupView.ccbi", pkg));
+}
+
+void ModalPopup::close() { removeFromParent(); }
+
+int ModalPopup::touchPriority() const { return _listener.priority(); }
+
+void ModalPopup::setTouchPriority(int priority) {
+  _listener.setPriority(priority);
+  setTouchPriorityWithin(*this, priority);
+}
+
+void ModalPopup::growIn(float fromScale) {
+  _content->stopAllActions();
+  _content->setScale(fromScale);
+  _content->run(easeElasticOut(scaleTo(kGrowSeconds, 1), kGrowPeriod));
+}
+
+void ModalPopup::setMaskColorAndOpacity(Color color, int opacity) {
+  _mask->setColor(color);
+  _mask->setOpacity(opacity);
+}
+
+Layout& ModalPopup::loadPanel(const std::string& file, const ccbRegisterPkg& pkg, std::string_view board) {
+  Layout& layout = *_content->addChild(ccbHelper::load(file, pkg));
+  setTouchPriorityWithin(layout, touchPriority());
+  if (!board.empty()) setBoard(layout.get(board));
+  return layout;
+}
+
+bool ModalPopup::isOutside(Vec2 point) const {
+  return _touchCloseEnable && _board && !_board->containsWorldPoint(point);
+}
+
+}  // namespace client

@@ -1,0 +1,45 @@
+#include "client/view/component/popup/PopupView.h"
+
+#include "client/helper/ccbHelper.h"
+#include "client/model/Navigator.h"
+#include "client/model/Prompts.h"
+#include "client/model/guide/Guide.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+// What the guide calls the confirm button of the latest popup.
+constexpr int kConfirmComponent = 111002;
+
+}  // namespace
+
+PopupView::PopupView(std::string name, PopupType type) : ModalPopup(std::move(name)), _popType(type) {}
+
+Layout& PopupView::init(const std::string& file, ccbRegisterPkg& pkg, std::string_view board,
+                        std::string_view confirm) {
+  pkg.addFunc("closeCallback", this, &PopupView::close)
+      .addFunc("dismissCallback", this, &PopupView::onDismissCallkback);
+  Layout& layout = loadPanel(file, pkg, board);
+  if (Guide* guide = Guide::find()) {
+    guide->registComponent(kConfirmComponent, &layout.get(confirm), navigator().getCurrentControllerType());
+  }
+  return layout;
+}
+
+void PopupView::onEnter() {
+  if (_enabledExecuteNewBird && navigator().isOn(ControllerType::BAG_CONTROLLER)) prompts().runGuideStep();
+}
+
+void PopupView::close() {
+  if (_enabledExecuteNewBird) prompts().runGuideStep();
+  onClosed();
+  removeFromParent();
+}
+
+void PopupView::onDismissCallkback() {
+  removeFromParent();
+  onClosed();
+}
+
+}  // namespace client
