@@ -15,6 +15,7 @@
 #include "client/model/Routes.h"
 #include "client/model/guide/Guide.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/hub/NetRegister.h"
 #include "client/view/component/scene/ScenePrompts.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/draw/Sprite.h"
@@ -70,6 +71,7 @@ struct Client::Services {
 
   Diagnostics diagnostics;
   Net net;
+  NetRegister netRegister;
   Clock clock;
   UIHelper uiHelper;
   AllConfig config;

@@ -1,0 +1,104 @@
+#include "support/journey/Game.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Date.h"
+#include "base/Random.h"
+#include "client/app/Client.h"
+#include "client/config/GameInitConfig.h"
+#include "client/framework/Net.h"
+#include "client/model/account/Account.h"
+#include "client/model/hub/GameData.h"
+#include "engine/scene/Director.h"
+#include "shell/net/ServerConnection.h"
+#include "shell/store/CredentialStore.h"
+#include "shell/store/KeyValueStore.h"
+
+namespace support {
+namespace {
+
+constexpr int kMostFramesToSettle = 200;
+
+}  // namespace
+
+// All that ends when the player closes the game.
+struct Game::Process {
+  explicit Process(Game& game)
+      : files(contentFolder(), game.writableFolder()),
+        keyValues(game.writableFolder() / "settings.json"),
+        credentials(game.writableFolder() / "private"),
+        connection(game.server.transport),
+        engine(game.window) {}
+
+  base::Random random{1};
+  base::Files files;
+  client::GameInitConfig settings;
+  shell::KeyValueStore keyValues;
+  shell::CredentialStore credentials;
+  shell::ServerConnection connection;
+  engine::Engine engine;
+  client::Client client{connection};
+};
+
+Game::Game() {
+  deviceTime.set(StandinHost::kStartTime);
+  deviceTime.setZoneShift(8 * base::kHour);
+}
+
+Game::~Game() {
+  close();
+  for (const auto& problem : server.takeUnanswered()) ADD_FAILURE() << "Unanswered request: " << problem;
+}
+
+void Game::open() {
+  close();
+  _process = std::make_unique<Process>(*this);
+}
+
+void Game::launch() {
+  open();
+  waitUntil([this] { return isStarted() && !engine::Director::Instance().isInTransition(); }, 2,
+            "the start-up");
+}
+
+void Game::close() { _process.reset(); }
+
+bool Game::isStarted() const { return _process && _process->client.isStarted(); }
+
+void Game::loginAs(const players::Preset& preset) { loginAs(server.createAccount(preset)); }
+
+void Game::loginAs(const StandinHost::Account& account) {
+  if (!isStarted()) launch();
+  _account = account;
+  const auto pass = server.passFor(account);
+  client::Account& stored = client::gameData().getCurrentAccount();
+  stored.setName(pass.user);
+  stored.setPassword(pass.key);
+  stored.setSign(pass.sign);
+  stored.setChannel(channels.loginChannel);
+
+  const auto& chosen = client::gameData().servers().getCurNetItem();
+  client::net().setup_login_server(chosen.ip, chosen.port);
+  client::net().connect();
+  waitUntil([] { return client::net().isConnected; }, 2, "the connection");
+  stored.reqLogin();
+  settle();
+}
+
+void Game::editPlayer(const players::Edit& edit) {
+  server.edit(_account.playerId, edit);
+  settle();
+}
+
+void Game::step(double seconds) {
+  deviceTime.advance(seconds);
+  server.tick(seconds);
+  Driver::step(seconds);
+}
+
+void Game::settle() {
+  nextFrame();
+  for (int frame = 0; frame < kMostFramesToSettle && !server.transport.isIdle(); ++frame) nextFrame();
+}
+
+}  // namespace support

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/DeviceTime.h"
+#include "base/Files.h"
+#include "engine/app/Engine.h"
+#include "shell/device/ChannelManager.h"
+#include "support/base/FakeDevice.h"
+#include "support/driver/Driver.h"
+#include "support/standin/StandinHost.h"
+
+namespace support {
+
+// The real client and the real stand-in server in one process, on one simulated clock. Besides what fails
+// any Driver, a request that the server leaves unanswered fails the test.
+class Game : public Driver {
+public:
+  Game();
+  ~Game() override;
+
+  // Starts the client, closing one that runs; what it has stored stays. `open` stops at the loading
+  // picture, `launch` goes on until the first screen has faded in.
+  void open();
+  void launch();
+  void close();
+  bool isStarted() const;
+
+  // Launches the game if need be, and logs in with a new account whose player is prepared like this.
+  void loginAs(const players::Preset& preset);
+  void loginAs(const StandinHost::Account& account);
+  const StandinHost::Account& account() const { return _account; }
+  // The logged-in player, as the server has them.
+  const standin::Player& serverPlayer() { return server.player(_account.playerId); }
+  void editPlayer(const players::Edit& edit);
+
+  const std::filesystem::path& writableFolder() const { return _folder.path(); }
+
+  // These are read when the client starts.
+  engine::Size window = engine::Engine::kDesignSize;
+  FakeDevice device;
+  shell::ChannelManager channels;
+
+  base::DeviceTime deviceTime;
+  StandinHost server;
+
+protected:
+  void step(double seconds) override;
+  // Runs frames until the client has handled all that the server has sent.
+  void settle() override;
+
+private:
+  struct Process;
+
+  TempFolder _folder;
+  StandinHost::Account _account;
+  std::unique_ptr<Process> _process;
+};
+
+}  // namespace support
