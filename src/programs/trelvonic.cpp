@@ -11,6 +11,8 @@
 #include "client/config/GameInitConfig.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Window.h"
+#include "engine/scene/Director.h"
+#include "shell/account/UserLogin.h"
 #include "shell/device/ChannelManager.h"
 #include "shell/device/Device.h"
 #include "shell/http/SocketHttp.h"
@@ -34,8 +36,8 @@ engine::Size parseWindowSize(const std::string& text) {
   int height = 0;
   char times = 0;
   std::istringstream words(text);
-  if (!(words >> width >> times >> height) || !words.eof() || times != 'x' || std::min(width, height) < kSmallest ||
-      std::max(width, height) > kLargest) {
+  if (!(words >> width >> times >> height) || !words.eof() || times != 'x' ||
+      std::min(width, height) < kSmallest || std::max(width, height) > kLargest) {
     throw CLI::ValidationError("--window", "give a size such as 640x960");
   }
   return {static_cast<float>(width), static_cast<float>(height)};
@@ -59,6 +61,7 @@ void play(const Options& options) {
 
   engine::Window window("Trelvonic", options.window);
   engine::Engine engine(window.size());
+  shell::UserLogin accountCentre({.exit = [] { engine::Director::Instance().quit(); }});
   const client::Client game(connection);
   window.run(engine);
 }
@@ -70,10 +73,15 @@ int main(int argc, char** argv) {
   client::GameInitConfig settings;
   CLI::App flags("Trelvonic, a card battle game of the Three Kingdoms.", "trelvonic");
   flags.set_version_flag("--version", "Trelvonic " TRELVONIC_VERSION);
-  flags.add_option_function<std::string>("--data-dir", [&](const auto& folder) { options.folders = base::UserFolders::allIn(folder); },
-          "Keep settings, credentials and the log in this folder")->type_name("DIR");
-  flags.add_option_function<std::string>("--window", [&](const auto& size) { options.window = parseWindowSize(size); },
-          "The window's size")->type_name("WxH");
+  flags
+      .add_option_function<std::string>(
+          "--data-dir", [&](const auto& folder) { options.folders = base::UserFolders::allIn(folder); },
+          "Keep settings, credentials and the log in this folder")
+      ->type_name("DIR");
+  flags
+      .add_option_function<std::string>(
+          "--window", [&](const auto& size) { options.window = parseWindowSize(size); }, "The window's size")
+      ->type_name("WxH");
   flags.add_flag("--debug", options.debug, "Show errors on screen, and the whole log on the console");
   CLI11_PARSE(flags, argc, argv);
   settings.DEBUG = options.debug;

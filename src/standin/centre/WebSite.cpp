@@ -32,7 +32,7 @@ Json getUser(AccountCentre& centre, const Json& form) {
 
 Json createTemporary(AccountCentre& centre, const Json&) {
   const auto account = centre.createTemporary();
-  return {{"name", account.name}, {"password", account.password}};
+  return {{"user", account.name}, {"password", account.password}};
 }
 
 Json bindAccount(AccountCentre& centre, const Json& form) {
