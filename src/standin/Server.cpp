@@ -46,6 +46,11 @@ void Server::close(SessionId session) {
   _game.sessions().forget(session);
 }
 
+void Server::closeAll() {
+  Sessions& sessions = _game.sessions();
+  for (const int64_t player : sessions.onlinePlayers()) close(*sessions.sessionOf(player));
+}
+
 void Server::requireVersion(const std::string& version) {
   _game.transact([&] { _doorman.requireVersion(version); });
 }

@@ -21,6 +21,8 @@ public:
   SessionId open(Link link) { return _game.sessions().open(std::move(link)); }
   Outcome receive(SessionId session, const base::Frame& frame);
   void close(SessionId session);
+  // Logs everybody out, before the server ends.
+  void closeAll();
   // Call it at least once a second.
   void tick() { _game.tick(); }
 

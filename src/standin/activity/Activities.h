@@ -15,6 +15,7 @@ public:
   void onNewDay(Player& player) override { tellRuns(player); }
 
 private:
+  bool runsWithin(const cfg::ActivityConfig& run, const Player& player, int64_t from, int64_t until) const;
   void tellRuns(const Player& player) const;
 };
 

@@ -14,7 +14,8 @@ namespace {
 using google::protobuf::FieldDescriptor;
 
 constexpr const char* kWordFields[] = {"state", "error", "result"};
-constexpr std::string_view kSuccessWords[] = {"Ok", "NO_ERROR_CODE", "TR_NO_ERROR", "success", "Success"};
+constexpr std::string_view kSuccessWords[] = {"Ok",      "NO_ERROR_CODE", "TR_NO_ERROR",
+                                              "success", "Success",       "FistShare"};
 
 void collect(const schema::Message& message, bool looksDeeper, std::vector<const proto::ClientSync*>& syncs) {
   const auto& reflection = *message.GetReflection();

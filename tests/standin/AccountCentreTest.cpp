@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "base/Files.h"
+#include "protocol/login.pb.h"
+#include "shell/account/UserLogin.h"
+#include "standin/Server.h"
+#include "standin/centre/WebSite.h"
+#include "support/base/LogWatch.h"
+#include "support/standin/StandinClient.h"
+
+namespace {
+
+using namespace support;
+using shell::UserLogin;
+using Answer = UserLogin::Answer;
+
+// The shell's client against the server's centre.
+struct StandinAccountCentre : testing::Test, base::Owner {
+  template <class Operation, class... Args>
+  Answer call(Operation operation, const Args&... args) {
+    Answer answer;
+    centre.registerScriptHandler({this, [&](const Answer& arrived) { answer = arrived; }});
+    (centre.*operation)(args...);
+    host.http.deliver();
+    return answer;
+  }
+
+  Answer verify(const std::string& name, const std::string& password) {
+    return call(&UserLogin::getUser, call(&UserLogin::login, name, password).message);
+  }
+
+  // 0 when the game server refuses.
+  int64_t playerOf(const Answer& pass) {
+    return StandinClient(host)
+        .ask<proto::Login, proto::LoginResult>(
+            fmt::format("name: '{}' key: '{}' sign: '{}'", pass.user, pass.password, pass.sign))
+        .player_id();
+  }
+
+  LogWatch log;
+  StandinHost host;
+  UserLogin centre;
+};
+
+TEST_F(StandinAccountCentre, ATemporaryAccountKeepsItsPlayerWhenItIsBound) {
+  const Answer temporary = call(&UserLogin::fastCreateUser);
+  EXPECT_TRUE(centre.isTemporary(temporary.user));
+  const Answer pass = verify(temporary.user, temporary.password);
+  EXPECT_EQ(pass.channel, "centre");
+  const int64_t player = playerOf(pass);
+  ASSERT_NE(player, 0);
+
+  EXPECT_EQ(call(&UserLogin::bindAccount, temporary.user, "guess", "a@b.cn", "secret").status,
+            "wrong_password");
+  EXPECT_TRUE(
+      call(&UserLogin::bindAccount, temporary.user, temporary.password, "a@b.cn", "secret").isSuccess());
+  EXPECT_EQ(call(&UserLogin::bindAccount, "a@b.cn", "secret", "c@d.cn", "secret").status, "already_bound");
+
+  host.restart();
+  EXPECT_EQ(call(&UserLogin::login, temporary.user, temporary.password).message, "wrong_password");
+  EXPECT_EQ(playerOf(verify("a@b.cn", "secret")), player);
+  EXPECT_EQ(playerOf(pass), player);
+}
+
+TEST_F(StandinAccountCentre, RefusesWithAnErrorCode) {
+  const std::string quoted = "x'); DROP TABLE accounts;--";
+  ASSERT_TRUE(call(&UserLogin::registe, quoted, "secret").isSuccess());
+  const std::array<std::string, 3> registrations[] = {{quoted, "other", "name_taken"},
+                                                      {"", "secret", "invalid_name"},
+                                                      {std::string(51, 'a'), "secret", "invalid_name"},
+                                                      {"me@guest.trelvonic.test", "secret", "invalid_name"},
+                                                      {"a@b.cn", "", "invalid_password"}};
+  for (const auto& [name, password, code] : registrations) {
+    EXPECT_EQ(call(&UserLogin::registe, name, password).message, code) << name;
+  }
+  EXPECT_EQ(call(&UserLogin::login, quoted, "Secret").message, "wrong_password");
+  EXPECT_EQ(call(&UserLogin::login, "nobody", "secret").message, "wrong_password");
+
+  host.http.server = [](const shell::HttpRequest&) { return shell::HttpResponse{200, "<html>"}; };
+  EXPECT_EQ(call(&UserLogin::fastCreateUser).status, "network");
+  host.stop();
+  EXPECT_EQ(call(&UserLogin::login, quoted, "secret").message, "network");
+}
+
+TEST_F(StandinAccountCentre, ATicketWorksOnceAndOnlyForAWhile) {
+  const std::string ticket = call(&UserLogin::registe, "a@b.cn", "secret").message;
+  const std::string late = call(&UserLogin::login, "a@b.cn", "secret").message;
+  EXPECT_TRUE(call(&UserLogin::getUser, ticket).isSuccess());
+  EXPECT_EQ(call(&UserLogin::getUser, ticket).status, "expired");
+  host.skip(base::kHour);
+  EXPECT_EQ(call(&UserLogin::getUser, late).status, "expired");
+}
+
+TEST_F(StandinAccountCentre, NoSecretReachesTheLogOrTheDisk) {
+  const std::string password = "never-in-the-clear";
+  const std::string ticket = call(&UserLogin::registe, "a@b.cn", password).message;
+  const Answer pass = call(&UserLogin::getUser, ticket);
+  ASSERT_NE(playerOf(pass), 0);
+  const standin::WebSite site(host.server().centre(), "");
+  EXPECT_EQ(site.post("/account/login", "{\"password\": \"" + password).status, 400);
+  EXPECT_EQ(site.post("/account/login", "{\"name\": 1}").status, 400);
+
+  std::string stored;
+  for (const auto& file : std::filesystem::directory_iterator(host.dataFolder()))
+    stored += base::readFile(file);
+  ASSERT_NE(stored.find("a@b.cn"), stored.npos);
+  for (const std::string& secret : {password, ticket, pass.password, pass.sign}) {
+    EXPECT_EQ(stored.find(secret), stored.npos);
+    EXPECT_FALSE(log.contains(secret));
+  }
+}
+
+}  // namespace
