@@ -19,6 +19,8 @@ public:
   using Fields = std::map<int, BattleFieldPtr>;       // By cell; the wall rows have none.
   using Walls = std::map<BattleSide, BattleWallPtr>;  // A record need not have both.
 
+  static constexpr int kPreviewWallLevel = 10;
+
   BattleBoard();
 
   // The lookups give null for what the board lacks.
@@ -42,7 +44,7 @@ public:
   void accept(const proto::NormalBattleResult& record);
 
   // Bare cells and unmanned walls, for a preview to fill.
-  void clearForPreview(int redWallLevel);
+  void clearForPreview(int redWallLevel = kPreviewWallLevel);
   // Its index is its place in the list, from 1.
   void appendCard(BattleCardPtr card);
   // What is no playing cell is logged and ignored.

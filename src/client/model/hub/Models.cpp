@@ -4,6 +4,7 @@
 #include "client/model/activity/Activity.h"
 #include "client/model/activity_stage/ActivityStages.h"
 #include "client/model/arena/Arena.h"
+#include "client/model/battle/BattleReportShare.h"
 #include "client/model/chat/Chat.h"
 #include "client/model/draw/Mall.h"
 #include "client/model/enhance/Enhance.h"
@@ -38,7 +39,7 @@ void Models::make() {
 Models::Models() {
   make<SyncKeeper, Rankings, OnlineBonus, Home, Guide, BattleFormation>();
   make<MailBox, Liveness, ActivityStages, TalentData, Activity>();
-  make<Arena, EquipmentReinforce, Achievement, Guild, Chat>();
+  make<Arena, EquipmentReinforce, Achievement, Guild, Chat, BattleReportShare>();
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();
 }
 
