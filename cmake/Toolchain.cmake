@@ -10,9 +10,9 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ${BUILD_SHARED_LIBS})
 
 # Line tables are enough for a sanitizer's report, at a fraction of the cost of full debug information.
 set(CMAKE_CXX_FLAGS_DEBUG "-g1")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# The optimiser of g++ 12 reports faults that are not there inside std::string and std::optional.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread")
 
-# g++ 12 reports overlaps that are not there inside std::string (-Wrestrict).
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
 
 if(TRELVONIC_TESTS)
