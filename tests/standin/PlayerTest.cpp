@@ -168,6 +168,9 @@ TEST_F(StandinPlayer, StaminaReturnsUpToItsCapOnlineAndOffline) {
   EXPECT_EQ(stamina.current(), 21);
   EXPECT_EQ(stamina.next_refresh_time(), host.now() + 360);
 
+  host.skip(-base::kDay);
+  EXPECT_EQ(client.player().daily().spirit().next_refresh_time(), host.now() + 360);
+
   host.logInElsewhere(client.account());
   host.skip(3 * base::kDay);
   StandinClient later(host);

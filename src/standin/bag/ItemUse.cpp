@@ -3,6 +3,7 @@
 #include "config/item.pb.h"
 #include "config/talent.pb.h"
 #include "protocol/bag.pb.h"
+#include "protocol/expedition.pb.h"
 #include "standin/core/Lists.h"
 
 namespace standin {
@@ -12,15 +13,9 @@ using Reply = proto::UseItemResultS2C;
 // An effect either refuses and changes nothing, or gives what that many items give.
 using Effect = Reply::Error (*)(Player&, const cfg::ItemConfig&, int count);
 
-// The kind of a bonus that names a drop.
-constexpr int kDropKind = 11;
-
 Reply::Error grantBonus(Player& player, const cfg::ItemConfig& item, int count) {
   if (item.bonus_size() != 3) return Reply::ERROR_ITEM;
-  const Rewards once = item.bonus(0) == kDropKind
-                           ? times(rewardsOfDrop(item.bonus(1), player.level()), item.bonus(2))
-                           : Rewards{Reward::from(item.bonus())};
-  player.treasury().grant(times(once, count));
+  player.treasury().grant(times({Reward::from(item.bonus())}, count));
   return Reply::NO_ERROR_CODE;
 }
 
@@ -42,18 +37,27 @@ Reply::Error boostRaid(Player& player, const cfg::ItemConfig& item, int count) {
   return Reply::NO_ERROR_CODE;
 }
 
+// The bonus counts hours, which are added to any that are left.
+Reply::Error protectFromRaids(Player& player, const cfg::ItemConfig& item, int count) {
+  auto& raids = player.part<proto::PlayerPVPBaseInfo>();
+  const int64_t from = std::max(raids.protecttime(), player.game().clock().now());
+  raids.set_protecttime(from + Reward::from(item.bonus()).count * count * base::kHour);
+  return Reply::NO_ERROR_CODE;
+}
+
 // By item type.
 const std::map<int, Effect> kEffects = {
-    {7, grantBonus},       // A locked box.
-    {8, grantBonus},       // Stamina.
-    {9, grantBonus},       // Tokens.
-    {12, grantBonus},      // A bank note.
-    {14, grantBonus},      // Boxes of items,
-    {15, grantBonus},      // of cards,
-    {16, grantBonus},      // and of equipment.
-    {21, fillTalentBank},  // Talent points.
-    {25, grantBonus},      // A level's gift box.
-    {26, boostRaid},       // War drums.
+    {7, grantBonus},         // A locked box.
+    {8, grantBonus},         // Stamina.
+    {9, grantBonus},         // Tokens.
+    {12, grantBonus},        // A bank note.
+    {14, grantBonus},        // Boxes of items,
+    {15, grantBonus},        // of cards,
+    {16, grantBonus},        // and of equipment.
+    {18, protectFromRaids},  // A truce sign.
+    {21, fillTalentBank},    // Talent points.
+    {25, grantBonus},        // A level's gift box.
+    {26, boostRaid},         // War drums.
 };
 
 Reply::Error useStack(Player& player, int stackId, int count) {

@@ -20,6 +20,8 @@ int talentBonus(const Player& player, int root) {
 
 // The beat goes on while the amount is full, as the client's countdown does. What lies above the cap stays.
 void topUp(proto::Regenerating& amount, int cap, int interval, int64_t now) {
+  const bool clockWasSetBack = amount.next_refresh_time() > now + interval;
+  if (clockWasSetBack) amount.set_next_refresh_time(now + interval);
   if (now < amount.next_refresh_time()) return;
   const int64_t beats = (now - amount.next_refresh_time()) / interval + 1;
   amount.set_next_refresh_time(amount.next_refresh_time() + beats * interval);

@@ -58,7 +58,7 @@ std::string Player::save() {
 }
 
 bool Player::beginDay(int64_t day) {
-  if (_record.has_day() && _record.day() >= day) return false;
+  if (_record.has_day() && _record.day() == day) return false;
   _record.set_day(day);
   return true;
 }
