@@ -114,6 +114,16 @@ TEST_F(StandinLogin, AGuestAndWhatTheGuestDidSurviveARestart) {
   EXPECT_EQ(client.take<proto::PlayerBaseInformation>().nick_name(), "常山赵");
 }
 
+TEST_F(StandinLogin, OnlyTimeOnlineCountsAsOnline) {
+  StandinClient client(host, players::fresh());
+  host.tick(100);
+  client.send<proto::Logout>();
+  host.tick(200);
+  client.logIn(client.account());
+  const auto online = client.take<proto::PlayerDailyChangedInformation>().online_reward_state();
+  EXPECT_EQ(online.online_time() + host.now() - online.current_reward_start_time(), 100);
+}
+
 TEST_F(StandinLogin, ANewVersionIsAnnouncedAndThenRequired) {
   StandinClient client(host, players::fresh());
   host.server().requireVersion("2.0.0.0");

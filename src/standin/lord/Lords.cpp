@@ -47,6 +47,16 @@ void Lords::onCreate(Player& player) {
   }
 }
 
+void Lords::onLogin(Player& player) {
+  player.daily().mutable_online_reward_state()->set_current_reward_start_time(now());
+}
+
+void Lords::onLogout(Player& player) {
+  auto& online = *player.daily().mutable_online_reward_state();
+  online.set_online_time(online.online_time() +
+                         std::max<int64_t>(0, now() - online.current_reward_start_time()));
+}
+
 void Lords::onNewDay(Player& player) {
   auto& daily = player.daily();
   daily.mutable_refresh()->Clear();

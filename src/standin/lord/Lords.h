@@ -10,6 +10,8 @@ public:
   explicit Lords(Game& game);
 
   void onCreate(Player& player) override;
+  void onLogin(Player& player) override;
+  void onLogout(Player& player) override;
   void onNewDay(Player& player) override;
   void onLevelUp(Player& player) override;
 
