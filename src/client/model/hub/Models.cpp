@@ -19,6 +19,7 @@
 #include "client/model/liveness/Liveness.h"
 #include "client/model/mail/MailBox.h"
 #include "client/model/mining/Mining.h"
+#include "client/model/notice/Notice.h"
 #include "client/model/package/SyncKeeper.h"
 #include "client/model/quest/Quest.h"
 #include "client/model/rank_match/PvpRankMatch.h"
@@ -37,7 +38,7 @@ void Models::make() {
 }
 
 Models::Models() {
-  make<SyncKeeper, Rankings, OnlineBonus, Home, Guide, BattleFormation>();
+  make<SyncKeeper, Rankings, OnlineBonus, Home, Guide, BattleFormation, Notice>();
   make<MailBox, Liveness, ActivityStages, TalentData, Activity>();
   make<Arena, EquipmentReinforce, Achievement, Guild, Chat, BattleReportShare>();
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();

@@ -38,6 +38,8 @@ public:
   void tipScenario();
 
 private:
+  template <class Route>
+  void enterController();
   void buildRow();
   void fillCell(engine::TableCell& cell, int index);
   TabControlItem* itemOf(int entry) const;

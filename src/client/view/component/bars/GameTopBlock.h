@@ -30,7 +30,7 @@ protected:
 
 private:
   void loadLayout();
-  ProgressBarView* addBar();
+  ProgressBarView* addBar(std::string name);
   void updateTalentBar();
   void updateGuideItem();
   void goToPayHandler();

@@ -4,8 +4,16 @@
 #include "client/config/GameInitConfig.h"
 #include "client/framework/Localization.h"
 #include "client/manager/SoundManager.h"
+#include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
+#include "client/model/guide/GuideConfig.h"
+#include "client/model/quest/Quest.h"
+#include "client/view/component/bars/GameBottomBar.h"
+#include "client/view/component/bars/GameTopBlock.h"
+#include "client/view/component/scene/ConnectionWatcher.h"
+#include "client/view/component/scene/LevelUpAnimation.h"
 #include "client/view/component/scene/Mask.h"
+#include "client/view/notice/NoticeView.h"
 #include "engine/action/Actions.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/draw/Sprite.h"
@@ -19,21 +27,71 @@ constexpr int kSpinnerMaskOpacity = 80;
 constexpr int kSpinnerPriority = -1024;
 constexpr double kSpinnerTurnSeconds = 3;
 constexpr double kRequestTimeoutSeconds = 15;
+constexpr float kNoticeY = 140;
+constexpr float kHiddenBottomY = -1000;
+
+void applicationWillEnterForeground() {
+  SoundManager::Instance()._update();
+  notifications().post(kWillEnterForeground);
+}
 
 }  // namespace
 
 SceneWithTopBottom::SceneWithTopBottom() : BaseScene("SceneWithTopBottom") {
   addChild(make<Sprite>("img/common/common_background.png"), scene_z::kBackground)
       ->setPosition(screenCenter());
+  _topBlock = addChild(make<GameTopBlock>(), scene_z::kBars);
+  _bottomBlock = addChild(make<GameBottomBar>(), scene_z::kBars);
   _popupNode = addChild(make<Node>(), scene_z::kPopupNode, POPUP_NODE_ZORDER);
   _displayContainer = addChild(make<Node>(), scene_z::kOverlays);
   _loadingContainer = addChild(make<Node>(), scene_z::kSpinner);
+  _noticeView = addChild(make<NoticeView>(), scene_z::kScreen);
+  _noticeView->setPositionY(kNoticeY);
+
+  _connectionWatcher = std::make_unique<ConnectionWatcher>(*this);
+  notifications().observe(EventType::PLAYER_LEVEL_UP, this,
+                          [this] { addChild(make<LevelUpAnimation>(*this), scene_z::kLevelUp); });
+  notifications().observe(GuideConfig::GuideLayerRemoved, this, [] { prompts().runGuideStep(); });
+  notifications().observe(kEnterForeground, this, applicationWillEnterForeground);
 }
+
+SceneWithTopBottom::~SceneWithTopBottom() = default;
 
 void SceneWithTopBottom::replaceView(const NodePtr& view, ScreenOptions options) {
   if (options.playSound) _playSnd(SFX_SWAP_SCREEN);
+  // The old screen leaves first, and the new one finds the bars as it wants them.
+  BaseScene::replaceView(nullptr);
+  _topBlock->updateTopBar();
+  setTopVisible(!options.hideBars);
+  setBottomVisible(!options.hideBars);
+  if (!view) return;
+
   BaseScene::replaceView(view);
-  if (view) notifications().post(kGuideTrigger);
+  if (!navigator().isOn(ControllerType::HOME_CONTROLLER) &&
+      !navigator().isOn(ControllerType::REGIST_CONTROLLER)) {
+    Quest::Instance().alertMainTaskAwardPop();
+  }
+  notifications().post(kGuideTrigger);
+  _bottomBlock->setBottomTouchEnabled(true);
+}
+
+void SceneWithTopBottom::setTopVisible(bool visible) {
+  _topBlock->setVisible(visible);
+  _topBlock->setPlayerInfoVisible(visible);
+}
+
+void SceneWithTopBottom::setBottomVisible(bool visible) {
+  _bottomBlock->setVisible(visible);
+  _bottomBlock->setPositionY(visible ? 0 : kHiddenBottomY);
+}
+
+Size SceneWithTopBottom::getTopContentSize() const { return _topBlock->getSize(); }
+
+Size SceneWithTopBottom::getBottomContentSize() const { return _bottomBlock->getSize(); }
+
+Size SceneWithTopBottom::getMiddleContentSize() const {
+  return {screenSize().width,
+          screenSize().height - getTopContentSize().height - getBottomContentSize().height};
 }
 
 void SceneWithTopBottom::showLoading() {

@@ -5,6 +5,7 @@
 
 namespace client {
 
+class ConnectionWatcher;
 class GameBottomBar;
 class GameTopBlock;
 class NoticeView;
@@ -12,6 +13,7 @@ class NoticeView;
 // The scene's layers, from the bottom up.
 namespace scene_z {
 inline constexpr int kBackground = -1;
+inline constexpr int kScreen = 0;
 inline constexpr int kLevelUp = 600;
 inline constexpr int kBars = 1000;
 inline constexpr int kPopupNode = 1999;
@@ -33,6 +35,10 @@ struct ScreenOptions {
 class SceneWithTopBottom : public BaseScene, public base::Service<SceneWithTopBottom> {
 public:
   SceneWithTopBottom();
+  ~SceneWithTopBottom() override;
+
+  using BaseScene::find;
+  using Service::find;
 
   void replaceView(const engine::NodePtr& view, ScreenOptions options = {});
 
@@ -64,8 +70,6 @@ public:
   bool isLoading() const { return !_loadingContainer->children().empty(); }
 
 private:
-  void applicationWillEnterForeground();
-
   GameTopBlock* _topBlock;
   GameBottomBar* _bottomBlock;
   NoticeView* _noticeView;
@@ -73,6 +77,7 @@ private:
   engine::Node* _popupNode;
   engine::Node* _displayContainer;
   engine::Node* _loadingContainer;
+  std::unique_ptr<ConnectionWatcher> _connectionWatcher;
 };
 
 inline SceneWithTopBottom& runningScene() { return SceneWithTopBottom::Instance(); }

@@ -26,8 +26,10 @@ TipPic::TipPic(const std::string& frameName, bool isAnimation) : _isAnimation(is
   if (isAnimation) {
     _res(kPulsingDot).showIn(*this, kPulsingDotPlace);
   } else if (const SpriteFrame frame(frameName); frame) {
-    add<Sprite>(frame)->run(repeatForever(sequence(hop(), hop(), delay(kRestSeconds))));
+    add<Sprite>(frame)->run(bob());
   }
 }
+
+Action TipPic::bob() { return repeatForever(sequence(hop(), hop(), delay(kRestSeconds))); }
 
 }  // namespace client

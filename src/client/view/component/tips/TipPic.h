@@ -13,6 +13,9 @@ public:
 
   explicit TipPic(const std::string& frameName = kDefaultFrame, bool isAnimation = false);
 
+  // The still dot's two hops and a rest, for ever.
+  static engine::Action bob();
+
   bool getIsAnimation() const { return _isAnimation; }
   void setIsAnimation(bool isAnimation) { _isAnimation = isAnimation; }
 

@@ -1,0 +1,69 @@
+#include "client/view/component/frames/EaveView.h"
+
+#include "base/Files.h"
+#include "client/helper/ccbHelper.h"
+#include "engine/action/Actions.h"
+#include "engine/draw/Sprite.h"
+#include "engine/render/FrameCache.h"
+#include "engine/widget/Button.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+Action pulse() {
+  constexpr double kBeatSeconds = 0.15;
+  constexpr double kRestSeconds = 3;
+  const Action beat = sequence(scaleTo(kBeatSeconds, 1.15f, 1.1f), scaleTo(kBeatSeconds, 1));
+  return repeatForever(sequence(beat, beat, delay(kRestSeconds)));
+}
+
+// Empty, without complaint, for a name that is no picture's.
+SpriteFrame titlePicture(std::string_view name) {
+  const std::string_view frame = name.substr(name.starts_with('#') ? 1 : 0);
+  if (FrameCache::Instance().hasFrame(frame)) return FrameCache::Instance().frame(frame);
+  return base::Files::Instance().exists(std::string(name)) ? SpriteFrame(name) : SpriteFrame();
+}
+
+}  // namespace
+
+EaveView::EaveView() : BaseView("EaveView") {
+  ccbRegisterPkg pkg(*this, "EaveCCB");
+  pkg.addProperty("titleSprite", _title)
+      .addProperty("sprite_largebg", _largeBackground)
+      .addProperty("sprite_shortbg", _shortBackground)
+      .addProperty("spriteEmpty", _emptyPicture)
+      .addProperty("scale9spriteBoader", _border)
+      .addProperty("sizeContent", _sizeContent)
+      .addProperty("nodeContainer", _nodeContainer)
+      .addProperty("nodeListViewContainer", _listContainer)
+      .addProperty("btnHelp", _btnHelp)
+      .addProperty("btnBack", _btnBack)
+      .addFunc("backHandler",
+               [this] {
+                 if (getDelegate()) getDelegate()->onBackHandler();
+               })
+      .addFunc("helpHandler", [this] {
+        if (getDelegate()) getDelegate()->onHelpHandler();
+      });
+  addChild(ccbHelper::load("Eave.ccbi", pkg));
+  _btnHelp->run(pulse());
+}
+
+void EaveView::setTitleTextureName(const std::string& name) {
+  _titleName = name;
+  _title->setFrame(titlePicture(name));
+}
+
+void EaveView::arrange(float tabMenuHeight, float canvasHeight) {
+  const float canvasTop = size().height - getRoofHeight() - tabMenuHeight;
+  _largeBackground->setVisible(tabMenuHeight > 0);
+  _sizeContent->setSize({size().width, _sizeContent->position().y - canvasTop});
+  for (Node* canvas : {_border, _listContainer}) {
+    canvas->setSize({size().width, canvasHeight});
+    canvas->setPositionY(canvasTop - canvasHeight);
+  }
+  _emptyPicture->setPosition(_border->boundingBox().center());
+}
+
+}  // namespace client

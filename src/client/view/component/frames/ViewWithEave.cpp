@@ -1,0 +1,47 @@
+#include "client/view/component/frames/ViewWithEave.h"
+
+#include "client/manager/SoundManager.h"
+#include "client/model/Navigator.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "engine/input/Keyboard.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/Button.h"
+
+namespace client {
+using namespace engine;
+
+ViewWithEave::ViewWithEave(std::string name) : BaseView(std::move(name)) {
+  _eave->setDelegate(this);
+  _tabMenu->setDelegate(this);
+  _tabMenu->setPositionY(screenSize().height - _eave->getRoofHeight() - _tabMenu->getContentSize().height);
+  setTabControlEnabled(true);
+  listenToBackKey(*this, [this] {
+    if (!navigator().isOn(ControllerType::BATTLE_CONTROLLER)) onBackHandler();
+  });
+}
+
+void ViewWithEave::onBackHandler() { _playSnd(SFX_CLICK_BACK); }
+
+void ViewWithEave::onHelpHandler() { _playSnd(SFX_CLICK); }
+
+bool ViewWithEave::tabControlOnClick(int) {
+  _playSnd(SFX_CLICK);
+  return true;
+}
+
+Size ViewWithEave::getCanvasContentSize() const {
+  const float taken = _eave->getRoofHeight() + tabMenuHeight() + runningScene().getBottomContentSize().height;
+  return {screenSize().width, screenSize().height - taken};
+}
+
+void ViewWithEave::setHelpEnabled(bool enabled) {
+  _isHelpEnabled = enabled;
+  _eave->btnHelp().setVisible(enabled);
+}
+
+void ViewWithEave::setTabControlEnabled(bool enabled) {
+  _tabMenu->setVisible(enabled);
+  _eave->arrange(tabMenuHeight(), getCanvasContentSize().height);
+}
+
+}  // namespace client

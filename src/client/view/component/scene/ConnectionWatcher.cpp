@@ -1,0 +1,151 @@
+#include "client/view/component/scene/ConnectionWatcher.h"
+
+#include "client/common/EventType.h"
+#include "client/framework/Localization.h"
+#include "client/framework/Net.h"
+#include "client/model/Navigator.h"
+#include "client/model/Routes.h"
+#include "client/model/account/Account.h"
+#include "client/model/achievement/Achievement.h"
+#include "client/model/arena/Arena.h"
+#include "client/model/guide/Guide.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/quest/Quest.h"
+#include "client/view/component/popup/PopupView.h"
+#include "client/view/component/scene/Loading.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "engine/core/NotificationCenter.h"
+#include "shell/account/GameEntry.h"
+#include "shell/account/UserLogin.h"
+#include "shell/device/ChannelManager.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+// The login channel that has a login window of its own.
+constexpr char kOwnWindowChannel[] = "uc";
+constexpr double kOwnWindowDelay = 2;
+// These popups are drawn above every other, so no blocker or open card beneath them may take their touches.
+constexpr int kAboveAllPriority = -1000000;
+
+Guide& guide() { return Guide::Instance(); }
+
+bool isOnLoginScreen() { return navigator().isOn(ControllerType::REGIST_CONTROLLER); }
+
+void exitGame() {
+  if (auto* centre = shell::UserLogin::find()) centre->gameExit();
+}
+
+void openChannelLogin() {
+  if (auto* entry = shell::GameEntry::find()) entry->gotoLoginWin();
+}
+
+}  // namespace
+
+ConnectionWatcher::ConnectionWatcher(SceneWithTopBottom& scene) : _scene(scene) {
+  auto& centre = notifications();
+  centre.observe(EventType::RECONNETING, this, &ConnectionWatcher::reConnectingHandelr);
+  centre.observe(EventType::RECONNECT_SUCCESS, this, &ConnectionWatcher::reConnectSuccessHandelr);
+  centre.observe(EventType::RECONNECT_FAILED, this, &ConnectionWatcher::reConnectFailedHandelr);
+  centre.observe(EventType::FORCE_OFFLINE, this, [this] { forceOfflineHandler(EndedBy::Server); });
+  centre.observe(Account::kQuietLogout, this, [this] { forceOfflineHandler(EndedBy::Player); });
+  centre.observe(EventType::CLIENT_VERSION_CHANGED, this, &ConnectionWatcher::clientVersionChangedHandler);
+}
+
+void ConnectionWatcher::reConnectingHandelr() {
+  if (const GuideInfo* running = guide().getCurrentGuideInfo()) {
+    guide().setGuideStepIdWhenOffLine(running->getCurrentStep());
+  }
+  _scene.hideLoading();
+  showReconnectSpinner();
+}
+
+void ConnectionWatcher::reConnectSuccessHandelr() {
+  removeSpinners();
+  Arena::Instance().setIsSearching(false);
+}
+
+void ConnectionWatcher::reConnectFailedHandelr() {
+  removeSpinners();
+  guide().setGuideLayerTouchEnabled(false);
+  insist(_tr("network_error_pls_retry"), scene_z::kGuide, {this, &ConnectionWatcher::retry}, false);
+}
+
+void ConnectionWatcher::retry() {
+  showReconnectSpinner();
+  guide().setGuideLayerTouchEnabled(true);
+  net().sendAction(NetAction::REQ_CONNECT_GAME_SERVER);
+}
+
+void ConnectionWatcher::forceOfflineHandler(EndedBy endedBy) {
+  removeSpinners();
+  guide().setGuideLayerTouchEnabled(false);
+  _scene.getPopupNode().removeAllChildren();
+  Achievement::Instance().cleanData();
+  net().isActiveDisconnect = true;
+  guide().removeGuideLayer();
+  if (Node* board = _scene.getLoginNoticeView()) board->removeFromParent();
+  _scene.setLoginNoticeView(nullptr);
+  _scene.getDisplayContainer().removeAllChildren();
+  gameData().getCurrentAccount().reset();
+  guide().setGuideStepIdWhenOffLine(nullptr);
+
+  if (isOnLoginScreen()) {
+    notifications().post(kResetLoginView);
+  } else {
+    navigator().go(route::Login{.logout = true});
+  }
+
+  if (endedBy == EndedBy::Server) {
+    const auto leave = [] {
+      guide().setGuideLayerTouchEnabled(true);
+      exitGame();
+    };
+    insist(_tr("account_force_offline"), scene_z::kSessionPopup, {this, leave});
+  } else {
+    guide().setGuideLayerTouchEnabled(true);
+    guide().reset();
+  }
+  Quest::Instance().setGlobalMainTaskAwardPopView(nullptr);
+}
+
+void ConnectionWatcher::clientVersionChangedHandler() {
+  _scene.getDisplayContainer().removeAllChildren();
+  guide().setGuideLayerTouchEnabled(false);
+  guide().setGuideStepIdWhenOffLine(nullptr);
+  insist(_tr("has_new_client_version"), scene_z::kSessionPopup,
+         {this, &ConnectionWatcher::leaveForNewVersion});
+}
+
+void ConnectionWatcher::leaveForNewVersion() {
+  guide().setGuideLayerTouchEnabled(true);
+  guide().removeGuideLayer();
+  if (!isOnLoginScreen()) navigator().go(route::Login{.logout = true});
+  if (shell::ChannelManager::getCurrentLoginChannel() == kOwnWindowChannel) {
+    _scene.scheduleOnce(kOwnWindowDelay, openChannelLogin);
+  } else {
+    exitGame();
+  }
+}
+
+void ConnectionWatcher::showReconnectSpinner() {
+  if (!_loadingshow) _loadingshow = Loading::show(false);
+}
+
+void ConnectionWatcher::removeSpinners() {
+  if (_loadingshow) _loadingshow->remove();
+  _loadingshow.reset();
+  _scene.hideLoading();
+}
+
+void ConnectionWatcher::insist(const std::string& text, int z, base::Callback<void()> onConfirm,
+                               bool runsGuide) {
+  const auto popup = PopupView::createTextPopup(text, std::move(onConfirm), true);
+  popup->setTouchCloseEnable(false);
+  popup->setEnabledExecuteNewBird(runsGuide);
+  popup->setTouchPriority(kAboveAllPriority);
+  _scene.addChild(popup, z);
+}
+
+}  // namespace client
