@@ -14,5 +14,5 @@ def art(rows):
         yield f"equip_{design.number}.png icon 76 {design.icon} {metal_of(design)} id={design.small_picture}"
     yield "[folder equipment]"
     for design in designs:
-        metal = "gold" if design.strength > 100 else "silver"
-        yield f"large_{design.number}.png glow 320 + icon {design.icon} {metal} box=35,35,250,250 id={design.large_picture}"
+        yield (f"large_{design.number}.png rays 420 white opacity=0.6"
+               f" + icon {design.icon} {metal_of(design)} box=50,50,320,320 glow=#fff3cf id={design.large_picture}")

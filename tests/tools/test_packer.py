@@ -87,7 +87,8 @@ class PackerTest(unittest.TestCase):
             {
                 UNITS: 'row { id: 9 name: "关#羽" next: -1 drops { array: [6, 1] } drops { array: 2 } rate: 0.5 side: Shu }',
                 "content/a/tables/count.py": 'def tables(rows): return {"characterinitdata": [{"id": 1, "data": len(rows("unit"))}]}',
-                "content/b/tables/more.py": 'def tables(): return {"unit": [{"id": 3, "next": 9, "drops": [[7, 8]]}]}',
+                "content/b/tables/more.py": 'def tables(): return {"unit": [{"id": 3, "drops": [[7, 8]]}]}',
+                "content/a/tables/late.py": 'def columns(rows): return {"unit": {3: {"next": rows("unit")[-1]["id"]}}}',
             }
         )
         self.assertIn(

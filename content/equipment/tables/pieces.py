@@ -33,7 +33,7 @@ def piece(design, step):
     return {
         "id": piece_id(design, step), "equip_root": design.root, "name": design.name + (f"+{quality}" if quality else ""),
         "root_name": design.name, "card_name": design.name, "description": design.description,
-        "relate_unit": design.suits, "ralate_stage": "战役、商城" if design.strength <= 100 else "精英战役、碎片合成",
+        "relate_unit": design.suits,
         "equip_type": design.slot, "equip_rank": grade - 1, "quality": quality, "rare": grade,
         "equip_icon": design.small_picture, "equip_pic": design.large_picture, "sell_price": 3 * design.strength * (step + 1),
         "total_need_exp": 100 * (step + 1), "upgrade_equip_id": piece_id(design, step + 1) if grade < 5 else 0,

@@ -3,6 +3,7 @@ from typing import NamedTuple
 
 TROOPS = ["infantry", "cavalry", "archer", "martial", "horse_archer", "counsellor", "taoist", "geomancer",
           "dancer", "catapult"]
+WOMEN = {"zhenji", "huangyueying", "sunshangxiang", "xiaoqiao", "diaochan"}
 
 # root, name, face, troop, strength / intelligence / dominance, skill: name, reach, look, rider; life in a line.
 # A root is 1, the country, 0, the top grade and a serial number.
@@ -105,6 +106,8 @@ class General(NamedTuple):
     card_picture = property(lambda self: 1110000 + self.number)
     head_picture = property(lambda self: 3110000 + self.number)
     token_picture = property(lambda self: 3111000 + self.number)
+    is_woman = property(lambda self: self.face in WOMEN)
+    voices = property(lambda self: [1000 + 200 * self.is_woman + 10 * self.troop + line for line in (1, 2)])
     skill = property(lambda self: 100000 + self.number)
 
 

@@ -14,11 +14,10 @@ TALENT = [0.7, 0.8, 0.9, 1, 1.15]
 LEAD_COST = [4, 6, 8, 11, 14]
 CHIPS_PER_CARD = [5, 10, 15, 30, 50]
 SOUL_PER_CARD = [0, 0, 30, 120, 400]
-PATHWAY = ["战役掉落", "战役掉落", "战役、点将台", "精英战役、点将台", "点将台、将魂商店"]
 # The bonus rate that each troop type is born with.
 TROOP_RATE = ["block", "cri", "precision", "toughness", "evade", "damage_increase", "cri", "damage_reduce",
               "evade", "precision"]
-# Sources in the order of SourceType, from 1.
+# Sources in the order of SourceType, from 1. The stages are added in content/cards.
 CARD_STAGES, CHIP_STAGES, LOTTERY, SOUL_SHOP, SOURCE_COUNT = 1, 2, 3, 6, 14
 # The stage table is made from the units, so the story itself is asked.
 stages_giving = runpy.run_path(Path(__file__).parents[2] / "campaign/tables/_chapters.py")["stages_giving"]
@@ -37,7 +36,7 @@ def unit(general, grade, weapons):
     weapon = weapons.get(general.name)
     return {
         "id": general.root * 100 + grade, "unit_root": general.root, "unit_name": general.name,
-        "unit_cardname": general.name, "description": general.life, "card_pathway": PATHWAY[top - 1],
+        "unit_cardname": general.name, "description": general.life,
         "card_rank": grade - 1, "card_max_rank": top - 1, "card_improve": 0, "country1": general.country,
         "unit_type": general.troop, "max_level": MAX_LEVEL[grade - 1], "lead_cost": LEAD_COST[top - 1],
         "attr_type": 1, "config": (1 if general.is_melee else 3) + general.is_thinker,
@@ -51,6 +50,7 @@ def unit(general, grade, weapons):
         "dismantle_data": [109000000 + grade] if grade > 1 else [],
         "card_puzzle_drop": [ITEM, general.chip, CHIPS_PER_CARD[top - 1] // 3],
         "group": {5: 1, 4: 2, 3: 3}.get(top, 0), "card_droup": sources(general),
+        "unit_dubbing": general.voices,
     }
 
 

@@ -47,8 +47,12 @@ class Database:
                 for place, row in Parser(path).rows():
                     self.add(path.stem, row, place)
         self._waiting = {path: path.read_text(encoding="utf-8") for path in project.sources("tables/[!_]*.py")}
+        self._late = {}
         while self._waiting:
             self._run_script(next(iter(self._waiting)))
+        for path, make in sorted(self._late.items()):
+            with problems.at(Place(path, 1)):
+                self._set_columns(make(self.rows))
 
     def table(self, name):
         if name not in self.tables:
@@ -101,8 +105,20 @@ class Database:
         del self._waiting[path]
         place = Place(path, 1)
         with self._problems.at(place):
-            make = load_script(path).tables
+            script = load_script(path)
+            if hasattr(script, "columns"):
+                self._late[path] = script.columns
+                return
+            make = script.tables
             tables = make(self.rows) if inspect.signature(make).parameters else make()
             for name, rows in tables.items():
                 for row in rows:
                     self.add(name, row, place)
+
+    def _set_columns(self, changes):
+        for name, rows in changes.items():
+            table = self.table(name)
+            for row_id, fields in rows.items():
+                if row_id not in table.rows:
+                    raise Fault(f"there is no {name} {row_id}")
+                table.rows[row_id] |= row_types.checked(self.schema, table.message, fields)

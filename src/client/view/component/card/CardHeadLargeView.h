@@ -7,7 +7,7 @@ namespace client {
 
 class CardFront;
 
-// The front of a card alone, 480 x 680 about its origin, for screens that animate its rank.
+// The front of a card alone, 480 x 660 about its origin, for screens that animate its rank.
 class CardHeadLargeView : public engine::Node {
 public:
   explicit CardHeadLargeView(CardPtr card = nullptr);

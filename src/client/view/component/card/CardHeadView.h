@@ -9,6 +9,7 @@
 namespace engine {
 class BitmapLabel;
 class Menu;
+class Sprite;
 }  // namespace engine
 
 namespace client {
@@ -51,7 +52,7 @@ public:
   void setHeadClickPriority(int priority);
   void onClickHeadCallBack();
 
-  engine::Size getContentSize() const { return _headContainer->size(); }
+  engine::Size getContentSize() const { return size(); }
   float getWidth() const { return getContentSize().width; }
   float getHeight() const { return getContentSize().height; }
   engine::Node& getHeadContainer() const { return *_headContainer; }
@@ -73,7 +74,7 @@ private:
   base::Callback<void(CardPtr)> _clickCallback;
   engine::Node* _headContainer = nullptr;
   engine::Node* _portraitNode = nullptr;
-  engine::Node* _spritePortrait = nullptr;
+  engine::Sprite* _spritePortrait = nullptr;
   engine::Node* _nodeBorder = nullptr;
   engine::Node* _nodeJobPlace = nullptr;
   engine::Node* _nodeLevelCon = nullptr;

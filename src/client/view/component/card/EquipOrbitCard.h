@@ -15,8 +15,8 @@ public:
   void show();
 
 private:
-  engine::NodePtr makeFront(int configId);
-  engine::NodePtr makeBack(int configId, const Equipment* piece);
+  static engine::NodePtr makeFront(int configId);
+  static engine::NodePtr makeBack(int configId, const Equipment* piece);
   bool turnsOver(const engine::Touch& touch) const override;
 };
 

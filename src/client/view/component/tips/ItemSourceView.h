@@ -1,13 +1,12 @@
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "client/view/component/BaseView.h"
 
 namespace engine {
 class Button;
-class RichLabel;
-struct Touch;
+class Label;
 }  // namespace engine
 
 namespace client {
@@ -22,8 +21,7 @@ public:
   void showTipView(int configId);
 
 private:
-  void showName();
-  void showCombineButton();
+  void showName(const std::string& name, int rarity);
   void sourceCallback();
   void combineCallback();
   void buildSourceList();
@@ -38,7 +36,7 @@ private:
   engine::Node* _nodeSource = nullptr;
   engine::Node* _nodeContainer = nullptr;
   engine::Node* _noSource = nullptr;
-  engine::RichLabel* _itemName = nullptr;
+  engine::Label* _itemName = nullptr;
   engine::Button* _combine = nullptr;
 };
 
