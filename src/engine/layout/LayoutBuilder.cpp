@@ -1,3 +1,4 @@
+#include "engine/draw/Sprite.h"
 #include "engine/layout/LayoutBuilder.h"
 
 #include <algorithm>
@@ -188,6 +189,11 @@ void LayoutBuilder::addToTimeline(Timeline& timeline, Layout& layout, const Elem
     Node* node = name ? layout.find(name->raw()) : &layout;
     if (!node) name->fail("the name of a node");
     addTracks(timeline, *node, properties);
+  } else if (element.tag == "frames") {
+    const Value name = properties.required("node");
+    Sprite* sprite = layout.find<Sprite>(name.raw());
+    if (!sprite) name.fail("the name of a sprite");
+    addFrameTrack(timeline, *sprite, properties);
   } else if (element.tag == "call") {
     const auto [binding, name] = member(properties.required("on"), scope);
     Timeline::Call& call =

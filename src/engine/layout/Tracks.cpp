@@ -1,10 +1,13 @@
 #include "engine/layout/Tracks.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
 #include "base/Weak.h"
 #include "engine/action/Easing.h"
+#include "engine/draw/Sprite.h"
 #include "engine/layout/Properties.h"
 
 namespace engine {
@@ -136,6 +139,24 @@ void addTracks(Timeline& timeline, Node& node, Properties& animate) {
           if (target) show(*target, valueAt(keys, time));
         });
   }
+}
+
+void addFrameTrack(Timeline& timeline, Sprite& sprite, Properties& frames) {
+  const std::string stem = frames.required("of").string();
+  const auto count = static_cast<int>(frames.required("count").number());
+  const auto at = frames["at"];
+  const double start = at ? at->number() : 0, length = frames.required("length").number();
+  if (length <= 0) frames.required("length").fail("a time above 0");
+  std::vector<SpriteFrame> pictures;
+  for (int number = 1; number <= count; ++number) pictures.emplace_back(fmt::format("#{}_{:02}.png", stem, number));
+
+  timeline.duration = std::max(timeline.duration, start + length);
+  timeline.tracks.push_back([=, target = base::Weak<Sprite>(&sprite)](double time) {
+    if (!target) return;
+    target->setVisible(time >= start && time < start + length && count > 0);
+    if (target->isVisible())
+      target->setFrame(pictures[std::min(count - 1, static_cast<int>((time - start) / length * count))]);
+  });
 }
 
 }  // namespace engine

@@ -1,0 +1,71 @@
+#include "client/view/battle/effect/CutIns.h"
+
+#include "client/helper/ccbHelper.h"
+#include "client/model/battle/BattleCard.h"
+#include "client/view/battle/effect/Pictures.h"
+#include "client/view/battle/token/TokenStage.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/text/BitmapLabel.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+constexpr char kSkillNameFont[] = "client/widget/words/card_name/battle_skillname.fnt";
+constexpr int kOwnLeaderFell = 5020163;
+constexpr int kEnemyLeaderFell = 5020162;
+
+constexpr double kFallTime = 1.16;
+constexpr double kZoomInTime = 0.35 * kFallTime;
+constexpr double kZoomHoldTime = 1.25;
+constexpr double kZoomOutTime = 0.5 * kFallTime;
+constexpr float kZoom = 3;
+
+}  // namespace
+
+double showCommanderCutIn(Node& screen, const BattleCard& leader, const std::string& skillName) {
+  Node* cutIn = screen.addChild(make<Node>(), battle_z::kCutIn);
+  Node *header = nullptr, *blue = nullptr, *orange = nullptr;
+  std::array<BitmapLabel*, 2> names{};
+  ccbRegisterPkg pkg(*cutIn, "BattleEffectCCB");
+  pkg.addProperty("nodeHeader", header).addProperty("sprite_bg_blue", blue).addProperty("sprite_bg_orange", orange);
+  pkg.addProperties("labelSkillName{i}", names).addFunc("play_end", [cutIn] { cutIn->removeFromParent(); });
+  Layout* layout = cutIn->addChild(ccbHelper::load("anim_CommanderShow.ccbi", pkg));
+
+  for (BitmapLabel* name : names) name->setText(skillName);
+  blue->setVisible(leader.getGroup() == BattleSide::Blue);
+  orange->setVisible(!blue->isVisible());
+  if (leader.getUnitPic() > 0) addPicture(*header, leader.getUnitPic());
+  return layout->timelines().runningDuration();
+}
+
+double showSkillName(Node& screen, Vec2 token, BattleSide side, const std::string& skillName) {
+  constexpr double kSlide = 0.15, kHold = 0.25, kFade = 0.2;
+  const Vec2 rest = token + Vec2{0, -50};
+  Node* name = screen.addChild(make<BitmapLabel>(skillName, kSkillNameFont), battle_z::kCutIn);
+  name->setPosition(side == BattleSide::Blue ? screenSize().width : 0, rest.y);
+  name->run(sequence(moveTo(kSlide, rest), delay(kHold), easeOut(fadeOut(kFade), 0.2), removeSelf()));
+  return kSlide + kHold;
+}
+
+double showLeaderDeath(Node& screen, Vec2 token, Vec2 cell, bool isPlayersLeader) {
+  constexpr double kSceneTime = kFallTime + kZoomInTime + kZoomHoldTime + kZoomOutTime;
+  ccbRegisterPkg pkg(screen, "CommaderDeadCCB");
+  pkg.addFunc("play_end", [] {});
+  Node* fall = screen.addChild(ccbHelper::load("anim_CommaderDead.ccbi", pkg), battle_z::kLeaderDeath);
+  fall->setPosition(token);
+  fall->run(sequence(delay(kSceneTime), removeSelf()));
+
+  const Size size = screenSize();
+  const Vec2 centre{size.width / 2, size.height / 2};
+  const int banner = isPlayersLeader ? kOwnLeaderFell : kEnemyLeaderFell;
+  screen.setAnchor({cell.x / size.width, cell.y / size.height});
+  screen.run(sequence(easeSineInOut(spawn(scaleTo(kZoomInTime, kZoom), moveTo(kZoomInTime, centre - cell))),
+                      delay(kZoomHoldTime),
+                      easeSineOut(spawn(scaleTo(kZoomOutTime, 1), moveTo(kZoomOutTime, {}))),
+                      call([&screen, banner, centre] { playOnce(banner, screen, centre, battle_z::kLeaderBanner); })));
+  return kSceneTime;
+}
+
+}  // namespace client
