@@ -166,8 +166,8 @@ TEST_F(FrameworkJourney, TheOnlineGiftCountsDownAndReportsOnce) {
   const auto setOnline = [&](int taken, int64_t seconds) {
     game.editPlayer([&](standin::Player& player) {
       auto& state = *player.daily().mutable_online_reward_state();
-      state.set_reward_count(taken);
-      state.set_start_time(game.server.now());
+      state.set_received_times(taken);
+      state.set_current_reward_start_time(game.server.now());
       state.set_online_time(seconds);
     });
   };
@@ -201,7 +201,10 @@ TEST_F(FrameworkJourney, TheFilterGivesTheOneChoiceThatIsTicked) {
     EXPECT_FALSE(game.shows("node4_expFilter"));
     popup.node4_expFilter().setVisible(second == FilterPopup::kExpCards);
     game.advance(0.1);
-    for (const int choice : {first, second}) game.tap("pop4Callback" + std::to_string(choice));
+    for (const int choice : {first, second}) {
+      game.tap(choice == FilterPopup::kExpCards ? "node4_expFilter"
+                                                : "pop4Callback" + std::to_string(choice));
+    }
     EXPECT_FALSE(game.shows("pop4Selected" + std::to_string(first)));
     game.picture(second == FilterPopup::kExpCards ? "framework/popup-filter-exp" : "framework/popup-filter");
     game.tap("pop4Confirm");
@@ -253,7 +256,7 @@ TEST_F(FrameworkJourney, APlayersCardSurvivesALevelThatTheTablesLack) {
   open(PopupView::createFriendInfoPopup(&other, {this, [&] { isDeleted = true; }}));
   game.picture("framework/popup-player");
   EXPECT_NE(game.node<Label>("label8_wallHp").text(), "");
-  game.tap("pop8DeleteFriend");
+  game.tap("menu82");
   EXPECT_TRUE(isDeleted);
 
   other.setLevel(9999);

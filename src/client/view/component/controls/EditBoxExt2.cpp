@@ -43,11 +43,12 @@ std::shared_ptr<EditBox> converImgToEditBox(Node* picture, float fontSize, Color
     label.setText(edited.text());
     label.setVisible(true);
   });
-  watchTouches(*parent->add(), kWatchPriority,
-               [parent, area, field = base::Weak<EditBox>(box.get())](const Touch& touch) {
-                 if (field && isStrictlyInside(area, parent->toLocal(touch.location)))
-                   field->setVisible(true);
-               });
+  const auto reopen = [parent, area, field = base::Weak<EditBox>(box.get())](const Touch& touch) {
+    if (!field || field->isVisible() || !isStrictlyInside(area, parent->toLocal(touch.location))) return;
+    field->setVisible(true);
+    field->beginEditing();
+  };
+  watchTouches(*parent->add(), kWatchPriority, reopen);
   return box;
 }
 
