@@ -91,7 +91,7 @@ TEST_F(FrameworkJourney, TextFieldsShowALongTextOnSeveralLines) {
     picture->setAnchor({0, 0});
     picture->setPosition(50, y);
     picture->setName(name);
-    const auto box = convert(picture, 24, colors::kWhite, Size(480, 110));
+    const auto box = convert(picture, 24, colors::kWhite, Size(460, 110));
     box->setTouchPriority(-200);
     return box;
   };

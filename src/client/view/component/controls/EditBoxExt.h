@@ -10,6 +10,7 @@ class EditBox;
 namespace client::EditBoxExt {
 
 // The box takes the picture's place, with its lower left corner at the picture's position. Null without one.
+// The wrap size should leave room for the box's own margins.
 std::shared_ptr<engine::EditBox> converImgToEditBox(engine::Node* picture, float fontSize,
                                                     engine::Color color = engine::colors::kWhite,
                                                     std::optional<engine::Size> wrapSize = {});

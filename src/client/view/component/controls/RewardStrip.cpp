@@ -4,6 +4,7 @@
 
 #include "client/view/component/card/ItemSprite.h"
 #include "client/view/component/tips/TipsInfo.h"
+#include "engine/draw/Sprite.h"
 #include "engine/widget/TableView.h"
 
 namespace client {
@@ -12,6 +13,19 @@ namespace {
 
 constexpr int kStripTag = 126;
 constexpr float kTipLift = 10;
+constexpr float kBarePictureSide = 60;
+
+// A resource that comes as a small, bare picture is set in a slot, to weigh as much as its framed neighbours.
+NodePtr iconOf(const GainedItem& reward) {
+  const NodePtr icon = getItemSprite(reward);
+  if (std::holds_alternative<std::monostate>(reward.iconId) || icon->children().empty()) return icon;
+  Node& picture = *icon->children().front();
+  if (const float width = picture.size().width; width > 0 && width < kBarePictureSide) {
+    picture.setScale(kBarePictureSide / width);
+    icon->addChild(make<Sprite>("#tile_empty.png"), -1);
+  }
+  return icon;
+}
 
 }  // namespace
 
@@ -24,14 +38,13 @@ RewardStrip::RewardStrip(Size size, GainedItems rewards, int touchPriority)
   _table->setPositionX((size.width - width) / 2);
   _table->setBounce(count >= kCellsInView);
   _table->setTouchPriority(touchPriority);
-  _table->setSource(this,
-                    {.count = [count] { return count; },
-                     .cellSize = {cellWidth(), size.height},
-                     .fill =
-                         [this](TableCell& cell, int index) {
-                           cell.removeAllChildren();
-                           cell.addChild(getItemSprite(_rewards[index]))->setPosition(cell.size().center());
-                         }});
+  _table->setSource(this, {.count = [count] { return count; },
+                           .cellSize = {cellWidth(), size.height},
+                           .fill =
+                               [this](TableCell& cell, int index) {
+                                 cell.removeAllChildren();
+                                 cell.addChild(iconOf(_rewards[index]))->setPosition(cell.size().center());
+                               }});
   _table->cellTouched.connect(this, [this](TableCell& cell) { showTip(cell.index()); });
 }
 

@@ -84,6 +84,7 @@ void TextPopup::fitText(const std::string& text) {
   const float extra = std::clamp(needed - box.height, 0.f, room);
 
   label.setBox({box.width, box.height + extra});
+  if (extra > 0) label.setAlignment(Align::Left);
   label.setText(text);
   board.setSize({board.size().width, board.size().height + extra});
   _layout->get("head").setPositionY(board.size().height);
