@@ -5,7 +5,6 @@
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Easing.h"
-#include "engine/draw/NineSlice.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
@@ -43,6 +42,7 @@ MessageBox::MessageBox(const Design& design, Events events) : _events(std::move(
   _nodeRoot->setAnchor(anchor::kBottomLeft);
 
   if (!design.boardPicture.empty()) member<NineSlice>("ccb_borad").setFrame(design.boardPicture);
+  if (design.boardInsets) member<NineSlice>("ccb_borad").setInsets(*design.boardInsets);
   setSize(design.size.value_or(_nodeRoot->size()));
   setContent(design);
   if (const NodePtr buttons = build(design.buttons)) refill(member("ccb_buttons"), buttons);
@@ -100,9 +100,9 @@ void MessageBox::onResize() {
   const auto [width, height] = size();
   _nodeRoot->setSize(size());
   resizeTagged(*_nodeRoot, size());
-  if (Node* top = find("top")) top->setPosition(width / 2, height);
+  if (Node* top = find("frameTop")) top->setPosition(width / 2, height);
   if (Node* bar = find("spriteTitleBg")) bar->setSize({width - kTitleBarInset, bar->size().height});
-  for (const char* name : {"corner", "ccb_buttons"}) {
+  for (const char* name : {"frameCorner", "ccb_buttons"}) {
     if (Node* node = find(name)) node->setPositionX(width / 2);
   }
 }

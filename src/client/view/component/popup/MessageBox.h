@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "client/view/component/controls/LayerClick.h"
-#include "engine/scene/Node.h"
+#include "engine/draw/NineSlice.h"
 
 namespace client {
 
@@ -47,6 +47,7 @@ public:
     Piece buttons;
     Piece frame = {"TalentMessagebox.ccbi"};
     std::string boardPicture;
+    std::optional<engine::Insets> boardInsets;
     std::optional<engine::Size> size;
     bool autoSize = true;  // The dialog takes the content's size.
     bool isTop = false;    // The content lies over the title bar,
