@@ -61,6 +61,13 @@ TEST_F(FrameworkJourney, TheBottomMenuLeadsToEveryScreen) {
                                   SHOP_CONTROLLER,     CARD_ILLUSTRATED_CONTROLLER, SYSTEM_CONTROLLER};
   auto& row = game.node<engine::TableView>("bottomRow");
   ASSERT_EQ(row.cellCount(), std::ssize(kinds));
+  auto* map = screen().add<engine::ScrollView>(screen().size(), engine::Direction::Horizontal);
+  map->setContainerSize({2000, 960});
+  game.drag(row, {-30, 0});
+  EXPECT_EQ(map->offset().x, 0);
+  game.drag(row, {60, 0});
+  game.advance(1);
+
   for (int entry = 1; entry <= row.cellCount(); ++entry) {
     if (entry == 5) {
       game.drag(row, {-260, 0});

@@ -10,6 +10,8 @@ namespace client {
 
 // A framed screen with nothing in it, which writes down what it is asked.
 struct BareScreen : ViewWithEave {
+  BareScreen() { setTitleTextureName("#gallery_eave_title.png"); }
+
   void onBackHandler() override { ++backs; }
   bool tabControlOnClick(int index) override {
     asked.push_back(index);

@@ -186,13 +186,15 @@ TEST_F(FrameworkJourney, GainsFloatOneAfterAnotherEvenAcrossAChangeOfScreen) {
   Toast::showIconNum(Toast::IconNum::of({kRewardItem, 21101001, {}, 2}, {120, 480}));
   Toast::showStringNum("-1284", {500, 300});
   Toast::showIcon("#seal_claimed.png", {140, 260});
-  prompts().floatNumber(
-      {"+320", "img/common/zhanLi+.png", "img/client/widget/words/float_number/abilities_plus.fnt", 150});
   prompts().showCriticalBadge();
   game.advance(0.6);
   game.picture("framework/toast-icons");
   game.advance(3.3);
   EXPECT_EQ(countInScene("Toast"), 0);
+
+  prompts().floatNumber(
+      {"+320", "img/common/zhanLi+.png", "img/client/widget/words/float_number/abilities_plus.fnt", -50});
+  game.picture("framework/toast-ability");
 }
 
 TEST_F(FrameworkJourney, NoticesScrollByInOrderAndHintsFillTheGaps) {

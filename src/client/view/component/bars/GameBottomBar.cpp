@@ -17,6 +17,7 @@
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/component/tips/TipPic.h"
 #include "engine/draw/Sprite.h"
+#include "engine/input/Touch.h"
 #include "engine/widget/TableView.h"
 #include "shell/device/ChannelManager.h"
 #include "shell/device/Device.h"
@@ -89,6 +90,10 @@ GameBottomBar::GameBottomBar()
       .addFunc("homeClickHandler", [this] { tabControlOnClick(kHome); });
   addChild(ccbHelper::load("GameBottomBlockNode.ccbi", pkg));
   buildRow();
+
+  // A map or a list that reaches under the menu must not follow a finger that is on the menu.
+  const auto isOnMenu = [this](const Touch& touch) { return toLocal(touch.location).y < getSize().height; };
+  listenToTouches(*this, {.priority = kRowPriority + 1, .swallows = true, .began = isOnMenu});
 }
 
 void GameBottomBar::buildRow() {
