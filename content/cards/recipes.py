@@ -26,7 +26,7 @@ GRADES = {
     5: Grade("#ee8a1e", "#f6c94a", "#6a0d10", "#f0281e"),
 }
 # Everything is drawn this wide, and scaled to the picture.
-WIDTH, RIM = 480, 22
+WIDTH, HEIGHT, RIM = 480, 660, 22
 
 
 def at_full_size(w, h, draw):
@@ -65,6 +65,14 @@ def sky(w, h, grade):
                           for _ in range(12 * max(grade - 3, 0)))
 
 
+def fittings(w, h, grade):
+    look = GRADES[grade]
+    if grade >= 4:
+        return corners(w, h, shadowed(mount(22 * grade - 22)) + gem(18, 18, 2 * grade, look.jewel))
+    cap = path("M3 52V24Q3 3 24 3H52L40 25H25V40Z", metal(look.trim), INK, 2) + gem(17, 17, 2 + 1.5 * grade, look.jewel)
+    return corners(w, h, cap) if grade >= 2 else ""
+
+
 def rim(w, h, grade, inside):
     look = GRADES[grade]
     band = "#a3161a" if grade == 5 else darker(look.color, 0.4)
@@ -74,10 +82,8 @@ def rim(w, h, grade, inside):
     window = inset(w, h, RIM, "#000", 8)
     body += clipped(inside + blurred(inset(w, h, RIM, None, 8, "#000a", 12), 7), window)
     body += inset(w, h, RIM - 1, None, 9, INK, 7) + inset(w, h, RIM - 1, None, 9, gilt(look.trim), 4)
-    if grade in (2, 3):
-        body += corners(w, h, path("M3 52V24Q3 3 24 3H52L40 25H25V40Z", metal(look.trim), INK, 2) + gem(17, 17, 2 + 1.5 * grade, look.jewel))
+    body += fittings(w, h, grade)
     if grade >= 4:
-        body += corners(w, h, shadowed(mount(22 * grade - 22)) + gem(18, 18, 2 * grade, look.jewel))
         clasp = path("M13-44L25-14V14L13 44L2 14V-14Z", metal(look.trim), INK, 2) + gem(13.5, 0, 7, look.jewel)
         body += "".join(mirrored(at(0, h * (i + 1) / (grade - 2), clasp), w / 2) for i in range(grade - 3))
     return body
@@ -114,12 +120,15 @@ def name_plate(w, h, grade=1):
     top = f"M0 46Q{w * 0.2} 46 {w * 0.3} 34Q{w * 0.44} 34 {w / 2} 20Q{w * 0.56} 34 {w * 0.7} 34Q{w * 0.8} 46 {w} 46"
     ground = top + f"V{h}H0Z"
     body = path(ground, linear(darker(look.color, 0.3) if grade < 5 else "#b01c1c", darker(look.deep, 0.45)))
-    body += path(ground, waves("#ffffff12", 30)) + line(top, INK, 9) + line(top, gilt(look.trim), 5.5)
+    body += path(ground, waves("#ffffff0e", 44)) + line(top, INK, 9) + line(top, gilt(look.trim), 5.5)
     body += line(f"M96 {h - 12}H{w - 96}", linear(clear(look.trim), color_of(look.trim), clear(look.trim), span=(96, 0, w - 96, 0)), 2)
     if grade >= 4:
         body += mirrored(cloud(w / 2 - 50, 28, 0.5, metal(look.trim), darker(look.trim, 0.7)), w / 2)
     if grade == 5:
         body += mirrored(cloud(w / 2 - 108, 38, 0.38, metal(look.trim), darker(look.trim, 0.7)), w / 2)
+    # The frame's lower fittings reach over the plate.
+    margin = (WIDTH - w) / 2
+    body += at(-margin, h + margin - HEIGHT, fittings(WIDTH, HEIGHT, grade))
     return body + (gem(w / 2, 24, 3 + 1.6 * grade, look.jewel) if grade >= 2 else "")
 
 

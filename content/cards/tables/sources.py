@@ -5,7 +5,7 @@ ITEM = 6
 # The values of SourceType.
 CARD_STAGE, ITEM_STAGE, LOTTERY, CHEST, SOUL_SHOP, GUILD, RANK_STORE, TOWER, BATTLE, REFINING = 1, 2, 3, 4, 6, 8, 9, 10, 13, 14
 SOURCE_COUNT = 14
-NAMES = {CARD_STAGE: "战役", ITEM_STAGE: "战役碎片", LOTTERY: "点将台", CHEST: "章节宝箱", SOUL_SHOP: "将魂商店",
+NAMES = {CARD_STAGE: "战役", ITEM_STAGE: "碎片掉落", LOTTERY: "点将台", CHEST: "章节宝箱", SOUL_SHOP: "将魂商店",
          GUILD: "公会", TOWER: "通天塔"}
 # By stage type.
 CAMPAIGN_STAGES, OTHER_STAGES = (1, 2, 4), {7: GUILD, 8: TOWER}

@@ -30,7 +30,7 @@ def sources(general, of_chip=False):
     return [stages.get(source) or [int(shops.get(source, 0))] for source in range(1, SOURCE_COUNT + 1)]
 
 
-def unit(general, grade, weapons):
+def unit(general, grade, weapons, skills):
     top = general.top_grade
     partners = next((partners for leader, _, _, partners in BONDS if leader == general.root), [])
     weapon = weapons.get(general.name)
@@ -41,7 +41,7 @@ def unit(general, grade, weapons):
         "unit_type": general.troop, "max_level": MAX_LEVEL[grade - 1], "lead_cost": LEAD_COST[top - 1],
         "attr_type": 1, "config": (1 if general.is_melee else 3) + general.is_thinker,
         "skill": general.skill, "skill_level_max": 2 * grade,
-        "talent": 200000 + general.troop if top >= 3 else 0, "equip_name": "兵种特性" if top >= 3 else "",
+        "talent": 200000 + general.troop if top >= 3 else 0, "equip_name": skills[200000 + general.troop] if top >= 3 else "",
         "active_equipment": weapon or 0,
         "combined_skill": 300000 + general.number if partners else 0, "activate_units": partners,
         "unit_head_pic": general.head_picture, "unit_pic": general.card_picture,
@@ -99,9 +99,10 @@ def chip(general):
 
 def tables(rows):
     weapons = {piece["relate_unit"]: piece["equip_root"] for piece in rows("equipment") if piece["equip_type"] == 1}
+    skills = {skill["id"]: skill.get("skill_name") for skill in rows("cardskill")}
     cards = [(general, grade) for general in GENERALS for grade in range(1, general.top_grade + 1)]
     return {
-        "unit": [unit(general, grade, weapons) for general, grade in cards],
+        "unit": [unit(general, grade, weapons, skills) for general, grade in cards],
         "unitgrown": [growth(general, grade) for general, grade in cards],
         "item": [chip(general) for general in GENERALS],
         "cardcombine": [{"id": general.chip, "target_card": general.root * 100 + 1} for general in GENERALS],
