@@ -87,11 +87,11 @@ TEST_F(FrameworkJourney, TextFieldsShowALongTextOnSeveralLines) {
   auto& board = open(make<NineSlice>("#panel_framed.png", Size(600, 700)));
   board.setPosition(screenCenter());
   const auto addField = [&](auto convert, const char* name, float y) {
-    Node* picture = board.add<NineSlice>("#input_field.png", Size(500, 110));
+    Node* picture = board.add<NineSlice>("#pop_number_field.png", Size(500, 110));
     picture->setAnchor({0, 0});
     picture->setPosition(50, y);
     picture->setName(name);
-    const auto box = convert(picture, 24, colors::kWhite, Size(460, 110));
+    const auto box = convert(picture, 24, Color::hex(0x451401), Size(460, 110));
     box->setTouchPriority(-200);
     return box;
   };
