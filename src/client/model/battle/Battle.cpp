@@ -1,5 +1,6 @@
 #include "client/model/battle/Battle.h"
 
+#include "base/Log.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
@@ -64,6 +65,7 @@ Battle::Battle(Kind kind) : _kind(kind), _replay(std::make_unique<BattleReplay>(
 Battle::~Battle() = default;
 
 void Battle::destory() {
+  base::log::debug("To destory event loop");
   _replay->stop();
   _screen.reset();
   net().unregistAllCallback(this);

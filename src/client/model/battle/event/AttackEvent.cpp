@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/Log.h"
 #include "client/config/AllConfig.h"
 #include "client/model/Prompts.h"
 #include "client/model/battle/Troops.h"
@@ -91,6 +92,7 @@ Task<> execute(const EventStage& stage, const proto::CardAttackEvent& event) {
   }
   co_await showExtraEffects(stage, event.effect());
   for (const auto& hit : event.skill_damage()) showTriggeredDamage(stage, hit);
+  base::log::debug("duration:{:f}", owed.left());
   co_await view.wait(owed.left());
 }
 

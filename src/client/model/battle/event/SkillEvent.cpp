@@ -107,6 +107,7 @@ Task<> execute(const EventStage& stage, const proto::CardSkillEvent& event) {
     else
       hitCard(stage, hit, owed);
   }
+  base::log::debug("duration:{:f}", owed.left());
   co_await view.wait(owed.left() + kAfterSkillPause);
 }
 
