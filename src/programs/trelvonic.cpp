@@ -26,6 +26,7 @@ namespace {
 struct Options {
   base::UserFolders folders = base::UserFolders::standard();
   std::optional<engine::Size> window;
+  std::string site = "http://127.0.0.1:8080";
   bool debug = false;
 };
 
@@ -61,7 +62,8 @@ void play(const Options& options) {
 
   engine::Window window("Trelvonic", options.window);
   engine::Engine engine(window.size());
-  shell::UserLogin accountCentre({.exit = [] { engine::Director::Instance().quit(); }});
+  shell::UserLogin accountCentre(
+      {.url = options.site + "/account", .exit = [] { engine::Director::Instance().quit(); }});
   const client::Client game(connection);
   window.run(engine);
 }
@@ -82,9 +84,11 @@ int main(int argc, char** argv) {
       .add_option_function<std::string>(
           "--window", [&](const auto& size) { options.window = parseWindowSize(size); }, "The window's size")
       ->type_name("WxH");
+  flags.add_option("--site", options.site, "Where the account centre and the notices are")->type_name("URL");
   flags.add_flag("--debug", options.debug, "Show errors on screen, and the whole log on the console");
   CLI11_PARSE(flags, argc, argv);
   settings.DEBUG = options.debug;
+  settings.LOGIN_NOTICE_URL = options.site + "/notice/news.json";
 
   try {
     play(options);

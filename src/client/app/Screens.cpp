@@ -2,11 +2,13 @@
 
 #include "client/controller/ControllerFactory.h"
 #include "client/controller/MainStageController.h"
+#include "client/controller/login/LoginController.h"
 
 namespace client {
 
 void addScreens(ControllerFactory& factory) {
   // One line for each controller, in the order of ControllerType.
+  factory.add<LoginController, route::Login>();
   factory.add<MainStageController, route::MainStage>();
 }
 

@@ -36,7 +36,8 @@ using Guild = Plain<ControllerType::GUILD_CONTROLLER>;
 
 struct Login {
   static constexpr auto kind = ControllerType::REGIST_CONTROLLER;
-  bool logout = false;  // Ends the running session once the screen is up.
+  bool logout = false;       // Ends the running session once the screen is up.
+  bool keepSdkUser = false;  // The channel's SDK has just logged somebody in.
 };
 
 struct Home {

@@ -6,10 +6,8 @@
 #include "base/Random.h"
 #include "client/app/Client.h"
 #include "client/config/GameInitConfig.h"
-#include "client/framework/Net.h"
-#include "client/model/account/Account.h"
-#include "client/model/hub/GameData.h"
 #include "engine/scene/Director.h"
+#include "shell/account/UserLogin.h"
 #include "shell/net/ServerConnection.h"
 #include "shell/store/CredentialStore.h"
 #include "shell/store/KeyValueStore.h"
@@ -37,6 +35,7 @@ struct Game::Process {
   shell::CredentialStore credentials;
   shell::ServerConnection connection;
   engine::Engine engine;
+  shell::UserLogin accountCentre{{.exit = [] { engine::Director::Instance().quit(); }}};
   client::Client client{connection};
 };
 
@@ -64,26 +63,6 @@ void Game::launch() {
 void Game::close() { _process.reset(); }
 
 bool Game::isStarted() const { return _process && _process->client.isStarted(); }
-
-void Game::loginAs(const players::Preset& preset) { loginAs(server.createAccount(preset)); }
-
-void Game::loginAs(const StandinHost::Account& account) {
-  if (!isStarted()) launch();
-  _account = account;
-  const auto pass = server.passFor(account);
-  client::Account& stored = client::gameData().getCurrentAccount();
-  stored.setName(pass.user);
-  stored.setPassword(pass.key);
-  stored.setSign(pass.sign);
-  stored.setChannel(channels.loginChannel);
-
-  const auto& chosen = client::gameData().servers().getCurNetItem();
-  client::net().setup_login_server(chosen.ip, chosen.port);
-  client::net().connect();
-  waitUntil([] { return client::net().isConnected; }, 2, "the connection");
-  stored.reqLogin();
-  settle();
-}
 
 void Game::editPlayer(const players::Edit& edit) {
   server.edit(_account.playerId, edit);

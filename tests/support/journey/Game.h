@@ -24,9 +24,13 @@ public:
   void close();
   bool isStarted() const;
 
-  // Launches the game if need be, and logs in with a new account whose player is prepared like this.
+  // Launches the game unless its login screen shows, stores a new account whose player is prepared like this,
+  // and taps the enter button.
   void loginAs(const players::Preset& preset);
   void loginAs(const StandinHost::Account& account);
+  // On the login screen: the first waits for the board; the second closes the account panels and enters.
+  void leaveNoticeBoard();
+  void enterGame();
   const StandinHost::Account& account() const { return _account; }
   // The logged-in player, as the server has them.
   const standin::Player& serverPlayer() { return server.player(_account.playerId); }

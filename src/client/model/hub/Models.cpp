@@ -1,5 +1,6 @@
 #include "client/model/hub/Models.h"
 
+#include "client/model/account/AccountProviders.h"
 #include "client/model/achievement/Achievement.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/activity_stage/ActivityStages.h"
@@ -38,7 +39,7 @@ void Models::make() {
 }
 
 Models::Models() {
-  make<SyncKeeper, Rankings, OnlineBonus, Home, Guide, BattleFormation, Notice>();
+  make<SyncKeeper, Rankings, OnlineBonus, Home, Guide, BattleFormation, Notice, AccountProviders>();
   make<MailBox, Liveness, ActivityStages, TalentData, Activity>();
   make<Arena, EquipmentReinforce, Achievement, Guild, Chat, BattleReportShare>();
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();

@@ -1,0 +1,7 @@
+#include "client/view/intro/RegistDocumentView.h"
+
+namespace client {
+
+RegistDocumentView::RegistDocumentView(LoginView*) : BaseView("RegistDocumentView") {}
+
+}  // namespace client

@@ -1,0 +1,175 @@
+#include "LoginJourney.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/EditBox.h"
+
+namespace client {
+namespace {
+
+using testing::HasSubstr;
+
+TEST_F(LoginJourney, AFreshInstallGetsInWithATemporaryAccount) {
+  reachLoginScreen();
+  game.picture("login/first-choice");
+  submit("btnFastRegister");
+  confirm("login_tip", "bind-reminder");
+  game.picture("login/title");
+
+  game.tap("btnEnter");
+  EXPECT_GT(account().getId(), 0);
+  EXPECT_TRUE(game.shows("StoryPrintView"));
+  EXPECT_FALSE(game.shows("btnEnter"));
+  EXPECT_FALSE(runningScene().isLoading());
+  for (const std::string& secret :
+       {account().getPassword(), account().getSign(), account().getCentrePassword()}) {
+    EXPECT_FALSE(game.log().contains(secret));
+  }
+}
+
+TEST_F(LoginJourney, TheTitleFitsEveryScreen) {
+  for (const engine::Size window : {engine::Size{640, 1136}, engine::Size{720, 960}}) {
+    game.window = window;
+    reachLoginScreen();
+    game.tap("btnCloseLogin");
+    game.advance(2);
+    game.picture(fmt::format("login/title-{}x{}", window.width, window.height));
+    game.tap("btnAccountMgr");
+    EXPECT_TRUE(game.shows("btnFastRegister"));
+  }
+}
+
+TEST_F(LoginJourney, ARestartRemembersServerAndAccount) {
+  reachLoginScreen();
+  makeTemporaryAccount();
+  EXPECT_EQ(game.textOf("label_curServer"), "1区   一飞冲天   [推荐]");
+  game.tap("menu_serverSelect");
+  game.picture("login/servers");
+  game.tapText("3区   官渡争锋   [流畅]");
+  game.enterGame();
+  const int64_t id = account().getId();
+  const std::string name = account().getCentreName();
+
+  reachLoginScreen();
+  EXPECT_EQ(game.textOf("label_tmpAcount_name"), name);
+  game.picture("login/temporary-manager");
+  game.tap("onOpenUsernameListHandler");
+  game.picture("login/account-list");
+  game.tap("onClickCurrentTmpUserName");
+  game.tap("onClickTmpUserNameLogin");
+  confirm("login_tip");
+  EXPECT_THAT(game.textOf("label_curServer"), HasSubstr("官渡争锋"));
+
+  game.tap("menu_serverSelect");
+  game.tapText("2区   桃园结义   [繁忙]");
+  EXPECT_EQ(gameData().servers().getCurNetItem().area, 2);
+  game.tap("menu_serverSelect");
+  game.tap("onClickLastestSelectedSever");
+  EXPECT_EQ(gameData().servers().getCurNetItem().area, 3);
+  game.enterGame();
+  EXPECT_EQ(net().getUserId(), id);
+}
+
+TEST_F(LoginJourney, RegistrationChecksItsFormAndTakesOnlyAFreeName) {
+  const auto other = game.server.createAccount(players::fresh());
+  game.channels.downloadChannel = "appstore";
+  reachLoginScreen();
+  game.tap("btnRegister");
+  EXPECT_FALSE(game.showsText(_tr("pls_input_correct_mail")));
+
+  struct Case {
+    std::string name, password, repetition, complaint;
+  };
+  for (const Case& typed :
+       std::vector<Case>{{"liubei", "x", "x", "pls_input_correct_mail"},
+                         {"liubei@shu.cn", "", "", "empty_psw"},
+                         {"liubei@shu.cn", "peach", "", "pls_input_psw2"},
+                         {"liubei@shu.cn", "peach", "plum", "psw_not_identical"},
+                         {"liubei@shu.cn", "桃园三结义a", "桃园三结义a", "pls_input_correct_psw"},
+                         {other.name, "peach", "peach", "login_error_msg_name_taken"}}) {
+    fillRegistration(typed.name, typed.password, typed.repetition);
+    submit("btnRegisterWithInfo");
+    EXPECT_EQ(game.textOf("labelRegError"), _tr(typed.complaint));
+  }
+  game.picture("login/register");
+  EXPECT_FALSE(account().getIsRegisted());
+
+  game.tap("clickAgreeHandler");
+  EXPECT_FALSE(game.node<engine::Button>("btnRegisterWithInfo").isEnabled());
+  game.tap("clickAgreeHandler");
+  fillRegistration("liubei@shu.cn", "桃园三结义", "桃园三结义");
+  submit("btnRegisterWithInfo");
+  EXPECT_EQ(game.textOf("lblAccount"), "liubei@shu.cn");
+  EXPECT_THAT(game.device.calls, testing::ElementsAre("TalkingDataSdk.onRegisterLua(account=liubei@shu.cn)"));
+
+  reachLoginScreen();
+  EXPECT_EQ(game.node<engine::EditBox>("bgPassword").text(), "桃园三结义");
+  game.picture("login/login-form");
+  submit("btnLogin");
+  game.tap("btnEnter");
+  EXPECT_GT(net().getUserId(), 0);
+}
+
+TEST_F(LoginJourney, ABoundAccountKeepsItsPlayerThroughALogout) {
+  const auto other = game.server.createAccount(players::fresh());
+  reachLoginScreen();
+  makeTemporaryAccount();
+  game.enterGame();
+  const int64_t id = account().getId();
+  const std::string temporaryName = account().getCentreName();
+
+  reachLoginScreen();
+  game.tap("onClickPreBlind");
+  fillRegistration(other.name, "peach", "peach");
+  submit("btnDoBlind");
+  confirm("login_error_msg_name_taken");
+  EXPECT_EQ(account().getCentreName(), temporaryName);
+
+  game.tap("onClickPreBlind");
+  fillRegistration("13800138000", "peach", "peach");
+  game.picture("login/bind");
+  submit("btnDoBlind");
+  confirm("account_binding_ok");
+  EXPECT_EQ(game.textOf("labelMyAccount"), "13800138000");
+  game.picture("login/manager");
+  game.tap("onClickLogout");
+  confirm("confirm_logout", "logout");
+  EXPECT_TRUE(game.shows("btnFastRegister"));
+
+  reachLoginScreen();
+  EXPECT_FALSE(account().getIsRegisted());
+  logInWith("13800138000", "plum");
+  EXPECT_EQ(game.textOf("labelError"), _tr("login_error_msg_wrong_password"));
+  game.picture("login/wrong-password");
+  logInWith("13800138000", "peach");
+  game.tap("btnEnter");
+  EXPECT_EQ(account().getId(), id);
+}
+
+TEST_F(LoginJourney, ATemporaryAccountThatCannotBeMadeIsReportedAndNotCounted) {
+  game.channels.downloadChannel = "appstore";
+  reachLoginScreen();
+  game.tap("btnCloseLogin");
+  game.server.stop();
+  submit("btnEnter");
+  EXPECT_EQ(game.textOf("labelError"), _tr("login_error_msg_network"));
+  EXPECT_THAT(game.device.calls, testing::IsEmpty());
+
+  game.server.start();
+  submit("btnEnter");
+  confirm("login_tip");
+  EXPECT_TRUE(account().getIsRegisted());
+  EXPECT_THAT(game.device.calls, testing::SizeIs(1));
+}
+
+TEST_F(LoginJourney, TheBackKeyAsksOnceAndThenQuits) {
+  reachLoginScreen();
+  game.back();
+  game.back();
+  EXPECT_EQ(std::ranges::count(game.texts(), _tr("confirm_quit")), 1);
+  EXPECT_FALSE(engine::Director::Instance().isQuitting());
+  confirm("confirm_quit", "quit");
+  EXPECT_TRUE(engine::Director::Instance().isQuitting());
+}
+
+}  // namespace
+}  // namespace client
