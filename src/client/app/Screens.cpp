@@ -2,6 +2,7 @@
 
 #include "client/controller/ControllerFactory.h"
 #include "client/controller/MainStageController.h"
+#include "client/controller/battle/BattleController.h"
 #include "client/controller/login/LoginController.h"
 
 namespace client {
@@ -10,6 +11,7 @@ void addScreens(ControllerFactory& factory) {
   // One line for each controller, in the order of ControllerType.
   factory.add<LoginController, route::Login>();
   factory.add<MainStageController, route::MainStage>();
+  factory.add<BattleController, route::Battle>();
 }
 
 }  // namespace client

@@ -4,6 +4,7 @@
 
 #include "client/model/battle/BattleScreen.h"
 #include "client/view/battle/board/BattleGrid.h"
+#include "client/view/battle/token/TokenStage.h"
 #include "client/view/component/BaseView.h"
 
 namespace client {
@@ -11,17 +12,21 @@ namespace client {
 class ArenaOverlay;
 class ArenaWait;
 class BattleBackdrop;
+class BattleBanners;
 class BattleCardView;
 class BattleController;
 class BattleFieldView;
 class BattlePieces;
 class BattlePreview;
-class BattleResultView;
-class PlaybackControls;
+class BattleSheets;
+class SkipButton;
 
 // The one battle screen. It is set up anew for every preview, in which the player places cards, and for every
 // replay.
-class BattleView : public BaseView, public BattleScreen, public WithDelegate<BattleController> {
+class BattleView : public BaseView,
+                   public BattleScreen,
+                   public TokenStage,
+                   public WithDelegate<BattleController> {
 public:
   static constexpr int kCountdownSeconds = 30;
 
@@ -42,8 +47,8 @@ public:
   bool getIsLocalFight() const { return _isLocalFight; }
   bool getIsLocalPlay() const { return _isLocalPlay; }
   // Null before the first set-up.
-  Battle* getBattleData() const { return _battle.get(); }
-  engine::Vec2 getPosByIndex(int cell) const { return cellPoint(cell); }
+  Battle* getBattleData() const override { return _battle.get(); }
+  engine::Vec2 getPosByIndex(int cell) const override { return cellPoint(cell); }
   // These give null for what the screen lacks.
   BattleFieldView* getFieldViewByPos(int cell) const;
   BattleCardView* getCardViewByCardPos(int cell) const;
@@ -118,7 +123,8 @@ protected:
   void onExit() override;
 
 private:
-  void stopTime();
+  void setupPlayback(Battle& battle);
+  void removePlaybackControls();
 
   bool _isLocalFight;
   bool _isLocalPlay;
@@ -126,14 +132,15 @@ private:
   PreviewState _state;
   base::Weak<Battle> _battle;
   std::unique_ptr<BattleBackdrop> _backdrop;
-  std::unique_ptr<ArenaWait> _arena;
-  // These last for one set-up. The preview and the playback controls never exist together.
   std::unique_ptr<BattlePieces> _pieces;
-  std::shared_ptr<BattlePreview> _preview;
-  base::Weak<PlaybackControls> _controls;
+  std::unique_ptr<ArenaWait> _arena;
+  std::unique_ptr<BattleSheets> _sheets;
+  // Children, which last for one set-up.
+  base::Weak<BattleBanners> _banners;
+  base::Weak<BattlePreview> _preview;
+  base::Weak<engine::Node> _speedSwitch;
+  base::Weak<SkipButton> _skip;
   base::Weak<engine::Node> _clock;
-  base::Weak<engine::Node> _banners;
-  base::Weak<BattleResultView> _battleResultView;
 };
 
 }  // namespace client

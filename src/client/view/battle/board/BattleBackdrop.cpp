@@ -1,0 +1,45 @@
+#include "client/view/battle/board/BattleBackdrop.h"
+
+#include "client/helper/ccbHelper.h"
+#include "client/manager/ResManager.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "config/battle.pb.h"
+#include "engine/scene/Director.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+enum Effect { kFair, kMist };
+constexpr int kButterflies = 5020148;
+
+void showButterflies(Node& sky) {
+  const float middle = screenCenter().y;
+  for (const Vec2 point : {Vec2(40, middle - 300), Vec2(screenSize().width - 50, middle + 160)}) {
+    const Res butterflies = _res(kButterflies);
+    if (butterflies.flipY) butterflies.getAnimation()->setFlipY(true);
+    butterflies.showIn(sky, point);
+  }
+}
+
+}  // namespace
+
+void BattleBackdrop::show(Node& screen, const cfg::BattleThemeConfig& theme) {
+  _res(theme.bg()).showIn(screen, screenCenter());
+
+  removeWeather();
+  _weather = runningScene().addChildView(make<Node>());
+  _weather->setName("battleWeather");
+  switch (theme.effect()) {
+    case kFair: showButterflies(*_weather); break;
+    case kMist: _weather->addChild(ccbHelper::load("anim_Mist.ccbi")); break;
+    default: _res(theme.effect()).showIn(*_weather);
+  }
+}
+
+void BattleBackdrop::removeWeather() {
+  if (_weather) _weather->removeFromParent();
+  _weather.reset();
+}
+
+}  // namespace client
