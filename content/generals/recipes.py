@@ -2,8 +2,10 @@
 import runpy
 from pathlib import Path
 
+from packer.art import lettering
+from packer.art.palette import color_of
 from packer.art.studio import recipe
-from packer.art.svg import rect
+from packer.art.svg import disc, rect
 
 TABLES = Path(__file__).parent / "tables"
 
@@ -22,6 +24,12 @@ def reach(w, h, name):
     side = min(w / len(rows[0]), h / len(rows))
     return "".join(rect(column * side + 1.5, line * side + 1.5, side - 3, side - 3, CELL_COLOURS[cell], 3)
                    for line, cells in enumerate(rows) for column, cell in enumerate(cells))
+
+
+@recipe
+def troop_sign(w, h, icon, color):
+    """All glyph and no rim, because a token shows it 18 points wide."""
+    return disc(w / 2, h / 2, w / 2, color_of(color)) + lettering.icon(icon, w / 2, h / 2, w * 0.88, "#fff")
 
 
 def art(rows):

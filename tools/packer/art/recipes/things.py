@@ -1,6 +1,7 @@
 """Icons, graded tiles and borders, words, seals and chests."""
 from .. import lettering
 from ..lettering import column, fitting, text
+from ..moments import FLAME
 from ..ornament import fret, gem, halo, mount, sunburst, twinkle
 from ..palette import GOLD, INK, choose, clear, color_of, darker, enamel, lighter, metal
 from ..studio import recipe
@@ -226,6 +227,7 @@ def rays(w, h, color="yellow", count=16):
 def mote(w, h, shape="dot"):
     """One particle; white, so that its system can colour it."""
     shapes = {
+        "flame": at(0, 23, path(FLAME, linear("#d8d8d8", "#fff")), 0.5),
         "dot": disc(0, 0, 24, radial("#fff", (0.35, "#ffffffa0"), "#ffffff00")),
         "twinkle": disc(0, 0, 16, radial("#ffffffc0", "#ffffff00")) + twinkle(0, 0, 23, "#fff"),
         "petal": path("M0 20C-20 4-14-16-4-20L0-14L4-20C14-16 20 4 0 20Z", "#fff"),
