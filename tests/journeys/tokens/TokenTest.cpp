@@ -124,6 +124,29 @@ TEST_F(BattleTokenJourney, ThreePropertiesShowAndTheRestWait) {
   EXPECT_EQ(view.getPropertyAtkIconPosition(), Vec2(43, -32));
 }
 
+TEST_F(BattleTokenJourney, TheTerrainsBonusFollowsTheCardAndMakesRoomForProperties) {
+  constexpr int kArcherOnHill = 2003, kArcherInForest = 3003;
+  cfg::TerritoryEffectConfig gain, nothing;
+  gain.add_prop();
+  auto& table = *AllConfig::Instance().findTable("territoryeffect");
+  table.put(kArcherOnHill, &gain);
+  table.put(kArcherInForest, &nothing);
+  field->battle->setTerrain(9, static_cast<int>(PbFieldType::Hill));
+  field->battle->setTerrain(13, static_cast<int>(PbFieldType::Forest));
+
+  BattleCardView& token = field->stand(9, Archer);
+  const auto& icons = token.find("terrain")->children();
+  token.onBeginBattle();
+  ASSERT_EQ(icons.size(), 1);
+  EXPECT_EQ(icons[0]->position(), Vec2(43, 32));
+  token.execChangeStatusEvent(change(0, 15, 1));
+  EXPECT_EQ(icons[0]->position(), Vec2(43, 0));
+
+  token.getData()->setPos(13);
+  token.playFieldEffect();
+  EXPECT_TRUE(icons.empty());
+}
+
 TEST_F(BattleTokenJourney, OnlyALeadersFinalDeathTakesTheCamera) {
   const auto card = StagedField::makeCard(5, Infantry);
   card->setIsPrimary(true);
