@@ -82,6 +82,7 @@ void Battle::prepareBattle(fight::Check check) {
   if (!_check) return;
   const auto& info = _check->info();
   _isFormationMode = true;
+  _isPlayingReview = false;
   _fightType = info.fighttype();
   _selfIsAttacker = true;
 
