@@ -37,8 +37,7 @@ BaseController* ControllerFactory::create(ControllerType kind) {
 
 bool ControllerFactory::open(ControllerType kind, const std::any& route) {
   BaseController* controller = create(kind);
-  if (controller) _entries.at(route.type())(*controller, route);
-  return controller != nullptr;
+  return controller && _entries.at(route.type())(*controller, route);
 }
 
 void ControllerFactory::markEntered(std::shared_ptr<BaseController> controller) {

@@ -18,7 +18,8 @@ public:
 
   static ControllerFactory& Instance() { return dynamic_cast<ControllerFactory&>(navigator()); }
 
-  // Makes a controller class known, with every route that leads into it.
+  // Makes a controller class known, with every route that leads into it. An `enter` may refuse by giving
+  // false.
   template <class Controller, class... Routes>
   void add() {
     (addRoute<Controller, Routes>(), ...);
@@ -46,7 +47,15 @@ private:
   void addRoute() {
     _creators[Route::kind] = [] { return std::make_shared<Controller>(); };
     _entries[typeid(Route)] = [](BaseController& controller, const std::any& route) {
-      static_cast<Controller&>(controller).enter(std::any_cast<const Route&>(route));
+      const auto enter = [&] {
+        return static_cast<Controller&>(controller).enter(std::any_cast<const Route&>(route));
+      };
+      if constexpr (std::is_void_v<decltype(enter())>) {
+        enter();
+        return true;
+      } else {
+        return enter();
+      }
     };
   }
 
@@ -54,7 +63,7 @@ private:
   void markEntered(std::shared_ptr<BaseController> controller);
 
   std::map<ControllerType, std::function<std::shared_ptr<BaseController>()>> _creators;
-  std::map<std::type_index, std::function<void(BaseController&, const std::any&)>> _entries;
+  std::map<std::type_index, std::function<bool(BaseController&, const std::any&)>> _entries;
   std::shared_ptr<BaseController> _curController;
   std::shared_ptr<BaseController> _lastEntered;
   ControllerType _currentControllerType = ControllerType::NONE;

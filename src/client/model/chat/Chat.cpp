@@ -88,4 +88,9 @@ void Chat::onChatViewClosed() {
   engine::notifications().post(EventType::UPDATE_TIP);
 }
 
+void Chat::reset() {
+  for (auto& [channel, lines] : _lines) lines = {};
+  _hasNewMessage = false;
+}
+
 }  // namespace client

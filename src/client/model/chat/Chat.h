@@ -45,6 +45,9 @@ public:
   // The popup has left the screen, and what it showed counts as read.
   void onChatViewClosed();
 
+  // Another player must not read these lines.
+  void reset();
+
 private:
   void onChatS2C(const proto::ChatS2C& message);
   void add(ChatMessage line);

@@ -62,7 +62,7 @@ route::Scenario newestStage() {
 
 bool entryActView(ActMenu menu, bool fightNow) {
   if (navigator().go(route::Activity{menu, fightNow})) return true;
-  navigator().setCurrentControllerType(ControllerType::NONE);
+  if (navigator().isOn(route::Activity::kind)) navigator().setCurrentControllerType(ControllerType::NONE);
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include "client/framework/Net.h"
 #include "client/model/achievement/Achievement.h"
 #include "client/model/activity/Activity.h"
+#include "client/model/chat/Chat.h"
 #include "client/model/collection/Illustrated.h"
 #include "client/model/draw/Mall.h"
 #include "client/model/formation/BattleFormation.h"
@@ -52,6 +53,7 @@ void Player::beginLogin(int64_t playerId) {
   _friendLeadShip = 0;
   BattleFormation::Instance().reset();
   Bable::Instance().reset();
+  Chat::Instance().reset();
   gameData().forgetSession();
 }
 
@@ -157,7 +159,8 @@ int64_t Player::getCreateTime() const { return Clock::Instance().getPlayerCreate
 int Player::getItemCountLimit() const { return static_cast<int>(initData(InitData::ItemCountLimit)); }
 
 int Player::getMaxSpirit() const {
-  return static_cast<int>(initData(InitData::MaxSpirit)) + getTalentBonus(kMaxSpiritTalent) + getVipSpiritBonus();
+  return static_cast<int>(initData(InitData::MaxSpirit)) + getTalentBonus(kMaxSpiritTalent) +
+         getVipSpiritBonus();
 }
 
 int Player::getMaxToken() const {
