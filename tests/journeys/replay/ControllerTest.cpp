@@ -50,11 +50,11 @@ TEST_F(BattleControllerJourney, LeavingAtAnyMomentOfAReplayRestoresPaceMusicAndT
 
     navigator().go(route::MainStage{});
     EXPECT_FALSE(ShownBattle::find());
+    EXPECT_TRUE(runningScene().getNoticeView().isVisible());
     game.advance(6);
     EXPECT_EQ(engine::scheduler().timeScale(), 1);
     EXPECT_EQ(settings().CONFIG_DEFAULT_ANIM_DELAY_RATIO, 1);
     EXPECT_THAT(engine::Audio::Instance().music(), testing::EndsWith(BGM_MAIN));
-    EXPECT_TRUE(runningScene().getNoticeView().isVisible());
   }
 }
 
