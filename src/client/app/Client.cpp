@@ -11,6 +11,7 @@
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/helper/UIHelper.h"
+#include "client/manager/GuideManager.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Routes.h"
 #include "client/model/guide/Guide.h"
@@ -79,6 +80,7 @@ struct Client::Services {
   SoundManager sounds;
   ScenePrompts prompts;
   GameData hub;
+  GuideManager guideManager;
   ControllerFactory controllers;
 };
 

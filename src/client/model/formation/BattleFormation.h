@@ -35,6 +35,8 @@ class FormationListener {
 public:
   // Redraws from the saved slot.
   virtual void onFormationSaved() = 0;
+  // For the guide: lets only the card on one cell be dragged, to the other.
+  virtual void tipMoveCard(int fromCell, int toCell) = 0;
 
 protected:
   ~FormationListener() = default;

@@ -29,7 +29,7 @@ Guide::Guide() {
 
 void Guide::reset() {
   _last = _current = nullptr;
-  _layer.reset();
+  removeGuideLayer();
   buildSteps();
   buildGuides();
 }

@@ -14,6 +14,7 @@ using Result = proto::SaveBattleFormationResultS2C;
 using testing::ElementsAre;
 
 struct Editor : FormationListener, base::Owner {
+  void tipMoveCard(int, int) override {}
   int redraws = 0;
   void onFormationSaved() override { ++redraws; }
 };
@@ -26,7 +27,9 @@ protected:
              battle { battle { id: BATTLE_INDEX_NORMAL_1 cards { card: 1 pos: 5 leader: 1 } cards { card: 3 pos: 6 } } })");
   }
 
-  void save(BattleIndex slot) { model.reqSaveBattleFormationC2S(slot, {{2, 9, 1}}, {this, [this] { ++saved; }}); }
+  void save(BattleIndex slot) {
+    model.reqSaveBattleFormationC2S(slot, {{2, 9, 1}}, {this, [this] { ++saved; }});
+  }
   // Answers as the server does, with its copy of the slot.
   BattleIndex accept() {
     const auto formation = takeSent<Request>().at(0).battle();

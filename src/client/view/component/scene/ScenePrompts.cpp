@@ -1,5 +1,6 @@
 #include "client/view/component/scene/ScenePrompts.h"
 
+#include "client/manager/GuideManager.h"
 #include "client/manager/SoundManager.h"
 #include "client/view/component/bars/GameBottomBar.h"
 #include "client/view/component/popup/Common.h"
@@ -67,7 +68,7 @@ void ScenePrompts::showCriticalBadge() {
   badge->run(sequence(popUp, sink, removeSelf()));
 }
 
-void ScenePrompts::runGuideStep() { guideStepDue.emit(); }
+void ScenePrompts::runGuideStep() { _executeNewBird(); }
 
 void ScenePrompts::floatNumber(const FloatingNumber& number) {
   Toast::showIconNum({.text = number.text,

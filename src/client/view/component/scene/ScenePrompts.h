@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Signal.h"
 #include "client/model/Prompts.h"
 
 namespace client {
@@ -8,9 +7,6 @@ namespace client {
 // Shows what the models have to say in the running scene.
 class ScenePrompts : public Prompts {
 public:
-  // For whoever shows the guide's steps.
-  base::Signal<> guideStepDue;
-
   void toast(const std::string& text, Place place) override;
   void alert(const std::string& text, base::Callback<void()> onConfirm) override;
   void ask(Question question) override;

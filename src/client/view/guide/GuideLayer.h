@@ -1,0 +1,40 @@
+#pragma once
+
+#include "client/view/guide/GuideStepLayer.h"
+
+namespace client {
+
+// Darkens the screen but for a hole, through which alone taps pass, with a finger on it and the adviser's
+// words beside it. Without a hole, a tap anywhere moves on.
+class GuideLayer : public GuideStepLayer {
+public:
+  GuideLayer(const GuideStep& step, engine::Rect hole);
+
+  int getStepId() const { return _stepId; }
+  bool belongsToWeakStep() const override { return _isWeak; }
+
+  engine::Rect getMaskRect() const { return _hole; }
+  void setMaskRect(engine::Rect hole);
+  // Calls `aim` every frame while the finger flies, since its target may lie on a popup that is still
+  // growing.
+  void follow(base::Callback<void()> aim);
+
+private:
+  bool hasHole() const { return _hole.size() != engine::Size(); }
+  bool answersAt(engine::Vec2 point) const { return !hasHole() || _hole.contains(point); }
+  void listen();
+  void shadeAroundHole();
+  void showFinger(engine::Node& finger);
+  void showBubble(const GuideStep& step);
+  void showEffect(GuideConfig::GuideEffectType effect);
+
+  int _stepId;
+  bool _isWeak;
+  engine::Rect _hole;
+  engine::Node* _shade = nullptr;
+  engine::Node* _bubble = nullptr;
+  // Stands at the hole's centre, and carries the finger and the effect.
+  engine::Node* _focus = nullptr;
+};
+
+}  // namespace client

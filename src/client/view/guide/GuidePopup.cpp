@@ -1,0 +1,35 @@
+#include "client/view/guide/GuidePopup.h"
+
+#include "client/helper/ccbHelper.h"
+#include "client/manager/ResManager.h"
+#include "client/model/Navigator.h"
+#include "client/model/Routes.h"
+#include "client/model/guide/GuideStep.h"
+#include "engine/text/Label.h"
+
+namespace client {
+using namespace engine;
+
+GuidePopup::GuidePopup(const GuideStep& step)
+    : GuideStepLayer("GuidePopup"), _closeType(CloseType{step.getPopCloseType()}) {
+  ccbRegisterPkg pkg(*this, "GuidePopupCCB");
+  pkg.addFunc("confirmCallback", this, &GuidePopup::confirmCallback);
+  Layout& layout = *addChild(ccbHelper::load("GuidePopup.ccbi", pkg));
+  layout.get<Label>("label_title").setText(step.getPopTitle());
+  layout.get<Label>("label_content").setText(step.getPopContent());
+  if (step.getPopIcon() > 0) _res(step.getPopIcon()).showIn(layout.get("nodeIcon"));
+}
+
+// On the way home it stays the guide's layer, unseen, until the next step replaces it.
+void GuidePopup::confirmCallback() {
+  setVisible(false);
+  if (_closeType == CloseType::Close) {
+    Guide::Instance().removeGuideLayer();
+    reportDismissal();
+  } else if (_closeType == CloseType::GoHome) {
+    if (navigator().isOn(ControllerType::HOME_CONTROLLER)) return reportDismissal();
+    navigator().go(route::Home{});
+  }
+}
+
+}  // namespace client
