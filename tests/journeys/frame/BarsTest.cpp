@@ -6,6 +6,7 @@
 #include "client/view/component/controls/ProgressBarView.h"
 #include "client/view/component/tips/TipPic.h"
 #include "engine/widget/TableView.h"
+#include "support/base/FakeSdks.h"
 
 namespace client {
 namespace {
@@ -134,6 +135,7 @@ TEST_F(FrameworkJourney, ANewReportMarksTheExpeditionExceptOnItsOwnScreen) {
 }
 
 TEST_F(FrameworkJourney, OneChannelAddsItsAccountEntries) {
+  support::FakePlugin plugin;
   game.channels.loginChannel = "kuaifa";
   start();
   bottomBar().scrollByIndex(8);

@@ -1,34 +1,13 @@
 #include "LoginJourney.h"
 #include "client/controller/ControllerFactory.h"
 #include "client/controller/login/LoginController.h"
-#include "shell/account/SdkManager.h"
-#include "shell/account/SdkPluginManager.h"
+#include "support/base/FakeSdks.h"
 
 namespace client {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Calls = std::vector<std::string>;
-
-struct FakePlugin : shell::SdkPluginManager {
-  using AccountSdk::verify;
-  void login() override { calls.push_back("login"); }
-  void logout() override { calls.push_back("logout"); }
-  void switchAccount() override { calls.push_back("switchAccount"); }
-  void setSubChannel(const std::string& subChannel) override { calls.push_back(subChannel); }
-  Calls take() { return std::exchange(calls, {}); }
-
-  Calls calls;
-};
-
-struct FakeStore : shell::SdkManager {
-  using AccountSdk::verify;
-  using SdkManager::reportLogout;
-  void login() override { ++logins; }
-
-  int logins = 0;
-};
 
 class ChannelLoginJourney : public LoginJourney {
 protected:
@@ -38,8 +17,8 @@ protected:
   }
 
   const support::StandinHost::Account lord = game.server.createAccount(players::fresh());
-  FakePlugin plugin;
-  FakeStore store;
+  support::FakePlugin plugin;
+  support::FakeStore store;
 };
 
 TEST_F(ChannelLoginJourney, APluginIsAskedUntilItHasAUser) {
