@@ -75,7 +75,7 @@ def crosshair(w, h, t=0.0):
     beat = 0.5 + 0.5 * math.sin(t * math.tau)
     edge = 3 + 3 * beat
     brackets = corners(w, h, line(f"M{edge} {edge + 24}V{edge}H{edge + 24}", "#ffe070", 4.5))
-    return (inset(w, h, 2, clear("#ff3820", 0.4 + 0.16 * beat), 12, "#ff5030", 3) + brackets
+    return (inset(w, h, 2, clear("#ff3820", 0.3 + 0.14 * beat), 12, "#ff5030", 3) + brackets
             + faded(icon("crossed-swords", w / 2, h / 2, 46, "#fff0d0", None), 0.85))
 
 
@@ -144,10 +144,10 @@ def troop_rules(w, h):
 def field_rules(w, h):
     terrain = at(0, 4, hill(62, 62)) + at(44, 0, tree(56, 64)) + at(20, 40, building(60, 64, "tower"))
     rules = [
-        (at(0, 0, crosshair(100, 100)), "射程", "按住武将，红格即是其攻击范围。", "近战在前，远程在后。"),
-        (terrain, "地形", "山地、树林、箭塔各利于不同兵种，", "占据地利可提升攻击。"),
+        (at(0, 0, crosshair(100, 100)), "射程", "按住武将，红格标出其射程。", "近战在前，远程在后。"),
+        (terrain, "地形", "山地利于据守，树林利于闪避；", "远程登山上塔，攻击更强。"),
         (at(10, 10, badge(80, 80, "帅", "blue", "shield")), "主将", "主将阵亡，全军怒气大减；", "怒气蓄满，武将便会施展主动技。"),
-        (at(0, 0, building(100, 100, "gate")), "胜负", "武将沿各自的一路向前推进，", "攻破城门或全歼敌军即可获胜。"),
+        (at(0, 0, building(100, 100, "gate")), "胜负", "三十回合之内，攻破城墙", "或全歼敌军，即可获胜。"),
     ]
     page = ""
     for row, (picture, title, first, second) in enumerate(rules):

@@ -36,6 +36,12 @@ public:
   const standin::Player& serverPlayer() { return server.player(_account.playerId); }
   void editPlayer(const players::Edit& edit);
 
+  // Opens a campaign stage's preview from wherever the player is, and waits until the cards have landed.
+  void prepareStage(int stageId);
+  // Starts the fight if it is still a preview, and watches until the replay is over. Dialogues are tapped
+  // away.
+  void fightToTheEnd();
+
   const std::filesystem::path& writableFolder() const { return _folder.path(); }
 
   // These are read when the client starts.

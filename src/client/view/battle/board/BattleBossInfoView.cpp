@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kTrackPicture = 3025004;
 constexpr int kFillPicture = 3025005;
+constexpr Vec2 kStretch{2, 1.25};
 
 }  // namespace
 
@@ -22,7 +23,10 @@ BattleBossInfoView::BattleBossInfoView(BattleBossPtr boss) : _boss(std::move(bos
   _fill->setName("bossBarFill");
   _fill->setAnchor(anchor::kLeft);
   _fill->setPosition(-65, 20);
-  setScale(2, 1.25);
+  setScale(kStretch.x, kStretch.y);
+  auto* crest = add<Sprite>("#battle_boss_crest.png");
+  crest->setPosition(-80, 20);
+  crest->setScale(1 / kStretch.x, 1 / kStretch.y);
   updateView();
 }
 

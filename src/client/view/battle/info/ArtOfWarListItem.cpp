@@ -13,10 +13,10 @@ ArtOfWarListItem::ArtOfWarListItem(const cfg::BattleHelpConfig& row) {
   layout.get<Label>("labelName").setText(row.name());
   layout.get<Label>("labelDesc").setText(row.content());
   Node* icon = _res(row.icon()).loopIn(layout.get("nodeEffect"));
-  if (icon && row.pos() == 1) {
-    icon->setPosition(45, 25);
-    icon->setScale(0.8);
-  }
+  if (!icon) return;
+  const bool isInset = row.pos() == 1;
+  icon->setPosition(isInset ? Vec2(45, 25) : Vec2());
+  if (isInset) icon->setScale(0.8);
 }
 
 }  // namespace client

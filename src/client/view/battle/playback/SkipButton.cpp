@@ -40,10 +40,7 @@ void SkipButton::countDown() {
   // A replay's time runs faster than the player's.
   const double second = settings().CONFIG_BATTLE_SPEED_RATIO;
   _secondsLeft->setText(std::to_string(kWaitSeconds));
-  schedule(second, [this, left = kWaitSeconds]() mutable {
-    left = std::max(left - 1, 0);
-    _secondsLeft->setText(std::to_string(left));
-  });
+  schedule(second, [this] { _secondsLeft->setText(std::to_string(std::max(kWaitSeconds - ++_waited, 0))); });
   scheduleOnce(kWaitSeconds * second, [this] { allow(); });
 }
 

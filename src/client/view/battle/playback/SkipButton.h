@@ -26,6 +26,7 @@ private:
   engine::Node* _button = nullptr;
   engine::Node* _greyButton = nullptr;
   engine::TextNode* _secondsLeft = nullptr;
+  int _waited = 0;
 };
 
 }  // namespace client
