@@ -22,14 +22,12 @@ struct Plain {
 using Nickname = Plain<ControllerType::CREATE_PLAYER_NAME_CONTROLLER>;
 using System = Plain<ControllerType::SYSTEM_CONTROLLER>;
 using MainStage = Plain<ControllerType::MAIN_STAGE_CONTROLLER>;
-using ActivityStage = Plain<ControllerType::ACTIVITY_STAGE_CONTROLLER>;
 using Collection = Plain<ControllerType::CARD_ILLUSTRATED_CONTROLLER>;
 using Lottery = Plain<ControllerType::LOTTERY_CONTROLLER>;
 using FlashSale = Plain<ControllerType::CARD_FLASH_SALE>;
 using VipShop = Plain<ControllerType::SHOP_VIP_CONTROLLER>;
 using Talent = Plain<ControllerType::TALENT_CONTROLLER>;
 using Arena = Plain<ControllerType::ARENA_CONTROLLER>;
-using RankMatch = Plain<ControllerType::PVP_RANK_MATCH_CONTROLLER>;
 using Tower = Plain<ControllerType::BABEL_CONTROLLER>;
 using Friends = Plain<ControllerType::FRIEND_CONTROLLER>;
 using Guild = Plain<ControllerType::GUILD_CONTROLLER>;
@@ -53,6 +51,11 @@ struct Scenario {
   int stageId = 0;
 };
 
+struct ActivityStage {
+  static constexpr auto kind = ControllerType::ACTIVITY_STAGE_CONTROLLER;
+  bool startLastStage = false;  // Fights the last stage again as soon as the screen is up.
+};
+
 struct Battle {
   static constexpr auto kind = ControllerType::BATTLE_CONTROLLER;
   BattleStart start;
@@ -61,6 +64,11 @@ struct Battle {
 struct Expedition {
   static constexpr auto kind = ControllerType::EXPEDITION_CONTROLLER;
   bool isChallenge = false;  // Coming back from a challenge of the ranking.
+};
+
+struct RankMatch {
+  static constexpr auto kind = ControllerType::PVP_RANK_MATCH_CONTROLLER;
+  bool showReports = false;
 };
 
 // The line-up list, or one card's detail.

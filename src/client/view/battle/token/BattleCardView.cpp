@@ -104,6 +104,7 @@ bool BattleCardView::setGroupView(BattleSide side) {
 
 void BattleCardView::update() { _effects->setPosition(position()); }
 void BattleCardView::updateCardView() { _body->refresh(*_card); }
+void BattleCardView::hideVitals() { _body->showVitals(false); }
 void BattleCardView::showOutFrame() { _body->showOutline(true); }
 void BattleCardView::hideOutFrame() { _body->showOutline(false); }
 void BattleCardView::showUnitEffect(bool show) { _body->showAdvantage(show); }

@@ -13,7 +13,8 @@ class EffectLayer;
 class HitTotalView;
 class TokenBody;
 
-// The token that stands for a card on the battle grid. It is placed by its centre, and its box is its touch area.
+// The token that stands for a card on the battle grid. It is placed by its centre, and its box is its touch
+// area.
 class BattleCardView : public engine::Node, public CardActor {
 public:
   static constexpr float kSide = 100;
@@ -35,6 +36,8 @@ public:
   engine::Vec2 getCellPoint() const;
   engine::Action snapToCell();
 
+  // Leaves the picture, without the bar and the rage.
+  void hideVitals();
   void onBeginBattle();
   // The mark of a troop advantage, while another token is dragged.
   void showUnitEffect(bool show = false);

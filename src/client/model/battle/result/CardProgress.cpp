@@ -1,0 +1,31 @@
+#include "client/model/battle/result/CardProgress.h"
+
+#include "client/model/item/Card.h"
+#include "client/model/item/LevelCurve.h"
+#include "config/card.pb.h"
+#include "schema/AllConfig.h"
+
+namespace client {
+namespace {
+
+using level_curve::kFullPercent;
+
+const cfg::CardLevelupExpConfig* rowOf(int level) {
+  return AllConfig::cardlevelupexp().findIf([level](const auto& row) { return row.level() == level; });
+}
+
+double shareOf(const Card& card) {
+  const auto* row = rowOf(card.getLevel());
+  const auto* next = rowOf(card.getLevel() + 1);
+  if (!row || !next || row->exp() == 0 || next->exp() == 0) return 0;
+  return kFullPercent * static_cast<double>(card.getExperience() - row->total_exp()) / next->exp();
+}
+
+}  // namespace
+
+CardProgress CardProgress::between(const Card& before, const Card& after) {
+  if (!rowOf(before.getLevel() + 1)) return {};
+  return {shareOf(before), shareOf(after) + (after.getLevel() - before.getLevel()) * kFullPercent};
+}
+
+}  // namespace client

@@ -1,0 +1,46 @@
+#include "client/model/battle/result/PlayerGains.h"
+
+#include "client/model/item/LevelCurve.h"
+#include "client/model/player/Player.h"
+#include "client/model/scenario/Scenario.h"
+#include "config/player.pb.h"
+#include "protocol/sync.pb.h"
+#include "schema/AllConfig.h"
+
+namespace client {
+namespace {
+
+using level_curve::kFullPercent;
+
+double percentOf(int level, int64_t experience) {
+  const auto* row = AllConfig::charlevel().find(level);
+  const auto* next = AllConfig::charlevel().find(level + 1);
+  if (experience == 0 || !row || !next || next->exp() == 0) return 0;
+  return kFullPercent * static_cast<double>(experience - row->totalexp()) / next->exp();
+}
+
+PlayerGains::Standing standingAt(int level, int64_t experience) {
+  const auto* friends = AllConfig::char_friend_count().find(level);
+  return {level, player().getLeadShipAt(level), player().getSpirit(),
+          friends ? friends->friend_max_count() : 0, percentOf(level, experience)};
+}
+
+}  // namespace
+
+PlayerGains::PlayerGains(const proto::ClientSync& sync)
+    : before(standingAt(player().getLevel(), player().getExperience())), after(before) {
+  if (sync.has_common()) {
+    const proto::SyncCommon& common = sync.common();
+    after = standingAt(common.level(), common.experience());
+    after.percent += (after.level - before.level) * kFullPercent;
+    coin = common.coin() - player().getCoin();
+    experience = common.experience() - player().getExperience();
+    money = common.money() + common.point() - player().getMoney();
+    cardSoul = common.jianghun() - player().getCardSoul();
+  }
+  if (sync.changed_information().has_spirit()) after.spirit = sync.changed_information().spirit().current();
+  // The stamina that the fight cost is not part of what a new level gives.
+  if (const StagePtr& stage = Scenario::Instance().getCurrentStage()) before.spirit -= stage->getCost();
+}
+
+}  // namespace client

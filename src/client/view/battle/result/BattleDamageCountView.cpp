@@ -1,0 +1,117 @@
+#include "client/view/battle/result/BattleDamageCountView.h"
+
+#include "client/controller/ControllerFactory.h"
+#include "client/controller/battle/BattleController.h"
+#include "client/helper/ccbHelper.h"
+#include "client/model/battle/BattleReportShare.h"
+#include "client/view/battle/result/DamageEntry.h"
+#include "client/view/component/popup/ChatPopup.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/TableView.h"
+#include "protocol/battle.pb.h"
+#include "shell/account/UserLogin.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+constexpr int kPriority = -128;
+constexpr int kListPriority = -256;
+constexpr int kBackdropOpacity = 185;
+constexpr Size kRowSize{590, 85};
+// Tokens overhang their row, and headdresses rise above the first.
+constexpr float kFootroom = 6;
+constexpr float kHeadroom = 20;
+
+}  // namespace
+
+BattleDamageCountView::BattleDamageCountView(std::shared_ptr<const proto::NormalBattleResult> record,
+                                             bool isReview, bool isLocalFight)
+    : ModalPopup("BattleDamageCountView", kPriority),
+      _record(std::move(record)),
+      _isLocalFight(isLocalFight) {
+  for (const auto& entry : _record->cards()) {
+    const auto card = std::make_shared<BattleCard>();
+    card->accept(entry);
+    (card->getGroup() == BattleSide::Blue ? _ownCards : _enemyCards).push_back(card);
+  }
+  const int rowCount = static_cast<int>(std::max(_ownCards.size(), _enemyCards.size()));
+
+  ccbRegisterPkg pkg(*this, "battle_damage_count");
+  pkg.addProperty("node_container", _list)
+      .addProperty("title_damage_out", _titleDamageOut)
+      .addProperty("title_damage_bear", _titleDamageBear)
+      .addProperty("btnDamageOut", _btnDamageOut)
+      .addProperty("btnDamageBear", _btnDamageBear)
+      .addFunc("damageOutHandler", [this] { selectTab(Tab::DamageOut); })
+      .addFunc("damageBearHandler", [this] { selectTab(Tab::DamageBear); })
+      .addFunc("closeHandler", this, &ModalPopup::close)
+      .addFunc("replayHandler", this, &BattleDamageCountView::replayHandler)
+      .addFunc("leaveHandler", [this] { leaveReview(); });
+  Layout& layout = loadPanel("battle_damage_count.ccbi", pkg);
+  layout.get<Node>("btnClose").setVisible(!isReview);
+  layout.get<Node>("reviewButtons").setVisible(isReview);
+  setMaskColorAndOpacity(colors::kBlack, kBackdropOpacity);
+
+  _list->setTouchPriority(kListPriority);
+  _list->setSource(
+      this,
+      {.count = [rowCount] { return rowCount; },
+       .sizeOf = [](int row) { return Size(kRowSize.width, kRowSize.height + (row == 0 ? kHeadroom : 0)); },
+       .fill = [this](TableCell& cell, int row) { fillRow(cell, row); }});
+  layout.get<Node>("spriteArrow").setVisible(rowCount * kRowSize.height + kHeadroom > _list->size().height);
+  buildList();
+}
+
+void BattleDamageCountView::selectTab(Tab tab) {
+  if (std::exchange(_tab, tab) != tab) buildList();
+}
+
+void BattleDamageCountView::buildList() {
+  const bool isOut = _tab == Tab::DamageOut;
+  _titleDamageOut->setVisible(isOut);
+  _titleDamageBear->setVisible(!isOut);
+  _btnDamageOut->setEnabled(!isOut);
+  _btnDamageBear->setEnabled(isOut);
+  _largest = 0;
+  for (const auto* side : {&_ownCards, &_enemyCards}) {
+    for (const BattleCardPtr& card : *side) _largest = std::max(_largest, damageOf(*card));
+  }
+  _list->reloadData();
+}
+
+int64_t BattleDamageCountView::damageOf(const BattleCard& card) const {
+  return _tab == Tab::DamageOut ? card.getDamageOut() : card.getDamageBear();
+}
+
+void BattleDamageCountView::fillRow(Node& row, size_t index) const {
+  row.removeAllChildren();
+  for (const auto* side : {&_ownCards, &_enemyCards}) {
+    if (index >= side->size()) continue;
+    const BattleCardPtr& card = (*side)[index];
+    row.add<DamageEntry>(card, damageOf(*card), _largest)->setPositionY(kFootroom);
+  }
+}
+
+void BattleDamageCountView::replayHandler() {
+  if (auto* controller = ControllerFactory::Instance().getCurController<BattleController>())
+    controller->startReviewBattleWithResult(_record);
+}
+
+void BattleDamageCountView::leaveReview() const {
+  if (const auto* centre = shell::UserLogin::find(); centre && _isLocalFight) return centre->gameExit();
+  BattleReportShare& share = BattleReportShare::Instance();
+  if (share.getIsFromChat()) {
+    share.setIsFromChat(false);
+    navigator().go(route::Home{});
+    ChatPopup::show(ChatChannel::World);
+  } else if (share.getReviewFightType() == proto::PVP_NORMAL) {
+    navigator().go(route::Expedition{.isChallenge = false});
+  } else if (share.getReviewFightType() == proto::PVE_NORMAL) {
+    navigator().go(route::Scenario{});
+  } else {
+    navigator().go(route::RankMatch{.showReports = true});
+  }
+}
+
+}  // namespace client
