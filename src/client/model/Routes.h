@@ -9,6 +9,10 @@
 #include "client/model/battle/BattleStart.h"
 #include "client/model/shop/ShopCurViewType.h"
 
+namespace Trelvonic::Protocal {
+enum BattleIndex : int;
+}
+
 // A route is one way into a controller, with its arguments:
 // `navigator().go(route::Shop{ShopCurViewType::PAY})`. The controller has an `enter` that takes it.
 namespace client::route {
@@ -59,6 +63,13 @@ struct ActivityStage {
 struct Battle {
   static constexpr auto kind = ControllerType::BATTLE_CONTROLLER;
   BattleStart start;
+};
+
+// The full-screen editor of one saved formation.
+struct FormationEditor {
+  static constexpr auto kind = ControllerType::BATTLE_FORMATION_CONTROLLER;
+  Trelvonic::Protocal::BattleIndex slot;
+  bool isAttacker = true;
 };
 
 struct Expedition {

@@ -1,8 +1,11 @@
 #include "client/view/battle/BattleSheets.h"
 
+#include "client/controller/battle/BattleController.h"
 #include "client/framework/Localization.h"
 #include "client/model/Prompts.h"
 #include "client/view/battle/BattleView.h"
+#include "client/view/battle/result/BattleDamageCountView.h"
+#include "client/view/battle/result/BattleResultView.h"
 #include "client/view/intro/StoryPrintView.h"
 
 namespace client {
@@ -16,11 +19,22 @@ void BattleSheets::openFormationEditor(BattleView&, proto::BattleIndex) { sayNot
 
 void BattleSheets::openFormationSwitch(BattleView&, proto::BattleIndex) { sayNotOpen(); }
 
-void BattleSheets::prepareResult(const BattleOutcome&) {}
+void BattleSheets::prepareResult(const BattleOutcome& outcome) {
+  _result = _screen.addChild(engine::make<BattleResultView>(outcome, _screen), battle_z::kButtons);
+  _result->setDelegate(_screen.getDelegate());
+  _result->setVisible(false);
+}
 
-void BattleSheets::showResult() { sayNotOpen(); }
+void BattleSheets::showResult() {
+  if (!_result) return;
+  _result->setVisible(true);
+  _result->enter();
+}
 
-void BattleSheets::showStatistics(std::shared_ptr<const proto::NormalBattleResult>) { sayNotOpen(); }
+void BattleSheets::showStatistics(std::shared_ptr<const proto::NormalBattleResult> record) {
+  _screen.addChild(engine::make<BattleDamageCountView>(std::move(record), true, _screen.getIsLocalFight()),
+                   battle_z::kPanel);
+}
 
 void BattleSheets::showEpilogue(const std::string& text) {
   _screen.addChild(engine::make<StoryPrintView>(text, false), battle_z::kPanel);
