@@ -1,9 +1,9 @@
 #include "client/model/battle/result/CardProgress.h"
 
+#include "client/config/AllConfig.h"
 #include "client/model/item/Card.h"
 #include "client/model/item/LevelCurve.h"
 #include "config/card.pb.h"
-#include "schema/AllConfig.h"
 
 namespace client {
 namespace {

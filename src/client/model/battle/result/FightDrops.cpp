@@ -1,5 +1,6 @@
 #include "client/model/battle/result/FightDrops.h"
 
+#include "client/config/AllConfig.h"
 #include "client/model/battle/result/PlayerGains.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
@@ -9,7 +10,6 @@
 #include "client/model/player/Player.h"
 #include "config/expedition.pb.h"
 #include "protocol/sync.pb.h"
-#include "schema/AllConfig.h"
 
 namespace client {
 namespace {

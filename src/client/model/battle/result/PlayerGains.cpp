@@ -1,11 +1,11 @@
 #include "client/model/battle/result/PlayerGains.h"
 
+#include "client/config/AllConfig.h"
 #include "client/model/item/LevelCurve.h"
 #include "client/model/player/Player.h"
 #include "client/model/scenario/Scenario.h"
 #include "config/player.pb.h"
 #include "protocol/sync.pb.h"
-#include "schema/AllConfig.h"
 
 namespace client {
 namespace {

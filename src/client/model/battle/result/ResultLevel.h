@@ -2,6 +2,7 @@
 
 #include "protocol/battle.pb.h"
 #include "protocol/fight_type.pb.h"
+#include "schema/Messages.h"
 
 namespace client {
 

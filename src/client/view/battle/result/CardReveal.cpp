@@ -6,6 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/widget/Widget.h"
 
 namespace client {
 using namespace engine;
@@ -62,7 +63,7 @@ void CardReveal::turnPage(float swipe) {
 
 void CardReveal::closeHandler() {
   removeFromParent();
-  closed();
+  closed.emit();
 }
 
 }  // namespace client
