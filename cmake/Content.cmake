@@ -1,4 +1,5 @@
 set(TRELVONIC_CONTENT_DIR ${PROJECT_BINARY_DIR}/content)
+set(TRELVONIC_TABLES_FILE ${TRELVONIC_CONTENT_DIR}/config/datas/all_config_data.data)
 
 set(cache_home "$ENV{XDG_CACHE_HOME}")
 if(NOT cache_home)
@@ -13,5 +14,6 @@ endif()
 # Runs at every build: the packer knows by itself what is out of date.
 add_custom_target(content ALL
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/pack ${pack_options}
+  BYPRODUCTS ${TRELVONIC_TABLES_FILE}
   COMMENT "Packing content"
   VERBATIM)

@@ -4,7 +4,12 @@
 #include "standin/activity/Meals.h"
 #include "standin/activity/SignIn.h"
 #include "standin/bag/ItemUse.h"
+#include "standin/battle/Formations.h"
+#include "standin/battle/Reviews.h"
 #include "standin/boss/Bosses.h"
+#include "standin/campaign/Chests.h"
+#include "standin/campaign/StageFights.h"
+#include "standin/campaign/StageTries.h"
 #include "standin/friend/Friends.h"
 #include "standin/gift/Gifts.h"
 #include "standin/guild/Guilds.h"
@@ -31,6 +36,11 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Gifts>(game));
   features.push_back(std::make_unique<Notices>(game));
   features.push_back(std::make_unique<ItemUse>(game));
+  features.push_back(std::make_unique<Formations>(game));
+  features.push_back(std::make_unique<Reviews>(game));
+  features.push_back(std::make_unique<StageFights>(game));
+  features.push_back(std::make_unique<StageTries>(game));
+  features.push_back(std::make_unique<Chests>(game));
   features.push_back(std::make_unique<Stores>(game));
   features.push_back(std::make_unique<Recharge>(game));
   features.push_back(std::make_unique<Activities>(game));

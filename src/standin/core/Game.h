@@ -31,6 +31,8 @@ public:
   base::Dice& dice() { return _dice; }
   Players& players() { return _players; }
   Sessions& sessions() { return _sessions; }
+  // For what is too large for a part. What is written there is not rolled back.
+  Database& database() { return _database; }
   int64_t openingTime() const;
 
   // What belongs to no single player.

@@ -1,22 +1,14 @@
 #include "standin/lord/Regeneration.h"
 
-#include "config/talent.pb.h"
 #include "config/vip.pb.h"
 #include "standin/core/Tables.h"
+#include "standin/player/Talents.h"
 
 namespace standin {
 namespace {
 
 constexpr int kStaminaTalent = 3041;
 constexpr int kTokenTalent = 3022;
-
-int talentBonus(const Player& player, int root) {
-  for (const int learned : player.state().talent().talent_list()) {
-    const auto& talent = AllConfig::talent().at(learned);
-    if (talent.talent_root() == root) return AllConfig::talentskill().at(talent.skill()).para();
-  }
-  return 0;
-}
 
 // The beat goes on while the amount is full, as the client's countdown does. What lies above the cap stays.
 void topUp(proto::Regenerating& amount, int cap, int interval, int64_t now) {

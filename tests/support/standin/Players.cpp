@@ -6,6 +6,7 @@
 #include "config/item.pb.h"
 #include "config/player.pb.h"
 #include "config/vip.pb.h"
+#include "standin/campaign/StageBook.h"
 #include "standin/core/Tables.h"
 #include "standin/login/Nicknames.h"
 #include "standin/login/StarterGift.h"
@@ -22,6 +23,7 @@ using Kind = Reward::Kind;
 constexpr int kVeteranLevel = 35;
 constexpr int kVeteranVipLevel = 3;
 constexpr int kVeteranCardLevel = 30;
+constexpr int kVeteranStage = 1020031;
 constexpr int kStackSize = 20;
 constexpr int kFirstBagItem = 20000000;
 constexpr int kCardChip = 3;
@@ -34,6 +36,14 @@ constexpr int kReserves[] = {11050101, 13050202, 14050201, 11040102, 11030101, 1
 void raiseTo(Player& player, int level) {
   const int64_t lacking = AllConfig::charlevel().at(level).totalexp() - player.common().experience();
   player.treasury().grant(Reward::of(Kind::Experience, lacking));
+}
+
+void passUpTo(Player& player, int stage) {
+  standin::StageBook book(player);
+  if (stage == 0 || book.isPassed(stage)) return;
+  const auto& row = AllConfig::stage().at(stage);
+  passUpTo(player, row.pre_stage());
+  book.pass(row);
 }
 
 void recruit(Player& player) {
@@ -91,6 +101,19 @@ Preset Preset::atLevel(int level) const {
   return with([level](Player& player) { raiseTo(player, level); });
 }
 
+Preset Preset::passedUpTo(int stage) const {
+  return with([stage](Player& player) { passUpTo(player, stage); });
+}
+
+Preset Preset::withAllStarsOf(int chapter) const {
+  return with([chapter](Player& player) {
+    for (const auto& stage : AllConfig::stage()) {
+      if (stage.chapter_id() == chapter && standin::typeOf(stage) == standin::StageType::Normal)
+        passUpTo(player, stage.id());
+    }
+  });
+}
+
 Preset Preset::guided() const {
   return with([](Player& player) { player.state().clear_newbird_step(); });
 }
@@ -108,7 +131,7 @@ Preset fresh() {
 }
 
 Preset veteran() {
-  return fresh().atLevel(kVeteranLevel).with([](Player& player) {
+  return fresh().atLevel(kVeteranLevel).passedUpTo(kVeteranStage).with([](Player& player) {
     player.common().set_vip_level(kVeteranVipLevel);
     player.common().set_vip_exp(standin::vipRow(kVeteranVipLevel).vip_exp());
     player.treasury().grant({Reward::coins(1000000), Reward::gold(10000)});

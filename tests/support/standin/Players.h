@@ -18,6 +18,10 @@ struct Preset {
   Preset with(Edit edit) const;
   Preset named(std::string nickname) const;
   Preset atLevel(int level) const;
+  // Has won that campaign stage and all that lead to it, without their rewards. The level is left alone.
+  Preset passedUpTo(int stage) const;
+  // Has won every difficulty of the chapter's normal track.
+  Preset withAllStarsOf(int chapter) const;
   // The guides play, which they otherwise do not.
   Preset guided() const;
 };
@@ -27,7 +31,7 @@ Preset newcomer();
 // Level 1, with a nickname and the first starter general.
 Preset fresh();
 // Level 35 and VIP 3, with a dozen generals, the first six in the formation and armed, spare equipment,
-// some of every item, and plenty of each currency.
+// some of every item, and plenty of each currency. Has passed the easy stages up to 2-3 (1020031).
 Preset veteran();
 
 }  // namespace support::players

@@ -1,0 +1,49 @@
+#include "standin/battle/Reviews.h"
+
+#include "standin/battle/Showpiece.h"
+
+namespace standin {
+
+Reviews::Reviews(Game& game) : Feature(game) {
+  game.database().run(
+      "CREATE TABLE IF NOT EXISTS reviews (id INTEGER PRIMARY KEY, report BLOB NOT NULL, battle BLOB NOT "
+      "NULL)");
+  handle(&Reviews::review);
+  listen(&Reviews::share);
+  handle(&Reviews::stageTrialFight);
+}
+
+// Should the transaction fail after this, the row stays, and nobody learns its id.
+int64_t Reviews::keep(const proto::SharedReport& report, const proto::NormalBattleResult& battle) {
+  const auto rows = game.database().run("INSERT INTO reviews (report, battle) VALUES (?, ?) RETURNING id",
+                                        {report.SerializeAsString(), battle.SerializeAsString()});
+  return rows.at(0).number(0);
+}
+
+void Reviews::review(Request& request, const proto::PVPQueryReportReview& message) {
+  const auto rows = game.database().run("SELECT battle FROM reviews WHERE id = ?", {message.review_id()});
+  proto::PVPQueryReportReviewResult reply;
+  const bool isFound =
+      !rows.empty() && reply.mutable_view()->mutable_result()->ParseFromString(rows[0].bytes(0));
+  reply.set_error(isFound ? reply.NO_ERROR_CODE : reply.NOT_FOUND_REVIEW);
+  request.reply(std::move(reply));
+}
+
+void Reviews::share(Request& request, const proto::ShareReportC2S& message) {
+  const auto rows = game.database().run("SELECT report FROM reviews WHERE id = ?", {message.report()});
+  proto::ReportShareS2C push;
+  auto& report = *push.add_share();
+  if (rows.empty() || !report.ParseFromString(rows[0].bytes(0)) || report.ft() != message.ft()) return;
+  const int64_t sharer = request.player.id();
+  if (report.attacker().id() != sharer && report.defender().id() != sharer) return;
+
+  report.set_view(message.report());
+  *push.mutable_player() = request.player.relationRecord();
+  game.broadcast(push);
+}
+
+void Reviews::stageTrialFight(Request& request, const proto::DebugGetSingleFightResult&) {
+  request.reply(simulate(showpieceEncounter(game.dice().between(0, INT32_MAX))).record);
+}
+
+}  // namespace standin
