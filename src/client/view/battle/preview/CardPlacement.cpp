@@ -65,6 +65,8 @@ CardPlacement::CardPlacement(const BattlePieces& pieces, const BattleView::Previ
 
 void CardPlacement::restrictTo(int fromCell, int toCell) {
   const auto isOther = [=](int cell) { return cell != fromCell && cell != toCell; };
+  _cells = _pieces.cells();
+  _tokens = _pieces.tokens();
   std::erase_if(_cells, [&](const BattleFieldView* view) { return isOther(view->getData()->getPos()); });
   std::erase_if(_tokens, [&](const BattleCardView* token) { return isOther(token->getData()->getPos()); });
   if (BattleCardView* blocker = _pieces.tokenOn(toCell)) blocker->setDragEnabled(false);
