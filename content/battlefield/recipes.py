@@ -52,7 +52,7 @@ def grove(w, h, season="summer"):
 
 
 @recipe
-def mist(w, h, strength=0.3):
+def mist(w, h, strength=0.14):
     veil = radial(clear("#f4f6f0", strength), (0.55, clear("#f4f6f0", strength * 0.7)), clear("#f4f6f0"))
     puffs = ((0.5, 0.5, 0.5, 0.5), (0.28, 0.6, 0.27, 0.32), (0.72, 0.4, 0.27, 0.32))
     return "".join(oval(w * x, h * y, w * a, h * b, veil) for x, y, a, b in puffs)

@@ -91,11 +91,25 @@ TEST_F(BattleJourney, ACampaignFightIsPlacedStartedAndWatchedToTheEnd) {
   EXPECT_EQ(std::ssize(package().getAllCards()), game.serverPlayer().state().card().card_size());
 }
 
+TEST_F(BattleJourney, APassedStageIsSkippedToItsResult) {
+  game.loginAs(players::veteran());
+  game.prepareStage(1010051);
+  game.tap("btnStartBattle");
+  game.waitFor("btnSkip", 1);
+  game.advance(1);
+  game.picture("battle/hills");
+  game.tap("btnSkip");
+  game.waitFor("BattleResultAnimation", 6);
+  EXPECT_EQ(scheduler().timeScale(), 1);
+  EXPECT_EQ(player().getCoin(), game.serverPlayer().common().coin());
+}
+
 TEST_F(BattleJourney, AFamousEnemySpeaksAndTheReplayWaitsForTheTap) {
   constexpr int kLastOfChapter = 1010071;
   game.loginAs(players::fresh().atLevel(10).passedUpTo(1010061));
   Scenario::Instance().setCurrentStage(Scenario::Instance().getStageById(kLastOfChapter));
   game.prepareStage(kLastOfChapter);
+  game.advance(3);
   game.picture("battle/fort");
   game.tap("btnStartBattle");
   game.waitFor("labelLine");

@@ -1,5 +1,5 @@
 #include "PreparedBattle.h"
-#include "client/model/scenario/ScenarioStage.h"
+#include "client/model/battle/BattleOutcome.h"
 #include "client/view/battle/playback/BattleDialogueView.h"
 #include "config/campaign.pb.h"
 #include "config/card.pb.h"
@@ -79,6 +79,20 @@ TEST_F(BattleJourney, ASkipEndsTheReplayAfterThePresentEvent) {
   EXPECT_EQ(scheduler().timeScale(), 1);
   EXPECT_GT(battle().getCardByIndex(2)->getHp(), 900);
   EXPECT_FALSE(game.shows("btnSkip") || game.shows("btnSpeed1"));
+}
+
+TEST_F(BattleJourney, AWinThatDoesNotCountMayBeSkipped) {
+  game.loginAs(players::fresh());
+  for (const auto level : {proto::FightResult::WIN_LEVEL_2, proto::FightResult::WIN_LEVEL_1}) {
+    proto::FightResult reply;
+    *reply.mutable_result() = duel(30);
+    reply.set_result_lv(level);
+    replay(proto::PVE_NORMAL, reply.result());
+    screen().prepareBattleResultView({.fightType = proto::PVE_NORMAL, .reply = fight::keep(reply)});
+    game.advance(0.1);
+    EXPECT_EQ(game.shows("btnSkip"), level == reply.WIN_LEVEL_1);
+    EXPECT_NE(game.shows("btnSkip"), game.shows("btnSkipGrey"));
+  }
 }
 
 TEST_F(BattleJourney, ABossHasABarInPlaceOfAWall) {

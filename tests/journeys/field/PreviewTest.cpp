@@ -106,9 +106,6 @@ TEST_F(BattleJourney, ANewPlayerHasAColumnLockedAndIsShownWhereToDrag) {
 
 TEST_F(BattleJourney, EachModeHasItsOwnControls) {
   game.loginAs(players::veteran());
-  BattleFormation& formations = BattleFormation::Instance();
-  formations.getCardsFormationByBattleIndex(proto::BATTLE_INDEX_BABLE) =
-      formations.getCardsFormationByBattleIndex(proto::BATTLE_INDEX_NORMAL_1);
   const struct {
     proto::FightType type;
     bool leave, countdown, edit, change;
@@ -126,6 +123,18 @@ TEST_F(BattleJourney, EachModeHasItsOwnControls) {
     EXPECT_EQ(game.shows("btnEditBattleFormation"), mode.edit);
     EXPECT_EQ(game.shows("btnChangeBattleFormation"), mode.change);
   }
+}
+
+TEST_F(BattleJourney, ATowerFightWithoutALeaderGoesToTheEditorFirst) {
+  game.loginAs(players::veteran());
+  preview(proto::PVE_BABLE);
+  for (auto& entry : BattleFormation::Instance().getCardsFormationByBattleIndex(proto::BATTLE_INDEX_BABLE)) {
+    entry.leader = 0;
+  }
+  screen().updateView();
+  game.advance(2.5);
+  EXPECT_FALSE(screen().getEnabledCardEnterEffect());
+  EXPECT_FALSE(game.shows("btnStartBattle"));
 }
 
 TEST_F(BattleJourney, TheCountdownGoesOnAcrossPreviewsAndStartsTheFight) {
