@@ -47,10 +47,13 @@ class Stages:
         self.made["drop"].append({"id": drop_id, "min_level": 1, "max_level": 100, "drop_data": list(rewards)})
         return drop_id
 
-    def add(self, stage_id, enemies, level, strength, ground, loot=(), first_win=(), **columns):
-        """`strength` compares the monsters with a player's bare cards of that level; `loot` is (reward, chance)."""
+    def add(self, stage_id, enemies, level, strength, ground, loot=(), first_win=(), endurance=1, **columns):
+        """`strength` compares the monsters with a player's bare cards of that level; `loot` is (reward, chance).
+
+        `endurance` trades their attack for hit points, which makes a fight longer but no harder.
+        """
         units = [self._unit(name, level) for name in enemies]
-        self._add_monsters(stage_id, units, level, strength)
+        self._add_monsters(stage_id, units, level, strength * endurance, strength / endurance)
         lord = self._tables["charlevel"][level]
         shown = [reward[1] for reward in (*first_win, *(reward for reward, _ in loot)) if reward[1]]
         self.made["stage"].append(
@@ -62,7 +65,7 @@ class Stages:
                 "stage_char_exp": min(lord["exp"], 120 + 20 * level),
                 "stage_card_exp": 20 + 10 * level,
                 "stage_coin": 200 + 60 * level,
-                "gate_hp": round(lord["gate_hp"] * strength),
+                "gate_hp": round(lord["gate_hp"] * strength * endurance),
                 "monster_group": stage_id,
                 "background": ground,
                 "territory": ground,
@@ -91,7 +94,7 @@ class Stages:
 
         return curve["hp_fix"] + part("dom", "hp"), curve["atk_fix"] + part("str", "atk") + part("int", "atk")
 
-    def _add_monsters(self, stage_id, units, level, strength):
+    def _add_monsters(self, stage_id, units, level, hp_factor, attack_factor):
         placed = {}
         for monster_id, unit in enumerate(units, stage_id * 10):
             hp, attack = self._stats(unit, level)
@@ -102,8 +105,8 @@ class Stages:
                     "unit_type": unit["unit_type"],
                     "level": level,
                     "skill": unit["skill"],
-                    "hp_fix": round(hp * strength),
-                    "atk_fix": round(attack * strength),
+                    "hp_fix": round(hp * hp_factor),
+                    "atk_fix": round(attack * attack_factor),
                 }
             )
             cells = FRONT_CELLS if unit["unit_type"] in FRONT_TROOPS else REAR_CELLS

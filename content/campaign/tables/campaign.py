@@ -10,7 +10,9 @@ EQUIPMENT_CHIP = 4  # An item type.
 # By difficulty: levels added, strength, and tries a day.
 DIFFICULTIES = {1: (0, 0.8, -1), 2: (4, 0.95, 10), 3: (9, 1.1, 10)}
 # The first chapter's easy stages must fall to a starter general and those who join on the way.
-FIRST_STEPS_STRENGTH = 0.6
+FIRST_STEPS_STRENGTH = 0.55
+# By check point: so few enemies would fall before there was anything to watch.
+FIRST_STEPS_ENDURANCE = (3, 2.2, 1.9, 1.5, 1.3, 1.3, 1)
 LEVELS_OF_GRACE = 4  # How far below the enemies' level a check point opens.
 FLAG_SPACING = 190
 FLAG_HEIGHTS = (330, 520, 380, 590, 430, 300, 500, 620, 400, 540, 320)
@@ -35,10 +37,12 @@ def add_check_point(stages, number, point, previous, piece):
     for difficulty, (added_levels, strength, tries) in DIFFICULTIES.items():
         level = chapter.first_level + point - 1 + added_levels
         gift = card(battle.recruit) if battle.recruit else piece
+        is_first_step = (number, difficulty) == (1, 1)
         previous = stages.add(
             stage_id(NORMAL_TRACK, number, point, difficulty),
             battle.enemies.split(),
-            strength=FIRST_STEPS_STRENGTH if (number, difficulty) == (1, 1) else strength,
+            strength=FIRST_STEPS_STRENGTH if is_first_step else strength,
+            endurance=FIRST_STEPS_ENDURANCE[point - 1] if is_first_step else 1,
             loot=[
                 (experience(1 + level // 15, 2), CERTAIN),
                 (piece, 500 * difficulty),

@@ -22,7 +22,7 @@ bool Activities::isRunning(const cfg::ActivityConfig& run, const Player& player)
 
 bool Activities::runsWithin(const cfg::ActivityConfig& run, const Player& player, int64_t from,
                             int64_t until) const {
-  if (!game.clock().isTodayAmong(run.week_date())) return false;
+  if (!run.week_date().empty() && !game.clock().isTodayAmong(run.week_date())) return false;
   if (run.date_type() == kByCalendar) {
     if (run.open_date() <= 0 || run.close_date() <= 0) return true;
     return startOfDate(run.open_date()) < until && from < startOfDate(run.close_date());
