@@ -3,6 +3,7 @@
 #include "standin/centre/AccountCentre.h"
 #include "standin/core/Game.h"
 #include "standin/login/Doorman.h"
+#include "standin/login/GuestBinding.h"
 
 namespace standin {
 
@@ -41,6 +42,7 @@ private:
   AccountCentre _centre;
   Game _game;
   Doorman _doorman;
+  GuestBinding _guestBinding{_game, _centre};
 };
 
 }  // namespace standin

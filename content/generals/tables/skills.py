@@ -19,6 +19,8 @@ RIDERS = {
 TRAITS = [("坚盾", "格挡"), ("冲阵", "暴击"), ("鹰眼", "破击"), ("铁骨", "韧性"), ("游骑", "闪避"), ("妙算", "伤害加成"),
           ("引雷", "暴击"), ("地利", "伤害减免"), ("轻盈", "闪避"), ("攻坚", "破击")]
 BOND_PROPERTIES = {9: "生命", 10: "攻击"}
+# The rows by which the choice of a first general describes their skills, before there is a card to give numbers.
+STARTER_SKILLS = {"马超": 3, "太史慈": 4, "张辽": 5}
 ACTIVE, PASSIVE, COMBINED = 1, 2, 3
 
 
@@ -34,6 +36,12 @@ def active(general):
             "rider_chance": chance}
 
 
+def preview(general):
+    skill = active(general)
+    words = skill["skill_description"].replace("%d1点", "")
+    return {**skill, "id": STARTER_SKILLS[general.name], "skill_description": f"【{general.skill_name}】\n{words}"}
+
+
 def bond(leader, name, prop, partners):
     general = next(general for general in GENERALS if general.root == leader)
     return {"id": 300000 + general.number, "skill_name": name, "skill_type": COMBINED,
@@ -44,6 +52,7 @@ def bond(leader, name, prop, partners):
 def tables():
     return {
         "cardskill": [active(general) for general in GENERALS] + [bond(*entry) for entry in BONDS]
+                     + [preview(general) for general in GENERALS if general.name in STARTER_SKILLS]
                      + [{"id": 200000 + troop, "skill_name": name, "skill_type": PASSIVE, "skill_level": 1,
                          "skill_description": f"每一星级提升2%的{rate}。"} for troop, (name, rate) in enumerate(TRAITS, 1)],
         "skillbuff": [{"id": 300000 + prop, "buff_type": prop} for prop in BOND_PROPERTIES],

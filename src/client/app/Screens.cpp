@@ -3,7 +3,9 @@
 #include "client/controller/ControllerFactory.h"
 #include "client/controller/MainStageController.h"
 #include "client/controller/battle/BattleController.h"
+#include "client/controller/intro/CreatePlayerNameController.h"
 #include "client/controller/login/LoginController.h"
+#include "client/controller/system/SystemController.h"
 
 namespace client {
 
@@ -12,6 +14,8 @@ void addScreens(ControllerFactory& factory) {
   factory.add<LoginController, route::Login>();
   factory.add<MainStageController, route::MainStage>();
   factory.add<BattleController, route::Battle>();
+  factory.add<CreatePlayerNameController, route::Nickname>();
+  factory.add<SystemController, route::System>();
 }
 
 }  // namespace client

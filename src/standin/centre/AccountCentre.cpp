@@ -5,6 +5,8 @@
 namespace standin {
 namespace {
 
+// The client knows a guest by it.
+constexpr char kGuestMark = '#';
 constexpr size_t kSecretBytes = 16;
 constexpr size_t kTemporaryNameBytes = 4;
 constexpr size_t kTemporaryPasswordBytes = 12;
@@ -37,7 +39,7 @@ std::string AccountCentre::logIn(const Account& account) {
 std::string AccountCentre::signUp(const Account& account) {
   const std::lock_guard lock(_mutex);
   checkChoice(account);
-  return issueTicket(add(account));
+  return issueTicket(add(account, newUser()));
 }
 
 AccountCentre::Pass AccountCentre::redeem(const std::string& ticket) {
@@ -56,19 +58,25 @@ void AccountCentre::bind(const Account& temporary, const Account& chosen) {
                 {chosen.name, secrets::hashPassword(chosen.password, _hashesCheaply), user});
 }
 
+void AccountCentre::adoptGuest(const std::string& user, const Account& chosen) {
+  const std::lock_guard lock(_mutex);
+  checkChoice(chosen);
+  add(chosen, user);
+}
+
 AccountCentre::Account AccountCentre::createTemporary() {
   const std::lock_guard lock(_mutex);
   Account account{.password = secrets::randomText(kTemporaryPasswordBytes)};
   do {
     account.name = secrets::randomText(kTemporaryNameBytes) + kTemporarySuffix;
   } while (isTaken(account.name));
-  add(account);
+  add(account, newUser());
   return account;
 }
 
 AccountCentre::Pass AccountCentre::createGuestPass() {
   const std::lock_guard lock(_mutex);
-  return issuePass(newUser(), "");
+  return issuePass(kGuestMark + newUser(), "");
 }
 
 std::string AccountCentre::userOf(const Account& account) {
@@ -89,7 +97,13 @@ AccountCentre::Verdict AccountCentre::check(const Pass& pass) {
   return rows.empty() ? Verdict::UnknownUser : Verdict::WrongKey;
 }
 
+bool AccountCentre::hasAccount(const std::string& user) {
+  const std::lock_guard lock(_mutex);
+  return !_database.run("SELECT 1 FROM accounts WHERE user = ?", {user}).empty();
+}
+
 bool AccountCentre::isTaken(const std::string& name) {
+  const std::lock_guard lock(_mutex);
   return !_database.run("SELECT 1 FROM accounts WHERE name = ?", {name}).empty();
 }
 
@@ -103,8 +117,7 @@ void AccountCentre::checkChoice(const Account& account) {
   if (isTaken(name)) throw Refusal("name_taken");
 }
 
-std::string AccountCentre::add(const Account& account) {
-  std::string user = newUser();
+std::string AccountCentre::add(const Account& account, std::string user) {
   _database.run("INSERT INTO accounts VALUES (?, ?, ?)",
                 {account.name, secrets::hashPassword(account.password, _hashesCheaply), user});
   return user;

@@ -41,6 +41,8 @@ public:
   Pass redeem(const std::string& ticket);
   // Gives a temporary account a name and password of the player's own.
   void bind(const Account& temporary, const Account& chosen);
+  // Gives an account to a user who has none.
+  void adoptGuest(const std::string& user, const Account& chosen);
 
   Account createTemporary();
   // For a player without any account. It has no sign.
@@ -48,6 +50,8 @@ public:
   // The name under which the account logs in to the game. Throws a Refusal.
   std::string userOf(const Account& account);
   Verdict check(const Pass& pass);
+  bool isTaken(const std::string& name);
+  bool hasAccount(const std::string& user);
 
 private:
   struct Ticket {
@@ -55,9 +59,8 @@ private:
     int64_t expiry = 0;
   };
 
-  bool isTaken(const std::string& name);
   void checkChoice(const Account& account);
-  std::string add(const Account& account);
+  std::string add(const Account& account, std::string user);
   std::string issueTicket(const std::string& user);
   Pass issuePass(const std::string& user, const std::string& sign);
 

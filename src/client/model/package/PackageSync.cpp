@@ -3,22 +3,19 @@
 #include "base/Log.h"
 #include "client/common/EventType.h"
 #include "client/model/Navigator.h"
+#include "client/model/account/ChannelReports.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/collection/Illustrated.h"
 #include "client/model/draw/Mall.h"
 #include "client/model/formation/BattleFormation.h"
-#include "client/model/guild/Guild.h"
 #include "client/model/package/Package.h"
 #include "client/model/package/SyncKeeper.h"
 #include "client/model/player/Player.h"
 #include "client/model/quest/Quest.h"
-#include "client/model/recharge/Pay.h"
 #include "client/model/scenario/Scenario.h"
 #include "client/model/tower/Bable.h"
 #include "engine/core/NotificationCenter.h"
 #include "protocol/sync.pb.h"
-#include "shell/device/ChannelManager.h"
-#include "shell/device/Device.h"
 
 namespace client {
 
@@ -26,20 +23,11 @@ namespace {
 
 using Sync = proto::ClientSync;
 
-void reportLevelToChannel(int level) {
-  const auto& channel = shell::ChannelManager::getCurrentLoginChannel();
-  if (channel != "u9" && channel != "kuaifa") return;
-  const auto& guild = Guild::Instance();
-  shell::device().callAndroid(shell::kChannelSdkBridge, "userUpgrade",
-                              {std::to_string(level), player().getName(), Pay::Instance().getPayServerIdAndName().name,
-                               guild.getSelfHaveGuild() ? guild.getSelfGuildBase()->getName() : "无帮派",
-                               std::to_string(player().getMoney()), std::to_string(player().getVipLevel())});
-}
-
 // Whoever hears of a new level still finds the old values in the player.
 void applyCommon(const proto::SyncCommon& common) {
   if (common.has_level() && common.level() != player().getLevel()) {
-    if (!navigator().isOn(ControllerType::BATTLE_CONTROLLER)) engine::notifications().post(EventType::PLAYER_LEVEL_UP);
+    if (!navigator().isOn(ControllerType::BATTLE_CONTROLLER))
+      engine::notifications().post(EventType::PLAYER_LEVEL_UP);
     reportLevelToChannel(common.level());
   }
   player().updateBaseInfo(common);
@@ -72,7 +60,8 @@ void Package::parseClientSyncMsg(const Sync& sync) {
   Scenario::Instance().parseClientSync(sync);
   if (auto* book = lord.getIllustratedInstance()) book->parseClientSync(sync);
   Quest::Instance().reFreshTaskState();
-  if (sync.has_changed_information()) lord.updatePlayerDailyChangedInformation(sync.changed_information(), true);
+  if (sync.has_changed_information())
+    lord.updatePlayerDailyChangedInformation(sync.changed_information(), true);
   if (sync.talent().needsync()) lord.updateTalentBank(sync.talent().talent());
   applyRebates(sync);
   if (sync.award_record().needsync()) lord.updateAwardsRecordSync(sync.award_record().award_record());

@@ -1,15 +1,23 @@
 #pragma once
 
-#include "client/view/component/BaseView.h"
+#include "client/view/component/popup/ModalPopup.h"
 
 namespace client {
 
 class LoginView;
 
 // The user agreement. When it closes it tells the login screen that opened it, if one did.
-class RegistDocumentView : public BaseView {
+class RegistDocumentView : public ModalPopup {
 public:
-  explicit RegistDocumentView(LoginView* loginView = nullptr);
+  // Only the Japanese build's agreement has halves.
+  enum class Kind { Whole, FirstHalf, SecondHalf };
+
+  explicit RegistDocumentView(LoginView* loginView = nullptr, Kind kind = Kind::Whole);
+
+  void close() override;
+
+private:
+  base::Weak<LoginView> _loginView;
 };
 
 }  // namespace client

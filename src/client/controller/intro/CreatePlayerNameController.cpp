@@ -1,0 +1,13 @@
+#include "client/controller/intro/CreatePlayerNameController.h"
+
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/intro/CreatePlayerNameView.h"
+
+namespace client {
+
+void CreatePlayerNameController::enter(const route::Nickname&) {
+  BaseController::enter();
+  runningScene().replaceView(engine::make<CreatePlayerNameView>(), {.hideBars = true});
+}
+
+}  // namespace client

@@ -1,0 +1,95 @@
+#include "client/view/intro/CreatePlayerNameView.h"
+
+#include "client/framework/Localization.h"
+#include "client/framework/Net.h"
+#include "client/helper/ccbHelper.h"
+#include "client/model/Navigator.h"
+#include "client/model/Prompts.h"
+#include "client/model/Routes.h"
+#include "client/model/account/ChannelReports.h"
+#include "client/model/player/Player.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/intro/CreateRoleView.h"
+#include "engine/widget/EditBox.h"
+#include "protocol/login.pb.h"
+
+namespace client {
+using namespace engine;
+using Reply = proto::BindGameNickNameResult;
+namespace {
+
+// Weights are in tenths of a small letter.
+constexpr int kMaxWeight = 100;
+constexpr int kWideWeight = 20;
+constexpr int kCapitalWeight = 12;
+constexpr int kPlainWeight = 10;
+constexpr size_t kWideBytes = 3;
+
+int weightOf(std::string_view name) {
+  int weight = 0;
+  for (size_t at = 0; at < name.size();) {
+    const bool isWide = static_cast<unsigned char>(name[at]) >= 0x80;
+    weight += isWide ? kWideWeight : 'A' <= name[at] && name[at] <= 'Z' ? kCapitalWeight : kPlainWeight;
+    at += isWide ? kWideBytes : 1;
+  }
+  return weight;
+}
+
+void toast(const std::string& text) { prompts().toast(text, Prompts::Place::Low); }
+
+void askForRandomName() { net().send(proto::PlayerQueryRndNameC2S()); }
+
+void enterWith(const std::string& nickname) {
+  player().setName(nickname);
+  reportNewRoleToChannel();
+  if (player().getCardGiftFlag() > 0) {
+    navigator().go(route::Home{});
+  } else {
+    runningScene().addChildView(make<CreateRoleView>());
+  }
+}
+
+}  // namespace
+
+CreatePlayerNameView::CreatePlayerNameView() : BaseView("CreatePlayerNameView") {
+  ccbRegisterPkg pkg(*this, "CreatePlayNameCCB");
+  pkg.addProperty("nameInputBg", _fieldUserName);
+  pkg.addFunc("confirmBtnCallBack", this, &CreatePlayerNameView::confirmBtnCallBack);
+  pkg.addFunc("diceBtnCallBack", [] { askForRandomName(); });
+  Layout& layout = *addChild(ccbHelper::load("CreatePlayerName.ccbi", pkg));
+  net().registMsgCallback(this, &CreatePlayerNameView::onRandomName);
+  net().registMsgCallback(this, &CreatePlayerNameView::onBindResult);
+
+  const bool suggestsNames = Localization::getLanguageType() != LanguageType::JPN;
+  layout.get("diceBtn").setVisible(suggestsNames);
+  if (suggestsNames) askForRandomName();
+}
+
+void CreatePlayerNameView::confirmBtnCallBack() {
+  const std::string name = _fieldUserName->text();
+  if (name.empty()) return toast(_tr("empty_name"));
+  if (weightOf(name) > kMaxWeight) return toast(_tr("name_too_long"));
+  if (!net().isConnected) net().connect();
+  proto::BindGameNickName request;
+  request.set_nick_name(name);
+  net().send(request);
+}
+
+void CreatePlayerNameView::onRandomName(const proto::PlayerQueryRndNameS2C& reply) {
+  _fieldUserName->setText(reply.name());
+}
+
+void CreatePlayerNameView::onBindResult(const Reply& reply) {
+  switch (reply.state()) {
+    case Reply::Ok: return enterWith(reply.nick_name());
+    case Reply::NoRightToChangeNickName: return;
+    case Reply::NameHasErrorCode:
+    case Reply::NameNotValid: return toast(_tr("invalid_name"));
+    case Reply::NameIsTooLong: return toast(_tr("name_too_long"));
+    case Reply::NameIsTooShort: return toast(_tr("name_too_shot"));
+    case Reply::NameConflictWithOther: return toast(_tr("is_same_name"));
+    default: return toast(_tr("system error"));
+  }
+}
+
+}  // namespace client

@@ -1,0 +1,118 @@
+#include "client/view/system/SystemSettingsListItem.h"
+
+#include <map>
+
+#include "client/controller/system/SystemController.h"
+#include "client/framework/Localization.h"
+#include "client/helper/ccbHelper.h"
+#include "client/manager/SoundManager.h"
+#include "client/model/Navigator.h"
+#include "client/model/Prompts.h"
+#include "client/model/account/Account.h"
+#include "client/model/hub/GameData.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/intro/RegistDocumentView.h"
+#include "client/view/login/notice/LoginNoticeView.h"
+#include "client/view/system/SystemContactView.h"
+#include "client/view/system/SystemView.h"
+#include "engine/draw/Sprite.h"
+#include "shell/device/Device.h"
+
+namespace client {
+using namespace engine;
+using enum SettingsRow;
+namespace {
+
+constexpr int kNoticeBoardZ = 1000;
+constexpr char kGuestMark = '#';
+
+struct Look {
+  const char* title;
+  const char* button = nullptr;  // A row without one has a switch.
+  const char* titleFrame = nullptr;
+};
+
+const std::map<SettingsRow, Look> kLooks = {
+    {SettingsRow::Account, {"spriteTitleAcount", "btnExit"}},
+    {SoundEffects, {"spriteTitleSoundEffect"}},
+    {Music, {"spriteTitleMusic"}},
+    {GiftCode, {"spriteAwardCodeTitle", "btnGetAward"}},
+    {Announcement, {"spriteGongGaoTitle", "btnChaKan"}},
+    {CustomerService, {"spriteKeFuTitle", "btnChaKan"}},
+    {KeepAwake, {"spriteAutoLockTitle"}},
+    {AgreementFirstHalf, {"spriteGongGaoTitle", "btnChaKan", "#system-image-user1.png"}},
+    {AgreementSecondHalf, {"spriteGongGaoTitle", "btnChaKan", "#system-image-user2.png"}},
+};
+
+bool isUnboundGuest() {
+  const auto& account = gameData().getCurrentAccount();
+  return account.getName().starts_with(kGuestMark) && account.getCentreName().empty();
+}
+
+void keepAwake(bool wantsOn) {
+  WakeLock& lock = gameData().wakeLock();
+  wantsOn ? lock.openWakeLock() : lock.closeWakeLock();
+  if (shell::device().isAndroid()) lock.setWakeLockState(wantsOn);
+}
+
+void showAgreement(RegistDocumentView::Kind kind) {
+  runningScene().addChildView(make<RegistDocumentView>(nullptr, kind));
+}
+
+}  // namespace
+
+SystemSettingsListItem::SystemSettingsListItem(SystemView& screen, SettingsRow type)
+    : BaseView("settingsRow" + std::to_string(static_cast<int>(type))), _type(type) {
+  setDelegate(&screen);
+  ccbRegisterPkg pkg(*this, "SystemSettingsListItemCCB");
+  pkg.addFunc("onOpenHandler", [this] { flip(true); }).addFunc("onCloseHandler", [this] { flip(false); });
+  pkg.addFunc("onClickAwardCodeHanler", [this] { getDelegate()->popupAwardCode(); });
+  pkg.addFunc("onBindingHandler", [this] { getDelegate()->popupBinding(); });
+  pkg.addFunc("onClickChaKanHanler", this, &SystemSettingsListItem::onClickChaKanHanler);
+  pkg.addFunc("onExitHandler", this, &SystemSettingsListItem::onExitHandler);
+  _layout = addChild(ccbHelper::load("SystemListItem.ccbi", pkg));
+  setSize(_layout->size());
+
+  const Look& look = kLooks.at(type);
+  auto& title = _layout->get<Sprite>(look.title);
+  title.setVisible(true);
+  if (look.titleFrame) title.setFrame(look.titleFrame);
+  if (!look.button) {
+    showSwitch(isOn());
+  } else {
+    _layout->get(type == SettingsRow::Account && isUnboundGuest() ? "btnBinding" : look.button)
+        .setVisible(true);
+  }
+}
+
+bool SystemSettingsListItem::isOn() const {
+  if (_type == KeepAwake) return gameData().wakeLock().getWakeLockState();
+  return _type == Music ? SoundManager::Instance().isMusicOn() : SoundManager::Instance().isSoundOn();
+}
+
+void SystemSettingsListItem::showSwitch(bool isOn) {
+  _layout->get("btnClose").setVisible(isOn);
+  _layout->get("btnOpen").setVisible(!isOn);
+}
+
+void SystemSettingsListItem::flip(bool wantsOn) {
+  SystemController& controller = *getDelegate()->getDelegate();
+  if (_type == Music) controller.toggleMusic();
+  if (_type == SoundEffects) controller.toggleSound();
+  if (_type == KeepAwake) keepAwake(wantsOn);
+  showSwitch(isOn());
+}
+
+void SystemSettingsListItem::onClickChaKanHanler() {
+  if (_type == Announcement) runningScene().addChildView(make<LoginNoticeView>(), kNoticeBoardZ);
+  if (_type == CustomerService) runningScene().addChildView(make<SystemContactView>());
+  if (_type == AgreementFirstHalf) showAgreement(RegistDocumentView::Kind::FirstHalf);
+  if (_type == AgreementSecondHalf) showAgreement(RegistDocumentView::Kind::SecondHalf);
+}
+
+void SystemSettingsListItem::onExitHandler() {
+  prompts().ask({.text = _tr("return_login_view?"),
+                 .onConfirm = {this, [] { navigator().go(route::Login{.logout = true}); }}});
+}
+
+}  // namespace client

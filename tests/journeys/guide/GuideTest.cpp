@@ -1,0 +1,183 @@
+#include <google/protobuf/text_format.h>
+
+#include <deque>
+
+#include "client/config/AllConfig.h"
+#include "client/manager/GuideManager.h"
+#include "client/model/Navigator.h"
+#include "client/model/Routes.h"
+#include "client/model/formation/BattleFormation.h"
+#include "client/model/guide/GuideStep.h"
+#include "client/view/component/bars/GameBottomBar.h"
+#include "client/view/component/popup/PopupView.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/guide/GuideLayer.h"
+#include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/Button.h"
+#include "protocol/player.pb.h"
+#include "standin/player/Player.h"
+#include "support/journey/Journey.h"
+
+using namespace client;
+using namespace engine;
+
+namespace {
+
+// Guides of the test's own, on a screen with two buttons: components 1 and 2.
+class FrameworkJourney : public support::Journey {
+protected:
+  void SetUp() override {
+    game.loginAs(players::fresh());
+    navigator().go(route::MainStage{});
+    runningScene().getDisplayContainer().removeAllChildren();
+    const auto screen = make<Layer>();
+    screen->add<Sprite>("regist/loadingBg.png")->setPosition(screenCenter());
+    for (const auto& [id, at] : {std::pair{1, Vec2(200, 260)}, {2, Vec2(570, 740)}}) {
+      const auto button = Layouts::Instance().create<Button>("button", {{"style", "red"}, {"text", "出征"}});
+      screen->addChild(button)->setPosition(at);
+      button->setName("button" + std::to_string(id));
+      button->tapped.connect(this, [this] { ++taps; });
+    }
+    _screen = screen.get();
+    runningScene().replaceView(screen);
+    game.advance(1);
+  }
+
+  // Starts guide 7, whose steps count from 1.
+  void startGuide(const std::vector<std::string>& steps, const std::string& condition = "") {
+    auto& config = AllConfig::Instance();
+    config.findTable("course")->clear();
+    config.findTable("guide")->clear();
+    auto& guide = _guides.emplace_back();
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(condition, &guide));
+    guide.set_id(7);
+    for (const auto& text : steps) {
+      auto& step = _steps.emplace_back();
+      ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString("ui_id: 4 " + text, &step));
+      step.set_id(guide.stepid_size() + 1);
+      guide.add_stepid(step.id());
+      config.findTable("course")->put(step.id(), &step);
+    }
+    config.findTable("guide")->put(guide.id(), &guide);
+    Guide::Instance().setCurGuideInfoById(0);
+    for (const int id : {1, 2}) _registNewBirdComponent(id, _screen->find("button" + std::to_string(id)));
+  }
+
+  int shownStep() { return game.find<GuideLayer>() ? game.find<GuideLayer>()->getStepId() : 0; }
+  void picture(const std::string& name) {
+    game.advance(0.8);
+    game.picture("framework/guide-" + name);
+  }
+
+  int taps = 0;
+
+private:
+  base::Weak<Node> _screen;
+  std::deque<cfg::GuideConfig> _guides;
+  std::deque<cfg::CourseConfig> _steps;
+};
+
+TEST_F(FrameworkJourney, AGuideLeadsThroughEveryKindOfLayerAndIsSavedOnce) {
+  startGuide(
+      {"range_type: 2 desciption: '主公，黄巾四起，百姓流离。妾身愿随军左右，助主公招贤纳士，平定天下！' "
+       "desciption2: '点击屏幕继续'",
+       "component_id: 1 effect: 2 desciption: '将士已整装待发，请主公"
+       "<color><value>11736335</>下令出征</>！' desciption2: '点击出征'",
+       "component_id: 2 effect: 2 desciption: '再点一下这里。'",
+       "frame_type: 1 range_type: 2 newsystem_icon: 3012502 newsystem_title: '点将台' "
+       "newsystem_text: '点将台已经建成。每日都可免费招募武将，天下英雄尽入主公帐下！'",
+       "frame_type: 2 range_type: 2 newsystem_icon: 3012502",
+       "range_type: 1 global_range_id: 4 effect: 1 is_weak: 1"});
+  EXPECT_TRUE(_executeNewBird().isShown);
+  picture("words");
+  EXPECT_FALSE(game.shows("guideFinger"));
+  game.tapAt({200, 260});
+  EXPECT_EQ(taps, 0);
+
+  picture("hole");
+  game.tapAt({570, 740});
+  EXPECT_EQ(shownStep(), 2);
+  game.tap("button1");
+  EXPECT_EQ(taps, 1);
+  picture("mirrored");
+  EXPECT_LT(game.node("guideFinger").scaleX(), 0);
+  game.tap("button2");
+
+  picture("new-feature");
+  game.tap("bn_confirm");
+  picture("picture");
+  game.tapAt({200, 260});
+  EXPECT_EQ(taps, 2);
+
+  picture("bottom-menu");
+  EXPECT_FALSE(game.shows("guideBubble"));
+  EXPECT_TRUE(runningScene().getBottomBlock().getIsScrollLock());
+  game.tap("bottomEntry3");
+  EXPECT_EQ(game.serverPlayer().state().newbird_step(), 7);
+  EXPECT_EQ(Guide::Instance().getGuideLayer(), nullptr) << "a finished guide shows nothing more";
+}
+
+TEST_F(FrameworkJourney, OneTapPassesOneGuideStepThoughItsButtonRunsTheGuideToo) {
+  startGuide({"component_id: 1", "component_id: 2", "range_type: 2"});
+  game.node<Button>("button1").tapped.connect(this, [] { _executeNewBird(); });
+  _executeNewBird();
+  game.tap("button1");
+  EXPECT_EQ(shownStep(), 2);
+  _executeNewBird();
+  EXPECT_EQ(shownStep(), 3);
+}
+
+TEST_F(FrameworkJourney, AGuideStepWaitsForItsConditionItsNodeAndTheTouchFlag) {
+  startGuide({"range_type: 2"}, "value: 2");
+  EXPECT_FALSE(_executeNewBird().isShown);
+
+  startGuide({"component_id: 9 skip_ui_id: 4", "component_id: 111002", "component_id: 9 skip_ui_id: 4"});
+  EXPECT_EQ(_executeNewBird().step->getStepId(), 2);
+  EXPECT_EQ(shownStep(), 0);
+  runningScene().addChildView(PopupView::createTextPopup("出征吗？", {}))->growIn();
+  EXPECT_FALSE(_executeNewBird(ControllerType::BAG_CONTROLLER).isShown);
+  Guide::Instance().setGuideLayerTouchEnabled(false);
+  EXPECT_FALSE(_executeNewBird().isShown);
+  Guide::Instance().setGuideLayerTouchEnabled(true);
+  EXPECT_TRUE(_executeNewBird().isShown);
+
+  // The hole ends up over the button, although the popup was still growing when the step was shown.
+  picture("over-popup");
+  const auto& components = Guide::Instance().getGuideManagerTable(ControllerType{4}).components;
+  const Vec2 miss =
+      game.find<GuideLayer>()->getMaskRect().center() - components.at(111002)->worldBounds().center();
+  EXPECT_LT(miss.length(), 1);
+  EXPECT_FALSE(_executeNewBird().isShown) << "a skipped last step ends the run";
+}
+
+TEST_F(FrameworkJourney, AGuidedCardMoveWaitsForItsScreen) {
+  struct Editor : FormationListener, base::Owner {
+    void onFormationSaved() override {}
+    void tipMoveCard(int from, int to) override { move = {from, to}; }
+    std::pair<int, int> move;
+  } editor;
+  startGuide({"range_type: 5 range_pos_offset: [2, 6]", "range_type: 3 range_pos_offset: [2, 6]"});
+  EXPECT_FALSE(_executeNewBird().isShown);
+  BattleFormation::Instance().setView(&editor);
+  EXPECT_TRUE(_executeNewBird().isShown);
+  EXPECT_EQ(editor.move, std::pair(2, 6));
+  EXPECT_FALSE(_executeNewBird().isShown);
+}
+
+TEST_F(FrameworkJourney, AFaultyGuideStepStopsTheRunWithItsReason) {
+  for (const auto& [row, reason] :
+       {std::pair{"range_type: 4", "Invalid range type: 4"},
+        {"range_type: 1 global_range_id: 5", "Invalid global range id:5"},
+        {"component_id: 1 touch_size: 5", "Touch size must have two params,now has 1"},
+        {"range_type: 3", "must has two params"},
+        {"range_type: 5 range_pos_offset: [3, 3]", "can't be same"},
+        {"range_type: 2 frame_type: 3", "unexpected frame type: 3"}}) {
+    startGuide({row});
+    EXPECT_THAT([] { _executeNewBird(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)));
+  }
+}
+
+}  // namespace
