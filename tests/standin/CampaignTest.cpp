@@ -175,12 +175,12 @@ TEST_F(StandinCampaign, AFormationIsCheckedAndKept) {
   EXPECT_EQ(save({{1, 4, 1}}, "BABLE").error(), Reply::INVALID_POSITION);
   EXPECT_EQ(save({{1, 4, 1}, {2, 5, 1}}).error(), Reply::NO_LEADER);
   EXPECT_EQ(save({{1, 4, 1}, {2, 5, 0}, {3, 6, 0}, {4, 7, 0}}).error(), Reply::TOO_MANY_CARDS);
-  client.edit([](Player& player) { player.common().set_level(3); });
-  EXPECT_EQ(save({{1, 4, 1}, {2, 5, 0}, {3, 6, 0}, {4, 7, 0}}).error(), Reply::NO_ERROR_CODE);
+  EXPECT_EQ(save({{1, 4, 1}, {2, 5, 0}, {3, 6, 0}}).error(), Reply::LEADSHIP_LIMIT);
+  EXPECT_EQ(save({{1, 4, 1}, {2, 5, 0}}).error(), Reply::NO_ERROR_CODE);
 
-  const auto unchanged = save({{1, 4, 1}, {2, 5, 0}, {3, 6, 0}, {4, 7, 0}}).client().battle();
+  const auto unchanged = save({{1, 4, 1}, {2, 5, 0}}).client().battle();
   EXPECT_TRUE(unchanged.needsync());
-  EXPECT_EQ(unchanged.battle().battle(1).cards_size(), 4);
+  EXPECT_EQ(unchanged.battle().battle(1).cards_size(), 2);
 }
 
 TEST_F(StandinCampaign, TriesRunOutAreBoughtAndComeBackAtMidnight) {

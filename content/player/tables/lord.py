@@ -20,7 +20,7 @@ def levels():
             "level": level,
             "exp": steps[level - 1],
             "totalexp": totals[level - 1],
-            "leadship": 12 * slots(level) + 2 * level + 8,
+            "leadship": 8 * slots(level) + level + 8,
             "unit_slot_unlock": slots(level),
             "gate_hp": 500 + 90 * level + 2 * level**2,
             "gate2_hp": 800 + 140 * level + 3 * level**2,
