@@ -6,14 +6,13 @@
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
-#include "client/model/Navigator.h"
 #include "client/model/Requests.h"
-#include "client/model/Routes.h"
 #include "client/model/battle/FightCheck.h"
 #include "client/model/battle/ShownBattle.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
+#include "client/model/scenario/AnotherTry.h"
 #include "client/model/scenario/BuyTryRefusal.h"
 #include "client/model/scenario/Scenario.h"
 #include "config/vip.pb.h"
@@ -23,11 +22,6 @@ namespace client {
 using namespace StageConfig;
 
 namespace {
-
-void openVipPrivileges() {
-  prompts().closeOverlays();
-  navigator().go(route::VipPrivileges{});
-}
 
 std::vector<StagePtr> passedEliteStages(const ScenarioChapter& chapter) {
   std::vector<StagePtr> stages;
@@ -52,23 +46,10 @@ bool Scenario::isStageCanFightNow(const StagePtr& stage) {
 }
 
 void Scenario::offerAnotherTry(const StagePtr& stage) {
-  if (!stage->getPermitBuy()) return prompts().alert(_tr("challenge_times_used_out"));
-  Prompts::Question question;
-  if (stage->getIsCanBuyToday().canBuy) {
-    const int price = stage->getBuyPriceNow();
-    if (price <= 0) return;
-    question.text = _tr("challenge_used_out_buy?_%{count}", {{"count", price}});
-    question.onConfirm = {this, [this, stage, price] {
-                            if (player().getMoney() < price) return prompts().alert(_tr("not enough money"));
-                            reqForcibleBuyStage({stage});
-                          }};
-  } else {
-    question.text = _tr("add_buy_counts_after_vip_up");
-    question.onConfirm = {this, [] { openVipPrivileges(); }};
-    question.confirmNormalFrame = "goumai.png";
-    question.confirmPressedFrame = "goumai1.png";
-  }
-  prompts().ask(std::move(question));
+  askToBuyTry(*stage, *this, [this, stage](int price) {
+    if (player().getMoney() < price) return prompts().alert(_tr("not enough money"));
+    reqForcibleBuyStage({stage});
+  });
 }
 
 // Makes the stage current and gives its present record, which a login may have replaced since it was handed

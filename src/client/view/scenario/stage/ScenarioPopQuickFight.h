@@ -3,18 +3,76 @@
 #include <vector>
 
 #include "client/model/scenario/ScenarioListener.h"
+#include "client/model/shop/ShopListener.h"
 #include "client/view/component/popup/ModalPopup.h"
 #include "client/view/scenario/SweepPopupHost.h"
+#include "client/view/scenario/stage/SweepLoot.h"
+
+namespace engine {
+class EditBox;
+class Label;
+class ScrollView;
+}  // namespace engine
 
 namespace client {
 
-// Sweeps one normal stage, or the elite track of a chapter.
-class ScenarioPopQuickFight : public ModalPopup, public SweepListener {
+// Sweeps one normal stage, or the elite track of a chapter, a second apart, and lists the results.
+class ScenarioPopQuickFight : public ModalPopup, public SweepListener, public ShopListener {
 public:
   ScenarioPopQuickFight(std::vector<StagePtr> stages, base::Weak<SweepPopupHost> host);
 
   void onhookOnceResult(const proto::ClientSync& sync) override;
+  // Back to the look that it has between runs.
   void reset() override;
+  void updateView() override { onMaxHandler(); }
+  void close() override;
+
+protected:
+  void onEnter() override;
+  void onExit() override;
+
+private:
+  void loadLayout();
+  void showCounters(int freeSweeps, int tickets);
+  void showIdle();
+  void showRunning(bool isRunning);
+  void addResultRow(const engine::NodePtr& row);
+  int typedCount() const;
+  void writeCount(int count);
+  int onMaxTimesToday() const;
+
+  void startHandler();
+  void canleNoCloseHandler();
+  void onMaxHandler();
+  void offerTickets();
+  void startNormal();
+  void startElite();
+
+  void startOnHook(int count);
+  void showProgress();
+  void scheduleStep();
+  void step();
+
+  std::vector<StagePtr> _stages;
+  StagePtr _stage;
+  bool _isEliteHook;
+  base::Weak<SweepPopupHost> _host;
+
+  int _countsTotal = 0;
+  int _countsIdx = 0;
+  bool _enabledAutoNext = false;
+  Purse _purseBefore;
+  engine::Timer _pendingStep;
+
+  engine::Node* _popGuaji = nullptr;
+  engine::Node* _hint = nullptr;
+  engine::Node* _btnStart = nullptr;
+  engine::Node* _btnCancleHook = nullptr;
+  engine::EditBox* _inputCount = nullptr;
+  engine::Label* _labelProgress = nullptr;
+  engine::Label* _labelHookTicketCount = nullptr;
+  engine::Label* _labelHookVipCount = nullptr;
+  engine::ScrollView* _results = nullptr;
 };
 
 }  // namespace client

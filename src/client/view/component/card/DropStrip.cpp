@@ -1,0 +1,50 @@
+#include "client/view/component/card/DropStrip.h"
+
+#include "client/view/component/card/DropItemView.h"
+#include "client/view/component/card/ItemSprite.h"
+#include "client/view/component/tips/TipsInfo.h"
+#include "engine/widget/TableView.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+constexpr float kGap = 10;
+
+}  // namespace
+
+DropStrip::DropStrip(Size size, Options options)
+    : Node(size), _cellWidth(options.cellWidth), _table(add<TableView>(size, Direction::Horizontal)) {
+  _table->setName("drops");
+  _table->setTouchPriority(options.touchPriority);
+  const auto fill = [this](TableCell& cell, int index) {
+    cell.removeAllChildren();
+    Node* icon = cell.add<DropItemView>(_drops[index].configId, _drops[index].count);
+    icon->setScale((_cellWidth - kGap) / kItemIconSide);
+    icon->setPosition(cell.size().center());
+  };
+  _table->setSource(this, {.count = [this] { return static_cast<int>(_drops.size()); },
+                           .cellSize = {_cellWidth, size.height},
+                           .fill = fill});
+  if (options.showsTips)
+    _table->cellTouched.connect(this, [this](TableCell& cell) { showTip(cell.index()); });
+}
+
+void DropStrip::show(std::vector<Drop> drops) {
+  _drops = std::move(drops);
+  _table->reloadData();
+  _table->scrollToStart();
+}
+
+void DropStrip::show(const std::vector<int>& configIds) {
+  std::vector<Drop> drops;
+  for (const int id : configIds) drops.push_back({.configId = id});
+  show(std::move(drops));
+}
+
+void DropStrip::showTip(int index) {
+  const float x = _table->offset().x + (index + 0.5f) * _cellWidth;
+  TipsInfo::showTip(this, _drops[index].configId, {.offset = Vec2(x, size().height)});
+}
+
+}  // namespace client
