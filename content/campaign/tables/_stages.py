@@ -69,7 +69,7 @@ class Stages:
                 "monster_group": stage_id,
                 "background": ground,
                 "territory": ground,
-                "unit_head_pic": units[0]["unit_head_pic"],
+                "unit_head_pic": units[0]["unit_pic"],
                 "first_drop": [self.drop(*first_win)] if first_win else [],
                 "drop": [self.drop(reward) for reward, _ in loot],
                 "drop_rate": [chance for _, chance in loot],

@@ -2,6 +2,7 @@
 
 #include "client/controller/ControllerFactory.h"
 #include "client/controller/MainStageController.h"
+#include "client/controller/activity_stage/ActivityStageController.h"
 #include "client/controller/battle/BattleController.h"
 #include "client/controller/intro/CreatePlayerNameController.h"
 #include "client/controller/login/LoginController.h"
@@ -16,6 +17,7 @@ void addScreens(ControllerFactory& factory) {
   factory.add<BattleController, route::Battle>();
   factory.add<CreatePlayerNameController, route::Nickname>();
   factory.add<SystemController, route::System>();
+  factory.add<ActivityStageController, route::ActivityStage>();
 }
 
 }  // namespace client

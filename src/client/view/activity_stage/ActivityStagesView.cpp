@@ -57,7 +57,7 @@ ActivityCheckPointPtr firstToShow(const ActivityStages& model) {
 }  // namespace
 
 ActivityStagesView::ActivityStagesView() : BaseView("ActivityStagesView") {
-  guide().removeGuideLayer();
+  Guide::Instance().removeGuideLayer();
   loadLayout();
   setCurrentCheckPoint(firstToShow(ActivityStages::Instance()));
   buildWheel();

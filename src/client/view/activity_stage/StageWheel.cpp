@@ -5,6 +5,7 @@
 #include "client/config/AllConfig.h"
 #include "client/manager/ResManager.h"
 #include "client/view/activity_stage/WheelAngle.h"
+#include "config/resource.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/draw/ClipMask.h"
 #include "engine/draw/Sprite.h"

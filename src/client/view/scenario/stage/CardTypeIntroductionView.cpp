@@ -19,7 +19,7 @@ CardTypeIntroductionView::CardTypeIntroductionView(const ScenarioStage& stage,
   Layout& layout = *addChild(ccbHelper::load("CardTypeIntroduction.ccbi"));
   auto& picture = layout.get<Sprite>("picture");
   picture.setFrame(SpriteFrame(AllConfig::newcard().at(stage.getStageId()).path()));
-  layout.get("tapHint").setPositionY(picture.boundingBox().minY() - kHintGap);
+  layout.get("tapHint").setPositionY(picture.boundingBox().y - kHintGap);
   popIn();
 }
 

@@ -87,7 +87,7 @@ Layout& ScenarioPopCheckPoint::loadLayout() {
   Node& dropContainer = layout.get("nodeDropContainer");
   _drops = dropContainer.add<DropStrip>(dropContainer.size(), kDropRow);
   _conditionX = _labelAwardCondition->position().x;
-  _conditionRoom = kConditionRightEdge - _labelAwardCondition->worldBounds().minX();
+  _conditionRoom = kConditionRightEdge - _labelAwardCondition->worldBounds().x;
 
   _registNewBirdComponent(kGuideFight, _btnGoFight);
   _registNewBirdComponent(kGuideSweep, _btnAutoFight);
