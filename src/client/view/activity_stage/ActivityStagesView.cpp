@@ -125,7 +125,7 @@ void ActivityStagesView::setCurrentCheckPoint(const ActivityCheckPointPtr& check
     column.button->setEnabled(isUnlocked);
     column.lock->setVisible(!isUnlocked);
     column.level->setText(std::to_string(stage->getRequiredCharLevel()));
-    column.cost->setText(stage->getCost() > 0 ? _tr("energy") + std::to_string(stage->getCost()) : "");
+    column.cost->setText(stage->getCost() > 0 ? _tr("energy") + " " + std::to_string(stage->getCost()) : "");
   }
   gotoStageByDifficultyType(checkPoint->getLastSelectedDifficulty().value_or(hardestUnlocked));
 }
