@@ -15,7 +15,7 @@
 #include "client/model/scenario/AnotherTry.h"
 #include "client/view/activity_stage/StageWheel.h"
 #include "client/view/activity_stage/WheelAngle.h"
-#include "client/view/component/card/DropStrip.h"
+#include "client/view/component/card/DropRow.h"
 #include "config/campaign.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/text/BitmapLabel.h"
@@ -28,7 +28,7 @@ using namespace StageConfig;
 namespace {
 
 constexpr std::array kDifficultyNames{"Easy", "Normal", "Hard", "Legend"};
-constexpr DropStrip::Options kDropRow{.cellWidth = 90, .touchPriority = -300};
+constexpr DropRow::Options kDropRow{.cellWidth = 90, .touchPriority = -300};
 constexpr int64_t kMinute = 60;
 constexpr int64_t kHour = 60 * kMinute;
 constexpr int64_t kDay = 24 * kHour;
@@ -93,7 +93,7 @@ void ActivityStagesView::loadLayout() {
   }
   Node& dropContainer =
       addChild(ccbHelper::load("ActivityStagesView.ccbi", pkg))->get("nodeTableViewContainer");
-  _drops = dropContainer.add<DropStrip>(dropContainer.size(), kDropRow);
+  _drops = dropContainer.add<DropRow>(dropContainer.size(), kDropRow);
 }
 
 void ActivityStagesView::buildWheel() {

@@ -14,7 +14,7 @@ class Label;
 namespace client {
 
 class ActivityStageController;
-class DropStrip;
+class DropRow;
 class StageWheel;
 
 // The week's activity stages: the wheel, and above it the chosen check point with its difficulties.
@@ -68,7 +68,7 @@ private:
   engine::Label* _labelCodition = nullptr;
   engine::Node* _nodeStageName = nullptr;
   engine::Node* _nodeButtonsContainer = nullptr;
-  DropStrip* _drops = nullptr;
+  DropRow* _drops = nullptr;
   StageWheel* _wheel = nullptr;
 };
 

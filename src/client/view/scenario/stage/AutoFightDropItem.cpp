@@ -34,9 +34,8 @@ AutoFightDropItem::AutoFightDropItem(const ScenarioStage& stage, const SweepLoot
   if (loot.gains.empty()) return;
 
   Node& container = layout.get("tableViewCon");
-  const DropStrip::Options options{
-      .cellWidth = kCellWidth, .touchPriority = touchPriority, .showsTips = false};
-  container.add<DropStrip>(container.size(), options)->show(loot.gains);
+  const DropRow::Options options{.cellWidth = kCellWidth, .touchPriority = touchPriority, .showsTips = false};
+  container.add<DropRow>(container.size(), options)->show(loot.gains);
 }
 
 }  // namespace client

@@ -10,7 +10,7 @@
 #include "client/model/battle/BattleReportShare.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/scenario/Scenario.h"
-#include "client/view/component/card/DropStrip.h"
+#include "client/view/component/card/DropRow.h"
 #include "engine/draw/Sprite.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kPriority = -256;
 constexpr int kBackdropOpacity = 125;
-constexpr DropStrip::Options kDropRow{.cellWidth = 100, .touchPriority = -300};
+constexpr DropRow::Options kDropRow{.cellWidth = 100, .touchPriority = -300};
 constexpr float kHeadScale = 0.5;
 constexpr float kConditionRightEdge = 600;
 // These keep a row centred when it has fewer members.
@@ -85,7 +85,7 @@ Layout& ScenarioPopCheckPoint::loadLayout() {
   Layout& layout = loadPanel("ScenarioPopGuoguan.ccbi", pkg, "popupBg");
 
   Node& dropContainer = layout.get("nodeDropContainer");
-  _drops = dropContainer.add<DropStrip>(dropContainer.size(), kDropRow);
+  _drops = dropContainer.add<DropRow>(dropContainer.size(), kDropRow);
   _conditionX = _labelAwardCondition->position().x;
   _conditionRoom = kConditionRightEdge - _labelAwardCondition->worldBounds().x;
 

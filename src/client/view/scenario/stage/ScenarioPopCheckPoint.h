@@ -15,7 +15,7 @@ class Label;
 
 namespace client {
 
-class DropStrip;
+class DropRow;
 
 // Shows a check point's stages, and leads to the fight or the sweep.
 class ScenarioPopCheckPoint : public ModalPopup {
@@ -56,7 +56,7 @@ private:
   engine::Label* _labelWinCondition = nullptr;
   engine::Label* _labelPlayerName = nullptr;
   engine::Node* _nodeFirstKill = nullptr;
-  DropStrip* _drops = nullptr;
+  DropRow* _drops = nullptr;
   // Where the condition line starts, and how long it may grow before it has to move left.
   float _conditionX = 0;
   float _conditionRoom = 0;

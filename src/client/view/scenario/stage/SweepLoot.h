@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "client/view/component/card/DropStrip.h"
+#include "client/view/component/card/DropRow.h"
 #include "schema/Messages.h"
 
 namespace client {
@@ -22,7 +22,7 @@ struct Purse {
 struct SweepLoot {
   int64_t coin = 0;
   int64_t experience = 0;
-  std::vector<DropStrip::Drop> gains;
+  std::vector<DropRow::Drop> gains;
 
   // The inventory must not have applied the block yet.
   static SweepLoot from(const proto::ClientSync& sync, const Purse& before);

@@ -1,4 +1,4 @@
-#include "client/view/component/card/DropStrip.h"
+#include "client/view/component/card/DropRow.h"
 
 #include "client/view/component/card/DropItemView.h"
 #include "client/view/component/card/ItemSprite.h"
@@ -13,7 +13,7 @@ constexpr float kGap = 10;
 
 }  // namespace
 
-DropStrip::DropStrip(Size size, Options options)
+DropRow::DropRow(Size size, Options options)
     : Node(size), _cellWidth(options.cellWidth), _table(add<TableView>(size, Direction::Horizontal)) {
   _table->setName("drops");
   _table->setTouchPriority(options.touchPriority);
@@ -30,19 +30,19 @@ DropStrip::DropStrip(Size size, Options options)
     _table->cellTouched.connect(this, [this](TableCell& cell) { showTip(cell.index()); });
 }
 
-void DropStrip::show(std::vector<Drop> drops) {
+void DropRow::show(std::vector<Drop> drops) {
   _drops = std::move(drops);
   _table->reloadData();
   _table->scrollToStart();
 }
 
-void DropStrip::show(const std::vector<int>& configIds) {
+void DropRow::show(const std::vector<int>& configIds) {
   std::vector<Drop> drops;
   for (const int id : configIds) drops.push_back({.configId = id});
   show(std::move(drops));
 }
 
-void DropStrip::showTip(int index) {
+void DropRow::showTip(int index) {
   const float x = _table->offset().x + (index + 0.5f) * _cellWidth;
   TipsInfo::showTip(this, _drops[index].configId, {.offset = Vec2(x, size().height)});
 }

@@ -12,7 +12,7 @@ class TableView;
 namespace client {
 
 // A stage's drops in a row that scrolls sideways, from the left.
-class DropStrip : public engine::Node {
+class DropRow : public engine::Node {
 public:
   struct Drop {
     int configId = 0;
@@ -24,7 +24,7 @@ public:
     bool showsTips = true;
   };
 
-  DropStrip(engine::Size size, Options options);
+  DropRow(engine::Size size, Options options);
 
   void show(std::vector<Drop> drops);
   // Without counts.
