@@ -1,23 +1,27 @@
 #include "client/view/battle/BattleSheets.h"
 
 #include "client/controller/battle/BattleController.h"
-#include "client/framework/Localization.h"
-#include "client/model/Prompts.h"
 #include "client/view/battle/BattleView.h"
 #include "client/view/battle/result/BattleDamageCountView.h"
 #include "client/view/battle/result/BattleResultView.h"
+#include "client/view/formation/BattleFormationListView.h"
+#include "client/view/formation/BattleFormationView.h"
 #include "client/view/intro/StoryPrintView.h"
 
 namespace client {
-namespace {
 
-void sayNotOpen() { prompts().toast(_tr("feature_not_open")); }
+void BattleSheets::openFormationEditor(BattleView& screen, proto::BattleIndex slot) {
+  const auto editor = engine::make<BattleFormationView>(true, slot);
+  editor->setDelegate(&screen);
+  screen.addChild(editor, battle_z::kFormationPopup);
+}
 
-}  // namespace
-
-void BattleSheets::openFormationEditor(BattleView&, proto::BattleIndex) { sayNotOpen(); }
-
-void BattleSheets::openFormationSwitch(BattleView&, proto::BattleIndex) { sayNotOpen(); }
+void BattleSheets::openFormationSwitch(BattleView& screen, proto::BattleIndex slot) {
+  const BattleFormationListView::Options options{.slotInUse = slot, .isFastSwitchInBattle = true};
+  const BattleFormationListView::OnPick prepareAgain(&screen,
+                                                     [&screen](BattleIndex) { screen.updateView(); });
+  screen.addChild(engine::make<BattleFormationListView>(options, prepareAgain), battle_z::kFormationPopup);
+}
 
 void BattleSheets::prepareResult(const BattleOutcome& outcome) {
   _result = _screen.addChild(engine::make<BattleResultView>(outcome, _screen), battle_z::kButtons);

@@ -30,14 +30,14 @@ std::vector<View*> listOf(const std::map<int, View*>& views) {
   return list;
 }
 
-void slideIn(Node& view, BattleSide side) {
+}  // namespace
+
+void BattlePieces::slideIn(Node& view, BattleSide side) {
   const bool isAbove = side == BattleSide::Red;
   const float toEdge = BattleConfig::BattleFieldHeight / 2.0f;
   view.setPosition(screenCenter().x, isAbove ? screenSize().height + kOffScreen : -kOffScreen);
   view.run(moveTo(kSlideSeconds, screenCenter() + Vec2(0, isAbove ? toEdge : -toEdge)));
 }
-
-}  // namespace
 
 void BattlePieces::layOut(Battle& battle) {
   for (const auto& [cell, field] : battle.getFields()) {

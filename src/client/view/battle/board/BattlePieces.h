@@ -22,6 +22,9 @@ class CardActor;
 // Puts a battle's cells, tokens and walls on the screen, and finds them again. They stay until it is reset.
 class BattlePieces {
 public:
+  // Brings a wall, or the boss bar, in from its side's edge of the screen.
+  static void slideIn(engine::Node& view, BattleSide side);
+
   explicit BattlePieces(BattleView& screen) : _screen(screen) {}
 
   void layOut(Battle& battle);

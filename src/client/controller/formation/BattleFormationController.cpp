@@ -1,0 +1,14 @@
+#include "client/controller/formation/BattleFormationController.h"
+
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/formation/BattleFormationView.h"
+
+namespace client {
+
+void BattleFormationController::enter(const route::FormationEditor& route) {
+  BaseController::enter();
+  runningScene().replaceView(engine::make<BattleFormationView>(route.isAttacker, route.slot, false),
+                             {.hideBars = true});
+}
+
+}  // namespace client

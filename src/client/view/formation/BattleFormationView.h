@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+#include "client/model/formation/FormationDraft.h"
+#include "client/model/tower/Bable.h"
+#include "client/view/component/BaseView.h"
+
+namespace engine {
+class Layout;
+}
+
+namespace client {
+
+class BattleFormationCardView;
+class BattleView;
+class CandidatePanel;
+class FormationBoard;
+
+// The editor of one saved formation: a screen of its own, or a popup over the battle screen, its delegate.
+class BattleFormationView : public BaseView,
+                            public FormationListener,
+                            public BableFormationListener,
+                            public WithDelegate<BattleView> {
+public:
+  BattleFormationView(bool isAttacker, BattleIndex slot, bool isPopMode = true);
+
+  // Starts again from a saved slot. An attacker's editor goes on to edit that slot; a defender's copies it.
+  void updateView(std::optional<BattleIndex> slot = {});
+  void saveBattleFormation(bool staysOpen = false);
+  // Whether it has an own card and one leader; the player is asked for what it lacks.
+  bool checkCanLeaveTower();
+  void setLeaderCard();
+  void showButtons(bool isVisible);
+  void popModleCloseHandler();
+
+  void tipMoveCard(int fromCell, int toCell) override;
+  void onFormationSaved() override { updateView(); }
+  void reloadBableFormation() override { updateView(proto::BATTLE_INDEX_BABLE); }
+
+protected:
+  void onEnter() override;
+  void onEnterTransitionFinish() override;
+  void onExit() override;
+
+private:
+  bool isTower() const { return _battleInformationIdx == proto::BATTLE_INDEX_BABLE; }
+  void addBattlefield();
+  void addControls();
+  bool checkLeader();
+  bool checkOwnCard() const;
+  void toggleCandidate(BattleFormationCardView& tile);
+  void loadFormationHandler();
+  void backHandler();
+
+  BattleIndex _battleInformationIdx;
+  bool _selfIsAttacker;
+  bool _selfOrgIsAttacker;
+  bool _isPopMode;
+  FormationDraft _draft;
+  CandidatePanel* _panel = nullptr;
+  FormationBoard* _board = nullptr;
+  engine::Layout* _controls = nullptr;
+};
+
+}  // namespace client
