@@ -5,6 +5,7 @@
 #include "client/controller/activity_stage/ActivityStageController.h"
 #include "client/controller/battle/BattleController.h"
 #include "client/controller/intro/CreatePlayerNameController.h"
+#include "client/controller/formation/BattleFormationController.h"
 #include "client/controller/login/LoginController.h"
 #include "client/controller/system/SystemController.h"
 
@@ -18,6 +19,7 @@ void addScreens(ControllerFactory& factory) {
   factory.add<CreatePlayerNameController, route::Nickname>();
   factory.add<SystemController, route::System>();
   factory.add<ActivityStageController, route::ActivityStage>();
+  factory.add<BattleFormationController, route::FormationEditor>();
 }
 
 }  // namespace client

@@ -41,6 +41,9 @@ public:
   // Starts the fight if it is still a preview, and watches until the replay is over. Dialogues are tapped
   // away.
   void fightToTheEnd();
+  // Taps through the result sheet as far as its buttons; the second closes it too.
+  void readResult();
+  void leaveResult();
 
   const std::filesystem::path& writableFolder() const { return _folder.path(); }
 

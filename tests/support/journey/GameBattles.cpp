@@ -46,4 +46,16 @@ void Game::fightToTheEnd() {
   }
 }
 
+void Game::readResult() {
+  waitFor("scale9SpriteBg");
+  if (shows("nodeLevelUp")) tapAt(engine::screenCenter());
+  waitUntil([this] { return shows("btnCloseResult") || shows("btnCloseReveal"); }, 2, "the result's buttons");
+  if (shows("btnCloseReveal")) tap("btnCloseReveal");
+}
+
+void Game::leaveResult() {
+  readResult();
+  tap("btnCloseResult");
+}
+
 }  // namespace support

@@ -6,7 +6,7 @@
 #include "client/model/battle/Battle.h"
 #include "client/view/battle/token/BattleCardView.h"
 #include "config/battle.pb.h"
-#include "config/card.pb.h"
+#include "config/skill.pb.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 
@@ -14,7 +14,7 @@ namespace client {
 using namespace engine;
 namespace {
 
-constexpr int kTestCard = 14050401;
+constexpr int kTestCard = 14050101;
 constexpr int kBlueCell = 13;
 constexpr int kRedCell = 17;
 
