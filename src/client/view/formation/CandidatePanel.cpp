@@ -21,8 +21,8 @@ struct Place {
   int tag;
   Vec2 position;
 };
-constexpr Place kUpper{433, {54, 232}};
-constexpr Place kLower{434, {54, 100}};
+constexpr Place kUpper{433, {54, 238}};
+constexpr Place kLower{434, {54, 96}};
 constexpr Size kColumnSize{128, 0};
 constexpr int kRows = 2;
 constexpr int kCardsInView = 8;

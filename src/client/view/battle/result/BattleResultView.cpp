@@ -33,6 +33,8 @@ constexpr float kBackdropScale = 1.2f;
 constexpr int kFlightZ = 100;
 constexpr int kStatisticsZ = 500;
 constexpr double kExperienceDelay = 0.5;
+// Puts the fanfare on the heading of the level-up panel, clear of its numbers.
+constexpr float kLevelUpRise = 54;
 
 constexpr int kConditionMissed = 3059036;
 constexpr Vec2 kStampOffset{0, -180};
@@ -145,7 +147,8 @@ void BattleResultView::showBoard() {
 void BattleResultView::runExperience() {
   if (!_isCountedWin) return;
   _board->runExperience(_gains);
-  if (fightType() == proto::PVE_NORMAL && _gains.isLevelUp()) add<LevelUpAnimation>(*_board);
+  if (fightType() == proto::PVE_NORMAL && _gains.isLevelUp())
+    add<LevelUpAnimation>(*_board)->setPositionY(kLevelUpRise);
 }
 
 void BattleResultView::showPvpResult() {
