@@ -32,10 +32,11 @@ bool isSkippedOn(const GuideStep& step, ControllerType screen) {
 Outcome tryToShow(const GuideStep& step, Rect hole, ControllerType screen) {
   if (isSkippedOn(step, screen)) return Outcome::Skipped;
   if (!Guide::isMatchConditionByGuideStep(step)) return Outcome::Waits;
-  GuideManager::showLayer(step, hole);
+  guide().removeGuideLayer();
   GameBottomBar& menu = runningScene().getBottomBlock();
   menu.setIsScrollLock(true);
   menu.scrollByIndex(1);
+  GuideManager::showLayer(step, hole);
   return Outcome::Shown;
 }
 

@@ -34,7 +34,7 @@ protected:
     runningScene().getDisplayContainer().removeAllChildren();
     const auto screen = make<Layer>();
     screen->add<Sprite>("regist/loadingBg.png")->setPosition(screenCenter());
-    for (const auto& [id, at] : {std::pair{1, Vec2(200, 260)}, {2, Vec2(570, 740)}}) {
+    for (const auto& [id, at] : {std::pair{1, Vec2(200, 260)}, {2, Vec2(556, 740)}}) {
       const auto button = Layouts::Instance().create<Button>("button", {{"style", "red"}, {"text", "出征"}});
       screen->addChild(button)->setPosition(at);
       button->setName("button" + std::to_string(id));
@@ -42,7 +42,7 @@ protected:
     }
     _screen = screen.get();
     runningScene().replaceView(screen);
-    game.advance(1);
+    game.advance(3);
   }
 
   // Starts guide 7, whose steps count from 1.
@@ -93,11 +93,12 @@ TEST_F(FrameworkJourney, AGuideLeadsThroughEveryKindOfLayerAndIsSavedOnce) {
   EXPECT_TRUE(_executeNewBird().isShown);
   picture("words");
   EXPECT_FALSE(game.shows("guideFinger"));
+  EXPECT_FALSE(game.shows("campaignHint"));
   game.tapAt({200, 260});
   EXPECT_EQ(taps, 0);
 
   picture("hole");
-  game.tapAt({570, 740});
+  game.tapAt({556, 740});
   EXPECT_EQ(shownStep(), 2);
   game.tap("button1");
   EXPECT_EQ(taps, 1);

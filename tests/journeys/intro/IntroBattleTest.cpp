@@ -1,0 +1,55 @@
+#include <set>
+
+#include "client/model/item/Card.h"
+#include "client/model/package/Package.h"
+#include "engine/scene/Director.h"
+#include "journeys/login/LoginJourney.h"
+#include "standin/player/Player.h"
+
+namespace client {
+namespace {
+
+using BattleJourney = LoginJourney;
+
+TEST_F(BattleJourney, AFreshInstallPlaysFromThePrologueToTheFirstGeneral) {
+  const auto tapScreen = [this] { game.tapAt(engine::screenCenter()); };
+  reachLoginScreen();
+  makeTemporaryAccount();
+  game.enterGame();
+  game.waitFor("storyTapHint");
+  tapScreen();
+  ASSERT_TRUE(navigator().isOn(ControllerType::BATTLE_CONTROLLER));
+
+  std::set<std::string> lines;
+  while (true) {
+    game.waitUntil([this] { return game.shows("BattleDialogueView") || game.shows("StoryPrintView"); }, 120,
+                   "a line or the epilogue");
+    if (game.shows("StoryPrintView")) break;
+    game.advance(0.5);
+    ASSERT_TRUE(lines.insert(game.textOf("labelLine")).second) << "a line is spoken twice";
+    if (lines.size() % 3 == 1) game.picture("battle/intro-line-" + std::to_string(lines.size()));
+    tapScreen();
+  }
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("虎牢关")));
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("明主")));
+
+  game.waitForText(_tr("battle_story_end"));
+  game.advance(0.5);
+  game.picture("login/epilogue");
+  game.waitFor("nameInputBg", 3);
+  EXPECT_EQ(engine::scheduler().timeScale(), 1);
+  game.advance(0.5);
+  game.fill("nameInputBg", "常山小将");
+  game.tap("confirmBtn");
+  game.waitFor("swipeHint");
+  tapScreen();
+  game.tap("bn_select");
+
+  EXPECT_FALSE(game.shows("CreateRoleView"));
+  EXPECT_EQ(game.server.player(player().getId()).name(), "常山小将");
+  ASSERT_EQ(package().getBattleCards().size(), 1);
+  EXPECT_EQ(package().getBattleCards()[0]->getName(), "马超");
+}
+
+}  // namespace
+}  // namespace client
