@@ -51,5 +51,16 @@ TEST_F(BattleJourney, AFreshInstallPlaysFromThePrologueToTheFirstGeneral) {
   EXPECT_EQ(package().getBattleCards()[0]->getName(), "马超");
 }
 
+TEST_F(BattleJourney, SkippingTheIntroByImpatientTapsStillLeadsToTheNickname) {
+  game.loginAs(players::newcomer());
+  game.waitFor("BattleDialogueView");
+  const engine::Vec2 skip = game.node("btnSkip").worldBounds().center();
+  for (int taps = 0; taps < 100 && !game.shows("nameInputBg"); ++taps) {
+    game.tapAt(skip);
+    game.advance(0.3);
+  }
+  EXPECT_TRUE(game.shows("nameInputBg"));
+}
+
 }  // namespace
 }  // namespace client
