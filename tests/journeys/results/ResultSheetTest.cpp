@@ -246,6 +246,14 @@ TEST_F(ResultBattleJourney, ASyncWithoutThePlayersRecordGainsNothing) {
   EXPECT_EQ(drops(), (Drops{{kSword, 1}}));
 }
 
+TEST_F(ResultBattleJourney, AnActivitysRetryLeavesFromInsideTheSheet) {
+  fight(proto::PVE_ACTIVITY, replyOf(Reply::LOSE_LEVEL_1));
+  game.readResult();
+  game.tap("btnRetry");
+  game.advance(2);
+  EXPECT_FALSE(game.shows("BattleResultView"));
+}
+
 TEST_F(ResultBattleJourney, AForfeitShowsAtOnceAndItsDropsArriveOnce) {
   preview(proto::PVP_REAL_TIME);
   game.server.releaseReplies();

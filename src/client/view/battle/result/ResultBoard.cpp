@@ -22,6 +22,7 @@ namespace {
 constexpr Vec2 kExpBarPosition{-263, 12};
 constexpr Vec2 kEquipmentDot{110, 105};
 constexpr Vec2 kSurmountDot{115, 105};
+constexpr float kBoldOutline = 0.7f;
 constexpr int kLineUpHints[] = {1, 3, 4};
 
 bool canImproveEquipment(const CardPtr& card) {
@@ -97,8 +98,8 @@ void ResultBoard::showAmounts(const std::string& coin, const std::string& points
   if (!color) return;
   for (Label* label : {_lableCoin, _lableExp}) {
     label->setColor(*color);
-    // The dark red would drown in a dark outline.
-    label->setOutline(*color == pnRED ? colors::kWhite : colors::kBlack);
+    // On the dark plate the red needs a light rim, and the green only more weight.
+    *color == pnRED ? label->setOutline(colors::kWhite) : label->setOutline(*color, kBoldOutline);
   }
 }
 
