@@ -23,6 +23,7 @@
 #include "standin/recharge/Recharge.h"
 #include "standin/recharge/TopRecharger.h"
 #include "standin/shop/Stores.h"
+#include "standin/talent/TalentBank.h"
 #include "standin/task/Tasks.h"
 
 namespace standin {
@@ -48,6 +49,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Meals>(game));
   features.push_back(std::make_unique<TopRecharger>(game));
   features.push_back(std::make_unique<Bosses>(game));
+  features.push_back(std::make_unique<TalentBank>(game));
   features.push_back(std::make_unique<Tasks>(game));
   features.push_back(std::make_unique<Friends>(game));
   features.push_back(std::make_unique<Mails>(game));

@@ -6,6 +6,7 @@
 #include "client/controller/battle/BattleController.h"
 #include "client/controller/intro/CreatePlayerNameController.h"
 #include "client/controller/formation/BattleFormationController.h"
+#include "client/controller/home/HomeController.h"
 #include "client/controller/login/LoginController.h"
 #include "client/controller/system/SystemController.h"
 
@@ -14,6 +15,7 @@ namespace client {
 void addScreens(ControllerFactory& factory) {
   // One line for each controller, in the order of ControllerType.
   factory.add<LoginController, route::Login>();
+  factory.add<HomeController, route::Home>();
   factory.add<MainStageController, route::MainStage>();
   factory.add<BattleController, route::Battle>();
   factory.add<CreatePlayerNameController, route::Nickname>();

@@ -50,7 +50,7 @@ struct Home {
 
 struct Scenario {
   static constexpr auto kind = ControllerType::SCENARIO_CONTROLLER;
-  enum class Goal { None, Stage, ChapterOfStage };
+  enum class Goal { None, Stage, ChapterOfStage, EliteStage };
   Goal goal = Goal::None;
   int stageId = 0;
 };

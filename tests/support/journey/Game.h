@@ -28,6 +28,11 @@ public:
   // and taps the enter button.
   void loginAs(const players::Preset& preset);
   void loginAs(const StandinHost::Account& account);
+  // `loginAs` ends on a home screen that takes touches, and skips its list of activities. This stops at
+  // the arrival and skips nothing.
+  void arriveAs(const StandinHost::Account& account);
+  // Until the home screen's first second is over.
+  void waitForHome();
   // On the login screen: the first waits for the board; the second closes the account panels and enters.
   void leaveNoticeBoard();
   void enterGame();

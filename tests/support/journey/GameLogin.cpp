@@ -1,8 +1,5 @@
-#include "client/model/Navigator.h"
-#include "client/model/Routes.h"
 #include "client/model/account/Account.h"
 #include "client/model/hub/GameData.h"
-#include "client/model/player/Player.h"
 #include "support/journey/Game.h"
 
 namespace support {
@@ -10,6 +7,18 @@ namespace support {
 void Game::loginAs(const players::Preset& preset) { loginAs(server.createAccount(preset)); }
 
 void Game::loginAs(const StandinHost::Account& account) {
+  arriveAs(account);
+  if (!shows("HomeView")) return;
+  client::gameData().setInitSysComplete(true);
+  waitForHome();
+}
+
+void Game::waitForHome() {
+  waitUntil([this] { return shows("HomeView") && !node("HomeView").childByName("homeEntryMask"); }, 5, "the home screen");
+  settle();
+}
+
+void Game::arriveAs(const StandinHost::Account& account) {
   if (!isStarted() || !shows("LoginView")) launch();
   _account = account;
   const auto pass = server.passFor(account);
@@ -24,8 +33,6 @@ void Game::loginAs(const StandinHost::Account& account) {
 
   if (!shows("versionCode") || shows("LoginNoticeView")) leaveNoticeBoard();
   enterGame();
-  const bool hasNoHome = shows("btnEnter") && client::gameData().getCurrentPlayer();
-  if (hasNoHome) client::navigator().go(client::route::MainStage{});
 }
 
 void Game::leaveNoticeBoard() {

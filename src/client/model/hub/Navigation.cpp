@@ -66,6 +66,8 @@ bool entryActView(ActMenu menu, bool fightNow) {
   return false;
 }
 
+void goToNewestStage() { go(newestStage()); }
+
 void goBackTo(const BackStack::Entry& entry) {
   const auto& [value, flag] = entry.data;
   switch (entry.type) {

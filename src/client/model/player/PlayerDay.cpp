@@ -16,7 +16,7 @@ namespace {
 int64_t secondsToNext(int64_t& nextTime, InitData intervalRow) {
   const int64_t now = Clock::Instance().getCurServerUtcTime();
   const int64_t interval = initData(intervalRow);
-  if (interval <= 0) return 0;
+  if (interval <= 0 || nextTime <= 0) return 0;
   if (nextTime < now) nextTime += base::ceilDiv(now - nextTime, interval) * interval;
   return nextTime - now;
 }
@@ -40,9 +40,13 @@ void updatePlayerInfo() {
   engine::notifications().post(EventType::HOME_UPDATE);
 }
 
-int64_t PlayerDay::secondsToNextSpirit() { return secondsToNext(_nextSpiritTime, InitData::SpiritIntervalSeconds); }
+int64_t PlayerDay::secondsToNextSpirit() {
+  return secondsToNext(_nextSpiritTime, InitData::SpiritIntervalSeconds);
+}
 
-int64_t PlayerDay::secondsToNextToken() { return secondsToNext(_nextTokenTime, InitData::TokenIntervalSeconds); }
+int64_t PlayerDay::secondsToNextToken() {
+  return secondsToNext(_nextTokenTime, InitData::TokenIntervalSeconds);
+}
 
 void PlayerDay::updateRegeneration(const proto::PlayerDailyChangedInformation& daily) {
   if (daily.has_spirit()) {

@@ -1,0 +1,99 @@
+#include "client/view/home/HomeIcons.h"
+
+#include "client/controller/home/HomeController.h"
+#include "client/helper/ccbHelper.h"
+#include "client/manager/ResManager.h"
+#include "client/model/Navigator.h"
+#include "client/model/Prompts.h"
+#include "client/model/activity/Activity.h"
+#include "client/model/activity/MonthlySignIn.h"
+#include "client/model/arena/Arena.h"
+#include "client/manager/GuideManager.h"
+#include "client/model/hub/Feature.h"
+#include "client/model/hub/Navigation.h"
+#include "client/view/home/HomePopups.h"
+#include "client/view/home/HomeView.h"
+#include "engine/layout/Layout.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+constexpr float kIconStep = 83;
+constexpr int kTaskGuideId = 102012;
+constexpr int kLineUpGuideId = 102013;
+constexpr int kBossAnimation = 5020189;
+constexpr Vec2 kBossAnimationOffset{5, 2};
+constexpr int kBossAnimationZ = 10;
+constexpr int kBossAnimationTag = 101;
+
+void mailCallback() {
+  if (!navigator().isOn(route::Mail::kind)) navigator().go(route::Mail{});
+}
+
+void arenaCallback() {
+  const Arena& arena = Arena::Instance();
+  if (const Gate gate = arena.CanOpenCheck(); !gate) {
+    prompts().toast(gate.reason);
+  } else if (arena.getSeverState() == ArenaState::ARENA_OPEN) {
+    navigator().go(route::Arena{});
+  } else {
+    entryActView(ActMenu::ARENA);
+  }
+}
+
+void animateBoss(Node& icon) {
+  icon.removeChildByTag(kBossAnimationTag);
+  if (!icon.isVisible()) return;
+  if (Node* flames =
+          _res(kBossAnimation).loopIn(icon, icon.size().center() + kBossAnimationOffset, kBossAnimationZ))
+    flames->setTag(kBossAnimationTag);
+}
+
+}  // namespace
+
+void home_icons::bind(ccbRegisterPkg& pkg, HomeView& home) {
+  pkg.addFunc("mailCallback", mailCallback)
+      .addFunc("arenaCallback", arenaCallback)
+      .addFunc("chatCallback", home_popups::openChat)
+      .addFunc("signCallback", [] { entryActView(ActMenu::DAILY_SIGNIN); })
+      .addFunc("bossCallback", [] { entryActView(ActMenu::BOSS); })
+      .addFunc("livenessCallback", [&home] { home_popups::openLiveness(home); })
+      .addFunc("serverOpenCallback", [&home] { serverOpenCallback(home); })
+      .addFunc("taskCallback",
+               [&home] {
+                 if (auto* controller = home.getDelegate()) controller->dispTaskView();
+               })
+      .addFunc("gotoPlaystatesHandler", [&home] {
+        if (auto* controller = home.getDelegate()) controller->enterPlaystates(1);
+      });
+}
+
+void home_icons::enter(Layout& layout) {
+  _registNewBirdComponent(kTaskGuideId, &layout.get("node_task"));
+  _registNewBirdComponent(kLineUpGuideId, &layout.get("node_playState"));
+  layout.get("bn_serverOpen").setVisible(Activity::Instance().schedule().getIsServerOpenActValid() > 0);
+}
+
+void home_icons::layOutRow(Layout& layout) {
+  const std::pair<const char*, bool> icons[] = {
+      {"node_task", true},
+      {"node_liveness", true},
+      {"node_sign", !Activity::Instance().signIn().getIsAlreadySigned()},
+      {"node_boss", Activity::Instance().bosses().getBossTipFlag()},
+      {"node_arena", Arena::Instance().getLeftTime().state == ArenaPhase::Open},
+  };
+  float x = layout.get("node_mail").position().x;
+  for (const auto& [name, isShown] : icons) {
+    Node& icon = layout.get(name);
+    icon.setVisible(isShown);
+    if (isShown) icon.setPositionX(x += kIconStep);
+  }
+  animateBoss(layout.get("node_boss"));
+}
+
+void home_icons::serverOpenCallback(HomeView& home) {
+  if (home.find("bn_serverOpen")->isVisible()) home_popups::openMissions(home);
+}
+
+}  // namespace client

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Layout;
+}
+
+namespace client {
+
+class HomeView;
+class ccbRegisterPkg;
+
+// The home screen's shortcuts: the row below the header, and those above the bottom menu.
+namespace home_icons {
+
+void bind(ccbRegisterPkg& pkg, HomeView& home);
+void enter(engine::Layout& layout);
+// Lines up the icons that come and go with the time of day.
+void layOutRow(engine::Layout& layout);
+// Does nothing while the seven-day button is hidden.
+void serverOpenCallback(HomeView& home);
+
+}  // namespace home_icons
+}  // namespace client

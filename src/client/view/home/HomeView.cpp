@@ -1,0 +1,150 @@
+#include "client/view/home/HomeView.h"
+
+#include "client/common/EventType.h"
+#include "client/config/SoundFiles.h"
+#include "client/controller/home/HomeController.h"
+#include "client/framework/Localization.h"
+#include "client/framework/Net.h"
+#include "client/helper/ccbHelper.h"
+#include "client/manager/SoundManager.h"
+#include "client/model/Prompts.h"
+#include "client/model/activity/Activity.h"
+#include "client/model/activity/FreeMeal.h"
+#include "client/model/guide/Guide.h"
+#include "client/model/guide/GuideStep.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
+#include "client/model/quest/Quest.h"
+#include "client/view/component/bars/GameBottomBar.h"
+#include "client/view/component/popup/QuitQuestion.h"
+#include "client/view/component/scene/Mask.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/home/ActivityList.h"
+#include "client/view/home/ChannelReport.h"
+#include "client/view/home/City.h"
+#include "client/view/home/CityScenery.h"
+#include "client/view/home/HomeDots.h"
+#include "client/view/home/HomeIcons.h"
+#include "client/view/home/HomePopups.h"
+#include "client/view/home/HomeTop.h"
+#include "client/view/home/TalentAward.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/input/Keyboard.h"
+#include "engine/layout/Layout.h"
+#include "protocol/player.pb.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+constexpr double kEntrySeconds = 1;
+constexpr int kEntryMaskPriority = -1000;
+
+void showOnlineReward(const proto::AskForOnlineRewardResult& reply) {
+  using Reply = proto::AskForOnlineRewardResult;
+  switch (reply.state()) {
+    case Reply::Ok:
+      prompts().floatGains(package().getGainedItemsExt(reply.client_sync()));
+      return package().parseClientSyncMsg(reply.client_sync());
+    case Reply::NoMoreReward: return prompts().toast(_tr("has award all"), Prompts::Place::Low);
+    case Reply::NeedConditions: return prompts().toast(_tr("pls_try_later"), Prompts::Place::Low);
+    case Reply::UnknowConditions: return;
+  }
+}
+
+}  // namespace
+
+struct HomeView::Parts {
+  HomeView& home;
+  Layout& layout;
+  City city{layout};
+  CityScenery scenery{layout};
+  ActivityList activities{layout, home};
+  HomeDots dots{layout, activities};
+  TalentAward talentAward{layout};
+};
+
+HomeView::HomeView() : BaseView("HomeView") {
+  ccbRegisterPkg pkg(*this, "HomeViewCCB");
+  home_icons::bind(pkg, *this);
+  pkg.addFunc("actListCallback", [this] { _parts->activities.toggle(); });
+  _parts = std::make_unique<Parts>(*this, *addChild(ccbHelper::load("HomeView.ccbi", pkg)));
+  listenToBackKey(*this, showQuitQuestion);
+  _playBgm(BGM_MAIN);
+}
+
+HomeView::~HomeView() = default;
+
+void HomeView::onEnter() {
+  observe();
+  _parts->city.enter();
+  _entryMask = add<Mask>(MaskOptions{.opacity = 0, .priority = kEntryMaskPriority});
+  _entryMask->setName("homeEntryMask");
+  scheduleOnce(kEntrySeconds, [this] { finishEntry(); });
+  HomeTop* header = add<HomeTop>();
+  gameData().pushViewType(ViewType::home);
+  home_icons::enter(_parts->layout);
+  _parts->scenery.playBgAnimEffect();
+  _parts->talentAward.enter(*header);
+  reportPlayerToChannel();
+}
+
+void HomeView::onExit() {
+  _parts->city.leave();
+  _parts->talentAward.leave();
+}
+
+void HomeView::observe() {
+  net().registMsgCallback<proto::AskForOnlineRewardResult>(this, showOnlineReward);
+  net().registMsgCallback<proto::InstanceRefresh>(this, &HomeView::systomRefresh);
+  notifications().observe(EventType::UPDATE_TIP, this, &HomeView::updateMenuTips);
+  notifications().observe(kEnterBackground, this, [this] { _parts->scenery.pause(); });
+  notifications().observe(kWillEnterForeground, this, [this] { _parts->scenery.resumeSoon(); });
+}
+
+void HomeView::finishEntry() {
+  // Whatever goes wrong in the guide, the screen must come out from under its mask.
+  base::guarded([this] { triggerNewBird(); });
+  _parts->city.enableTouches();
+  _entryMask->removeFromParent();
+  runningScene().getBottomBlock().updateBottomTip();
+  systomRefresh();
+
+  bool showsActivities = false;
+  if (!Guide::Instance().getGuideLayer()) {
+    Quest::Instance().alertMainTaskAwardPop();
+    showsActivities = showActivityPop();
+  }
+  reopenPanel();
+  Activity::Instance().meal().checkEatPartyTime();
+  if (!showsActivities) gameData().setInitSysComplete(true);
+}
+
+void HomeView::triggerNewBird() {
+  const GuideRun run = _executeNewBird();
+  if (run.isShown && run.step && run.step->getComponentId() > 0) scrollToMenu(run.step->getComponentId());
+}
+
+bool HomeView::showActivityPop() {
+  return !gameData().getInitSysComplete() && !Activity::Instance().schedule().getActivityPopList().empty() &&
+         home_popups::openLoginActivities();
+}
+
+void HomeView::reopenPanel() {
+  using Panel = route::Home::Panel;
+  const Panel panel = getDelegate() ? getDelegate()->takePanel() : Panel::None;
+  if (panel == Panel::Liveness) home_popups::openLiveness(*this);
+  if (panel == Panel::ActivityMissions) home_icons::serverOpenCallback(*this);
+}
+
+void HomeView::systomRefresh() {
+  home_icons::layOutRow(_parts->layout);
+  _parts->activities.showActMenuList();
+  updateMenuTips();
+}
+
+void HomeView::scrollToMenu(int componentId) { _parts->city.scrollToMenu(componentId); }
+
+void HomeView::updateMenuTips() { _parts->dots.redraw(); }
+
+}  // namespace client
