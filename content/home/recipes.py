@@ -185,10 +185,10 @@ def city_ground(w, h):
 @recipe
 def city_sky(w, h):
     chance = random.Random(12)
-    sun_x, sun_y = w / 2 + 130, h - 196
+    sun_x, sun_y = w / 2 + 150, h - 172
     sky = rect(0, 0, w, h, linear("#5ba3cf", (0.45, "#a9d3dc"), (0.8, SPRING.haze), SPRING.haze))
     sun = ornament.halo(sun_x, sun_y, 190, "#fff3c8", 0.85) + disc(sun_x, sun_y, 40, linear("#fffbe8", "#ffe9a8"))
-    ranges = "".join(at(x, 0, nature.mountains(chance, w / 3, h - 18, 235, SPRING)) for x in (0, w * 2 / 3, w / 3))
+    ranges = "".join(at(x, 0, nature.mountains(chance, w / 3, h - 22, 165, SPRING)) for x in (0, w * 2 / 3, w / 3))
     clouds = "".join(
         faded(ornament.cloud(x, y, scale, "#fffaf0", "#d9c9a0", x % 3 == 0), 0.7)
         for x, y, scale in ((130, 90, 0.8), (390, 170, 0.6), (610, 70, 0.7), (1060, 80, 0.9), (1260, 160, 0.6), (1480, 100, 0.8))

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/Weak.h"
 #include "client/model/talent/TalentEvents.h"
 #include "engine/scene/Node.h"
 

@@ -1,0 +1,123 @@
+#include <algorithm>
+
+#include "HomeJourney.h"
+#include "client/common/Clock.h"
+#include "client/common/EventType.h"
+#include "client/framework/Localization.h"
+#include "client/model/activity/Activity.h"
+#include "client/model/activity/FreeMeal.h"
+#include "client/model/boss/Boss.h"
+#include "client/model/player/Player.h"
+#include "engine/core/NotificationCenter.h"
+
+namespace client {
+namespace {
+
+using namespace engine;
+using base::kHour;
+
+TEST_F(HomeJourney, TheActivityListFoldsAndStaysAsItWasLeft) {
+  start();
+  const auto height = [this] { return part("sprite9_btnListBg").size().height; };
+  EXPECT_EQ(height(), 555);
+  const float city = cityX();
+  game.drag(game.node("VipInfo"), {-60, 0});
+  EXPECT_EQ(cityX(), city);
+  game.scrollUntil(game.node("node_tbview"), [this] { return game.shows("BonusLevelUp"); });
+  game.picture("home/activity-list-end");
+
+  game.tap("bn_actlist");
+  game.advance(0.2);
+  EXPECT_LT(height(), 555);
+  EXPECT_TRUE(game.shows("node_tbview"));
+  game.advance(1);
+  EXPECT_FALSE(game.shows("node_tbview"));
+  game.picture("home/activity-list-folded");
+  game.tap("bn_actlist");
+  game.advance(1);
+  EXPECT_EQ(height(), 555);
+
+  game.tap("bn_actlist");
+  tapBuilding("sprite_xingnang0");
+  goHome();
+  EXPECT_FALSE(game.shows("node_tbview"));
+  game.tap("bn_actlist");
+  game.advance(1);
+  game.tap("VipInfo");
+  EXPECT_TRUE(game.showsText(_tr("feature_not_open")));
+  EXPECT_TRUE(navigator().isOn(route::Home::kind));
+}
+
+TEST_F(HomeJourney, TalentPointsAreCollectedOnceHoweverOftenHomeWasVisited) {
+  start();
+  EXPECT_FALSE(part("sprite_talent_award").isVisible());
+  game.editPlayer([](standin::Player& player) { player.state().mutable_talent()->set_talent_point(0); });
+  game.server.skip(kHour);
+  for (int visit = 0; visit < 2; ++visit) {
+    tapBuilding("sprite_xingnang0");
+    goHome();
+  }
+  game.drag({500, 700}, {200, 700}, 10);
+  game.picture("home/talent-award");
+
+  game.tap("sprite_talent_award");
+  game.advance(0.4);
+  const int64_t points = game.serverPlayer().state().talent().talent_point();
+  EXPECT_TRUE(points == 6 || points == 12) << points;
+  EXPECT_EQ(std::ranges::count(game.texts(), "+" + std::to_string(points)), 1);
+  game.picture("home/talent-collected");
+  game.advance(2);
+  EXPECT_EQ(game.textOf("telentPointLable"), std::to_string(points));
+  EXPECT_FALSE(game.shows("sprite_talent_award"));
+}
+
+TEST_F(HomeJourney, AFullBankRefusesThePoints) {
+  start();
+  const int64_t cap = player().getTalentBankMaxPoint();
+  game.editPlayer([cap](standin::Player& player) {
+    player.state().mutable_talent()->set_talent_point(cap - 2);
+    player.state().mutable_talent()->set_talent_product(10);
+  });
+  game.drag({500, 700}, {200, 700}, 10);
+  for (int tap = 0; tap < 2; ++tap) game.tap("sprite_talent_award");
+  EXPECT_EQ(player().getTalentBankPoints(), cap);
+  EXPECT_EQ(game.serverPlayer().state().talent().talent_product(), 8);
+}
+
+TEST_F(HomeJourney, TheIconRowChangesOnlyOnEntryAndWithTheDailyRefresh) {
+  game.server.skip(2 * kHour + 600);
+  start();
+  const auto stepsFromMail = [this](const char* icon) {
+    return part(icon).position().x - part("node_mail").position().x;
+  };
+  EXPECT_EQ(stepsFromMail("node_sign"), 249);
+  EXPECT_EQ(stepsFromMail("node_boss"), 332);
+  EXPECT_EQ(stepsFromMail("node_arena"), 415);
+  EXPECT_TRUE(Activity::Instance().meal().getIsCanEatPatty());
+  game.picture("home/noon");
+
+  game.server.skip(11 * kHour);
+  game.advance(2);
+  EXPECT_TRUE(game.shows("node_boss"));
+  game.server.skip(kHour);
+  game.advance(2);
+  EXPECT_FALSE(game.shows("node_boss"));
+  EXPECT_FALSE(game.shows("node_arena"));
+  EXPECT_TRUE(game.shows("VipInfo"));
+}
+
+TEST_F(HomeJourney, TheBossGetsItsDotWhenTheCoolDownEnds) {
+  game.server.skip(2 * kHour + 600);
+  start();
+  const auto boss = Activity::Instance().bosses().getCurActiveBoss();
+  ASSERT_TRUE(boss);
+  boss->setFrozenTime(Clock::Instance().getCurServerUtcTime() + 90);
+  notifications().post(EventType::UPDATE_TIP);
+  game.advance(88);
+  EXPECT_FALSE(hasDot("node_boss"));
+  game.advance(4);
+  EXPECT_TRUE(hasDot("node_boss"));
+}
+
+}  // namespace
+}  // namespace client
