@@ -33,9 +33,9 @@ TEST_F(HomeJourney, TheHeaderFollowsThePlayer) {
 
 TEST_F(HomeJourney, TheInfoPageCountsDownToTheNextPoint) {
   start();
-  game.editPlayer([](standin::Player& player) {
+  game.editPlayer([this](standin::Player& player) {
     player.daily().mutable_spirit()->set_current(10);
-    player.daily().mutable_spirit()->set_next_refresh_time(player.game().clock().now() + 5);
+    player.daily().mutable_spirit()->set_next_refresh_time(game.server.now() + 5);
   });
   game.tap("btnHead");
   game.advance(1.1);
