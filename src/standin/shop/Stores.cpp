@@ -14,6 +14,7 @@ using Bought = proto::StoreRecord::Bought;
 using Reply = proto::PlayerBuyFormStoreResultS2C;
 
 constexpr int kMostAtOnce = 999;
+constexpr int kVipStore = 4;
 const std::map<int, cfg::Deed> kDeedsByStore = {{1, cfg::BUY_IN_MARKET},
                                                 {2, cfg::BUY_IN_DISCOUNT_STORE},
                                                 {3, cfg::BUY_IN_TREASURE_STORE},
@@ -101,6 +102,10 @@ void Stores::onNewDay(Player& player) {
     store.set_store_pay_refresh_count(0);
     for (Bought& bought : *store.mutable_item()) bought.set_count(0);
   }
+  // The VIP store opens anew each day, until midnight.
+  auto& vipStore = recordOf(player, kVipStore);
+  vipStore.set_store_open_time(Clock::startOf(game.clock().today()));
+  vipStore.set_store_close_time(Clock::startOf(game.clock().today() + 1));
 }
 
 void Stores::buy(Request& request, const proto::PlayerBuyFormStoreC2S& order) {

@@ -23,7 +23,10 @@ void describe(Player& player, const cfg::TaskConfig& row, proto::SingleTask& tas
 
 }  // namespace
 
-Tasks::Tasks(Game& game) : Feature(game) { handle(&Tasks::query); }
+Tasks::Tasks(Game& game) : Feature(game) {
+  handle(&Tasks::query);
+  handle(&Tasks::queryDailyBoard);
+}
 
 void Tasks::refresh(Player& player) {
   const auto& finished = player.part<record::Tasks>().finished();
@@ -52,6 +55,14 @@ void Tasks::refresh(Player& player) {
 void Tasks::query(Request& request, const proto::AskForTaskState&) {
   refresh(request.player);
   request.reply(request.player.state().task());
+}
+
+// No screen takes daily tasks, so none is dealt.
+void Tasks::queryDailyBoard(Request& request, const proto::AskForDailyTaskTable&) {
+  proto::AskForDailyTaskTableResult reply;
+  reply.set_state(reply.Ok);
+  reply.mutable_table()->set_next_refresh_time(Clock::startOf(game.clock().today() + 1));
+  request.reply(reply);
 }
 
 }  // namespace standin

@@ -16,6 +16,7 @@ public:
 
 private:
   void query(Request& request, const proto::AskForTaskState&);
+  void queryDailyBoard(Request& request, const proto::AskForDailyTaskTable&);
 };
 
 }  // namespace standin

@@ -8,6 +8,7 @@
 #include "client/model/activity/FreeMeal.h"
 #include "client/model/boss/Boss.h"
 #include "client/model/player/Player.h"
+#include "client/view/home/ActivityEntries.h"
 #include "engine/core/NotificationCenter.h"
 
 namespace client {
@@ -19,7 +20,8 @@ using base::kHour;
 TEST_F(HomeJourney, TheActivityListFoldsAndStaysAsItWasLeft) {
   start();
   const auto height = [this] { return part("sprite9_btnListBg").size().height; };
-  EXPECT_EQ(height(), 555);
+  const float full = std::min<int>(5, std::ssize(getValidActItems())) * 95 + 80;
+  EXPECT_EQ(height(), full);
   const float city = cityX();
   game.drag(game.node("VipInfo"), {-60, 0});
   EXPECT_EQ(cityX(), city);
@@ -28,14 +30,14 @@ TEST_F(HomeJourney, TheActivityListFoldsAndStaysAsItWasLeft) {
 
   game.tap("bn_actlist");
   game.advance(0.2);
-  EXPECT_LT(height(), 555);
+  EXPECT_LT(height(), full);
   EXPECT_TRUE(game.shows("node_tbview"));
   game.advance(1);
   EXPECT_FALSE(game.shows("node_tbview"));
   game.picture("home/activity-list-folded");
   game.tap("bn_actlist");
   game.advance(1);
-  EXPECT_EQ(height(), 555);
+  EXPECT_EQ(height(), full);
 
   game.tap("bn_actlist");
   tapBuilding("sprite_xingnang0");
