@@ -36,7 +36,7 @@ TEST_F(StandinLogin, TellsTheTimeThenTheStateAndAnswersWhatTheClientAsksNext) {
                                             "RechargeMaxInfo"}));
   names.resize(5);
   EXPECT_THAT(names, ElementsAre("LoginResult", "SyncTime", "GameServerInformationS2C",
-                                 "PlayerBaseInformation", "PlayerDailyChangedInformation"));
+                                 "PlayerDailyChangedInformation", "PlayerBaseInformation"));
 
   client.send<proto::MsgC2SQueryRelation>("query: QUERY_ALL");
   EXPECT_EQ(client.take<proto::MsgS2CRecommendLists>().relations().data(0).id(), stranger.playerId);

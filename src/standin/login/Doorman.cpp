@@ -104,8 +104,9 @@ void Doorman::welcome(SessionId session, Player& player) {
   server.set_time_zone(Clock::kZoneName);
   player.send(server);
 
-  player.pushFullState();
+  // The full state opens the home screen, which is built from the daily state too.
   player.send(player.daily());
+  player.pushFullState();
   _game.notify(&Feature::greet, player);
 }
 

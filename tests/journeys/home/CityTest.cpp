@@ -99,6 +99,7 @@ TEST_F(HomeJourney, AClosedBuildingIsGreyAndSaysWhy) {
 
 TEST_F(HomeJourney, TripsToTheBackgroundLeaveOneOfEachEffect) {
   start();
+  ASSERT_TRUE(part("node_vipshop").isVisible());
   const float rest = 572;
   for (int trip = 0; trip < 5; ++trip) {
     notifications().post(kEnterBackground);
