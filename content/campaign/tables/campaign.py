@@ -14,8 +14,6 @@ FIRST_STEPS_STRENGTH = 0.55
 # By check point: so few enemies would fall before there was anything to watch.
 FIRST_STEPS_ENDURANCE = (3, 2.2, 1.9, 1.5, 1.3, 1.3, 1)
 LEVELS_OF_GRACE = 4  # How far below the enemies' level a check point opens.
-FLAG_SPACING = 190
-FLAG_HEIGHTS = (330, 520, 380, 590, 430, 300, 500, 620, 400, 540, 320)
 
 
 def common_columns(number, battle, level):
@@ -158,7 +156,6 @@ def tables(rows):
                 "stage_type": 1,
                 "stage_type1_order": normal,
                 "stage_type2_order": elite,
-                "checkpoint_pos": [[140 + FLAG_SPACING * i, FLAG_HEIGHTS[i]] for i in range(len(normal))],
             }
         )
     link_next_stages(stages.made["stage"])

@@ -9,6 +9,7 @@
 #include "client/controller/home/HomeController.h"
 #include "client/controller/login/LoginController.h"
 #include "client/controller/system/SystemController.h"
+#include "client/controller/scenario/ScenarioController.h"
 
 namespace client {
 
@@ -17,6 +18,7 @@ void addScreens(ControllerFactory& factory) {
   factory.add<LoginController, route::Login>();
   factory.add<HomeController, route::Home>();
   factory.add<MainStageController, route::MainStage>();
+  factory.add<ScenarioController, route::Scenario>();
   factory.add<BattleController, route::Battle>();
   factory.add<CreatePlayerNameController, route::Nickname>();
   factory.add<SystemController, route::System>();

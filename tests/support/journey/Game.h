@@ -41,6 +41,10 @@ public:
   const standin::Player& serverPlayer() { return server.player(_account.playerId); }
   void editPlayer(const players::Edit& edit);
 
+  // Enters the campaign by the bottom menu. The second scrolls a flag of the map into view and taps it.
+  void enterCampaign();
+  void tapFlag(int index);
+
   // Opens a campaign stage's preview from wherever the player is, and waits until the cards have landed.
   void prepareStage(int stageId);
   // Starts the fight if it is still a preview, and watches until the replay is over. Dialogues are tapped

@@ -4,10 +4,9 @@
 
 #include "base/Log.h"
 #include "client/config/AllConfig.h"
-#include "client/model/player/Player.h"
+#include "client/model/scenario/ChapterChests.h"
 #include "client/model/scenario/Scenario.h"
 #include "config/campaign.pb.h"
-#include "protocol/player_state.pb.h"
 
 namespace client {
 
@@ -94,13 +93,9 @@ ScenarioChapter::Stars ScenarioChapter::getStars() const {
 
 bool ScenarioChapter::checkHasAward() const {
   const int stars = getStars().earned;
-  const auto& claimed = player().getAllGetedAwards().chepter();
-  for (const auto& chest : AllConfig::chapter_award()) {
-    if (chest.chapter() != _id || chest.star() > stars) continue;
-    if (std::ranges::none_of(claimed, [&](const auto& award) { return award.id() == chest.id(); }))
-      return true;
-  }
-  return false;
+  return std::ranges::any_of(chestsOfChapter(_id), [stars](const auto* chest) {
+    return chestState(*chest, stars) == ChestState::Claimable;
+  });
 }
 
 }  // namespace client

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "client/model/scenario/ScenarioListener.h"
+#include "client/view/component/frames/ViewWithEave.h"
+#include "client/view/component/scene/Mask.h"
+#include "client/view/scenario/ChapterMapHost.h"
+#include "client/view/scenario/StagePopupHost.h"
+#include "client/view/scenario/SweepPopupHost.h"
+#include "client/view/scenario/award/ChapterAwardView.h"
+
+namespace client {
+
+class HiddenStageTip;
+class MapWeather;
+class ScenarioController;
+class ScenarioMapView;
+class ScenarioPopCheckPoint;
+class ScenarioPopQuickFight;
+class StarBox;
+
+// Where a chapter's map turns when it is shown: to the current stage, unless `lookAtNewest`.
+struct ChapterEntry {
+  bool mark = false;
+  bool autoPop = false;
+  bool lookAtNewest = false;
+};
+
+// The campaign screen: one track of one chapter as a map, under the chapters' tabs. It remembers the chapter by
+// id alone, since every login makes the chapters anew.
+class ScenarioView : public ViewWithEave,
+                     public WithDelegate<ScenarioController>,
+                     public ScenarioListener,
+                     public ChapterMapHost,
+                     public StagePopupHost,
+                     public SweepPopupHost,
+                     public ChapterAwardDelegate {
+public:
+  explicit ScenarioView(base::Weak<ScenarioController> controller);
+
+  void goToChapter(const ScenarioChapter& chapter, bool isElite, ChapterEntry entry = {});
+  ChapterPtr getCurrentShowChapter() const;
+  bool getMapDragEnabled() const { return _isMapDragEnabled; }
+  void setMapDragEnabled(bool isEnabled) { _isMapDragEnabled = isEnabled; }
+
+  void onBackHandler() override;
+  void onHelpHandler() override;
+  bool tabControlOnClick(int index) override;
+
+  // --- For the models.
+  void updateView() override { updateMapFlags(); }
+  void refreshTaskTip() override;
+  SweepListener* getPopQuickFightView() override;
+  void alertHookEliteChapter(const ScenarioChapter& chapter) override;
+  void startBattle(const fight::Stage& fight) override;
+
+  // --- For the map and the popups.
+  engine::ScrollView& getScrollView() const override { return *_scrollView; }
+  void popCheckPoint(const CheckPointPtr& checkPoint, std::optional<int> difficulty) override;
+  void reqPVEFightCheck(const StagePtr& stage) override;
+  void alertQuickFight(const StagePtr& stage) override;
+  void reqQuickFight(const StagePtr& stage, int count) override;
+  void updateMapFlags() override;
+  void refreshChapterTip() override;
+  void updateBoxStateByChapterId(int chapterId) override;
+
+private:
+  void loadControls();
+  void guardMapDrags();
+  void initGuides();
+
+  void showTrackButtons(const ScenarioChapter& chapter);
+  void showMap(const ScenarioChapter& chapter, ChapterEntry entry);
+  void showIntro();
+  void lookAtFirstFlag();
+  void toggleTrack();
+
+  void openChapterAward();
+  void openSweep(std::vector<StagePtr> stages);
+  void offerEliteTries(const ScenarioChapter& chapter);
+
+  int _chapterId = 0;
+  bool _isElite = false;
+  bool _isMapDragEnabled = true;
+  Mask::Handle _entryMask;
+  engine::Timer _pendingIntro;
+
+  engine::ScrollView* _scrollView = nullptr;
+  base::Weak<ScenarioMapView> _map;
+  MapWeather* _weather = nullptr;
+  StarBox* _starBox = nullptr;
+  HiddenStageTip* _hiddenStageTip = nullptr;
+  engine::Node* _btnElite = nullptr;
+  engine::Node* _btnNormal = nullptr;
+  engine::Node* _btnEliteSweep = nullptr;
+  engine::Node* _btnCards = nullptr;
+  engine::Node* _cardBadge = nullptr;
+  engine::Node* _questBadge = nullptr;
+  engine::Node* _dialogueLayer = nullptr;
+  base::Weak<ScenarioPopCheckPoint> _popView;
+  base::Weak<ScenarioPopQuickFight> _popQuickFightView;
+};
+
+}  // namespace client

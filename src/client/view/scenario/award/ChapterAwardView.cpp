@@ -1,0 +1,61 @@
+#include "client/view/scenario/award/ChapterAwardView.h"
+
+#include <fmt/format.h>
+
+#include "client/helper/ccbHelper.h"
+#include "client/model/player/Player.h"
+#include "client/view/scenario/award/ChapterAwardRow.h"
+#include "config/campaign.pb.h"
+#include "engine/render/FrameCache.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/widget/TableView.h"
+#include "protocol/player.pb.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+constexpr int kTouchPriority = -128;
+constexpr int kMaskOpacity = 168;
+constexpr Size kRowSize{575, 140};
+constexpr char kSheet[] = "scenario/chapter_award.plist";
+
+}  // namespace
+
+ChapterAwardView::ChapterAwardView(int chapterId, ScenarioChapter::Stars stars)
+    : ModalPopup("ChapterAwardView", kTouchPriority),
+      _chapterId(chapterId),
+      _currentCount(stars.earned),
+      _starRanks(chestsOfChapter(chapterId)) {
+  BitmapLabel* labelStars = nullptr;
+  ccbRegisterPkg pkg(*this);
+  pkg.addProperty("labelStars", labelStars).addProperty("chests", _table).addFunc("closeHandler", this, &ModalPopup::close);
+  loadPanel("ChapterAward.ccbi", pkg, "board");
+  setMaskColorAndOpacity(colors::kBlack, kMaskOpacity);
+  labelStars->setText(fmt::format("{}/{}", stars.earned, stars.total));
+  _table->setSource(this, {.count = [this] { return static_cast<int>(_starRanks.size()); },
+                           .cellSize = kRowSize,
+                           .fill = [this](TableCell& cell, int index) { buildListItem(cell, index); }});
+}
+
+void ChapterAwardView::buildListItem(TableCell& cell, int index) {
+  const auto& chest = *_starRanks[index];
+  const base::Callback<void()> onClaim{this, [this, index] { claim(index); }};
+  cell.removeAllChildren();
+  cell.add<ChapterAwardRow>(chest, chestState(chest, _currentCount), onClaim);
+}
+
+// The row has stamped itself as claimed already; a refusal takes the stamp back.
+void ChapterAwardView::claim(int index) {
+  const auto onReply = [this, index](proto::QueryAwardResultS2C::Error error) {
+    if (error != proto::QueryAwardResultS2C::NO_ERROR_CODE) _table->updateCell(index);
+  };
+  player().reqQueryAwardC2S(_starRanks[index]->id(), proto::CHEPTER_AWARD, {this, onReply});
+}
+
+void ChapterAwardView::onExit() {
+  FrameCache::Instance().removeSheet(kSheet);
+  if (getDelegate()) getDelegate()->updateBoxStateByChapterId(_chapterId);
+}
+
+}  // namespace client

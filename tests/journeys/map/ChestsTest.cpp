@@ -1,0 +1,61 @@
+#include "journeys/map/CampaignJourney.h"
+
+using namespace client;
+
+namespace {
+
+void openChests(support::Game& game) {
+  game.tap("tab1");
+  game.tap("btnStarBox");
+  game.advance(1);
+}
+
+}  // namespace
+
+TEST_F(CampaignJourney, AClaimedChestPaysAndQuietensTheStarBox) {
+  enterAs(players::veteran());
+  EXPECT_TRUE(hasRedDot(1));
+  openChests(game);
+  game.picture("campaign/chests");
+  EXPECT_TRUE(game.node("btnStarBox").hasActions());
+  EXPECT_EQ(game.textOf("labelStars"), "7/21");
+
+  const auto coin = player().getCoin();
+  game.tap("btnClaim");
+  game.advance(0.7);
+  game.picture("campaign/chest-claimed");
+  EXPECT_EQ(player().getCoin(), coin + 5000);
+  EXPECT_TRUE(game.shows("claimedMark"));
+  EXPECT_FALSE(game.shows("btnClaim"));
+  game.advance(3);
+  game.tapAt(game.node("contents").toWorld({130, 50}));
+  game.advance(0.5);
+  game.picture("campaign/chest-tip");
+
+  game.tapAt({320, 140});
+  EXPECT_FALSE(game.shows("ChapterAwardView"));
+  EXPECT_FALSE(game.node("btnStarBox").hasActions());
+  EXPECT_FALSE(hasRedDot(1));
+}
+
+TEST_F(CampaignJourney, ARefusedChestLosesItsStamp) {
+  enterAs(players::veteran());
+  // A star that the server knows nothing of.
+  for (const auto& checkPoint : scenario().getChapterById(1)->getNormalCheckPoints()) checkPoint->getStages()[1]->setIsPassed(true);
+  openChests(game);
+  game.server.setReplyDelay(1);
+  game.tap("btnClaim", 1);
+  EXPECT_TRUE(game.shows("claimedMark"));
+  game.waitForText(_tr("can not fetch award"));
+  EXPECT_FALSE(game.shows("claimedMark"));
+}
+
+TEST_F(CampaignJourney, TheChestsOutliveTheCampaignScreen) {
+  enterAs(players::veteran());
+  openChests(game);
+  game.back();
+  game.advance(1);
+  EXPECT_FALSE(game.shows("ScenarioView"));
+  game.tap("closeHandler");
+  EXPECT_FALSE(game.shows("ChapterAwardView"));
+}

@@ -1,0 +1,154 @@
+#include "client/model/hub/GameData.h"
+#include "client/view/component/card/OrbitCard.h"
+#include "engine/widget/ScrollView.h"
+#include "journeys/map/CampaignJourney.h"
+
+using namespace client;
+using namespace engine;
+
+TEST_F(CampaignJourney, EveryChapterHasItsOwnMapAndWeather) {
+  enterAs(players::veteran().passedUpTo(1030061).withAllStarsOf(2).passedUpTo(1010042));
+  const char* weathers[] = {"AnimMapCloudCCB", "AnimMapLightCCB", "AnimMapRainCCB"};
+  for (int chapter = 1; chapter <= 3; ++chapter) {
+    game.tap("tab" + std::to_string(chapter));
+    EXPECT_TRUE(game.shows(weathers[chapter - 1]));
+    EXPECT_EQ(game.shows("btnHiddenTip"), chapter > 1);
+    if (chapter > 1) EXPECT_EQ(flag(11).isVisible(), chapter == 2) << "the hidden flag waits for every star";
+
+    auto& window = game.node<ScrollView>("mapWindow");
+    for (int page = 0; page * 600 + 40 < map().size().width; ++page) {
+      window.setOffset({-600.f * page, window.offset().y});
+      game.advance(1.04);
+      game.picture(fmt::format("campaign/chapter-{}-map-{}", chapter, page + 1));
+    }
+  }
+  game.tap("btnHiddenTip");
+  EXPECT_TRUE(game.find<OrbitCard>());
+}
+
+TEST_F(CampaignJourney, TheMapFillsTallAndWideScreens) {
+  for (const Size window : {Size(640, 1136), Size(720, 960)}) {
+    game.window = window;
+    game.launch();
+    enterAs(players::veteran());
+    game.picture(fmt::format("campaign/map-{}x{}", window.width, window.height));
+    const Rect land = map().worldBounds(), view = game.node("mapWindow").worldBounds();
+    EXPECT_LE(land.y, view.y);
+    EXPECT_GE(land.y + land.height, view.y + view.height);
+  }
+}
+
+TEST_F(CampaignJourney, AFlagTellsATapFromADrag) {
+  enterAs(players::veteran());
+  game.tap("tab1");
+  const auto spotOf = [&](int index) { return flag(index).worldBounds().center(); };
+  const auto opensPopup = [&] {
+    game.advance(1);
+    return game.shows("ScenarioPopCheckPoint");
+  };
+  EXPECT_EQ(map().position().x, 640 - map().size().width) << "the last flag is too near the end to be centred";
+  game.tapAt(spotOf(7));
+  EXPECT_FALSE(opensPopup()) << "in the map's first moment";
+  game.drag(spotOf(7), spotOf(7) + Vec2(0, 11));
+  EXPECT_FALSE(opensPopup());
+
+  const float before = map().position().x;
+  game.drag({200, 130}, {500, 130});
+  EXPECT_EQ(map().position().x, before) << "a touch just above the bottom menu";
+  game.drag(spotOf(6), spotOf(6) + Vec2(100, 0));
+  EXPECT_GT(map().position().x, before);
+  EXPECT_FALSE(opensPopup());
+
+  game.drag(spotOf(6), spotOf(6) + Vec2(0, 10));
+  EXPECT_TRUE(opensPopup());
+}
+
+TEST_F(CampaignJourney, AFlagExplainsALowLevelAndAFullBag) {
+  enterAs(players::fresh().passedUpTo(1010061));
+  EXPECT_FALSE(isGrey(7));
+  game.tapFlag(7);
+  EXPECT_TRUE(game.showsText(_tr("unlock_condition_%{lv}", {{"lv", 3}})));
+
+  game.editPlayer([](standin::Player& player) {
+    for (int i = 0; i < 300; ++i) player.treasury().grant(standin::Reward{standin::Reward::Kind::Card, 14010101, 1});
+  });
+  game.tapFlag(6);
+  game.picture("campaign/flag-full-bag");
+  EXPECT_FALSE(game.shows("ScenarioPopCheckPoint"));
+  EXPECT_TRUE(game.shows("leftMenuItem"));
+}
+
+TEST_F(CampaignJourney, TheEliteTrackIsSweptThenBoughtAgain) {
+  enterAs(players::veteran().passedUpTo(2010021).with(spendTries(2010011)));
+  EXPECT_FALSE(game.shows("btnElite")) << "the second chapter is not through";
+  game.tap("tab1");
+  game.tap("btnElite");
+  game.advance(1);
+  game.picture("campaign/elite-track");
+  EXPECT_FALSE(game.shows("btnStarBox"));
+  EXPECT_TRUE(flagShows(1, "canBuyIcon"));
+  EXPECT_FALSE(flagShows(2, "canBuyIcon"));
+  EXPECT_TRUE(flagShows(3, "eliteOverlay"));
+  EXPECT_FALSE(flagShows(4, "eliteOverlay"));
+
+  game.tap("btnEliteSweep");
+  game.advance(1);
+  game.tap("btnStart");
+  game.advance(6);
+  game.picture("campaign/elite-swept");
+  game.tap("btnClose");
+  EXPECT_TRUE(flagShows(2, "canBuyIcon"));
+
+  const int price = 2 * scenario().getStageById(2010011)->getBuyPriceNow();
+  const auto gold = player().getMoney();
+  game.tap("btnEliteSweep");
+  game.advance(1);
+  game.picture("campaign/elite-buy-tries");
+  EXPECT_TRUE(game.showsText(_tr("cost_%{money}_buy_%{count}_chapter_elite", {{"money", price}, {"count", 2}})));
+  game.tap("leftMenuItem");
+  game.advance(1);
+  EXPECT_EQ(player().getMoney(), gold - price);
+  EXPECT_FALSE(flagShows(1, "canBuyIcon"));
+  game.tap("btnClose");
+
+  game.enterCampaign();
+  game.tap("btnNormal");
+  EXPECT_FALSE(map().getIsElite());
+  EXPECT_FALSE(game.shows("btnEliteSweep"));
+}
+
+TEST_F(CampaignJourney, ASweepThatCannotBeginSaysWhy) {
+  enterAs(players::veteran().withAllStarsOf(2).with(spendTries(1020111)));
+  game.tap("tab1");
+  game.tap("btnElite");
+  game.tap("btnEliteSweep");
+  game.advance(1);
+  EXPECT_TRUE(game.showsText(_tr("no_elite_to_saodang")));
+  game.tapAt({320, 140});
+
+  game.tap("btnNormal");
+  game.advance(1);
+  game.tapFlag(1);
+  game.tap("btnAutoFight");
+  game.advance(1);
+  EXPECT_TRUE(game.showsText(_tr("can_saodang_after_pass_curstage")));
+  game.tapAt({320, 140});
+
+  game.editPlayer([](standin::Player& player) {
+    constexpr auto kStamina = standin::Reward::Kind::Stamina;
+    EXPECT_TRUE(player.treasury().spend(standin::Reward::of(kStamina, player.treasury().balance(kStamina))));
+  });
+  game.tap("tab2");
+  game.advance(1);
+  game.picture("campaign/hidden-flag-used-up");
+  EXPECT_TRUE(flagShows(11, "usedUpIcon"));
+  EXPECT_FALSE(flagShows(11, "openMarker"));
+  game.tapFlag(10);
+  game.tap("btnAutoFight");
+  game.advance(1);
+  EXPECT_FALSE(game.shows("ScenarioPopQuickFight"));
+  EXPECT_TRUE(game.shows("leftMenuItem"));
+
+  game.server.skip(24 * 3600);
+  game.waitUntil([&] { return flagShows(11, "openMarker"); }, 20, "the new day's tries");
+}
