@@ -13,7 +13,9 @@ TEST_F(CampaignJourney, EveryChapterHasItsOwnMapAndWeather) {
     game.tap("tab" + std::to_string(chapter));
     EXPECT_TRUE(game.shows(weathers[chapter - 1]));
     EXPECT_EQ(game.shows("btnHiddenTip"), chapter > 1);
-    if (chapter > 1) EXPECT_EQ(flag(11).isVisible(), chapter == 2) << "the hidden flag waits for every star";
+    if (chapter > 1) {
+      EXPECT_EQ(flag(11).isVisible(), chapter == 2) << "the hidden flag waits for every star";
+    }
 
     auto& window = game.node<ScrollView>("mapWindow");
     for (int page = 0; page * 600 + 40 < map().size().width; ++page) {
@@ -46,7 +48,8 @@ TEST_F(CampaignJourney, AFlagTellsATapFromADrag) {
     game.advance(1);
     return game.shows("ScenarioPopCheckPoint");
   };
-  EXPECT_EQ(map().position().x, 640 - map().size().width) << "the last flag is too near the end to be centred";
+  EXPECT_EQ(map().position().x, 640 - map().size().width)
+      << "the last flag is too near the end to be centred";
   game.tapAt(spotOf(7));
   EXPECT_FALSE(opensPopup()) << "in the map's first moment";
   game.drag(spotOf(7), spotOf(7) + Vec2(0, 11));
@@ -70,7 +73,8 @@ TEST_F(CampaignJourney, AFlagExplainsALowLevelAndAFullBag) {
   EXPECT_TRUE(game.showsText(_tr("unlock_condition_%{lv}", {{"lv", 3}})));
 
   game.editPlayer([](standin::Player& player) {
-    for (int i = 0; i < 300; ++i) player.treasury().grant(standin::Reward{standin::Reward::Kind::Card, 14010101, 1});
+    for (int i = 0; i < 300; ++i)
+      player.treasury().grant(standin::Reward{standin::Reward::Kind::Card, 14010101, 1});
   });
   game.tapFlag(6);
   game.picture("campaign/flag-full-bag");
@@ -104,7 +108,8 @@ TEST_F(CampaignJourney, TheEliteTrackIsSweptThenBoughtAgain) {
   game.tap("btnEliteSweep");
   game.advance(1);
   game.picture("campaign/elite-buy-tries");
-  EXPECT_TRUE(game.showsText(_tr("cost_%{money}_buy_%{count}_chapter_elite", {{"money", price}, {"count", 2}})));
+  EXPECT_TRUE(
+      game.showsText(_tr("cost_%{money}_buy_%{count}_chapter_elite", {{"money", price}, {"count", 2}})));
   game.tap("leftMenuItem");
   game.advance(1);
   EXPECT_EQ(player().getMoney(), gold - price);

@@ -128,7 +128,9 @@ TEST_F(CampaignJourney, JumpsLandOnWhatIsOpenAndSayWhatIsNot) {
     const int before = scenario().getCurrentStage()->getStageId();
     navigator().go(jump.route);
     game.advance(0.2);
-    if (jump.toast) EXPECT_TRUE(game.showsText(_tr(jump.toast)));
+    if (jump.toast) {
+      EXPECT_TRUE(game.showsText(_tr(jump.toast)));
+    }
     EXPECT_EQ(shownChapter(), jump.chapter);
     EXPECT_EQ(map().getIsElite(), jump.route.goal == Goal::EliteStage);
     EXPECT_EQ(scenario().getCurrentStage()->getStageId(), jump.currentStage ? jump.currentStage : before);
