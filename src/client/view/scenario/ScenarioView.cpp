@@ -24,6 +24,7 @@
 #include "client/view/scenario/award/StarBox.h"
 #include "client/view/scenario/map/MapWeather.h"
 #include "client/view/scenario/map/ScenarioMapView.h"
+#include "client/view/scenario/stage/EliteTriesOffer.h"
 #include "client/view/scenario/stage/ScenarioDialogView.h"
 #include "client/view/scenario/stage/ScenarioPopCheckPoint.h"
 #include "client/view/scenario/stage/ScenarioPopQuickFight.h"
@@ -57,13 +58,16 @@ constexpr float kSweepStartScale = 0.2f;
 
 Scenario& scenario() { return Scenario::Instance(); }
 
-StagePtr firstStageOf(const ScenarioChapter& chapter) { return chapter.getNormalCheckPoints().at(0)->getFirstStage(); }
+StagePtr firstStageOf(const ScenarioChapter& chapter) {
+  return chapter.getNormalCheckPoints().at(0)->getFirstStage();
+}
 
 // The chapter and track last fought on, unless that fight has opened the next chapter.
 std::pair<ChapterPtr, bool> trackAtEntry() {
   const StagePtr& last = scenario().getUnPassedLastStage();
   const ChapterPtr chapter = scenario().getChapterById(last->getStageChapterId());
-  if (chapter && !(last->getIsPassed() && last->getEnabledAutoNextChapter())) return {chapter, last->getIsElite()};
+  if (chapter && !(last->getIsPassed() && last->getEnabledAutoNextChapter()))
+    return {chapter, last->getIsElite()};
   return {scenario().getCurrentChapter(), scenario().getCurrentStage()->getIsElite()};
 }
 
@@ -134,7 +138,8 @@ void ScenarioView::guardMapDrags() {
   const auto release = [this](const Touch&) {
     if (_isMapDragEnabled) _scrollView->setTouchEnabled(true);
   };
-  listenToTouches(*this, {.priority = kDragGuardPriority, .began = hold, .ended = release, .cancelled = release});
+  listenToTouches(*this,
+                  {.priority = kDragGuardPriority, .began = hold, .ended = release, .cancelled = release});
 }
 
 void ScenarioView::initGuides() {
@@ -177,7 +182,8 @@ void ScenarioView::goToChapter(const ScenarioChapter& chapter, bool isElite, Cha
 
 void ScenarioView::showTrackButtons(const ScenarioChapter& chapter) {
   const bool hasEliteTrack = chapter.checkEliteOpend();
-  _btnElite->setVisible(hasEliteTrack && !_isElite && gameData().checkSystemOpenCondition(Feature::EliteStage, false));
+  _btnElite->setVisible(hasEliteTrack && !_isElite &&
+                        gameData().checkSystemOpenCondition(Feature::EliteStage, false));
   _btnNormal->setVisible(hasEliteTrack && _isElite);
   _btnEliteSweep->setVisible(hasEliteTrack && _isElite);
 }
@@ -199,7 +205,8 @@ void ScenarioView::showIntro() {
   const auto* story = AllConfig::worldview().find(_chapterId);
   if (!story) return runGuide();
   _dialogueLayer->removeAllChildren();
-  _dialogueLayer->add<ScenarioDialogView>(story->desc(), story->illustration_pic(), StageConfig::DialogueTypeChapter, runGuide);
+  _dialogueLayer->add<ScenarioDialogView>(story->desc(), story->illustration_pic(),
+                                          StageConfig::DialogueTypeChapter, runGuide);
   lookAtFirstFlag();
 }
 
@@ -264,25 +271,14 @@ void ScenarioView::startBattle(const fight::Stage& fight) { getDelegate()->start
 
 void ScenarioView::alertQuickFight(const StagePtr& stage) {
   if (stage->getIsPassed()) return openSweep({stage});
-  runningScene().addChildView(PopupView::createTextPopup(_tr("can_saodang_after_pass_curstage"), {}, true), kPopupZ);
+  runningScene().addChildView(PopupView::createTextPopup(_tr("can_saodang_after_pass_curstage"), {}, true),
+                              kPopupZ);
 }
 
 void ScenarioView::alertHookEliteChapter(const ScenarioChapter& chapter) {
   std::vector<StagePtr> stages = scenario().getEliteStagesToHookByChapter(chapter);
-  if (stages.empty()) return offerEliteTries(chapter);
+  if (stages.empty()) return offerEliteTries(chapter, *this, GoldCheck::ByServer);
   openSweep(std::move(stages));
-}
-
-void ScenarioView::offerEliteTries(const ScenarioChapter& chapter) {
-  const std::vector<StagePtr> stages = scenario().getEliteStagesToBuyByChapter(chapter);
-  if (stages.empty()) {
-    runningScene().addChildView(PopupView::createTextPopup(_tr("no_elite_to_saodang"), {}, true));
-    return;
-  }
-  int price = 0;
-  for (const StagePtr& stage : stages) price += stage->getBuyPriceNow();
-  const std::string offer = _tr("cost_%{money}_buy_%{count}_chapter_elite", {{"money", price}, {"count", std::ssize(stages)}});
-  runningScene().addChildView(PopupView::createTextPopup(offer, {this, [stages] { scenario().reqForcibleBuyMultiStages(stages); }}));
 }
 
 void ScenarioView::openSweep(std::vector<StagePtr> stages) {
@@ -296,6 +292,8 @@ SweepListener* ScenarioView::getPopQuickFightView() {
   return isOpen(_popQuickFightView.get()) ? _popQuickFightView.get() : nullptr;
 }
 
-void ScenarioView::reqQuickFight(const StagePtr& stage, int count) { getDelegate()->reqQuickFight(stage, count); }
+void ScenarioView::reqQuickFight(const StagePtr& stage, int count) {
+  getDelegate()->reqQuickFight(stage, count);
+}
 
 }  // namespace client

@@ -25,8 +25,8 @@ struct ChapterEntry {
   bool lookAtNewest = false;
 };
 
-// The campaign screen: one track of one chapter as a map, under the chapters' tabs. It remembers the chapter by
-// id alone, since every login makes the chapters anew.
+// The campaign screen: one track of one chapter as a map, under the chapters' tabs. It remembers the chapter
+// by id alone, since every login makes the chapters anew.
 class ScenarioView : public ViewWithEave,
                      public WithDelegate<ScenarioController>,
                      public ScenarioListener,
@@ -76,7 +76,6 @@ private:
 
   void openChapterAward();
   void openSweep(std::vector<StagePtr> stages);
-  void offerEliteTries(const ScenarioChapter& chapter);
 
   int _chapterId = 0;
   bool _isElite = false;

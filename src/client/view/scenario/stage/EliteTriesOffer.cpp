@@ -8,7 +8,7 @@
 
 namespace client {
 
-void offerEliteTries(const ScenarioChapter& chapter, base::Owner& asker) {
+void offerEliteTries(const ScenarioChapter& chapter, base::Owner& asker, GoldCheck check) {
   const auto stages = Scenario::Instance().getEliteStagesToBuyByChapter(chapter);
   if (stages.empty()) return prompts().alert(_tr("no_elite_to_saodang"));
   int64_t price = 0;
@@ -17,8 +17,9 @@ void offerEliteTries(const ScenarioChapter& chapter, base::Owner& asker) {
   Prompts::Question question;
   question.text =
       _tr("cost_%{money}_buy_%{count}_chapter_elite", {{"money", price}, {"count", stages.size()}});
-  question.onConfirm = {&asker, [stages, price] {
-                          if (player().getMoney() < price) return gameData().notifyForPoorMoney();
+  question.onConfirm = {&asker, [stages, price, check] {
+                          if (check == GoldCheck::ByOffer && player().getMoney() < price)
+                            return gameData().notifyForPoorMoney();
                           Scenario::Instance().reqForcibleBuyMultiStages(stages);
                         }};
   prompts().ask(std::move(question));
