@@ -1,5 +1,5 @@
-#include "client/model/hub/GameData.h"
 #include "client/view/component/card/OrbitCard.h"
+#include "client/view/scenario/map/MapFlag.h"
 #include "engine/widget/ScrollView.h"
 #include "journeys/map/CampaignJourney.h"
 
@@ -82,6 +82,26 @@ TEST_F(CampaignJourney, AFlagExplainsALowLevelAndAFullBag) {
   EXPECT_TRUE(game.shows("leftMenuItem"));
 }
 
+TEST_F(CampaignJourney, AGuildFlagShowsItsProgressInPlaceOfStars) {
+  constexpr int kGuildChapter = 101;
+  enterAs(players::veteran());
+  const ChapterPtr chapter = scenario().getChapterById(kGuildChapter);
+  auto& banners = *const_cast<cfg::ChapterConfig&>(chapter->row()).mutable_checkpoint_icons();
+  if (banners.empty()) banners = map().getChapter()->row().checkpoint_icons();
+  const CheckPointPtr checkPoint = chapter->getNormalCheckPoints().front();
+  checkPoint->getFirstStage()->setProgress(2900);
+
+  flag(1).removeFromParent();
+  map().add<MapFlag>(checkPoint);
+  game.advance(4);
+  game.tapFlag(1);
+  game.picture("campaign/guild-flag");
+  EXPECT_EQ(game.textOf("flag_1"), "29%");
+  EXPECT_TRUE(isGrey(1));
+  EXPECT_FALSE(flagShows(1, "greyStars"));
+  EXPECT_FALSE(game.showsText(_tr("unlock_after_conplete_pre_stage")));
+}
+
 TEST_F(CampaignJourney, TheEliteTrackIsSweptThenBoughtAgain) {
   enterAs(players::veteran().passedUpTo(2010021).with(spendTries(2010011)));
   EXPECT_FALSE(game.shows("btnElite")) << "the second chapter is not through";
@@ -124,6 +144,7 @@ TEST_F(CampaignJourney, TheEliteTrackIsSweptThenBoughtAgain) {
 
 TEST_F(CampaignJourney, ASweepThatCannotBeginSaysWhy) {
   enterAs(players::veteran().withAllStarsOf(2).with(spendTries(1020111)));
+  closeStory();
   game.tap("tab1");
   game.tap("btnElite");
   game.tap("btnEliteSweep");

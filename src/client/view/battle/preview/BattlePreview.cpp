@@ -111,6 +111,7 @@ void BattlePreview::showStartButton(bool isVisible) {
 }
 
 void BattlePreview::showButtons(bool isVisible) {
+  _areButtonsHidden = !isVisible;
   showStartButton(isVisible);
   if (_backBtn) _backBtn->setVisible(isVisible && mayLeave());
   if (!isRealTime() || !_state.isStartRequested) _skillRangeInfo->setVisible(isVisible);
@@ -132,6 +133,8 @@ void BattlePreview::onLanded() {
   // A formation popup has opened during the flight.
   if (!_state.isEnterEffectEnabled) return _screen.setSelfCardsVisible(false);
   if (!_state.isTouchEnabled) return;
+  // A story or a new card is on show, and brings the buttons back itself.
+  if (_areButtonsHidden && !_tipMove) return;
   _skillRangeInfo->setVisible(true);
   if (!_tipMove) showStartButton(true);
 }

@@ -47,6 +47,7 @@ private:
   BattleView::PreviewState& _state;
   proto::FightType _fightType;
   bool _selfIsAttacker;
+  bool _areButtonsHidden = false;
   CardPlacement* _placement = nullptr;
   SkillRangeInfoView* _skillRangeInfo = nullptr;
   // These are null once they are gone for good.
