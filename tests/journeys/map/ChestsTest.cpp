@@ -41,7 +41,8 @@ TEST_F(CampaignJourney, AClaimedChestPaysAndQuietensTheStarBox) {
 TEST_F(CampaignJourney, ARefusedChestLosesItsStamp) {
   enterAs(players::veteran());
   // A star that the server knows nothing of.
-  for (const auto& checkPoint : scenario().getChapterById(1)->getNormalCheckPoints()) checkPoint->getStages()[1]->setIsPassed(true);
+  for (const auto& checkPoint : scenario().getChapterById(1)->getNormalCheckPoints())
+    checkPoint->getStages()[1]->setIsPassed(true);
   openChests(game);
   game.server.setReplyDelay(1);
   game.tap("btnClaim", 1);
@@ -51,11 +52,13 @@ TEST_F(CampaignJourney, ARefusedChestLosesItsStamp) {
 }
 
 TEST_F(CampaignJourney, TheChestsOutliveTheCampaignScreen) {
-  enterAs(players::veteran());
+  game.loginAs(players::veteran());
+  navigator().go(route::ActivityStage{});
+  navigator().go(route::Scenario{});
   openChests(game);
   game.back();
   game.advance(1);
-  EXPECT_FALSE(game.shows("ScenarioView"));
+  EXPECT_TRUE(navigator().isOn(ControllerType::ACTIVITY_STAGE_CONTROLLER));
   game.tap("closeHandler");
   EXPECT_FALSE(game.shows("ChapterAwardView"));
 }

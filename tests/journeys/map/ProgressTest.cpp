@@ -1,5 +1,8 @@
 #include "client/controller/ControllerFactory.h"
 #include "client/controller/scenario/ScenarioController.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/item/Card.h"
+#include "client/model/package/Package.h"
 #include "client/view/scenario/stage/CardTypeIntroductionView.h"
 #include "journeys/map/CampaignJourney.h"
 
@@ -32,6 +35,7 @@ TEST_F(CampaignJourney, TheFirstWinLightsAStarAndOpensTheNextFlag) {
   EXPECT_TRUE(isGrey(2));
   game.tapFlag(2);
   EXPECT_TRUE(game.showsText(_tr("unlock_after_conplete_pre_stage")));
+  game.advance(3);
 
   game.tapFlag(1);
   game.picture("campaign/flag-1-popup");
@@ -143,6 +147,16 @@ TEST_F(CampaignJourney, JumpsLandOnWhatIsOpenAndSayWhatIsNot) {
   EXPECT_TRUE(isCentred(4));
   EXPECT_TRUE(flagShows(4, "finger"));
   EXPECT_EQ(scenario().getStageById(1010042)->getCheckPoint()->getSelectedStage()->getStageId(), 1010042);
+}
+
+TEST_F(CampaignJourney, ALineUpWithoutALeaderAsksForNoFight) {
+  enterAs(players::veteran());
+  game.tapFlag(4);
+  for (const CardPtr& card : package().getBattleCards()) card->setIsBoss(false);
+  game.tap("btnGoFight");
+  game.advance(1);
+  EXPECT_TRUE(game.showsText(_tr("need_leader")));
+  EXPECT_TRUE(navigator().isOn(ControllerType::SCENARIO_CONTROLLER));
 }
 
 TEST_F(CampaignJourney, AReconnectUnderAnOpenPopupBreaksNothing) {
