@@ -1,5 +1,4 @@
 #include "client/view/component/card/OrbitCard.h"
-#include "client/view/component/popup/QuickPurchase.h"
 #include "client/view/scenario/map/MapFlag.h"
 #include "engine/widget/ScrollView.h"
 #include "journeys/map/CampaignJourney.h"
@@ -174,7 +173,7 @@ TEST_F(CampaignJourney, ASweepThatCannotBeginSaysWhy) {
   game.tap("btnAutoFight");
   game.advance(1);
   EXPECT_FALSE(game.shows("ScenarioPopQuickFight"));
-  EXPECT_TRUE(game.find<QuickPurchase>());
+  EXPECT_TRUE(game.showsText(_tr(Strings::FASTBUY_HIT_SPRITE)));
 
   game.server.skip(24 * 3600);
   game.waitUntil([&] { return flagShows(11, "openMarker"); }, 20, "the new day's tries");

@@ -1,8 +1,5 @@
 #include "client/controller/ControllerFactory.h"
 #include "client/controller/scenario/ScenarioController.h"
-#include "client/model/hub/GameData.h"
-#include "client/model/item/Card.h"
-#include "client/model/package/Package.h"
 #include "client/view/scenario/stage/CardTypeIntroductionView.h"
 #include "journeys/map/CampaignJourney.h"
 
@@ -149,13 +146,12 @@ TEST_F(CampaignJourney, JumpsLandOnWhatIsOpenAndSayWhatIsNot) {
   EXPECT_EQ(scenario().getStageById(1010042)->getCheckPoint()->getSelectedStage()->getStageId(), 1010042);
 }
 
-TEST_F(CampaignJourney, ALineUpWithoutALeaderAsksForNoFight) {
-  enterAs(players::veteran());
-  game.tapFlag(4);
-  for (const CardPtr& card : package().getBattleCards()) card->setIsBoss(false);
-  game.tap("btnGoFight");
+TEST_F(CampaignJourney, AnEmptyLineUpAsksForNoFight) {
+  enterAs(players::veteran().with([](standin::Player& player) { player.state().clear_battle(); }));
+  // A flag would refuse first.
+  game.find<ScenarioView>()->reqPVEFightCheck(scenario().getCurrentStage());
   game.advance(1);
-  EXPECT_TRUE(game.showsText(_tr("need_leader")));
+  EXPECT_TRUE(game.showsText(_tr("need_more_card_on_battle")));
   EXPECT_TRUE(navigator().isOn(ControllerType::SCENARIO_CONTROLLER));
 }
 
