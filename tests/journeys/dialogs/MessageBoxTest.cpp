@@ -150,6 +150,21 @@ TEST_F(FrameworkJourney, TheQuickPurchaseUsesAHeldItemAndStaysWhenThatFails) {
   EXPECT_TRUE(isEnabled("btn_buy"));
 }
 
+TEST_F(FrameworkJourney, TheQuickPurchaseClosesWhenItsBuyIsRefused) {
+  game.editPlayer(holding(ShopItem::Spirit, 0, 20));
+  Common::CommonFastBuySpirit();
+  game.advance(kGrowing);
+  // The gold is gone, but the client has not heard so yet.
+  game.server.holdReplies();
+  game.editPlayer(holding(ShopItem::Spirit, 0, 0));
+  game.tap("btn_buy");
+  game.server.releaseReplies();
+  game.advance(0.1);
+  EXPECT_EQ(game.server.countRequests<proto::PlayerBuyFormStoreC2S>(), 1);
+  EXPECT_EQ(game.server.countRequests<proto::UseItemC2S>(), 0);
+  EXPECT_FALSE(game.shows("MessageBox") || runningScene().isLoading());
+}
+
 TEST_F(FrameworkJourney, TheQuickPurchaseOffersARechargeToThePoor) {
   game.editPlayer(holding(ShopItem::Spirit, 0, 19));
   Common::CommonFastBuySpirit();

@@ -5,6 +5,8 @@
 #include "client/model/account/Account.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/notice/Notice.h"
+#include "client/model/package/Package.h"
+#include "client/view/component/card/OrbitCard.h"
 #include "client/view/component/scene/Loading.h"
 #include "client/view/component/scene/Mask.h"
 #include "client/view/component/toast/Toast.h"
@@ -74,6 +76,15 @@ TEST_F(FrameworkJourney, ALostConnectionIsRetriedWhenThePlayerAsks) {
   game.server.start();
   game.tapText("确定");
   game.waitUntil([&] { return net().isConnected && !game.find<Loading>(); });
+}
+
+TEST_F(FrameworkJourney, ALostConnectionIsReportedAboveAnOpenCard) {
+  start();
+  engine::make<OrbitCard>(package().getAllCards().front())->show();
+  notifications().post(EventType::RECONNECT_FAILED);
+  game.advance(1);
+  game.picture("framework/reconnect-failed-over-card");
+  EXPECT_EQ(game.texts().back(), _tr("pop_notice"));
 }
 
 TEST_F(FrameworkJourney, ALoginElsewhereEndsTheSessionAndSaysWhy) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "client/common/EventType.h"
 #include "client/config/AllConfig.h"
 #include "client/manager/GuideManager.h"
 #include "client/model/Navigator.h"
@@ -9,9 +10,11 @@
 #include "client/model/formation/BattleFormation.h"
 #include "client/model/guide/GuideStep.h"
 #include "client/view/component/bars/GameBottomBar.h"
+#include "client/view/component/frames/HelpView.h"
 #include "client/view/component/popup/PopupView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/guide/GuideLayer.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/draw/Sprite.h"
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
@@ -151,6 +154,31 @@ TEST_F(FrameworkJourney, AGuideStepWaitsForItsConditionItsNodeAndTheTouchFlag) {
       game.find<GuideLayer>()->getMaskRect().center() - components.at(111002)->worldBounds().center();
   EXPECT_LT(miss.length(), 1);
   EXPECT_FALSE(_executeNewBird().isShown) << "a skipped last step ends the run";
+}
+
+TEST_F(FrameworkJourney, ATapThatASpinnerStopsPassesNoGuideStep) {
+  startGuide({"component_id: 1", "component_id: 2"});
+  _executeNewBird();
+  runningScene().showLoading();
+  game.tapAt({200, 260});
+  notifications().post(EventType::RECONNETING);
+  game.tapAt({200, 260});
+  EXPECT_EQ(taps, 0);
+  EXPECT_EQ(shownStep(), 1);
+}
+
+TEST_F(FrameworkJourney, TheGuideSilencesTheCampaignHintAndStandsBackForHelp) {
+  startGuide({"component_id: 1", "component_id: 2"});
+  EXPECT_TRUE(runningScene().find("campaignHint"));
+  _executeNewBird();
+  game.advance(0.5);
+  EXPECT_FALSE(runningScene().find("campaignHint"));
+
+  runningScene().addChildView(make<HelpView>());
+  EXPECT_EQ(shownStep(), 0);
+  game.tapAt({300, 300});
+  EXPECT_EQ(shownStep(), 2);
+  runningScene().addChildView(make<HelpView>());  // The client may close while it is open.
 }
 
 TEST_F(FrameworkJourney, AGuidedCardMoveWaitsForItsScreen) {

@@ -32,6 +32,9 @@ constexpr int kRectangleRes = 5020134;
 constexpr Size kRectangleInside{152, 68};
 constexpr int kEffectZ = -1;
 
+// Either spinner keeps the tap from the button in the hole, so the step is not done.
+bool isWaitingForServer() { return runningScene().isLoading() || runningScene().find("Loading"); }
+
 float bubbleHeight(Rect hole) {
   const float centre = hole.center().y, screen = screenSize().height;
   if (centre <= 0 || centre >= screen) return screen / 3 + kBubbleLift;
@@ -117,7 +120,7 @@ void GuideLayer::showEffect(GuideConfig::GuideEffectType effect) {
 
 void GuideLayer::listen() {
   const auto answers = [this](const Touch& touch) {
-    return isTouchEnabled() && answersAt(touch.location) && !runningScene().isLoading();
+    return isTouchEnabled() && answersAt(touch.location) && !isWaitingForServer();
   };
   listenToTouches(*this,
                   {.priority = kReportPriority, .began = answers, .ended = [answers](const Touch& touch) {

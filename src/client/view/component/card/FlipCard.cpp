@@ -15,7 +15,8 @@ constexpr char kSheet[] = "img/oribitCard/OribitCard.plist";
 constexpr double kHalfFlipSeconds = 0.2;
 constexpr int kFlipAction = 1;
 constexpr int kMaskOpacity = 180;
-constexpr float kHintFontSize = 30;
+constexpr float kHintFontSize = 22;
+constexpr Color kHintColor = Color::hex(0xf6e9c6);
 
 }  // namespace
 
@@ -26,10 +27,10 @@ FlipCard::FlipCard(int priority) : _touchPriority(priority) {
     onTouchOutside();
     return false;
   };
-  listenToTouches(*this, {.priority = priority,
-                          .swallows = true,
-                          .began = began,
-                          .ended = [this](const Touch& touch) { onTouchEnded(touch); }});
+  listenToTouches(
+      *this, {.priority = priority, .swallows = true, .began = began, .ended = [this](const Touch& touch) {
+                onTouchEnded(touch);
+              }});
 }
 
 void FlipCard::setSides(const NodePtr& front, const NodePtr& back) {
@@ -45,7 +46,7 @@ void FlipCard::setSides(const NodePtr& front, const NodePtr& back) {
   showSide();
 }
 
-Label& FlipCard::showModal(ModalPlaces places) {
+void FlipCard::showModal(ModalPlaces places) {
   const auto screen = make<Layer>();
   const float middle = screen->size().width / 2;
   setPosition(Vec2(middle, places.card) - size().center());
@@ -59,11 +60,11 @@ Label& FlipCard::showModal(ModalPlaces places) {
     remove();
   });
 
-  auto* hint = screen->add<Label>(_tr("click_to_rollover"), kHintFontSize, colors::kYellow);
+  auto* hint = screen->add<Label>(_tr("click_to_rollover"), kHintFontSize, kHintColor);
+  hint->setOutline(colors::kBlack);
   hint->setPosition(middle, places.hint);
   screen->addChild(this);
   _view = Mask::show({.opacity = kMaskOpacity, .priority = _touchPriority + 1, .item = screen});
-  return *hint;
 }
 
 // Where the card lies when it is flat, so that it can be tapped in mid-turn.

@@ -4,7 +4,6 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
-class Label;
 struct Touch;
 }  // namespace engine
 
@@ -31,8 +30,8 @@ protected:
   explicit FlipCard(int priority);
 
   void setSides(const engine::NodePtr& front, const engine::NodePtr& back);
-  // Shows it on a dimmed screen, with a close button and a hint, which it gives.
-  engine::Label& showModal(ModalPlaces places);
+  // Shows it on a dimmed screen, with a close button and a hint.
+  void showModal(ModalPlaces places);
 
   virtual void onTouchOutside() {}
   virtual bool turnsOver(const engine::Touch&) const { return true; }

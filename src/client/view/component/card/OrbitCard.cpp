@@ -8,7 +8,6 @@
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "config/card.pb.h"
 #include "engine/scene/Director.h"
-#include "engine/text/Label.h"
 
 namespace client {
 using namespace engine;
@@ -33,8 +32,7 @@ OrbitCard::OrbitCard(int configId, CardPtr card) : FlipCard(kDefaultPriority) {
 }
 
 void OrbitCard::show() {
-  showModal({.card = screenSize().height / 2, .hint = kHintY, .closeButton = kCloseButtonY})
-      .setOutline(colors::kBlack);
+  showModal({.card = screenSize().height / 2, .hint = kHintY, .closeButton = kCloseButtonY});
 }
 
 void OrbitCard::show(Node& parentNode) {

@@ -18,7 +18,7 @@ namespace {
 constexpr double kLap = 100;
 constexpr double kBreathSeconds = 1;
 constexpr float kLabelFontSize = 18;
-constexpr float kLabelOutline = 1;
+constexpr float kLabelOutline = 2;
 
 // Short runs are slowed down so that they can be seen, and very long ones hurried.
 double secondsPerLap(double distance) {

@@ -4,6 +4,7 @@
 #include "client/model/Navigator.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 
@@ -16,6 +17,8 @@ ViewWithEave::ViewWithEave(std::string name) : BaseView(std::move(name)) {
   _tabMenu->setPositionY(screenSize().height - _eave->getRoofHeight() - _tabMenu->getContentSize().height);
   setTabControlEnabled(true);
   listenToBackKey(*this, [this] {
+    // A popup, the spinner or the guide's mask would be left standing over the next screen.
+    if (TouchDispatcher::Instance().isCovered(*this, screenCenter())) return;
     if (!navigator().isOn(ControllerType::BATTLE_CONTROLLER)) onBackHandler();
   });
 }

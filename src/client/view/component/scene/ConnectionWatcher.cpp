@@ -145,7 +145,9 @@ void ConnectionWatcher::insist(const std::string& text, int z, base::Callback<vo
   popup->setTouchCloseEnable(false);
   popup->setEnabledExecuteNewBird(runsGuide);
   popup->setTouchPriority(kAboveAllPriority);
-  _scene.addChild(popup, z);
+  // An open card stands on a mask, which would hide the popup while the popup keeps the card from closing.
+  const bool hasMask = std::ranges::count(_scene.children(), scene_z::kMask, &Node::zOrder) > 0;
+  _scene.addChild(popup, hasMask ? scene_z::kMask : z);
 }
 
 }  // namespace client

@@ -5,6 +5,7 @@
 #include "client/view/component/card/ItemSprite.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/action/Actions.h"
+#include "engine/draw/NineSlice.h"
 #include "engine/draw/Sprite.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
@@ -21,6 +22,7 @@ constexpr float kNumberRise = 80;
 constexpr float kIconGap = 10;
 constexpr TextFormat kTextFormat{.fontSize = 28, .box = {400, 0}, .valign = VAlign::Top};
 constexpr Color kTextColor{255, 255, 0};
+constexpr Size kPlatePadding{48, 20};
 
 // The resources float in larger pictures than those that stand beside an amount.
 constexpr std::pair<int, int> kLargerIcons[] = {{3050050, 3059002}, {3050049, 3059003}, {3059046, 3059042},
@@ -68,6 +70,9 @@ void Toast::showText(const std::string& text, Vec2 position, Action onEnd) {
   label->setColor(kTextColor);
   label->setOutline(colors::kBlack);
   label->setAnchor(anchor::kTop);
+  const Size lines = label->getTextSize();
+  const Size plate(lines.width + kPlatePadding.width, lines.height + kPlatePadding.height);
+  label->addChild(make<NineSlice>("#toast_plate.png", plate), -1)->setPosition(label->size().center());
   launch(label, position, scene_z::kToast, riseAndFade(kTextRise), std::move(onEnd));
 }
 
