@@ -119,6 +119,17 @@ TEST_F(FrameworkJourney, TheEntriesStandWhereTheGuidePointsAndStayThereWhileLock
   EXPECT_FALSE(bottomBar().getIsScrollLock());
 }
 
+TEST_F(FrameworkJourney, TheBottomMenuLeavesTheWheelToAListAboveIt) {
+  start();
+  auto* list = screen().getListContainer().add<engine::ScrollView>(
+      screen().getCanvasContentSize(), engine::Direction::Vertical,
+      engine::make<engine::Node>(engine::Size(640, 3000)));
+  const float top = list->offset().y;
+  game.wheel(*list, -3);
+  game.advance(1);
+  EXPECT_GT(list->offset().y, top);
+}
+
 TEST_F(FrameworkJourney, ANewReportMarksTheExpeditionExceptOnItsOwnScreen) {
   start();
   const auto isMarked = [&] { return game.node("bottomEntry2").find("TipPic")->isVisible(); };

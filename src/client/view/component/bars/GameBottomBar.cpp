@@ -63,9 +63,9 @@ constexpr int kHintRes = 5020133;
 constexpr float kHintScale = 0.75f;
 constexpr Vec2 kHintPosition{55, 65};
 
-void showCampaignHint(Node& cell, bool isAllowed) {
+void showCampaignHint(Node& cell) {
   cell.removeChildByTag(kHintTag);
-  if (!isAllowed || navigator().isOn(ControllerType::SCENARIO_CONTROLLER)) return;
+  if (Guide::Instance().getGuideLayer() || navigator().isOn(ControllerType::SCENARIO_CONTROLLER)) return;
   if (gameData().checkSystemOpenCondition(Feature::Talents, false)) return;
   Node* holder = cell.addChild(make<Node>(), 0, kHintTag);
   holder->setName("campaignHint");
@@ -89,10 +89,11 @@ GameBottomBar::GameBottomBar()
       .addProperty("spriteRightArrow", _rightArrow)
       .addFunc("homeClickHandler", [this] { tabControlOnClick(kHome); });
   addChild(ccbHelper::load("GameBottomBlockNode.ccbi", pkg));
+  setSize({size().width, getSize().height});
   buildRow();
 
   // A map or a list that reaches under the menu must not follow a finger that is on the menu.
-  const auto isOnMenu = [this](const Touch& touch) { return toLocal(touch.location).y < getSize().height; };
+  const auto isOnMenu = [this](const Touch& touch) { return isHit(*this, touch.location); };
   listenToTouches(*this, {.priority = kRowPriority + 1, .swallows = true, .began = isOnMenu});
 }
 
@@ -129,7 +130,7 @@ void GameBottomBar::fillCell(TableCell& cell, int index) {
   item->setTipVisible(gameData().getInitSysComplete() && getTipStateForIndex(entry));
   const Vec2 corner = item->getNormalTexture()->size().center();
   item->getTipImg()->setPosition(hasAnimatedDot ? corner + kAnimatedDotOffset : kDotPosition);
-  if (entry == kCampaign) showCampaignHint(cell, true);
+  if (entry == kCampaign) showCampaignHint(cell);
 }
 
 TabControlItem* GameBottomBar::itemOf(int entry) const {
@@ -207,7 +208,7 @@ void GameBottomBar::updateBottomTip(std::optional<int> entry) {
 void GameBottomBar::tipScenario() {
   const TabControlItem* item = itemOf(kCampaign);
   if (!item) return base::log::debug("The campaign entry is out of view");
-  showCampaignHint(*item->parent(), !Guide::Instance().getGuideLayer());
+  showCampaignHint(*item->parent());
 }
 
 }  // namespace client
