@@ -1,12 +1,15 @@
 #include "client/model/expedition/PVPBaseData.h"
 
+#include "client/config/AllConfig.h"
 #include "client/model/item/Card.h"
 #include "client/model/player/Avatar.h"
+#include "config/card.pb.h"
 
 namespace client {
 
 PVPBaseData::PVPBaseData(const proto::PVPTarget& target) : _record(target.base()) {
   for (const auto& entry : target.cards().card_pos()) {
+    if (!AllConfig::unit().find(entry.config())) continue;
     auto card = std::make_shared<Card>(entry.config());
     card->setId(entry.card());
     card->setPosition(entry.pos());

@@ -1,9 +1,8 @@
 #include "client/model/hub/OnlineBonus.h"
 
-#include <map>
-
 #include "client/config/AllConfig.h"
 #include "client/model/hub/Drops.h"
+#include "client/model/hub/RewardEntry.h"
 #include "config/activity.pb.h"
 
 namespace client {
@@ -14,12 +13,7 @@ constexpr int kOnlineBonusType = 3;
 
 // A reward that the gift window has no picture for leaves its place empty.
 GainedItem entryOf(const Reward& reward) {
-  static const std::map<int, int> kIcons{
-      {1, resource_icon::kExperience},       {2, resource_icon::kExperience}, {3, resource_icon::kExperience},
-      {kRewardCoin, resource_icon::kCoin}, {kRewardMoney, resource_icon::kMoney}, {12, resource_icon::kLoyalty}};
-  if (reward.type >= kRewardItem && reward.type <= kRewardCard) return GainedItem::from(reward);
-  const auto icon = kIcons.find(reward.type);
-  return icon == kIcons.end() ? GainedItem{} : GainedItem::picture(icon->second, reward.count);
+  return reward.type == kShownAsStamina ? GainedItem{} : displayEntryOf(reward).value_or(GainedItem{});
 }
 
 }  // namespace
@@ -30,7 +24,8 @@ const std::vector<OnlineBonus::Step>& OnlineBonus::getOnlineBonusArray() {
   for (const auto& row : AllConfig::signupbonus()) {
     if (row.type() != kOnlineBonusType) continue;
     steps.push_back({row.condition(), {}});
-    for (const auto& reward : getItemsWithDropsArray(row.bonus())) steps.back().bonus.push_back(entryOf(reward));
+    for (const auto& reward : getItemsWithDropsArray(row.bonus()))
+      steps.back().bonus.push_back(entryOf(reward));
   }
   return _steps.emplace(std::move(steps));
 }

@@ -7,6 +7,7 @@
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/model/hub/Drops.h"
+#include "client/model/hub/RewardEntry.h"
 #include "client/model/player/Player.h"
 #include "client/model/scenario/Scenario.h"
 #include "config/liveness.pb.h"
@@ -28,21 +29,8 @@ constexpr std::pair<int, Feature> kGatesByType[] = {
     {19, Feature::DailyTask},
 };
 
-constexpr int kStaminaIcon = 3059015;
-constexpr std::pair<int, int> kIconsByRewardType[] = {
-    {1, resource_icon::kExperience},       {2, resource_icon::kExperience},
-    {3, resource_icon::kExperience},       {kRewardCoin, resource_icon::kCoin},
-    {kRewardMoney, resource_icon::kMoney}, {11, kStaminaIcon},
-    {12, resource_icon::kLoyalty},
-};
-
-// A reward that has no picture here is left out.
 void addShown(GainedItems& shown, const Reward& reward) {
-  if (reward.type == kRewardItem || reward.type == kRewardEquipment || reward.type == kRewardCard)
-    shown.push_back(GainedItem::from(reward));
-  for (const auto& [type, icon] : kIconsByRewardType) {
-    if (type == reward.type) shown.push_back(GainedItem::picture(icon, reward.count));
-  }
+  if (const auto entry = displayEntryOf(reward)) shown.push_back(*entry);
 }
 
 Gate eliteGate() {

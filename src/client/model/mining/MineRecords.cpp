@@ -43,6 +43,8 @@ void MineRecords::setMyCardCount(int slots) {
 
 void MineRecords::replaceMine(const proto::InteractPlayerBase& mine) {
   if (mine.id() == player().getId()) {
+    // A reply without reports keeps the old ones, which must not be another player's.
+    if (_own && _own->id() != mine.id()) _reports.clear();
     _own = mine;
     _isOwnReady = true;
   } else {

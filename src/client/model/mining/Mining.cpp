@@ -15,6 +15,7 @@
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "config/achievement.pb.h"
+#include "config/card.pb.h"
 #include "config/mining.pb.h"
 #include "config/player.pb.h"
 
@@ -43,7 +44,8 @@ proto::InteractCardTryWorkC2S::Order orderOf(Mining::SortType sort) {
 }
 
 bool isIdle(const proto::MineCard& worker) {
-  return worker.info().config_id() != 0 && worker.info().state() == proto::Card::MINE_NORMAL;
+  return AllConfig::unit().find(worker.info().config_id()) &&
+         worker.info().state() == proto::Card::MINE_NORMAL;
 }
 
 }  // namespace
@@ -258,7 +260,8 @@ Mining::Earnings Mining::getRewardByTime(int time) const {
   const auto& yield = AllConfig::minecoin().at(std::min(ownLevel, ownerLevel.value_or(ownLevel)));
   const auto& shift = AllConfig::mineinitdata().at(time);
   const auto earned = [&](int rate, double perMinute) {
-    return static_cast<int64_t>(std::floor(shift.time() / 60.0 * rate / kRateUnit * perMinute));
+    // Divided last, so that a whole result is not rounded down to the number below it.
+    return static_cast<int64_t>(std::floor(perMinute * rate * shift.time() / (60 * kRateUnit)));
   };
   return {earned(shift.coin_rate(), yield.miner_get()), earned(shift.loyalty_rate(), yield.miner_loyalty())};
 }

@@ -1,11 +1,13 @@
 #include "client/model/mining/MiningCard.h"
 
+#include "client/config/AllConfig.h"
+#include "config/card.pb.h"
 #include "protocol/mining.pb.h"
 
 namespace client {
 
 std::shared_ptr<MiningCard> MiningCard::from(const proto::MineCard& record) {
-  return record.info().config_id() == 0 ? nullptr : std::make_shared<MiningCard>(record);
+  return AllConfig::unit().find(record.info().config_id()) ? std::make_shared<MiningCard>(record) : nullptr;
 }
 
 MiningCard::MiningCard(const proto::MineCard& record)

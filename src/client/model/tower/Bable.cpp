@@ -21,6 +21,7 @@
 #include "client/model/player/Player.h"
 #include "config/battle.pb.h"
 #include "config/campaign.pb.h"
+#include "config/card.pb.h"
 #include "config/tower.pb.h"
 #include "protocol/tower.pb.h"
 
@@ -82,8 +83,8 @@ Bable::Cards Bable::getFriendCards() const {
   Cards cards;
   for (const auto& lender : *Friend::Instance().getCurrentFriend()) {
     if (std::ranges::find(used, lender->getId()) != used.end()) continue;
-    if (lender->getHelpInfo() && lender->getHelpInfo()->card_config_id() > 0)
-      cards.push_back(helpCardOf(*lender));
+    const auto& offer = lender->getHelpInfo();
+    if (offer && AllConfig::unit().find(offer->card_config_id())) cards.push_back(helpCardOf(*lender));
   }
   return cards;
 }

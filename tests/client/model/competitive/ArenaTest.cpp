@@ -131,6 +131,11 @@ TEST_F(ArenaModel, AForfeitLeavesItsRewardToTheResultScreen) {
   support::RecordingBattle battle(proto::PVP_REAL_TIME);
   result("FIGHT_DISCONNECT", "LOSE_LEVEL_1");
   EXPECT_FALSE(std::get<fight::ArenaForfeit>(battle.starts.at(0)).sync);
+
+  battle.type = proto::PVE_BABLE;
+  result("FIGHT_DISCONNECT", "WIN_LEVEL_1");
+  EXPECT_EQ(battle.starts.size(), 1);
+  EXPECT_TRUE(navigator.take<route::Battle>());
 }
 
 }  // namespace

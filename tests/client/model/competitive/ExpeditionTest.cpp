@@ -91,7 +91,8 @@ TEST_F(ExpeditionModel, ARiseIsMeasuredFromTheLastRankShown) {
 
 TEST_F(ExpeditionModel, ATargetCanBeAttackedForThirtySeconds) {
   const std::string found = R"(result: TR_NO_ERROR target { base { player: 7 } coin: 100 minecoin: 20
-                                                            cards { card_pos { config: 12050201 pos: 5 } } })";
+                                                            cards { card_pos { config: 19999901 pos: 4 }
+                                                                    card_pos { config: 12050201 pos: 5 } } })";
   receive<proto::PVPQueryTargetResultS2C>(found);
   EXPECT_EQ(model().getPvpTarget()->getAllCoin(), 120);
   EXPECT_EQ(model().getPvpTarget()->getCards().at(0)->getPosition(), 5);

@@ -58,7 +58,8 @@ TEST_F(TowerModel, ALivingCardAboveTheLevelAndOutOfTheMinesIsNeededToFight) {
 TEST_F(TowerModel, FriendsLendTheirCardUntilItIsUsed) {
   receive<proto::MsgS2CFriendLists>(R"(relations {
       data { id: 37 name: "云长" help_info { card_config_id: 12050201 card_level: 40 } }
-      data { id: 38 help_info { card_config_id: 12050201 } } data { id: 39 help_info { card_config_id: 0 } } })");
+      data { id: 38 help_info { card_config_id: 12050201 } } data { id: 39 help_info { card_config_id: 0 } }
+      data { id: 40 help_info { card_config_id: 19999901 } } })");
   setWounds("friend_help_info: 38");
   const auto cards = tower().getFriendCards();
   ASSERT_THAT(idsOf(cards), ElementsAre(10037));

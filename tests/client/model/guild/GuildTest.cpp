@@ -3,6 +3,7 @@
 #include "client/model/guild/GuildMember.h"
 #include "client/model/guild/GuildRules.h"
 #include "client/model/scenario/Scenario.h"
+#include "client/model/scenario/StageCheckPoint.h"
 #include "config/guild.pb.h"
 #include "protocol/battle.pb.h"
 #include "protocol/guild.pb.h"
@@ -202,6 +203,7 @@ TEST_F(GuildModel, TheInstanceMarksTheChaptersStages) {
     for (const int id : kStages) {
       const auto stage = Scenario::Instance().getStageById(id);
       EXPECT_EQ(stage->getIsOpen(), id == guild().getGuildStageInstance()->getCurrentStageId());
+      EXPECT_EQ(stage->getCheckPoint()->getState() == StageConfig::CheckPointStateOpen, stage->getIsOpen());
       values.push_back(stage->getProgress());
     }
     return std::pair(guild().getGuildStageInstance()->getProgress(), values);

@@ -143,6 +143,21 @@ TEST_F(MiningModel, FightsAreReportedNewestFirstWithNamesAsTyped) {
   EXPECT_THAT(reports, IsEmpty());
 }
 
+TEST_F(MiningModel, TheNextPlayerDoesNotInheritTheReports) {
+  receiveMine(kPlayerId);
+  push("report { type: REPORT_FIGHT }");
+  logIn("id: 2002");
+  receiveMine(2002);
+  EXPECT_THAT(mining().getAttackReportData(), IsEmpty());
+}
+
+TEST_F(MiningModel, AWorkerOfAnUnknownUnitIsLeftOut) {
+  receiveMine(kPlayerId,
+              "card { card: 1 info { id: 1 config_id: 19999901 state: MINE_NORMAL } } " + worker(2));
+  EXPECT_THAT(idsOf(mining().getWorkCards()), ElementsAre(2));
+  EXPECT_THAT(idsOf(mining().getIdelWorkCards()), ElementsAre(2));
+}
+
 TEST_F(MiningModel, QuickWorkLetsTheServerChooseAndCountsWhoIsLeft) {
   putRow<cfg::MineInitDataConfig>("id: 2 time: 600");
   mining().saveMinerConfig({2, Mining::SortType::Up, Mining::SortType::Down});
