@@ -55,7 +55,7 @@ class Stages:
         units = [self._unit(name, level) for name in enemies]
         self._add_monsters(stage_id, units, level, strength * endurance, strength / endurance)
         lord = self._tables["charlevel"][level]
-        shown = [reward[1] for reward in (*first_win, *(reward for reward, _ in loot)) if reward[1]]
+        shown = [config_id or kind for kind, config_id, _ in (*first_win, *(reward for reward, _ in loot))]
         self.made["stage"].append(
             {
                 "id": stage_id,

@@ -1,0 +1,103 @@
+#include "StagesJourney.h"
+#include "client/view/scenario/stage/ScenarioPopCheckPoint.h"
+#include "protocol/battle.pb.h"
+#include "protocol/report.pb.h"
+
+namespace {
+
+using namespace client;
+
+constexpr int kFirstEasy = 1010011, kFirstNormal = 1010012, kFirstHard = 1010013;
+
+TEST_F(CampaignJourneyStages, ThePopupChoosesTheNextDifficultyUnlessThePlayerHasChosen) {
+  game.loginAs(players::veteran());
+  proto::SharedReport firstKill;
+  firstKill.mutable_attacker()->set_name("常山小将");
+  stage(kFirstNormal)->setReportInfo(firstKill);
+  openStagePopup(kFirstEasy);
+  game.picture("campaign/stage-popup-normal");
+  EXPECT_EQ(game.textOf("labelStageName"), "涿 郡 起 兵 ");
+  EXPECT_EQ(game.textOf("labelPlayerName"), "常山小将");
+  EXPECT_TRUE(button("btnNormal").isSelected());
+  EXPECT_FALSE(button("btnHard").isEnabled());
+
+  game.tap("btnEasy");
+  EXPECT_EQ(game.textOf("labelTimes"), _tr("left_times_unlimited"));
+  EXPECT_FALSE(game.shows("nodeFirstKill"));
+  tapAndWait("drop_" + std::to_string(stage(kFirstEasy)->getDropShow().back()));
+  game.picture("campaign/stage-popup-tip");
+  game.tapAt({5, 480});
+  EXPECT_FALSE(game.find<ScenarioPopCheckPoint>());
+  game.advance(kPopIn);
+  tapAndWait("flag_1");
+  EXPECT_TRUE(button("btnEasy").isSelected());
+
+  game.find<ScenarioPopCheckPoint>()->selectDifficultyType(stage(kFirstHard)->getDifficultyType());
+  game.picture("campaign/stage-popup-closed");
+  for (const char* name : {"btnHard", "btnGoFight", "btnAutoFight"})
+    EXPECT_FALSE(button(name).isEnabled()) << name;
+  EXPECT_FALSE(button("btnHard").isSelected() || button("btnEasy").isSelected());
+}
+
+TEST_F(CampaignJourneyStages, ANameOfMixedCharactersLosesNone) {
+  game.loginAs(players::fresh());
+  const_cast<cfg::StageConfig&>(stage(kFirstEasy)->row()).set_stage_name("A郡1");
+  openStagePopup(kFirstEasy);
+  EXPECT_EQ(game.textOf("labelStageName"), "A 郡 1 ");
+}
+
+TEST_F(CampaignJourneyStages, ABoughtTryStartsTheBattleEvenAfterAReconnect) {
+  game.window = {720, 960};
+  game.loginAs(players::veteran());
+  openStagePopup(kFirstNormal);
+  const StagePtr before = stage(kFirstNormal);
+  game.server.dropConnections();
+  game.waitUntil([&] { return stage(kFirstNormal) != before; }, 60);
+  game.advance(2);
+  useUpTries(kFirstNormal);
+  const int64_t gold = player().getMoney();
+  const int price = stage(kFirstNormal)->getBuyPriceNow();
+
+  tapAndWait("btnGoFight");
+  game.picture("campaign/buy-try");
+  EXPECT_TRUE(game.showsText(_tr("challenge_used_out_buy?_%{count}", {{"count", price}})));
+  confirm();
+  game.waitFor("btnStartBattle");
+  EXPECT_EQ(player().getMoney(), gold - price);
+  EXPECT_FALSE(game.find<ScenarioPopCheckPoint>());
+}
+
+TEST_F(CampaignJourneyStages, WhatStandsInTheWayOfAFightIsSaidAndCostsNothing) {
+  game.loginAs(players::fresh());
+  openStagePopup(kFirstEasy);
+  game.tap("btnAutoFight");
+  EXPECT_TRUE(game.showsText("扫荡") && game.find<ScenarioPopCheckPoint>())
+      << "sweeping opens at a later level";
+
+  setBalance(Kind::Stamina, stage(kFirstEasy)->getCost() - 1);
+  tapAndWait("btnGoFight");
+  game.picture("campaign/too-little-stamina");
+  EXPECT_TRUE(game.shows("btn_buy"));
+  EXPECT_EQ(game.server.countRequests<proto::FightReqCheckCS2BS>(), 0);
+}
+
+TEST_F(CampaignJourneyStages, TheStoryAndTheNewCardComeBeforeTheFirstFight) {
+  game.window = {640, 1136};
+  game.loginAs(players::fresh());
+  openStagePopup(kFirstEasy);
+  game.picture("campaign/stage-popup-tall");
+  game.tap("btnGoFight");
+  game.waitForText("贼寇已到村口");
+  game.picture("campaign/stage-story-tall");
+  game.tap("ScenarioDialogView");
+  game.tapAt({5, 500});
+  game.waitFor("CardTypeIntroductionView");
+  game.advance(kPopIn);
+  game.picture("campaign/new-card-tall");
+  EXPECT_FALSE(game.shows("btnStartBattle"));
+  tapAndWait("CardTypeIntroductionView");
+  EXPECT_FALSE(game.shows("CardTypeIntroductionView"))
+      << "the second tap on the story must not hand over again";
+}
+
+}  // namespace
