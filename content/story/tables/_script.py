@@ -32,7 +32,7 @@ PROLOGUES = {
 }  # fmt: skip
 
 SCENES = (
-    Scene(1010011, "spring features=sun,clouds,cottage,blossom", "liubei", "刘备：贼寇已到村口。大丈夫当为国出力，主公，我们一同杀贼！"),
+    Scene(1010011, "spring features=sun,clouds,cottage,blossom", "zhangfei", "张飞：贼寇已到村口！大丈夫不与国家出力，何故长叹？随俺杀贼去！"),
     Scene(1010021, "summer features=clouds,birds,pine", "liaohua", "廖化：某也曾头裹黄巾，深知底细。他们的弓手总藏在阵后，要当心。"),
     Scene(1010041, "night features=stars,tent,oak", "caocao", "曹操：依草结营，是自取灭亡。只等风起，一把火便叫他片甲不留。"),
     Scene(1010051, "marsh features=clouds,altar,stone", "zhangbao", "张宝：风来！沙起！尔等凡夫俗子，也敢闯我地公将军的法阵？"),

@@ -71,8 +71,9 @@ TEST_F(CampaignJourneyStages, WhatStandsInTheWayOfAFightIsSaidAndCostsNothing) {
   game.loginAs(players::fresh());
   openStagePopup(kFirstEasy);
   game.tap("btnAutoFight");
-  EXPECT_TRUE(game.showsText("扫荡") && game.find<ScenarioPopCheckPoint>())
+  EXPECT_TRUE(game.showsText("8级开启") && game.find<ScenarioPopCheckPoint>())
       << "sweeping opens at a later level";
+  game.advance(2);
 
   setBalance(Kind::Stamina, stage(kFirstEasy)->getCost() - 1);
   tapAndWait("btnGoFight");

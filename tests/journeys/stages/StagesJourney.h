@@ -21,8 +21,8 @@ protected:
   engine::Button& button(const std::string& name) { return game.node<engine::Button>(name); }
 
   void openStagePopup(int stageId) {
-    client::navigator().go(client::route::Scenario{client::route::Scenario::Goal::ChapterOfStage, stageId});
-    game.advance(1);
+    client::navigator().go(client::route::Scenario{client::route::Scenario::Goal::Stage, stageId});
+    game.advance(2);
     if (game.shows("ScenarioDialogView")) game.tap("ScenarioDialogView");
     tapAndWait("flag_" + std::to_string(stage(stageId)->getCheckPointIndex()));
   }
