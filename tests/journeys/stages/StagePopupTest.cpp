@@ -1,4 +1,5 @@
 #include "StagesJourney.h"
+#include "client/view/component/tips/TipsInfo.h"
 #include "client/view/scenario/stage/ScenarioPopCheckPoint.h"
 #include "protocol/battle.pb.h"
 #include "protocol/report.pb.h"
@@ -24,12 +25,14 @@ TEST_F(CampaignJourneyStages, ThePopupChoosesTheNextDifficultyUnlessThePlayerHas
   game.tap("btnEasy");
   EXPECT_EQ(game.textOf("labelTimes"), _tr("left_times_unlimited"));
   EXPECT_FALSE(game.shows("nodeFirstKill"));
-  tapAndWait("drop_" + std::to_string(stage(kFirstEasy)->getDropShow().back()));
+  game.tapAt(game.node("drop_" + std::to_string(stage(kFirstEasy)->getDropShow().at(1))).toWorld({}));
+  game.advance(kPopIn);
+  EXPECT_TRUE(game.find<TipsInfo>());
   game.picture("campaign/stage-popup-tip");
   game.tapAt({5, 480});
   EXPECT_FALSE(game.find<ScenarioPopCheckPoint>());
   game.advance(kPopIn);
-  tapAndWait("flag_1");
+  game.tapFlag(1);
   EXPECT_TRUE(button("btnEasy").isSelected());
 
   game.find<ScenarioPopCheckPoint>()->selectDifficultyType(stage(kFirstHard)->getDifficultyType());

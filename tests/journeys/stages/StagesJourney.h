@@ -24,7 +24,7 @@ protected:
     client::navigator().go(client::route::Scenario{client::route::Scenario::Goal::Stage, stageId});
     game.advance(2);
     if (game.shows("ScenarioDialogView")) game.tap("ScenarioDialogView");
-    tapAndWait("flag_" + std::to_string(stage(stageId)->getCheckPointIndex()));
+    game.tapFlag(stage(stageId)->getCheckPointIndex());
   }
 
   void tapAndWait(const std::string& name) {
