@@ -42,6 +42,15 @@ TEST_F(CampaignJourneyStages, ThePopupChoosesTheNextDifficultyUnlessThePlayerHas
   EXPECT_FALSE(button("btnHard").isSelected() || button("btnEasy").isSelected());
 }
 
+TEST_F(CampaignJourneyStages, AnEliteStageStandsAloneAndOffersNoSweep) {
+  game.loginAs(players::veteran());
+  openStagePopup(2010011);
+  game.picture("campaign/stage-popup-elite");
+  EXPECT_FALSE(game.shows("btnAutoFight") || game.shows("btnNormal") || game.shows("star2"));
+  for (const char* name : {"star1", "btnEasy", "btnGoFight"})
+    EXPECT_NEAR(game.node(name).worldBounds().center().x, 320, 1) << name;
+}
+
 TEST_F(CampaignJourneyStages, ANameOfMixedCharactersLosesNone) {
   game.loginAs(players::fresh());
   const_cast<cfg::StageConfig&>(stage(kFirstEasy)->row()).set_stage_name("A郡1");
