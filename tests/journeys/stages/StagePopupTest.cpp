@@ -46,9 +46,11 @@ TEST_F(CampaignJourneyStages, AnEliteStageStandsAloneAndOffersNoSweep) {
   game.loginAs(players::veteran());
   openStagePopup(2010011);
   game.picture("campaign/stage-popup-elite");
-  EXPECT_FALSE(game.shows("btnAutoFight") || game.shows("btnNormal") || game.shows("star2"));
+  const engine::Node& popup = *game.find<ScenarioPopCheckPoint>();
+  for (const char* name : {"btnAutoFight", "btnNormal", "star2"})
+    EXPECT_FALSE(popup.find(name)->isVisible()) << name;
   for (const char* name : {"star1", "btnEasy", "btnGoFight"})
-    EXPECT_NEAR(game.node(name).worldBounds().center().x, 320, 1) << name;
+    EXPECT_NEAR(popup.find(name)->worldBounds().center().x, 320, 1) << name;
 }
 
 TEST_F(CampaignJourneyStages, ANameOfMixedCharactersLosesNone) {
