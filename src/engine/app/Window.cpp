@@ -11,6 +11,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/Presenter.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/SdlInput.h"
 #include "engine/scene/Director.h"
@@ -38,6 +39,20 @@ SDL_Window* createWindow(const std::string& title, Size size) {
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window) throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
   return window;
+}
+
+bool isOutOfSight(SDL_Window* window) {
+  return SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+void enterBackground() {
+  Audio::Instance().pauseMusic();
+  notifications().post(kEnterBackground);
+}
+
+void enterForeground() {
+  Audio::Instance().resumeMusic();
+  notifications().post(kEnterForeground);
 }
 
 }  // namespace
@@ -92,11 +107,17 @@ void Window::run(Engine& engine) {
   Audio::Instance().openDevice();
 
   auto last = Clock::now(), due = last;
+  bool isInBackground = false;
   while (!Director::Instance().isQuitting()) {
     handleEvents();
+    if (isOutOfSight(_window.get()) != isInBackground) {
+      isInBackground = !isInBackground;
+      isInBackground ? enterBackground() : enterForeground();
+    }
+
     const auto now = Clock::now();
     engine.step(std::min(Seconds(now - std::exchange(last, now)).count(), kLongestStep));
-    if (!(SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED)) _presenter->present();
+    if (!isInBackground) _presenter->present();
 
     const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(scheduler().frameInterval()));
     due = std::max(due + interval, Clock::now());
