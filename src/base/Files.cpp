@@ -18,6 +18,40 @@ bool isFile(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
+using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+Zip openZip(const fs::path& archive) {
+  return {zip_open(archive.c_str(), ZIP_RDONLY, nullptr), &zip_discard};
+}
+
+// The bytes must outlive the archive.
+Zip openZipInMemory(const std::string& bytes) {
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+  Zip zip(zip_open_from_source(source, ZIP_RDONLY, nullptr), &zip_discard);
+  if (!zip) zip_source_free(source);
+  return zip;
+}
+
+// Where the application's package is one archive, as on Android, a path goes on inside it:
+// "game.apk/version".
+struct PackagedFile {
+  fs::path archive;
+  std::string member;
+
+  static std::optional<PackagedFile> at(const fs::path& path) {
+    for (fs::path outer = path.parent_path(); outer.has_relative_path(); outer = outer.parent_path()) {
+      if (isFile(outer)) return PackagedFile{outer, path.lexically_relative(outer).lexically_normal()};
+    }
+    return std::nullopt;
+  }
+};
+
+bool isPackaged(const fs::path& path) {
+  const auto packaged = PackagedFile::at(path);
+  const Zip zip = packaged ? openZip(packaged->archive) : Zip(nullptr, &zip_discard);
+  return zip && zip_name_locate(zip.get(), packaged->member.c_str(), 0) >= 0;
+}
+
 bool writeAll(int descriptor, std::string_view content) {
   while (!content.empty()) {
     const ssize_t written = ::write(descriptor, content.data(), content.size());
@@ -35,7 +69,11 @@ FileError::FileError(const fs::path& file, std::string_view problem)
 std::string readFile(const fs::path& file) {
   std::error_code failure;
   const auto size = fs::file_size(file, failure);
-  if (failure) throw FileError(file, failure.message());
+  if (failure) {
+    if (const auto packaged = PackagedFile::at(file))
+      return readZipMember(packaged->archive, packaged->member);
+    throw FileError(file, failure.message());
+  }
   std::string content(size, '\0');
   if (!std::ifstream(file, std::ios::binary).read(content.data(), std::ssize(content))) {
     throw FileError(file, "cannot be read");
@@ -44,8 +82,9 @@ std::string readFile(const fs::path& file) {
 }
 
 std::string readZipMember(const fs::path& archive, const std::string& member) {
-  const std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open(archive.c_str(), ZIP_RDONLY, nullptr),
-                                                           &zip_discard);
+  const bool isOnDisk = isFile(archive);
+  const std::string bytes = isOnDisk ? "" : readFile(archive);
+  const Zip zip = isOnDisk ? openZip(archive) : openZipInMemory(bytes);
   if (!zip) throw FileError(archive, "is not a zip archive");
   zip_stat_t entry;
   if (zip_stat(zip.get(), member.c_str(), 0, &entry) != 0) throw FileError(archive, "holds no " + member);
@@ -93,8 +132,10 @@ std::optional<fs::path> Files::fullPath(const std::string& name) const {
   auto folders = _searchPaths;
   if (!_writable.empty()) folders.push_back(_writable);
   folders.push_back(_package);
+  const bool packageIsArchive = isFile(_package);
   for (const auto& folder : folders) {
-    if (const auto path = folder / name; isFile(path)) return _found[name] = path;
+    const auto path = folder / name;
+    if (isFile(path) || (packageIsArchive && isPackaged(path))) return _found[name] = path;
   }
   return std::nullopt;
 }

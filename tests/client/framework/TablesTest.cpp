@@ -68,6 +68,19 @@ TEST_F(CoreTables, AMissingArchiveIsReplacedByThePlainFile) {
   EXPECT_EQ(initData(InitData::MaxSpirit), 40);
 }
 
+TEST_F(CoreTables, APackageThatIsOneArchiveIsReadLikeAFolder) {
+  const fs::path package = writable.path() / "game.apk";
+  const std::string command = fmt::format("python3 -m zipfile -c '{}' '{}'", package.string(),
+                                          (support::contentFolder() / "config").string());
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const int units = AllConfig::unit().size();
+
+  const base::Files files(package);
+  AllConfig::Instance().init(files, "config", "all_config_data.zip", "mapping_id_data.zip");
+  EXPECT_EQ(AllConfig::unit().size(), units);
+  EXPECT_FALSE(files.exists("config/nothing"));
+}
+
 TEST_F(CoreTables, BrokenDataIsReportedByItsFilesName) {
   writeTwoRows("characterinitdata { id: 4 index: 3 }");
   EXPECT_THAT([&] { load(); }, ThrowsMessage<base::FileError>(HasSubstr("mapping_id_data.data")));
