@@ -6,6 +6,7 @@
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/notice/NoticeView.h"
 #include "standin/player/Player.h"
 
 namespace client {
@@ -125,7 +126,8 @@ TEST_F(BattleJourney, LeavingAtAnyMomentLeavesNothingBehind) {
   const auto leave = [this] {
     navigator().go(route::MainStage{});
     game.advance(4);
-    return countNodes(runningScene());
+    // The ticker comes and goes by itself.
+    return countNodes(runningScene()) - countNodes(runningScene().getNoticeView());
   };
   const size_t nodes = leave();
 
