@@ -32,12 +32,17 @@ def _catapult():
 
 
 def _fence():
-    stakes = "".join(path(f"M{x - 3} 0V-16L{x}-23L{x + 3}-16V0Z", shaded("#a87844"), EDGE, 1) for x in range(-72, 73, 9) if abs(x) > 12)
+    stakes = "".join(
+        path(f"M{x - 3} 0V-16L{x}-23L{x + 3}-16V0Z", shaded("#a87844"), EDGE, 1)
+        for x in range(-72, 73, 9) if abs(x) > 12
+    )
     return stakes + line("M-76-8H-14M14-8H76", EDGE, 2)
 
 
 def _field():
-    furrows = "".join(line(f"M{-68 + 4 * row} {10 - 7 * row}h124", "#5f8c3c", 3.4, stroke_dasharray="1 6") for row in range(4))
+    furrows = "".join(
+        line(f"M{-68 + 4 * row} {10 - 7 * row}h124", "#5f8c3c", 3.4, stroke_dasharray="1 6") for row in range(4)
+    )
     return path("M-78 15H58L76-17H-58Z", "#b9975c", "#86683a", 1.5) + furrows
 
 
@@ -52,7 +57,11 @@ def _wall():
 
 def _pond(chance, season):
     ripples = at(-44, 0, nature.ripples(chance, 56, -10, 14, "white", 7))
-    return oval(0, 0, 72, 25, clear(season.earth, 0.9)) + oval(0, 0, 66, 20, lighter(season.water, 0.15), darker(season.water, 0.3), 2) + ripples
+    return (
+        oval(0, 0, 72, 25, clear(season.earth, 0.9))
+        + oval(0, 0, 66, 20, lighter(season.water, 0.15), darker(season.water, 0.3), 2)
+        + ripples
+    )
 
 
 def crag(chance, season, w, h):

@@ -67,13 +67,26 @@ def _bridge(road, course):
 
     span = through([point for point in road if is_over_water(point)])
     layers = ((42, "#5a2418", None), (38, "#b02c20", None), (30, "#5a3a1e", None), (29, "#c8985a", "7 1.5"))
-    return shadowed("".join(line(span, color, width, stroke_linecap="butt", stroke_dasharray=dashes) for width, color, dashes in layers), down=5)
+    return shadowed(
+        "".join(
+            line(span, color, width, stroke_linecap="butt", stroke_dasharray=dashes) for width, color, dashes in layers
+        ),
+        down=5
+    )
 
 
 def _plain(chance, w, season):
     depth = HEIGHT - HORIZON
     body = "".join(
-        nature.slope(chance, w, HORIZON + depth * part, HEIGHT, 10, mix(lighter(season.grass, 0.1), season.haze, haze), darker(season.grass, part * 0.18))
+        nature.slope(
+            chance,
+            w,
+            HORIZON + depth * part,
+            HEIGHT,
+            10,
+            mix(lighter(season.grass, 0.1), season.haze, haze),
+            darker(season.grass, part * 0.18)
+        )
         for part, haze in ((0, 0.55), (0.1, 0.26), (0.3, 0.1), (0.62, 0.04))
     )
     for color in (season.earth, darker(season.grass, 0.22), lighter(season.grass, 0.2)) * int(w / 120):
@@ -84,7 +97,9 @@ def _plain(chance, w, season):
 
 def _name_tablet(name):
     half = 10 * len(name) + 7
-    board = rect(-14, -half, 28, 2 * half, "#f6e9c6", 4, "#6b421c", 1.5) + rect(-11, 3 - half, 22, 2 * half - 6, None, 2, "#b3150f", 0.8)
+    board = rect(-14, -half, 28, 2 * half, "#f6e9c6", 4, "#6b421c", 1.5) + rect(
+        -11, 3 - half, 22, 2 * half - 6, None, 2, "#b3150f", 0.8
+    )
     return shadowed(board, "#0006") + lettering.column(name, 0, 0, 18, "brown")
 
 
@@ -130,7 +145,10 @@ def chapter_land(w, h, chapter=1):
         body += oval(x, y + 2, 52, 22, season.earth, clear(darker(season.earth, 0.45), 0.35), 2)
         things.append((far, _landmark(chance, season, land, site)))
     for course in (course for course in rivers if course[-1][2] > 60):
-        things += [(y, at(x, y, prop(chance, season, land.cloth, "ship", land.cloth), half / 150)) for x, y, half in (course[11], course[37])]
+        things += [
+            (y, at(x, y, prop(chance, season, land.cloth, "ship", land.cloth), half / 150))
+            for x, y, half in (course[11], course[37])
+        ]
     things += _wilds(chance, season, land, busy)
     body += "".join(drawing for _, drawing in sorted(things, key=lambda thing: thing[0]))
     return body + grain(w, h, 0.04, "0.05")
@@ -146,7 +164,9 @@ def chapter_path(w, h, chapter=1):
 def map_banner(w, h, emblem="crossed-swords", color="red"):
     """A swallow-tailed standard on a stone foot, drawn for 110 x 124."""
     color = color_of(color)
-    tassel = line("M39 22V36", "#7a1410", 1.6) + path("M39 33l4.5 18h-9Z", shaded("#d8301f"), EDGE, 1) + disc(39, 34, 2.8, GOLD, EDGE, 0.8)
+    tassel = line("M39 22V36", "#7a1410", 1.6) + path(
+        "M39 33l4.5 18h-9Z", shaded("#d8301f"), EDGE, 1
+    ) + disc(39, 34, 2.8, GOLD, EDGE, 0.8)
     body = (
         oval(0, 116, 30, 6, "#00000048")
         + path("M-19 117L-14 106H14L19 117Z", shaded(STONE), EDGE, 1.4)
@@ -173,7 +193,9 @@ def elite_crest(w, h, word="精", horns=1):
 def map_clash(w, h, color="gold", t=0.0):
     """Crossed swords that bob over the flag to be fought next."""
     y = h / 2 + 6 * math.sin(t * math.tau)
-    pin = path("M-9 20L0 34L9 20Z", metal(), INK, 1.4) + disc(0, 0, 24, enamel(color), metal(), 3.4) + disc(0, 0, 26, None, INK, 1.2)
+    pin = path(
+        "M-9 20L0 34L9 20Z", metal(), INK, 1.4
+    ) + disc(0, 0, 24, enamel(color), metal(), 3.4) + disc(0, 0, 26, None, INK, 1.2)
     return at(w / 2, y - 4, pin + lettering.icon("crossed-swords", 0, 0, 33, linear("#ffffff", "#f6dc96")))
 
 
@@ -188,30 +210,49 @@ def map_beacon(w, h, color="gold", t=0.0):
 def map_roller(w, h):
     """The rod at either end of the map, which only a wide screen shows."""
     rod = rect(0, 0, w, h, across("#2a160c", "#8a5428", "#b57a3c", "#5a3418", "#1d1410"))
-    return rod + "".join(rect(0, y, w, 12, across("#7b4a18", "#f6dc96", "#e0b354", "#5a3418"), 0, INK, 1) for y in (30, 50, h - 62, h - 42))
+    return rod + "".join(
+        rect(0, y, w, 12, across("#7b4a18", "#f6dc96", "#e0b354", "#5a3418"), 0, INK, 1)
+        for y in (30, 50, h - 62, h - 42)
+    )
 
 
 @recipe
 def map_mist(w, h, color="#ffffff", seed=1):
     chance = random.Random(seed)
     puffs = ((chance.uniform(0.24, 0.76) * w, chance.uniform(0.42, 0.58) * h) for _ in range(9))
-    return "".join(oval(x, y, w * 0.22, h * chance.uniform(0.22, 0.4), radial(clear(color, 0.5), clear(color))) for x, y in puffs)
+    return "".join(
+        oval(x, y, w * 0.22, h * chance.uniform(0.22, 0.4), radial(clear(color, 0.5), clear(color))) for x, y in puffs
+    )
 
 
 @recipe
 def map_bolt(w, h, seed=1):
     chance = random.Random(seed)
     trunk = [(w / 2 + chance.uniform(-0.2, 0.2) * w, h * 0.95 * step / 9) for step in range(10)]
-    forks = "".join(through([(x, y), (x + side * w * 0.14, y + 16), (x + side * w * 0.12, y + 34), (x + side * w * 0.26, y + 58)]) for (x, y), side in ((trunk[3], -1), (trunk[5], 1)))
-    return blurred(line(through(trunk) + forks, "#a8c4ff", 10), 5) + line(through(trunk), "#ffffff", 3.4) + line(forks, "#ffffff", 1.6)
+    forks = "".join(
+        through([(x, y), (x + side * w * 0.14, y + 16), (x + side * w * 0.12, y + 34), (x + side * w * 0.26, y + 58)])
+        for (x, y), side in ((trunk[3], -1), (trunk[5], 1))
+    )
+    return (
+        blurred(line(through(trunk) + forks, "#a8c4ff", 10), 5)
+        + line(through(trunk), "#ffffff", 3.4)
+        + line(forks, "#ffffff", 1.6)
+    )
 
 
 @recipe
 def map_rainfall(w, h, seed=1):
     """Streaks that join up with those of a copy above."""
     chance = random.Random(seed)
-    drops = [(chance.uniform(0, w), chance.uniform(0, h), chance.uniform(18, 40), chance.uniform(0.25, 0.6)) for _ in range(70)]
-    return "".join(line(f"M{x:.0f} {y + shift:.0f}v{length:.0f}", clear("#e8f4ff", light), 1.5) for x, y, length, light in drops for shift in (0, -h))
+    drops = [
+        (chance.uniform(0, w), chance.uniform(0, h), chance.uniform(18, 40), chance.uniform(0.25, 0.6))
+        for _ in range(70)
+    ]
+    return "".join(
+        line(f"M{x:.0f} {y + shift:.0f}v{length:.0f}", clear("#e8f4ff", light), 1.5)
+        for x, y, length, light in drops
+        for shift in (0, -h)
+    )
 
 
 def art(rows):
