@@ -102,6 +102,7 @@ TEST_F(FrameworkJourney, ALoginElsewhereEndsTheSessionAndSaysWhy) {
   EXPECT_FALSE(game.find<Loading>());
   game.picture("framework/forced-logout");
   game.tapText("确定");
+  EXPECT_TRUE(engine::Director::Instance().isQuitting());
 }
 
 TEST_F(FrameworkJourney, ThePlayersOwnLogoutIsQuietAndKeepsALoginScreenThatShows) {
