@@ -125,14 +125,10 @@ std::vector<Node*> TouchDispatcher::claimants() const {
 }
 
 // Asking a listener whether it would claim the point could set things off, so its box has to tell.
-bool TouchDispatcher::covers(const TouchListener& listener, const Node& covered, Vec2 point) {
+bool TouchDispatcher::blocksWheel(const TouchListener& listener, const Node& list, Vec2 point) {
   const Node* node = listener.node();
-  if (!node || !listener._options.swallows || node->isWithin(covered)) return false;
-  return !listener._options.began || (!covered.isWithin(*node) && isHit(*node, point));
-}
-
-bool TouchDispatcher::isCovered(const Node& node, Vec2 point) {
-  return std::ranges::any_of(inOrder(), [&](const auto& listener) { return covers(*listener, node, point); });
+  if (!node || !listener._options.swallows || node->isWithin(list)) return false;
+  return !listener._options.began || (!list.isWithin(*node) && isHit(*node, point));
 }
 
 void TouchDispatcher::turnWheel(Vec2 point, float notches) {
@@ -141,7 +137,7 @@ void TouchDispatcher::turnWheel(Vec2 point, float notches) {
   for (auto list = listeners.begin(); list != listeners.end(); ++list) {
     const Node* node = (*list)->node();
     if (!(*list)->_options.wheel || !node || !isHit(*node, point)) continue;
-    const auto blocks = [&](const auto& earlier) { return covers(*earlier, *node, point); };
+    const auto blocks = [&](const auto& earlier) { return blocksWheel(*earlier, *node, point); };
     if (std::any_of(listeners.begin(), list, blocks)) continue;
     bool used = false;
     base::guarded([&] { used = (*list)->_options.wheel(notches); });

@@ -22,8 +22,6 @@ public:
   // Who holds the present touch, in order, and who swallowed it.
   std::vector<Node*> claimants() const;
   Node* swallower() const { return _swallower.get(); }
-  // Whether something outside the node, such as a modal popup, swallows touches at the point.
-  bool isCovered(const Node& node, Vec2 point);
 
   // A list has begun to scroll: every other widget lets go of the touch.
   void takeForScrolling(const TouchListener& list);
@@ -40,7 +38,7 @@ private:
   void tellClaimants(Handler handler, bool isLast);
   void tell(TouchListener& listener, Handler handler);
   bool dropClaim(const TouchListener& listener);
-  static bool covers(const TouchListener& listener, const Node& covered, Vec2 point);
+  static bool blocksWheel(const TouchListener& listener, const Node& list, Vec2 point);
 
   std::vector<std::weak_ptr<TouchListener>> _listeners;
   Listeners _claims;

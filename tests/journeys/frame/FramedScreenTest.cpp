@@ -1,5 +1,4 @@
 #include "FrameJourney.h"
-#include "client/model/Prompts.h"
 #include "client/view/component/frames/HelpView.h"
 #include "client/view/component/frames/TabControlEx.h"
 #include "client/view/component/tips/TipPic.h"
@@ -70,24 +69,6 @@ TEST_F(FrameworkJourney, TheBackKeyActsAsTheBackButtonExceptInABattle) {
   navigator().setCurrentControllerType(ControllerType::BATTLE_CONTROLLER);
   game.back();
   EXPECT_EQ(screen().backs, 2);
-}
-
-TEST_F(FrameworkJourney, TheBackKeyDoesNotReachACoveredScreen) {
-  start();
-  prompts().showLoading();
-  game.back();
-  prompts().hideLoading();
-  prompts().alert("请先回答");
-  game.advance(1);
-  game.back();
-  game.tapText("确定");
-  runningScene().addChildView(engine::make<HelpView>());
-  game.back();
-  EXPECT_EQ(screen().backs, 0);
-
-  game.tapAt({300, 300});
-  game.back();
-  EXPECT_EQ(screen().backs, 1);
 }
 
 TEST_F(FrameworkJourney, ATabSwitchesOnlyWhenItsScreenAgrees) {

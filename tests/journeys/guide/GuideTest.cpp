@@ -11,6 +11,7 @@
 #include "client/model/guide/GuideStep.h"
 #include "client/view/component/bars/GameBottomBar.h"
 #include "client/view/component/frames/HelpView.h"
+#include "client/view/component/frames/ViewWithEave.h"
 #include "client/view/component/popup/PopupView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/guide/GuideLayer.h"
@@ -179,6 +180,22 @@ TEST_F(FrameworkJourney, TheGuideSilencesTheCampaignHintAndStandsBackForHelp) {
   game.tapAt({300, 300});
   EXPECT_EQ(shownStep(), 2);
   runningScene().addChildView(make<HelpView>());  // The client may close while it is open.
+}
+
+TEST_F(FrameworkJourney, TheBackKeyCannotLeaveAGuideStepBehind) {
+  struct Framed : ViewWithEave {
+    void onBackHandler() override { ++backs; }
+    int backs = 0;
+  };
+  startGuide({"range_type: 2 is_weak: 1"});
+  const auto screen = make<Framed>();
+  runningScene().replaceView(screen);
+  _executeNewBird();
+  game.back();
+  EXPECT_EQ(screen->backs, 0);
+  game.tapAt({300, 300});
+  game.back();
+  EXPECT_EQ(screen->backs, 1);
 }
 
 TEST_F(FrameworkJourney, AGuidedCardMoveWaitsForItsScreen) {

@@ -2,14 +2,23 @@
 
 #include "client/manager/SoundManager.h"
 #include "client/model/Navigator.h"
+#include "client/model/guide/Guide.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/input/Keyboard.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 
 namespace client {
 using namespace engine;
+namespace {
+
+// Its mask would stay over the next screen, with a hole that leads nowhere.
+bool isGuideShowing() {
+  const auto* layer = dynamic_cast<const Node*>(Guide::Instance().getGuideLayer());
+  return layer && layer->isVisible();
+}
+
+}  // namespace
 
 ViewWithEave::ViewWithEave(std::string name) : BaseView(std::move(name)) {
   _eave->setDelegate(this);
@@ -17,9 +26,7 @@ ViewWithEave::ViewWithEave(std::string name) : BaseView(std::move(name)) {
   _tabMenu->setPositionY(screenSize().height - _eave->getRoofHeight() - _tabMenu->getContentSize().height);
   setTabControlEnabled(true);
   listenToBackKey(*this, [this] {
-    // A popup, the spinner or the guide's mask would be left standing over the next screen.
-    if (TouchDispatcher::Instance().isCovered(*this, screenCenter())) return;
-    if (!navigator().isOn(ControllerType::BATTLE_CONTROLLER)) onBackHandler();
+    if (!navigator().isOn(ControllerType::BATTLE_CONTROLLER) && !isGuideShowing()) onBackHandler();
   });
 }
 
