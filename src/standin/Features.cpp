@@ -1,7 +1,9 @@
 #include "standin/Features.h"
 
 #include "standin/activity/Activities.h"
+#include "standin/activity/DayGifts.h"
 #include "standin/activity/Meals.h"
+#include "standin/activity/Missions.h"
 #include "standin/activity/SignIn.h"
 #include "standin/bag/ItemUse.h"
 #include "standin/battle/Formations.h"
@@ -20,6 +22,8 @@
 #include "standin/mail/Mails.h"
 #include "standin/mining/Mines.h"
 #include "standin/notice/Notices.h"
+#include "standin/ranking/Rankings.h"
+#include "standin/ranking/Roster.h"
 #include "standin/recharge/Recharge.h"
 #include "standin/recharge/TopRecharger.h"
 #include "standin/shop/Stores.h"
@@ -45,8 +49,12 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Stores>(game));
   features.push_back(std::make_unique<Recharge>(game));
   features.push_back(std::make_unique<Activities>(game));
+  features.push_back(std::make_unique<Missions>(game));
+  features.push_back(std::make_unique<DayGifts>(game));
   features.push_back(std::make_unique<SignIn>(game));
   features.push_back(std::make_unique<Meals>(game));
+  features.push_back(std::make_unique<Roster>(game));
+  features.push_back(std::make_unique<Rankings>(game));
   features.push_back(std::make_unique<TopRecharger>(game));
   features.push_back(std::make_unique<Bosses>(game));
   features.push_back(std::make_unique<TalentBank>(game));

@@ -28,12 +28,12 @@ std::string loginWith(const std::string& user, const std::string& key, const std
 }
 
 TEST_F(StandinLogin, TellsTheTimeThenTheStateAndAnswersWhatTheClientAsksNext) {
-  const auto stranger = host.createAccount(players::fresh());
+  const auto stranger = host.createAccount(players::fresh().atLevel(35));
   StandinClient client(host);
   client.logIn(host.createAccount(players::veteran()));
   auto names = client.takeNames();
   EXPECT_THAT(names, testing::IsSupersetOf({"PlayerStoreInfoS2C", "ActivityStateS2C", "ActivityMissionInfos",
-                                            "RechargeMaxInfo"}));
+                                            "RechargeMaxInfo", "RankInformationS2C"}));
   names.resize(5);
   EXPECT_THAT(names, ElementsAre("LoginResult", "SyncTime", "GameServerInformationS2C",
                                  "PlayerDailyChangedInformation", "PlayerBaseInformation"));

@@ -2,12 +2,9 @@
 
 #include "config/activity.pb.h"
 #include "protocol/activity.pb.h"
-#include "standin/core/Lists.h"
 
 namespace standin {
 namespace {
-
-using Mission = proto::ActivityMissionInfos::Mission;
 
 constexpr int kByCalendar = 1;
 constexpr int kByServerAge = 2;
@@ -23,24 +20,25 @@ bool Activities::isRunning(const cfg::ActivityConfig& run, const Player& player)
 bool Activities::runsWithin(const cfg::ActivityConfig& run, const Player& player, int64_t from,
                             int64_t until) const {
   if (!run.week_date().empty() && !game.clock().isTodayAmong(run.week_date())) return false;
+  const Run dates = datesOf(run, player);
+  return dates.opens < until && from < dates.closes;
+}
+
+Activities::Run Activities::datesOf(const cfg::ActivityConfig& run, const Player& player) const {
   if (run.date_type() == kByCalendar) {
-    if (run.open_date() <= 0 || run.close_date() <= 0) return true;
-    return startOfDate(run.open_date()) < until && from < startOfDate(run.close_date());
+    if (run.open_date() <= 0 || run.close_date() <= 0) return {&run, 0, std::numeric_limits<int64_t>::max()};
+    return {&run, startOfDate(run.open_date()), startOfDate(run.close_date())};
   }
   const int64_t origin = run.date_type() == kByServerAge ? game.openingTime()
                                                          : player.common().statics().character_create_time();
-  return origin + run.open_date() * base::kDay < until && from < origin + run.close_date() * base::kDay;
+  return {&run, origin + run.open_date() * base::kDay, origin + run.close_date() * base::kDay};
 }
 
-void Activities::greet(Player& player) {
-  tellRuns(player);
-  // The stored part holds the claims alone.
-  auto missions = player.part<proto::ActivityMissionInfos>();
-  for (const auto& row : AllConfig::mission_info()) {
-    findOrAdd(*missions.mutable_active_missions(), &Mission::id, &Mission::set_id, row.id())
-        .set_var(player.deeds().progress(row.deed()));
+std::optional<Activities::Run> Activities::findRun(int activity, const Player& player) const {
+  for (const auto& row : AllConfig::activity()) {
+    if (row.activity_id() == activity && isRunning(row, player)) return datesOf(row, player);
   }
-  player.send(missions);
+  return std::nullopt;
 }
 
 // A run that begins later today counts as open: the client waits for its hour by itself.

@@ -1,5 +1,7 @@
 #include "client/model/activity/Activity.h"
 
+#include "client/common/EventType.h"
+#include "client/framework/Net.h"
 #include "client/model/activity/ActivityMissions.h"
 #include "client/model/activity/DaySurprise.h"
 #include "client/model/activity/EventExchange.h"
@@ -9,15 +11,26 @@
 #include "client/model/activity/Welfare.h"
 #include "client/model/boss/BossFight.h"
 #include "client/model/hub/Costs.h"
+#include "client/model/package/ReplySyncs.h"
+#include "engine/core/NotificationCenter.h"
 
 namespace client {
 namespace {
 
 constexpr int kMoneyTreeCostType = 13;
 
+// By now a day's gift has been applied, whether or not its popup was still there to do it.
+void updateTipAfterGift(int messageId, const schema::Message& reply) {
+  const bool isGift = messageId == PbMsgId<proto::QueryDrawCardRebateResultS2C> ||
+                      messageId == PbMsgId<proto::FestivalGiftResultS2C>;
+  if (isGift && isSuccess(reply)) engine::notifications().post(EventType::UPDATE_TIP);
+}
+
 }  // namespace
 
-struct Activity::Parts {
+struct Activity::Parts : base::Owner {
+  Parts() { net().afterDispatch.connect(this, updateTipAfterGift); }
+
   ActivitySchedule schedule;
   ActivityMissions missions;
   FreeMeal meal;
@@ -52,6 +65,7 @@ bool Activity::getHasNewTip() {
 }
 
 void Activity::checkActivityMsg() {
+  missions().forgetRequests();
   signIn().askForMonthRegister();
   bosses().askForBossFight();
   meal().askForCanEatPatty();

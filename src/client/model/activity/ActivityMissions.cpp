@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <span>
 
+#include "client/common/EventType.h"
 #include "client/config/AllConfig.h"
+#include "client/model/Requests.h"
 #include "client/model/package/ItemOrder.h"
+#include "client/model/package/Package.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/shop/Shop.h"
 #include "config/activity.pb.h"
+#include "engine/core/NotificationCenter.h"
 #include "protocol/activity.pb.h"
 
 namespace client {
@@ -13,6 +19,19 @@ namespace {
 
 // Missions that lead to the ranked ladder count a place, where smaller is better.
 constexpr int kLadderJump = 18;
+
+// Pays out, or says why not.
+template <class Reply>
+bool settle(const Reply& reply) {
+  prompts().hideLoading();
+  if (reply.state() != Reply::Ok) {
+    Shop::Instance().handleErrorCode(Reply::State_Name(reply.state()));
+    return false;
+  }
+  prompts().floatGains(package().getGainedItemsExt(reply.client_sync()));
+  package().parseClientSyncMsg(reply.client_sync());
+  return true;
+}
 
 }  // namespace
 
@@ -24,6 +43,35 @@ bool ActivityMission::isDone() const {
 ActivityMissions::ActivityMissions() {
   for (const auto& row : AllConfig::mission_info())
     _missions[row.id()] = std::make_shared<ActivityMission>(row);
+  net().registMsgCallback(this, &ActivityMissions::onMissionAward);
+  net().registMsgCallback(this, &ActivityMissions::onOddsAward);
+}
+
+void ActivityMissions::reqMissionAward(const ActivityMission& mission) {
+  proto::ReqActivityMissionAward request;
+  request.set_activity_type(mission.rawData.activity_type());
+  request.set_mission_id(mission.rawData.id());
+  sendWithSpinner(request);
+}
+
+void ActivityMissions::onMissionAward(const proto::ReqActivityMissionAwardResult& reply) {
+  if (!settle(reply)) return;
+  setActMissionState(reply.mission_id());
+  engine::notifications().post(EventType::UPDATE_TIP);
+}
+
+void ActivityMissions::reqOddsAward(int day) {
+  proto::ReqGetOddsAward request;
+  request.set_activity_id(day);
+  _daysAskedFor.push_back(day);
+  sendWithSpinner(request);
+}
+
+void ActivityMissions::onOddsAward(const proto::ReqGetOddsAwardResult& reply) {
+  const bool isSold = settle(reply);
+  if (_daysAskedFor.empty()) return;
+  if (isSold) setActMissDisCountBuyFlag(_daysAskedFor.front());
+  _daysAskedFor.pop_front();
 }
 
 void ActivityMissions::initActMissionState(const proto::ActivityMissionInfos& push) {

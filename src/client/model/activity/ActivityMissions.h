@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "base/Owner.h"
 #include "schema/AllConfig.h"
 #include "schema/Messages.h"
 
@@ -24,7 +26,7 @@ struct ActivityMission {
 };
 
 // The seven-day event: its missions by day and tab, and which half-price offers are bought.
-class ActivityMissions {
+class ActivityMissions : public base::Owner {
 public:
   static constexpr int kDays = 7;
 
@@ -38,6 +40,12 @@ public:
   ActivityMissions();
 
   void initActMissionState(const proto::ActivityMissionInfos& push);
+  // The replies are handled here, since they may outlast the popup that asked.
+  void reqMissionAward(const ActivityMission& mission);
+  void reqOddsAward(int day);
+  // What an earlier connection left unanswered stays so.
+  void forgetRequests() { _daysAskedFor.clear(); }
+
   // The server has granted the mission's reward, or sold the day's offer.
   void setActMissionState(int takenMissionId);
   void setActMissDisCountBuyFlag(int day) { _boughtDays.insert(day); }
@@ -49,8 +57,12 @@ public:
   Tips getActMissionTipsState() const;
 
 private:
+  void onMissionAward(const proto::ReqActivityMissionAwardResult& reply);
+  void onOddsAward(const proto::ReqGetOddsAwardResult& reply);
+
   std::map<int, std::shared_ptr<ActivityMission>> _missions;
   std::set<int> _boughtDays;
+  std::deque<int> _daysAskedFor;  // A purchase's reply names no day.
 };
 
 }  // namespace client

@@ -14,10 +14,18 @@ RewardList getItemsWithDropsArray(std::span<const int> dropIds, std::optional<in
     const auto* drop = AllConfig::drop().find(dropId);
     if (!drop) base::log::warning("No drop {}", dropId);
     if (!drop || *level < drop->min_level() || *level > drop->max_level()) continue;
-    for (const auto& triple : drop->drop_data()) {
-      Reward& reward = rewards.emplace_back(Reward::from(triple));
-      if (reward.configId <= 0) reward.configId = reward.type;
-    }
+    for (const Reward& reward : getAllItemsOfDrop(dropId)) rewards.push_back(reward);
+  }
+  return rewards;
+}
+
+RewardList getAllItemsOfDrop(int dropId) {
+  RewardList rewards;
+  const auto* drop = AllConfig::drop().find(dropId);
+  if (!drop) return rewards;
+  for (const auto& triple : drop->drop_data()) {
+    Reward& reward = rewards.emplace_back(Reward::from(triple));
+    if (reward.configId <= 0) reward.configId = reward.type;
   }
   return rewards;
 }

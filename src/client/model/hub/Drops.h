@@ -18,4 +18,7 @@ RewardList getItemsWithDropsArray(const Ids& dropIds, std::optional<int> level =
   return getItemsWithDropsArray(std::span<const int>(dropIds.data(), dropIds.size()), level);
 }
 
+// One row's rewards, whatever levels it is meant for.
+RewardList getAllItemsOfDrop(int dropId);
+
 }  // namespace client

@@ -29,21 +29,23 @@ NodePtr iconOf(const GainedItem& reward) {
 
 }  // namespace
 
-RewardStrip::RewardStrip(Size size, GainedItems rewards, int touchPriority)
-    : Node(size), _rewards(std::move(rewards)) {
+RewardStrip::RewardStrip(Size size, GainedItems rewards, int touchPriority, std::optional<Cells> cells)
+    : Node(size), _rewards(std::move(rewards)), _cells(cells.value_or(Cells{size.width / kCellsInView})) {
   const int count = static_cast<int>(_rewards.size());
-  const float width = cellWidth() * std::min(count, kCellsInView);
+  const float width = std::min(_cells.width * count, size.width);
   _table = add<TableView>(Size(width, size.height), Direction::Horizontal);
   _table->setName("rewards");
-  _table->setPositionX((size.width - width) / 2);
-  _table->setBounce(count >= kCellsInView);
+  if (!cells) _table->setPositionX((size.width - width) / 2);
+  _table->setBounce(width >= size.width);
   _table->setTouchPriority(touchPriority);
   _table->setSource(this, {.count = [count] { return count; },
-                           .cellSize = {cellWidth(), size.height},
+                           .cellSize = {_cells.width, size.height},
                            .fill =
                                [this](TableCell& cell, int index) {
                                  cell.removeAllChildren();
-                                 cell.addChild(iconOf(_rewards[index]))->setPosition(cell.size().center());
+                                 Node* icon = cell.addChild(iconOf(_rewards[index]));
+icon->setPosition(cell.size().center());
+icon->setScale(_cells.iconScale);
                                }});
   _table->cellTouched.connect(this, [this](TableCell& cell) { showTip(cell.index()); });
 }
@@ -55,8 +57,15 @@ RewardStrip& RewardStrip::showIn(Node& container, const GainedItems& rewards, in
   return *container.addChild(make<RewardStrip>(container.size(), rewards, touchPriority), 0, kStripTag);
 }
 
+RewardStrip& RewardStrip::showIn(Node& container, const RewardList& rewards, int touchPriority, Cells cells) {
+  GainedItems items;
+  for (const Reward& reward : rewards) items.push_back(GainedItem::from(reward));
+  container.removeChildByTag(kStripTag);
+  return *container.addChild(make<RewardStrip>(container.size(), std::move(items), touchPriority, cells), 0, kStripTag);
+}
+
 void RewardStrip::showTip(int index) {
-  const float x = _table->position().x + _table->offset().x + (index + 0.5f) * cellWidth();
+  const float x = _table->position().x + _table->offset().x + (index + 0.5f) * _cells.width;
   TipsInfo::showTip(this, _rewards[index].configId, {.offset = Vec2(x, size().height + kTipLift)});
 }
 

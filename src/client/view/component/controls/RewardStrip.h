@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "client/model/item/Reward.h"
 #include "engine/scene/Node.h"
 
@@ -15,17 +17,24 @@ class RewardStrip : public engine::Node {
 public:
   static constexpr int kCellsInView = 4;
 
-  RewardStrip(engine::Size size, GainedItems rewards, int touchPriority);
+  // In place of the four centred ones: cells of this width, from the left.
+  struct Cells {
+    float width = 0;
+    float iconScale = 1;
+  };
+
+  RewardStrip(engine::Size size, GainedItems rewards, int touchPriority, std::optional<Cells> cells = {});
 
   // Replaces the container's strip, if it has one. The arrow, which hints at scrolling, shows with a full row.
   static RewardStrip& showIn(engine::Node& container, const GainedItems& rewards, int touchPriority,
                              engine::Node* arrow = nullptr);
+  static RewardStrip& showIn(engine::Node& container, const RewardList& rewards, int touchPriority, Cells cells);
 
 private:
-  float cellWidth() const { return size().width / kCellsInView; }
   void showTip(int index);
 
   GainedItems _rewards;
+  Cells _cells;
   engine::TableView* _table;
 };
 

@@ -59,6 +59,8 @@ Layout& ModalPopup::loadPanel(const std::string& file, const ccbRegisterPkg& pkg
   return layout;
 }
 
+void ModalPopup::letTouchesPass() { _listener.setEnabled(false); }
+
 bool ModalPopup::isOutside(Vec2 point) const {
   return _touchCloseEnable && _board && !_board->containsWorldPoint(point);
 }

@@ -24,6 +24,7 @@ class ModalPopup : public BaseView {
 public:
   static constexpr int PRIORITY = -300;
   static constexpr float kHalfSize = 0.5f;
+  static constexpr float kFifthSize = 0.2f;
 
   virtual void close();
 
@@ -46,6 +47,8 @@ protected:
   // As large as the screen. It holds all that grows in.
   engine::Node& content() const { return *_content; }
 
+  // What its widgets do not take goes on to the screen beneath.
+  void letTouchesPass();
   // The touch began and ended outside the board.
   virtual void onOutsideTap() { close(); }
 

@@ -1,0 +1,31 @@
+#include "client/view/home/popup/HomeActFirstCharge.h"
+
+#include "client/helper/ccbHelper.h"
+#include "client/model/Navigator.h"
+#include "client/model/Routes.h"
+#include "client/model/hub/Drops.h"
+#include "client/view/component/controls/RewardStrip.h"
+
+namespace client {
+namespace {
+
+constexpr int kPriority = -200;
+constexpr int kGiftDrop = 103040100;
+constexpr int kRewardsInView = 4;
+
+}  // namespace
+
+HomeActFirstCharge::HomeActFirstCharge() : ModalPopup("HomeActFirstCharge", kPriority) {
+  ccbRegisterPkg pkg(*this, "HomeActFirstChargeCCB");
+  pkg.addFunc("onCharge", this, &HomeActFirstCharge::onCharge);
+  engine::Node& strip = loadPanel("HomeActFirstCharge.ccbi", pkg, "sprite_bg").get("node_list");
+  RewardStrip::showIn(strip, getAllItemsOfDrop(kGiftDrop), touchPriority(),
+                      {.width = strip.size().width / kRewardsInView});
+}
+
+void HomeActFirstCharge::onCharge() {
+  close();
+  navigator().go(route::Shop{ShopCurViewType::PAY});
+}
+
+}  // namespace client

@@ -1,0 +1,73 @@
+#include "client/view/home/popup/HomeRankView.h"
+
+#include "client/config/SoundFiles.h"
+#include "client/framework/Net.h"
+#include "client/helper/ccbHelper.h"
+#include "client/manager/SoundManager.h"
+#include "client/view/component/frames/TabControlEx.h"
+#include "client/view/home/popup/HomeRankListItem.h"
+#include "engine/widget/TableView.h"
+#include "protocol/home.pb.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+constexpr int kPriority = -128;
+constexpr Size kTabBarSize{552, 74};
+constexpr float kTabWidth = 244;
+constexpr Size kCellSize{557, 109};
+constexpr int kItemTag = 100;
+constexpr double kRedrawDelay = 0.5;
+
+}  // namespace
+
+HomeRankView::HomeRankView(RankEnum rankType) : ModalPopup("HomeRankView", kPriority), _rankType(rankType) {
+  ccbRegisterPkg pkg(*this, "HomeRankViewCCB");
+  pkg.addProperty("node_list", _nodeList).addFunc("closeCallback", this, &ModalPopup::close);
+  addTabs(loadPanel("HomeRankView.ccbi", pkg, "sprite9_bg").get("node_TabMenu"));
+  showViewByType(rankType);
+
+  net().registMsgCallback<proto::RankInformationS2C>(this, &HomeRankView::updateList);
+  net().send(proto::RankInformationQueryC2S());
+}
+
+void HomeRankView::addTabs(Node& holder) {
+  auto* tabs = holder.add<TabControlEx>(kTabBarSize, kTabWidth, touchPriority());
+  tabs->setDelegate(this);
+  tabs->setMenuArray(
+      {{"#bn_rank_level0.png", "#bn_rank_level1.png"}, {"#bn_rank_jingji0.png", "#bn_rank_jingji1.png"}});
+  tabs->setItemSelectedByIndex(static_cast<int>(_rankType));
+}
+
+bool HomeRankView::tabControlOnClick(int index) {
+  _playSnd(SFX_CLICK);
+  showViewByType(index == 0 ? RankEnum::Level : RankEnum::Match);
+  return true;
+}
+
+void HomeRankView::showViewByType(RankEnum rankType) {
+  _rankType = rankType;
+  showRanksList(Rankings::Instance().getPlayersRank(rankType));
+}
+
+void HomeRankView::updateList() {
+  scheduleOnce(kRedrawDelay, [this] { showViewByType(_rankType); });
+}
+
+void HomeRankView::showRanksList(std::vector<Rankings::Entry> ranks) {
+  _nodeList->removeAllChildren();
+  _ranks = std::move(ranks);
+  auto* table = _nodeList->add<TableView>(_nodeList->size());
+  table->setTouchPriority(touchPriority());
+  table->setSource(this, {.count = [this] { return static_cast<int>(_ranks.size()); },
+                          .cellSize = kCellSize,
+                          .fill =
+                              [this](TableCell& cell, int index) {
+                                auto& item = cell.reuse<HomeRankListItem>(_rankType, touchPriority());
+                                item.setTag(kItemTag);
+                                item.setData(_ranks[index]);
+                              }});
+}
+
+}  // namespace client

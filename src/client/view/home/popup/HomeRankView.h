@@ -1,0 +1,28 @@
+#pragma once
+
+#include "client/common/Consts.h"
+#include "client/model/hub/Rankings.h"
+#include "client/view/component/frames/TabMenu.h"
+#include "client/view/component/popup/ModalPopup.h"
+
+namespace client {
+
+// The server's rankings by level and by ladder place. It shows the stored ones while it asks for fresh ones.
+class HomeRankView : public ModalPopup, public TabControlDelegate {
+public:
+  explicit HomeRankView(RankEnum rankType = RankEnum::Level);
+
+  bool tabControlOnClick(int index) override;
+
+private:
+  void addTabs(engine::Node& holder);
+  void showViewByType(RankEnum rankType);
+  void updateList();
+  void showRanksList(std::vector<Rankings::Entry> ranks);
+
+  RankEnum _rankType;
+  std::vector<Rankings::Entry> _ranks;
+  engine::Node* _nodeList = nullptr;
+};
+
+}  // namespace client

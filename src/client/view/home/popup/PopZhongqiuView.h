@@ -1,0 +1,16 @@
+#pragma once
+
+#include "client/view/component/popup/ModalPopup.h"
+
+namespace client {
+
+// Advertises the mid-autumn event. Only its buttons close it.
+class PopZhongqiuView : public ModalPopup {
+public:
+  PopZhongqiuView();
+
+private:
+  void entryCallback();
+};
+
+}  // namespace client

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "client/view/component/popup/ModalPopup.h"
+#include "client/view/home/popup/RequestMask.h"
+#include "schema/Messages.h"
+
+namespace engine {
+class Button;
+}
+namespace Trelvonic::Protocal {
+class PlayerSummary;
+}
+
+namespace client {
+
+// Yesterday's top recharger, whom the others praise for a reward and who claims a bonus for their praises.
+class RechargeTopView : public ModalPopup {
+public:
+  explicit RechargeTopView(int priority = PRIORITY);
+
+private:
+  void closeOnTouchOutside(engine::Node& background);
+  void showInfo();
+  void updateInfo();
+  void showPlayer(const proto::PlayerSummary& top, int praises);
+  void showLine(const char* holderName, const std::string& text);
+  template <class Request>
+  void ask();
+  template <class Reply>
+  void onResult(const Reply& reply, engine::Button& tapped);
+  void rechargeCallback();
+
+  engine::Layout* _layout;
+  engine::Button* _bnPraise = nullptr;
+  engine::Button* _bnFetch = nullptr;
+  RequestMask _requestMask;
+};
+
+}  // namespace client

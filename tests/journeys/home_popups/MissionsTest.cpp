@@ -1,0 +1,112 @@
+#include "HomeJourneyPopups.h"
+#include "client/model/activity/Activity.h"
+#include "client/model/activity/ActivityMissions.h"
+#include "client/view/home/popup/ActivityMissionView.h"
+#include "protocol/activity.pb.h"
+
+namespace client {
+namespace {
+
+ActivityMissions& missions() { return Activity::Instance().missions(); }
+
+void signIn(standin::Player& player) { player.deeds().add(cfg::SIGN_IN); }
+
+TEST_F(HomeJourneyPopups, AMissionLeadsAwayAndBackThenPaysAndTheOfferSellsOnce) {
+  start(players::fresh().atLevel(5));
+  openEntry("bn_serverOpen");
+  EXPECT_FALSE(game.shows("btnHome"));
+  EXPECT_EQ(game.textOf("label_leftTime"), _tr("day %{count}", {{"count", 6}}));
+  game.tap("bn_day2");
+  EXPECT_TRUE(game.showsText(_tr("act_open_after_%{day}", {{"day", 2}})));
+  EXPECT_TRUE(game.shows("sprite_day1"));
+
+  game.tap("tab2");
+  EXPECT_EQ(game.textOf("label_progress"), "(0/3)");
+  game.tap("gotoCallback");
+  game.editPlayer(signIn);
+  game.advance(2);
+  ASSERT_FALSE(game.shows("HomeView"));
+  game.tap("btnBack");
+  game.waitFor("ActivityMissionView");
+
+  const int64_t gold = player().getMoney();
+  game.tap("fetchCallback");
+  EXPECT_EQ(player().getMoney(), gold + 50);
+  EXPECT_TRUE(game.shows("sprite_finish"));
+
+  game.tap("tab4");
+  game.advance(3);
+  game.picture("home/missions-half-price");
+  game.tap("bn_buy");
+  EXPECT_EQ(player().getMoney(), gold - 50);
+  EXPECT_FALSE(isEnabled("bn_buy"));
+
+  tipUpdates = 0;
+  game.tap("bn_close");
+  EXPECT_EQ(tipUpdates, 1);
+  EXPECT_TRUE(game.shows("btnHome"));
+}
+
+TEST_F(HomeJourneyPopups, DotsMarkTheOpenDaysAndTabsWithSomethingToClaim) {
+  start(players::veteran().with(signIn).with(signIn), 3);
+  openEntry("bn_serverOpen");
+  EXPECT_FALSE(game.shows("tip_day1"));
+  EXPECT_TRUE(game.shows("tip_day2"));
+  EXPECT_FALSE(game.shows("tip_day7"));
+  EXPECT_TRUE(game.node<TabControlItem>("tab2").isTipVisible());
+  game.tap("tab2");
+  EXPECT_FALSE(game.node<TabControlItem>("tab2").isTipVisible());
+  game.tap("fetchCallback");
+  game.advance(3);
+  game.picture("home/missions");
+
+  game.server.skip(3 * base::kDay + 12 * base::kHour);
+  game.advance(2);
+  EXPECT_TRUE(game.textOf("label_leftTime").starts_with("11:5"));
+  game.tap("bn_day7");
+  game.tap("tab2");
+  game.picture("home/missions-last-day");
+}
+
+TEST_F(HomeJourneyPopups, ARefusedPurchaseGivesNothingAndCanBeTriedAgain) {
+  start();
+  openEntry("bn_serverOpen");
+  game.tap("tab4");
+  game.server.holdReplies();
+  game.editPlayer([](standin::Player& player) { player.common().set_money(0); });
+  game.tap("bn_buy");
+  releaseReplies();
+  EXPECT_FALSE(missions().getActMissDisCountBuyFlag(1));
+
+  game.tap("bn_buy");
+  EXPECT_EQ(game.server.countRequests<proto::ReqGetOddsAward>(), 1);
+  if (game.showsText(_tr("cancel"))) game.tapText(_tr("cancel"));
+  game.editPlayer([](standin::Player& player) { player.common().set_money(100); });
+  game.tap("bn_buy");
+  EXPECT_TRUE(missions().getActMissDisCountBuyFlag(1));
+  EXPECT_EQ(player().getMoney(), 0);
+}
+
+TEST_F(HomeJourneyPopups, LateRepliesMarkWhatWasAskedForEvenWithoutThePopup) {
+  start(players::veteran().with(signIn), 1);
+  const int64_t gold = player().getMoney();
+  openEntry("bn_serverOpen");
+  game.tap("tab4");
+  tapAndOutwait("bn_buy");
+  game.tap("bn_day2");
+  game.tap("tab4");
+  releaseReplies();
+  EXPECT_TRUE(missions().getActMissDisCountBuyFlag(1));
+  EXPECT_FALSE(missions().getActMissDisCountBuyFlag(2));
+  EXPECT_TRUE(isEnabled("bn_buy"));
+
+  game.tap("bn_day1");
+  tapAndOutwait("fetchCallback");
+  game.tap("bn_close");
+  releaseReplies();
+  EXPECT_EQ(player().getMoney(), gold - 100 + 50);
+  EXPECT_TRUE(missions().getActMissionByDay(1)[0][0]->isTaken());
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,99 @@
+#include "HomeJourneyPopups.h"
+#include "client/model/Navigator.h"
+#include "client/model/Routes.h"
+#include "client/model/hub/GameData.h"
+#include "client/view/component/controls/RichText.h"
+#include "client/view/home/popup/PopGuoqingView.h"
+#include "client/view/home/popup/PopRebateCardView.h"
+#include "client/view/home/popup/PopZhongqiuView.h"
+
+namespace client {
+namespace {
+
+using namespace engine;
+
+TEST_F(HomeJourneyPopups, TheActivityListShowsOnceAfterTheLogin) {
+  game.arriveAs(game.server.createAccount(players::veteran()));
+  game.waitFor("ActivityPopList");
+  game.advance(1);
+  game.picture("home/login-activities");
+  EXPECT_FALSE(gameData().getInitSysComplete());
+  EXPECT_GT(game.node("banner_5006").position().y, game.node("banner_5014").position().y);
+
+  game.tap("banner_5014");
+  EXPECT_TRUE(says("feature_not_open"));
+  EXPECT_FALSE(game.shows("ActivityPopList"));
+  EXPECT_TRUE(gameData().getInitSysComplete());
+
+  navigator().go(route::Home{});
+  game.advance(2);
+  EXPECT_FALSE(game.shows("ActivityPopList"));
+}
+
+TEST_F(HomeJourneyPopups, TheNoticeBoardKeepsLongRulesBehindAButton) {
+  start();
+  openEntry("ActList");
+  EXPECT_EQ(game.textOf("label_title"), "群雄演武");
+  EXPECT_TRUE(game.shows("rules"));
+  EXPECT_FALSE(game.shows("bn_rule"));
+
+  game.tapText("累计充值");
+  EXPECT_FALSE(game.shows("rules"));
+  game.tap("bn_rule");
+  EXPECT_TRUE(game.node<RichText>("rules").drawnText().starts_with("1. "));
+  game.picture("home/notice-board");
+  game.tap("bn_rule");
+  EXPECT_FALSE(game.shows("rules"));
+  game.tapAt(kOutside);
+  EXPECT_FALSE(game.shows("HomeActView"));
+}
+
+TEST_F(HomeJourneyPopups, TheFirstRechargeLeadsToTheStore) {
+  start();
+  openEntry("FirstCharge");
+  game.picture("home/first-recharge");
+  game.tap("bn_charge");
+  EXPECT_FALSE(game.shows("HomeActFirstCharge"));
+  EXPECT_TRUE(says("feature_not_open"));
+}
+
+TEST_F(HomeJourneyPopups, HolidayPromotionsFollowTheChannelAndCloseInTheirOwnWays) {
+  start();
+  const auto show = [this](const NodePtr& popup, const std::string& picture) {
+    runningScene().addChildView(popup);
+    game.advance(3);
+    game.picture("home/promotion-" + picture);
+  };
+  show(PopGuoqingView::create(true), "national-day");
+  game.tapAt(kOutside);
+  EXPECT_FALSE(game.shows("PopGuoqingView"));
+
+  show(make<PopRebateCardView>(false), "rebate-card");
+  EXPECT_TRUE(game.shows("sprite_tip2"));
+  game.tapAt(kOutside);
+  game.tap("bn_charge");
+  EXPECT_FALSE(game.shows("PopRebateCardView"));
+
+  show(make<PopZhongqiuView>(), "mid-autumn");
+  game.tapAt(kOutside);
+  game.tap("bn_enter");
+  EXPECT_FALSE(game.shows("PopZhongqiuView"));
+
+  game.channels.downloadChannel = "";
+  EXPECT_FALSE(PopGuoqingView::create(true));
+}
+
+TEST_F(HomeJourneyPopups, TheLargePopupsFitTheOtherScreens) {
+  for (const auto& [suffix, window] : {std::pair("-tall", Size(640, 1136)), std::pair("-wide", Size(720, 960))}) {
+    game.window = window;
+    start();
+    for (const std::string entry : {"bn_serverOpen", "DaySurprise"}) {
+      openEntry(entry);
+      game.picture((entry == "DaySurprise" ? "home/day-surprise" : "home/missions") + std::string(suffix));
+      game.tap("bn_close");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace client
