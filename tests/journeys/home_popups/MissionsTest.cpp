@@ -25,7 +25,9 @@ TEST_F(HomeJourneyPopups, AMissionLeadsAwayAndBackThenPaysAndTheOfferSellsOnce) 
   game.tap("gotoCallback");
   game.editPlayer(signIn);
   game.advance(2);
-  ASSERT_FALSE(game.shows("HomeView"));
+  ASSERT_TRUE(game.shows("ScenarioDialogView"));
+  game.tapAt({320, 480});
+  game.advance(2);
   game.tap("btnBack");
   game.waitFor("ActivityMissionView");
 
