@@ -61,6 +61,17 @@ TEST_F(LoginJourney, MusicSwitchedOffStaysOffAfterARestart) {
   EXPECT_TRUE(Audio::Instance().isMusicPlaying());
   game.tap(inRow(game, SettingsRow::Announcement, "btnChaKan"));
   game.leaveNoticeBoard();
+  game.tap("btnBack");
+  EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
+}
+
+TEST_F(LoginJourney, ANoticeScrollsOverTheSystemScreenOnceTheCitysHintHasPassed) {
+  game.loginAs(players::fresh());
+  openSystem(game);
+  game.server.announce("新区「一飞冲天」今日开启！");
+  game.waitForText("新区「一飞冲天」今日开启！");
+  game.advance(4);
+  game.picture("login/ticker");
 }
 
 TEST_F(LoginJourney, TheSettingsFollowThePlatform) {

@@ -56,6 +56,7 @@ TEST_F(LoginJourney, ASilentServerLeadsThroughTheRetryBackToTheSameState) {
   game.server.transport.stopListening(standin::kDefaultGamePort);
   game.waitUntil([] { return net().isTryingReconnect; });
   EXPECT_NE(runningScene().find("Loading"), nullptr);
+  game.picture("login/reconnecting");
   confirm("network_error_pls_retry", "retry");
   game.waitForText(_tr("network_error_pls_retry"), 1);
 
