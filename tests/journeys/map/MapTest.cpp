@@ -117,6 +117,8 @@ TEST_F(CampaignJourney, TheEliteTrackIsSweptThenBoughtAgain) {
 
   game.tap("btnEliteSweep");
   game.advance(1);
+  game.tapAt(game.node("ScenarioView").find("btnNormal")->worldBounds().center());
+  EXPECT_TRUE(map().getIsElite()) << "a tap on the popup went through to the button under it";
   game.tap("btnStart");
   game.advance(6);
   game.picture("campaign/elite-swept");

@@ -42,6 +42,27 @@ TEST_F(CampaignJourneyStages, ThePopupChoosesTheNextDifficultyUnlessThePlayerHas
   EXPECT_FALSE(button("btnHard").isSelected() || button("btnEasy").isSelected());
 }
 
+TEST_F(CampaignJourneyStages, TheFirstWinOfAStageIsWatchedFromItsPopup) {
+  game.loginAs(players::veteran());
+  openStagePopup(kFirstNormal);
+  game.tap("btnGoFight");
+  game.waitFor("btnStartBattle");
+  game.fightToTheEnd();
+  game.leaveResult();
+  game.advance(1);
+  game.tapFlag(1);
+  game.tap("btnNormal");
+  EXPECT_EQ(game.textOf("labelPlayerName"), player().getName());
+  game.tap("firstKillReviewHandler");
+  game.waitUntil([&] { return navigator().isOn(ControllerType::BATTLE_CONTROLLER); });
+  game.fightToTheEnd();
+  game.waitFor("btnLeaveReview");
+  game.advance(1);
+  game.tap("btnLeaveReview");
+  game.advance(1);
+  EXPECT_TRUE(navigator().isOn(ControllerType::SCENARIO_CONTROLLER));
+}
+
 TEST_F(CampaignJourneyStages, AnEliteStageStandsAloneAndOffersNoSweep) {
   game.loginAs(players::veteran());
   openStagePopup(2010011);

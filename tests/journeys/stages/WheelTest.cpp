@@ -3,6 +3,7 @@
 #include "client/view/activity_stage/ActivityStagesView.h"
 #include "client/view/activity_stage/StageWheel.h"
 #include "client/view/activity_stage/WheelAngle.h"
+#include "client/view/home/HomeView.h"
 #include "protocol/campaign.pb.h"
 
 namespace {
@@ -11,6 +12,7 @@ using namespace client;
 
 // The stand-in's clock starts on a Monday, when check point 1 is open and 2 and 3 are closed.
 constexpr int kWeeklySlot = 3;
+constexpr int kBuildingGuideId = 102010;
 
 class CampaignJourneyWheel : public CampaignJourneyStages {
 protected:
@@ -18,6 +20,13 @@ protected:
     game.loginAs(preset);
     navigator().go(route::ActivityStage{});
     game.advance(1.2);
+  }
+
+  void tapBuilding() {
+    game.find<HomeView>()->scrollToMenu(kBuildingGuideId);
+    game.advance(1);
+    game.tapAt(game.node("sprite_huodongfuben0").worldBounds().center());
+    game.advance(1.5);
   }
 
   const ActivityCheckPointPtr& shown() { return game.find<ActivityStagesView>()->getCurrentCheckPoint(); }
@@ -58,7 +67,8 @@ TEST(CampaignJourneyWheelAngle, ASavedAngleIsKeptOnlyWhenItAgreesWithTheDetails)
 }
 
 TEST_F(CampaignJourneyWheel, TurnFightWaitBuyAndFightAgain) {
-  enter(players::veteran());
+  game.loginAs(players::veteran());
+  tapBuilding();
   game.picture("campaign/wheel");
   EXPECT_TRUE(button("btnNormal").isSelected());
   EXPECT_FALSE(button("btnHard").isEnabled());
@@ -106,6 +116,21 @@ TEST_F(CampaignJourneyWheel, FightingAgainWithoutTriesOffersOneAndGoesOnToTheBat
   game.advance(kPopIn);
   confirm();
   game.waitUntil([&] { return navigator().isOn(ControllerType::BATTLE_CONTROLLER); });
+}
+
+TEST_F(CampaignJourneyWheel, TheResultsRetryButtonLeavesTheCooldownToTheServer) {
+  enter(players::veteran());
+  game.tap("btnEasy");
+  game.tap("btnStartBattle");
+  game.waitUntil([&] { return !game.find<ActivityStagesView>(); });
+  game.fightToTheEnd();
+  game.readResult();
+  const auto stamina = player().getSpirit();
+  game.tap("btnRetry");
+  game.advance(2);
+  EXPECT_EQ(game.server.countRequests<proto::ActivityFightReqCheckCS2BS>(), 2);
+  EXPECT_TRUE(navigator().isOn(ControllerType::ACTIVITY_STAGE_CONTROLLER));
+  EXPECT_EQ(player().getSpirit(), stamina);
 }
 
 TEST_F(CampaignJourneyWheel, AFullBagAndTooLittleStaminaAskForNoFight) {

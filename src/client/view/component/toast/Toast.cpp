@@ -20,6 +20,9 @@ constexpr double kFadeSeconds = 1;
 constexpr float kTextRise = 70;
 constexpr float kNumberRise = 80;
 constexpr float kIconGap = 10;
+// Gains that rise one after another are 58 points apart.
+constexpr float kMaxIconHeight = 50;
+constexpr Size kIconPlatePadding{28, 6};
 constexpr TextFormat kTextFormat{.fontSize = 28, .box = {400, 0}, .valign = VAlign::Top};
 constexpr Color kTextColor{255, 255, 0};
 constexpr Size kPlatePadding{48, 20};
@@ -81,8 +84,14 @@ void Toast::showIconNum(const IconNum& toast) {
   if (!icon) return base::log::warning(" invalid sprite !!");
   const auto pair = make<Node>();
   pair->addChild(icon);
+  if (icon->size().height > kMaxIconHeight) icon->setScale(kMaxIconHeight / icon->size().height);
+  const float iconWidth = icon->boundingBox().width;
   auto* label = pair->add<BitmapLabel>(toast.text, toast.font);
-  label->setPositionX(icon->size().width / 2 + label->size().width / 2 + kIconGap);
+  label->setPositionX(iconWidth / 2 + label->size().width / 2 + kIconGap);
+  const float textWidth = kIconGap + label->size().width;
+  const Size plate(iconWidth + textWidth + kIconPlatePadding.width,
+                   kMaxIconHeight + kIconPlatePadding.height);
+  pair->addChild(make<NineSlice>("#toast_plate.png", plate), -1)->setPositionX(textWidth / 2);
   launch(pair, toast.position, scene_z::kOverlays, riseAndFade(kNumberRise));
 }
 
