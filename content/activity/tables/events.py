@@ -82,7 +82,7 @@ def calendar(drop):
         *activity(5011, "累计消费", two_rounds, **notice(
             3140021, NEW, "活动期间消费元宝达到指定数额，另有厚礼相赠。",
             "只计算本期活动内的消费。", "每档奖励每期只发放一次。", "奖励通过邮件送达。")),
-        *activity(5013, "七日征程", [(SINCE_CREATION, 0, 7)]),
+        *activity(5013, "七日狂欢", [(SINCE_CREATION, 0, 7)]),
         *activity(5014, "辕门射戟", [ALWAYS], activity_show=[2, 1140002], **notice(
             3140036, HOT, "辕门之外，一箭定赏。每射必中，射得多还能开宝箱。", "每次射箭消耗元宝。", "宝箱每期各可领取一次。")),
         *activity(5015, "名将置换", first_season, **notice(

@@ -121,5 +121,44 @@ TEST_F(HomeJourney, TheBossGetsItsDotWhenTheCoolDownEnds) {
   EXPECT_TRUE(hasDot("node_boss"));
 }
 
+TEST_F(HomeJourney, FullBagsWearABadgeUntilThereIsRoomAgain) {
+  start();
+  const auto setBagSizes = [this](int size) {
+    game.editPlayer([size](standin::Player& player) {
+      player.common().mutable_limit()->set_max_equipment_bag_size(size);
+      player.common().mutable_limit()->set_max_item_bag_size(size);
+    });
+    notifications().post(EventType::UPDATE_TIP);
+  };
+  setBagSizes(1);
+  EXPECT_TRUE(hasDot("name_kapai"));
+  EXPECT_TRUE(hasDot("name_cangku"));
+  game.picture("home/full-bags");
+  setBagSizes(500);
+  EXPECT_FALSE(hasDot("name_kapai"));
+}
+
+TEST_F(HomeJourney, TheTalentBuildingShowsALevelUpRunningAndThenDone) {
+  start();
+  const size_t idle = part("node_talent_icon").children().size();
+  game.editPlayer([this](standin::Player& player) {
+    player.state().mutable_talent()->set_bank_level_up_time(game.server.now() + 30);
+  });
+  game.drag({500, 700}, {200, 700}, 10);
+  EXPECT_EQ(part("node_talent_icon").children().size(), idle + 1);
+  EXPECT_FALSE(game.shows("anim_talent"));
+  game.picture("home/talent-rising");
+
+  game.editPlayer([](standin::Player& player) {
+    auto& talent = *player.state().mutable_talent();
+    talent.set_talent_bank(talent.talent_bank() + 1);
+    talent.set_bank_level_up_time(0);
+  });
+  game.advance(1);
+  EXPECT_EQ(part("node_talent_icon").children().size(), idle);
+  EXPECT_TRUE(game.shows("anim_talent"));
+  game.picture("home/talent-risen");
+}
+
 }  // namespace
 }  // namespace client

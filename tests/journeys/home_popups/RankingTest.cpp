@@ -54,7 +54,8 @@ TEST_F(HomeJourneyPopups, AReusedRankingRowKeepsNothingOfItsFormerPlayer) {
     int64_t id;
     int avatar;
     bool hasButton, hasHead;
-  } cases[] = {{2147480646, 1, true, true}, {2147480647, 999999, false, false}, {2147483647, 120503, false, true}};
+  } cases[] = {
+      {2147480646, 1, true, true}, {2147480647, 999999, false, false}, {2147483647, 120503, false, true}};
   for (const auto& each : cases) {
     Rankings::Entry entry{4};
     entry.player.set_id(each.id);
@@ -89,7 +90,8 @@ TEST_F(HomeJourneyPopups, PraisingTheTopRechargerPaysOnceADay) {
 TEST_F(HomeJourneyPopups, TheTopRechargersBonusArrivesAfterThePopupHasClosed) {
   start(players::veteran().with([](standin::Player& rich) {
     rich.state().mutable_money_history()->set_total_recharge_money(1000000);
-  }), 1);
+  }),
+        1);
   const int64_t coins = player().getCoin();
   openBuilding("sprite_tuhao0");
   EXPECT_FALSE(game.shows("bn_praise"));
@@ -106,6 +108,15 @@ TEST_F(HomeJourneyPopups, TheTopRechargersBonusArrivesAfterThePopupHasClosed) {
   EXPECT_EQ(player().getCoin(), coins + 30000);
   openBuilding("sprite_tuhao0");
   EXPECT_FALSE(isEnabled("bn_fetch"));
+}
+
+TEST_F(HomeJourneyPopups, AForcedLogoutTakesTheRankingAway) {
+  start();
+  openBuilding("sprite_rank0");
+  ASSERT_TRUE(game.shows("HomeRankView"));
+  game.server.logInElsewhere(game.account());
+  game.waitForText(_tr("account_force_offline"));
+  EXPECT_FALSE(game.shows("HomeRankView"));
 }
 
 }  // namespace

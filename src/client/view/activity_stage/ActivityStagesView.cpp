@@ -6,6 +6,7 @@
 
 #include "client/controller/activity_stage/ActivityStageController.h"
 #include "client/framework/Localization.h"
+#include "client/helper/TimeText.h"
 #include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Prompts.h"
@@ -29,15 +30,7 @@ namespace {
 
 constexpr std::array kDifficultyNames{"Easy", "Normal", "Hard", "Legend"};
 constexpr DropRow::Options kDropRow{.cellWidth = 90, .touchPriority = -300};
-constexpr int64_t kMinute = 60;
-constexpr int64_t kHour = 60 * kMinute;
-constexpr int64_t kDay = 24 * kHour;
 constexpr char kUnknownWait[] = "-:--:--";
-
-std::string waitText(int64_t seconds) {
-  if (seconds > kDay) return _tr("day %{count}", {{"count", (seconds + kDay - 1) / kDay}});
-  return fmt::format("{:02}:{:02}:{:02}", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute);
-}
 
 Action heartbeat() {
   constexpr double kBeatSeconds = 0.15, kRestSeconds = 3;
@@ -151,7 +144,7 @@ void ActivityStagesView::updateInfoShow() {
 
   _waitSeconds = isOpen ? ActivityStageCheckPoint::getCooldownLeft(*stage) : untilOpen;
   _isCounting = _waitSeconds > 0;
-  if (!_isCounting) showWait(waitText(0));
+  if (!_isCounting) showWait(timeLeftText(0));
   _btnStartBattle->setEnabled(!_isCounting && !isBelowEasyLevel());
 
   _drops->show(stage->getDropShow());
@@ -178,7 +171,7 @@ void ActivityStagesView::showWait(const std::string& time) {
 void ActivityStagesView::countDown() {
   if (!_isCounting) return;
   _waitSeconds = std::max<int64_t>(_waitSeconds - 1, 0);
-  showWait(waitText(_waitSeconds));
+  showWait(timeLeftText(_waitSeconds));
   if (_waitSeconds == 0) updateInfoShow();
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/framework/Localization.h"
 #include "client/model/Prompts.h"
+#include "client/view/component/bars/GameBottomBar.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/home/popup/ActivityMissionView.h"
 #include "client/view/home/popup/ActivityPopList.h"
@@ -12,30 +13,43 @@
 #include "client/view/home/popup/HomeRankView.h"
 #include "client/view/home/popup/RechargeTopView.h"
 #include "client/view/notice/NoticeView.h"
+#include "engine/draw/ColorLayer.h"
 
 namespace client::home_popups {
 using namespace engine;
 namespace {
 
 constexpr int kRankingZ = 1000;
+constexpr int kShadeZ = 1000;
+constexpr int kShadeOpacity = 170;
 
 void sayNotOpen() { prompts().toast(_tr("feature_not_open")); }
 
-// The scene's ticker runs above the home screen, and would cross a popup that is that screen's child.
+// The ticker and the bottom menu are drawn above the home screen, and so above the backdrop of a popup that
+// is that screen's child: the one is hidden and the other dimmed while the popup is open.
 template <class Popup>
 Popup& openIn(Node& home) {
   Popup& popup = *home.add<Popup>();
-  const base::Weak<Node> ticker = &runningScene().getNoticeView();
+  SceneWithTopBottom& scene = runningScene();
+  const base::Weak<Node> ticker = &scene.getNoticeView();
+  const base::Weak<Node> shade = scene.getBottomBlock().addChild(
+      make<ColorLayer>(colors::kBlack, scene.getBottomContentSize()), kShadeZ);
   ticker->setOpacity(0);
-  popup.exited.connect(&popup, [ticker] {
+  shade->setOpacity(kShadeOpacity);
+  popup.exited.connect(&popup, [ticker, shade] {
     if (ticker) ticker->setOpacity(255);
+    if (shade) shade->removeFromParent();
   });
   return popup;
 }
 
 }  // namespace
 
-void openRanking() { runningScene().addChild(make<HomeRankView>(), kRankingZ); }
+void openRanking() {
+  HomeRankView* ranking = runningScene().addChild(make<HomeRankView>(), kRankingZ);
+  // A logout clears the overlays only, and would leave the ranking over the login screen.
+  runningScene().getCurrentView()->exited.connect(ranking, [ranking] { ranking->close(); });
+}
 
 void openTopRecharger() { runningScene().addChildView(make<RechargeTopView>()); }
 

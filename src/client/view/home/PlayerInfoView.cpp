@@ -7,6 +7,7 @@
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
+#include "client/helper/TimeText.h"
 #include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/achievement/Achievement.h"
@@ -29,12 +30,6 @@ using namespace engine;
 namespace {
 
 constexpr int kPriority = -256;
-
-std::string timeText(int64_t seconds) {
-  if (seconds > base::kDay) return _tr("day %{count}", {{"count", base::ceilDiv(seconds, base::kDay)}});
-  return fmt::format("{:02}:{:02}:{:02}", seconds / base::kHour, seconds % base::kHour / base::kMinute,
-                     seconds % base::kMinute);
-}
 
 const PVPBaseData* expeditionRecord() {
   const Expedition* expedition = gameData().getExpeditionInstance();
@@ -134,7 +129,7 @@ void PlayerInfoView::tick(Countdown& countdown) {
   const Supply& supply = countdown.supply;
   auto& left = countdown.secondsLeft;
   if (left) --*left;
-  const std::string text = left ? timeText(std::max<int64_t>(*left, 0)) : "";
+  const std::string text = left ? timeLeftText(*left) : "";
   const bool hasRunOut = left && *left < 0;
   if (!left || hasRunOut) refresh(countdown);
   if (hasRunOut && getDelegate()) getDelegate()->update();

@@ -42,7 +42,8 @@ def _palace(color):
         + storey(-96, 46, 26)
         + roof(-122, 48, 38, color)
     )
-    return body + rect(-15, -118, 30, 15, "#23406c", 2, GOLD, 1.6) + mirrored(lantern(38, -56, 14))
+    plaque = rect(-16, -119, 32, 17, "#23406c", 2, GOLD, 1.6) + text("天下", 0, -111, 13, "gold", weight=0.4)
+    return body + plaque + mirrored(lantern(38, -56, 14))
 
 
 def _pagoda(color):

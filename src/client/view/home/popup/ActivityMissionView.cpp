@@ -1,12 +1,13 @@
 #include "client/view/home/popup/ActivityMissionView.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "base/Date.h"
 #include "client/common/EventType.h"
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
+#include "client/helper/TimeText.h"
 #include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Prompts.h"
@@ -14,12 +15,12 @@
 #include "client/view/component/frames/TabControlEx.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/component/tips/TipPic.h"
+#include "config/activity.pb.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/text/Label.h"
 #include "engine/widget/TableView.h"
 #include "protocol/activity.pb.h"
 #include "protocol/player.pb.h"
-#include "config/activity.pb.h"
 
 namespace client {
 using namespace engine;
@@ -37,8 +38,9 @@ constexpr Size kCellSize{535, 146};
 constexpr Vec2 kDayTipInset{10, 3};
 
 // By `membership`, from 1.
-constexpr const char* kTabThemes[] = {"battle", "card", "equip_build", "task",      "meiri",  "jingji",       "jingying",
-                                      "skill",  "soul", "tianfu",      "zhengzhan", "dengji", "equip_xilian", "huaxiong"};
+constexpr const char* kTabThemes[] = {"battle",    "card",     "equip_build",  "task",    "meiri",
+                                      "jingji",    "jingying", "skill",        "soul",    "tianfu",
+                                      "zhengzhan", "dengji",   "equip_xilian", "huaxiong"};
 
 TabItem tabOf(const char* theme) {
   return {fmt::format("#act_7day_{}0.png", theme), fmt::format("#act_7day_{}1.png", theme)};
@@ -49,11 +51,10 @@ TabItem tabOf(const ActivityMissions::Group& group) {
   return tabOf(membership >= 1 && membership <= std::ssize(kTabThemes) ? kTabThemes[membership - 1] : "task");
 }
 
+// Unlike other countdowns, this one counts whole days only.
 std::string countdownText(int64_t seconds) {
   if (seconds > base::kDay) return _tr("day %{count}", {{"count", seconds / base::kDay}});
-  seconds = std::max<int64_t>(seconds, 0);
-  return fmt::format("{:02}:{:02}:{:02}", seconds / base::kHour, seconds % base::kHour / base::kMinute,
-                     seconds % base::kMinute);
+  return clockText(seconds);
 }
 
 ActivityMissions& missions() { return Activity::Instance().missions(); }
