@@ -110,5 +110,16 @@ TEST_F(HomeJourneyPopups, LateRepliesMarkWhatWasAskedForEvenWithoutThePopup) {
   EXPECT_TRUE(missions().getActMissionByDay(1)[0][0]->isTaken());
 }
 
+TEST_F(HomeJourneyPopups, ALadderMissionCountsAPlaceWhereSmallerIsBetter) {
+  start(players::veteran().with([](standin::Player& player) { player.deeds().set(cfg::LADDER_PLACE, 30); }),
+        3);
+  openEntry("bn_serverOpen");
+  game.tap("bn_day4");
+  game.tap("tab3");
+  EXPECT_EQ(game.textOf("label_progress", 0), "(50/50)");
+  EXPECT_EQ(game.textOf("label_progress", 1), "(30/25)");
+  EXPECT_TRUE(game.shows("menu_fetch"));
+}
+
 }  // namespace
 }  // namespace client

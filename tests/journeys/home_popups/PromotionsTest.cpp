@@ -1,11 +1,13 @@
 #include "HomeJourneyPopups.h"
 #include "client/model/Navigator.h"
 #include "client/model/Routes.h"
+#include "client/model/activity/Activity.h"
 #include "client/model/hub/GameData.h"
 #include "client/view/component/controls/RichText.h"
 #include "client/view/home/popup/PopGuoqingView.h"
 #include "client/view/home/popup/PopRebateCardView.h"
 #include "client/view/home/popup/PopZhongqiuView.h"
+#include "config/activity.pb.h"
 
 namespace client {
 namespace {
@@ -48,6 +50,20 @@ TEST_F(HomeJourneyPopups, TheNoticeBoardKeepsLongRulesBehindAButton) {
   EXPECT_FALSE(game.shows("HomeActView"));
 }
 
+TEST_F(HomeJourneyPopups, RulesTooLongForTheBoardScrollFromTheirTop) {
+  start();
+  auto& row = const_cast<cfg::ActivityConfig&>(*Activity::Instance().schedule().getHomeActData().front());
+  row.set_showrule(1);
+  for (int line = 0; line < 30; ++line) row.mutable_rule()->append("\n军令如山");
+  openEntry("ActList");
+  const Node& rules = game.node("rules");
+  const float top = rules.worldBounds().maxY();
+  EXPECT_NEAR(top, rules.parent()->worldBounds().maxY(), 0.5);
+  game.drag(*rules.parent(), {0, 100});
+  EXPECT_GT(rules.worldBounds().maxY(), top + 50);
+  game.picture("home/notice-board-long-rules");
+}
+
 TEST_F(HomeJourneyPopups, TheFirstRechargeLeadsToTheStore) {
   start();
   openEntry("FirstCharge");
@@ -84,7 +100,8 @@ TEST_F(HomeJourneyPopups, HolidayPromotionsFollowTheChannelAndCloseInTheirOwnWay
 }
 
 TEST_F(HomeJourneyPopups, TheLargePopupsFitTheOtherScreens) {
-  for (const auto& [suffix, window] : {std::pair("-tall", Size(640, 1136)), std::pair("-wide", Size(720, 960))}) {
+  for (const auto& [suffix, window] :
+       {std::pair("-tall", Size(640, 1136)), std::pair("-wide", Size(720, 960))}) {
     game.window = window;
     start();
     for (const std::string entry : {"bn_serverOpen", "DaySurprise"}) {

@@ -87,6 +87,25 @@ TEST_F(HomeJourneyPopups, PraisingTheTopRechargerPaysOnceADay) {
   EXPECT_FALSE(game.shows("RechargeTopView"));
 }
 
+TEST_F(HomeJourneyPopups, ARefusedPraiseGivesNothingAndCanBeTriedAgain) {
+  start();
+  const int64_t coins = player().getCoin();
+  openBuilding("sprite_tuhao0");
+  const auto setFlag = [this](int flag) {
+    game.editPlayer([flag](standin::Player& player) { player.today().set_is_give_like(flag); });
+  };
+  game.server.holdReplies();
+  setFlag(1);
+  game.tap("bn_praise");
+  setFlag(0);
+  releaseReplies();
+  EXPECT_TRUE(says("has_praised_today"));
+  EXPECT_EQ(player().getCoin(), coins);
+
+  game.tap("bn_praise");
+  EXPECT_GT(player().getCoin(), coins);
+}
+
 TEST_F(HomeJourneyPopups, TheTopRechargersBonusArrivesAfterThePopupHasClosed) {
   start(players::veteran().with([](standin::Player& rich) {
     rich.state().mutable_money_history()->set_total_recharge_money(1000000);

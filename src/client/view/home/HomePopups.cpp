@@ -30,10 +30,9 @@ void sayNotOpen() { prompts().toast(_tr("feature_not_open")); }
 template <class Popup>
 Popup& openIn(Node& home) {
   Popup& popup = *home.add<Popup>();
-  SceneWithTopBottom& scene = runningScene();
-  const base::Weak<Node> ticker = &scene.getNoticeView();
-  const base::Weak<Node> shade = scene.getBottomBlock().addChild(
-      make<ColorLayer>(colors::kBlack, scene.getBottomContentSize()), kShadeZ);
+  Node& menu = runningScene().getBottomBlock();
+  const base::Weak<Node> ticker = &runningScene().getNoticeView();
+  const base::Weak<Node> shade = menu.addChild(make<ColorLayer>(colors::kBlack, menu.size()), kShadeZ);
   ticker->setOpacity(0);
   shade->setOpacity(kShadeOpacity);
   popup.exited.connect(&popup, [ticker, shade] {
