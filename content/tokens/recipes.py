@@ -126,6 +126,38 @@ def departure(t, color, chance):
 
 
 @recipe
+def imprint(w, h, icon="boot-prints", color="ink", pair=0, t=0.3):
+    """A mark on the ground, which fades."""
+    places = ((-0.17, 0.12), (0.17, -0.12)) if pair else ((0, 0),)
+    size = w * (0.27 if pair else 0.46)
+    marks = "".join(lettering.icon(icon, w * (0.5 + x), h * (0.5 + y), size, color_of(color), None) for x, y in places)
+    return faded(marks, 0.85 * (1 - phase(t, 0.5, 1.05)))
+
+
+@effect("#e0cca0")
+def dust(t, color, chance):
+    """Kicked up to both sides."""
+    puffs = "".join(
+        disc(side * (34 + chance.uniform(14, 38) * eased(t)), y + 16 * t, 9 + chance.uniform(8, 15) * eased(t), color)
+        for side in (-1, 1)
+        for y in (-20, 10, 40)
+    )
+    return passing(faded(blurred(puffs, 3), 0.8), t, fall=0.3)
+
+
+@effect("#bfe8ff")
+def slipstream(t, color, chance):
+    starts = [(x, chance.uniform(-90, -30) + 50 * t) for x in (-84, -62, 62, 84)]
+    return passing("".join(path(brush((x, y + 70, x, y), 7, 0.7, 4), color) for x, y in starts), t, fall=0.4)
+
+
+@effect("#3a2a1c")
+def ruts(t, color, chance):
+    treads = "".join(rect(x - 10, y, 20, 13, color, 3) for x in (-52, 52) for y in range(-34, 34, 17))
+    return faded(treads, 0.7 * (1 - phase(t, 0.5, 1.05)))
+
+
+@recipe
 def war_bow(w, h, t=0.0):
     """Aims upwards; it is drawn, and loosed at three quarters."""
     draw = eased(phase(t, 0, 0.65)) if t < 0.75 else 0.1 * math.sin(t * 60)

@@ -189,5 +189,34 @@ TEST_F(FormationBattleJourney, TheTowersEditorRefusesTheFallenAndKeepsItsSlotOnT
   EXPECT_EQ(ownCells().size(), placed - 1);
 }
 
+TEST_F(FormationBattleJourney, WithEveryoneFallenTheTowersEditorLeadsOutOfTheFight) {
+  game.loginAs(players::fresh().with([](standin::Player& lord) {
+    auto& wound = *lord.state().mutable_card()->mutable_card(0)->add_card_hp_per();
+    wound.set_hp_type(proto::CardHp::BableType);
+    wound.set_card_hp_per(0);
+  }));
+  preview(proto::PVE_BABLE);
+  game.tap("btnLeaveFormation");
+  EXPECT_FALSE(navigator().isOn(ControllerType::BATTLE_CONTROLLER));
+}
+
+TEST_F(FormationBattleJourney, TheBackButtonAlwaysLeaves) {
+  game.loginAs(players::veteran());
+  for (const BattleIndex slot : {BATTLE_INDEX_NORMAL_1, BATTLE_INDEX_PVP, BATTLE_INDEX_RANK_MATCH}) {
+    openEditor(slot, slot == BATTLE_INDEX_NORMAL_1);
+    game.tap("btnLeaveFormation");
+    EXPECT_FALSE(navigator().isOn(ControllerType::BATTLE_FORMATION_CONTROLLER)) << slot;
+  }
+}
+
+TEST_F(FormationBattleJourney, TheEndOfTheCountdownClosesTheEditor) {
+  game.loginAs(players::veteran());
+  preview(proto::PVP_NORMAL);
+  game.tap("btnEditBattleFormation");
+  game.advance(BattleView::kCountdownSeconds);
+  EXPECT_FALSE(game.shows("BattleFormationView") || game.shows("btnEditBattleFormation"));
+  EXPECT_TRUE(screen().getCardViewByCardPos(ownCells().front())->isVisible());
+}
+
 }  // namespace
 }  // namespace client

@@ -150,10 +150,38 @@ TEST_F(ResultBattleJourney, EveryOutcomeShowsItsOwnSheetAndAppliesItsSyncOnce) {
     const bool waitsForExit = each.type == PVE_BABLE && each.drops == 0;
     EXPECT_EQ(package().getEquipNumByConfigId(kSword), swords + !waitsForExit);
 
-    navigator().go(route::MainStage{});
+    game.tap("btnCloseResult");
     game.advance(0.5);
+    EXPECT_FALSE(navigator().isOn(ControllerType::BATTLE_CONTROLLER));
     EXPECT_EQ(package().getEquipNumByConfigId(kSword), swords + 1);
   }
+}
+
+TEST_F(ResultBattleJourney, ARecordFullOfNonsenseStillEndsOnTheSheetAndItsStatistics) {
+  Reply reply = replyOf(Reply::WIN_LEVEL_2);
+  proto::NormalBattleResult& record = *reply.mutable_result();
+  record.MergeFrom(parse<proto::NormalBattleResult>(fmt::format(R"(
+      cards {{ index: 3 card_id: 1 type: 1 init_pos: 4 }}
+      cards {{ index: 4 card_id: {0} type: 77 init_pos: 5 }}
+      cards {{ index: 5 card_id: {0} type: 1 init_pos: 99 group: 7 }}
+      fields {{ init_pos: 30 type: 2 }} walls {{ group: 9 }} map_id: 5 battle_type: 1 boss_group: 1)",
+                                                                kLuBu)));
+  for (const int card : {3, 4, 5, 6, 2}) {
+    append(record, PbEventType::EventTypeMove,
+           parse<proto::CardMoveEvent>(fmt::format("card_index: {} from: 17 to: -3", card)));
+    append(record, PbEventType::EventTypeAttack,
+           parse<proto::CardAttackEvent>(fmt::format("attacker: 1 sub_attack {{ target: {} damage_type: 42 "
+                                                     "}} sub_attack {{ target: 1 is_attack_wall: true }}",
+                                                     card)));
+  }
+  record.add_events()->set_type(99);
+  fight(proto::PVE_NORMAL, reply);
+  game.readResult();
+  game.tap("btnDetail");
+  game.tap("btnClose");
+  EXPECT_TRUE(game.shows("btnCloseResult"));
+  for (const char* error : {"Can not found unit", "Invalid card:getType()", "Unknown event:99"})
+    EXPECT_TRUE(game.log().takeError(error)) << error;
 }
 
 TEST_F(ResultBattleJourney, ALevelUpComesFirstAndThenRareCardsAreRevealedPageByPage) {

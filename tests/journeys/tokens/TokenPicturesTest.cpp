@@ -71,6 +71,23 @@ TEST_F(BattleLooksJourney, EveryTroopAttacksAndEndsOnItsCell) {
   }
 }
 
+TEST_F(BattleLooksJourney, EveryTroopLeavesATrailThatFades) {
+  for (int first = 1; first <= 10; first += kColumns) {
+    clearField();
+    std::vector<Task<>> moves;
+    for (int column = 0; column < kColumns && first + column <= 10; ++column)
+      moves.push_back(
+          field->stand(8 + column, PbTroopType(first + column)).playMove(8 + column, 12 + column));
+    const size_t nodes = countNodes(*field);
+    for (Task<>& move : moves) move.start();
+    game.advance(0.5);
+    game.picture(fmt::format("battle/moves-{}", first));
+    EXPECT_GT(countNodes(*field), nodes);
+    game.advance(2);
+    EXPECT_EQ(countNodes(*field), nodes);
+  }
+}
+
 TEST_F(BattleLooksJourney, EverySkillLookHasACastAndAHit) {
   for (int column = 0; column < kColumns; ++column) {
     const auto leader = StagedField::makeCard(8 + column, PbTroopType::Infantry);

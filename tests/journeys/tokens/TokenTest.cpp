@@ -147,6 +147,17 @@ TEST_F(BattleTokenJourney, TheTerrainsBonusFollowsTheCardAndMakesRoomForProperti
   EXPECT_TRUE(icons.empty());
 }
 
+TEST_F(BattleTokenJourney, TheNumberOfAFatalBlowIsSeen) {
+  BattleCardView& token = field->stand(9);
+  token.playOnDamage(4321, PbDamageType::DamageNormal, 1);
+  engine::Task<> death = token.playDead(false);
+  death.start();
+  game.advance(0.2);
+  EXPECT_TRUE(game.showsText("-4321"));
+  game.advance(1);
+  EXPECT_FALSE(token.getEffectLayer().isVisible());
+}
+
 TEST_F(BattleTokenJourney, OnlyALeadersFinalDeathTakesTheCamera) {
   const auto card = StagedField::makeCard(5, Infantry);
   card->setIsPrimary(true);

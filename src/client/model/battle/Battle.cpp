@@ -144,7 +144,8 @@ void Battle::reqBattle() {
 // The fight request follows the answer to the save. The tower's formation gets no answer.
 void Battle::reqSaveBattleFormation() {
   makeSureCardsPos();
-  if (_fightType == proto::PVE_BABLE) reqSeverBattle();
+  _awaitsSave = _fightType != proto::PVE_BABLE;
+  if (!_awaitsSave) reqSeverBattle();
   savePlacement(*this, _fightType);
 }
 
@@ -156,8 +157,12 @@ void Battle::reqSeverBattle() {
 }
 
 void Battle::onSaveBattleFormationResultS2C(const proto::SaveBattleFormationResultS2C& reply) {
-  // The request carries the placement itself, so a failed save does not stop the fight.
-  if (!_isFormationMode) return reqSeverBattle();
+  if (!_isFormationMode) {
+    // The request carries the placement itself, so a failed save does not stop the fight. When the countdown
+    // has overtaken a save of the editor's, two answers arrive for the one fight.
+    if (std::exchange(_awaitsSave, false)) reqSeverBattle();
+    return;
+  }
   if (reply.error() == reply.NO_ERROR_CODE) return prompts().toast(_tr("save_battle_formation_success"));
   prompts().toast(_tr("save_battle_formation_fail") + "(" + reply.Error_Name(reply.error()) + ")");
 }

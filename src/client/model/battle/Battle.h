@@ -87,6 +87,7 @@ private:
   std::shared_ptr<Boss> _worldBoss;
   bool _selfIsAttacker = true;
   bool _isFormationMode = true;
+  bool _awaitsSave = false;
   bool _isPlayingReview = false;
   bool _isFinish = false;
   int _dropCount = 0;

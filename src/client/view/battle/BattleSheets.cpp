@@ -1,5 +1,7 @@
 #include "client/view/battle/BattleSheets.h"
 
+#include <algorithm>
+
 #include "client/controller/battle/BattleController.h"
 #include "client/view/battle/BattleView.h"
 #include "client/view/battle/result/BattleDamageCountView.h"
@@ -21,6 +23,15 @@ void BattleSheets::openFormationSwitch(BattleView& screen, proto::BattleIndex sl
   const BattleFormationListView::OnPick prepareAgain(&screen,
                                                      [&screen](BattleIndex) { screen.updateView(); });
   screen.addChild(engine::make<BattleFormationListView>(options, prepareAgain), battle_z::kFormationPopup);
+}
+
+bool BattleSheets::closePreviewPopups() {
+  std::vector<engine::NodePtr> popups;
+  std::ranges::copy_if(_screen.children(), back_inserter(popups), [](const engine::NodePtr& child) {
+    return child->zOrder() == battle_z::kFormationPopup || child->zOrder() == battle_z::kArtOfWar;
+  });
+  for (const engine::NodePtr& popup : popups) popup->removeFromParent();
+  return !popups.empty();
 }
 
 void BattleSheets::prepareResult(const BattleOutcome& outcome) {

@@ -21,6 +21,8 @@ public:
 
   explicit BattleSheets(BattleView& screen) : _screen(screen) {}
 
+  // The editor, the slot list and the art of war. True when one was open.
+  bool closePreviewPopups();
   // The result sheet waits unseen until it is shown.
   void prepareResult(const BattleOutcome& outcome);
   void showResult();

@@ -48,6 +48,8 @@ void BattleView::onExit() {
 
 void BattleView::resetView() {
   battle_camera::snapBack(*this);
+  // A leader's fall leaves the camera's pivot on their cell.
+  setAnchor(anchor::kCenter);
   _backdrop->removeWeather();
   removeAllChildren();
   _pieces->clear();
@@ -91,12 +93,18 @@ BattleCardView* BattleView::getCardViewByCardPos(int cell) const { return _piece
 
 void BattleView::onStartBattle() {
   if (_preview && _preview->isDropping()) return;
-  _state.isTouchEnabled = false;
+  endPlacing();
   if (_preview) _preview->close();
   Guide::Instance().removeGuideLayer();
   if (_isLocalPlay || _battle->getIsPlayingReview()) return;
   _state.isStartRequested = true;
   if (BattleController* controller = getDelegate()) controller->startBattle();
+}
+
+// A countdown or a forfeit does not wait for the player to close a popup.
+void BattleView::endPlacing() {
+  _state.isTouchEnabled = false;
+  if (_preview && _sheets->closePreviewPopups()) setSelfCardsVisible(true);
 }
 
 void BattleView::onBeginBattle() {
@@ -170,14 +178,15 @@ void BattleView::prepareBattleResultView(const BattleOutcome& outcome) {
   if (_skip && skip_rules::isGrantedBy(outcome)) _skip->allow();
 }
 
-void BattleView::removePlaybackControls() {
+void BattleView::endPlayback() {
   if (_speedSwitch) _speedSwitch->removeFromParent();
   if (_skip) _skip->removeFromParent();
+  _backdrop->removeWeather();
 }
 
 void BattleView::showResult(bool removeCountdown) {
-  removePlaybackControls();
-  _backdrop->removeWeather();
+  endPlacing();
+  endPlayback();
   battle_camera::settle(*this);
   if (_clock) _clock->removeFromParent();
   _clock = add();
@@ -186,7 +195,7 @@ void BattleView::showResult(bool removeCountdown) {
 }
 
 void BattleView::showReviewDamageCount(std::shared_ptr<const proto::NormalBattleResult> record) {
-  removePlaybackControls();
+  endPlayback();
   _sheets->showStatistics(std::move(record));
 }
 
@@ -195,7 +204,7 @@ Task<> BattleView::showClosingDialogue(const cfg::DialogueConfig& line) {
 }
 
 void BattleView::showEpilogue(const std::string& text) {
-  removePlaybackControls();
+  endPlayback();
   _sheets->showEpilogue(text);
 }
 

@@ -123,8 +123,9 @@ protected:
   void onExit() override;
 
 private:
+  void endPlacing();
   void setupPlayback(Battle& battle);
-  void removePlaybackControls();
+  void endPlayback();
 
   bool _isLocalFight;
   bool _isLocalPlay;

@@ -7,7 +7,9 @@
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
 #include "client/model/Routes.h"
+#include "client/model/WayBack.h"
 #include "client/model/battle/Battle.h"
+#include "client/model/battle/FightExit.h"
 #include "client/view/battle/BattleView.h"
 #include "client/view/battle/board/BattleFieldView.h"
 #include "client/view/battle/board/BattlePieces.h"
@@ -33,6 +35,12 @@ constexpr float kPanelOffset = 215;
 constexpr int kSlotListZ = 3000;
 constexpr std::pair<int, const char*> kGuideComponents[] = {
     {105101, "btnSaveFormation"}, {105102, "btnLoadFormation"}, {105104, "btnLeaveFormation"}};
+
+bool hasLivingClimber() {
+  return std::ranges::any_of(Bable::Instance().getAllCards(), [](const CardPtr& card) {
+    return card->getOwnerType() == CardOwnerType::Self && card->getBableIsAlive();
+  });
+}
 
 }  // namespace
 
@@ -176,13 +184,15 @@ void BattleFormationView::loadFormationHandler() {
 }
 
 void BattleFormationView::backHandler() {
+  // The tower's editor closes only on a formation that can fight, and with everyone fallen there is none.
+  if (_isPopMode && isTower() && !hasLivingClimber()) return leaveFight(proto::PVE_BABLE);
   if (_isPopMode) return isTower() ? saveBattleFormation() : popModleCloseHandler();
   if (!_selfOrgIsAttacker && _battleInformationIdx == proto::BATTLE_INDEX_PVP) {
-    navigator().go(route::Expedition{});
+    goBackTo(route::Expedition{});
   } else if (!_selfOrgIsAttacker && _battleInformationIdx == proto::BATTLE_INDEX_RANK_MATCH) {
-    navigator().go(route::RankMatch{});
+    goBackTo(route::RankMatch{});
   } else {
-    navigator().go(route::PlayStates{.position = 1});
+    goBackTo(route::PlayStates{.position = 1});
   }
 }
 

@@ -50,7 +50,10 @@ protected:
     EXPECT_EQ(takeSent<proto::SaveBattleFormationC2S>().size(), 1u);
     EXPECT_THAT(takeSent<Request>(), IsEmpty());
     receive<proto::SaveBattleFormationResultS2C>("error: LEADSHIP_LIMIT");
-    return takeSent<Request>().at(0);
+    receive<proto::SaveBattleFormationResultS2C>("error: NO_ERROR_CODE");
+    const auto sent = takeSent<Request>();
+    EXPECT_EQ(sent.size(), 1u) << "a second answer starts no second fight";
+    return sent.at(0);
   }
   template <class Request>
   static std::vector<int> cellsOf(const Request& request) {

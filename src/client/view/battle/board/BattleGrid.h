@@ -11,6 +11,7 @@ engine::Vec2 cellPoint(int cell);
 namespace battle_z {
 inline constexpr int kCells = 5;
 inline constexpr int kReach = 7;
+inline constexpr int kTrails = 8;
 inline constexpr int kPieces = 99;
 inline constexpr int kCloud = 100;
 inline constexpr int kEffects = 999;

@@ -6,6 +6,7 @@
 #include "client/model/battle/Troops.h"
 #include "client/view/battle/effect/BattleCardSkillView.h"
 #include "client/view/battle/effect/Pictures.h"
+#include "client/view/battle/effect/TroopTraits.h"
 #include "client/view/battle/token/BattleCardView.h"
 #include "config/card.pb.h"
 #include "engine/action/Actions.h"
@@ -21,10 +22,11 @@ double motionTime(double base) { return paced(base * CONFIG_BATTLE_SPEED_RATIO_L
 
 Action lunge(BattleCardView& token) {
   const double d = motionTime(0.3);
-  return sequence(easeIn(spawn(bezierBy(0.4 * d, {0, 6}, {10, 10}, {10, 15}), rotateBy(0.4 * d, 30)), 0.2),
-                  easeOut(spawn(bezierBy(0.3 * d, {0, -12}, {-20, -20}, {-20, -30}), rotateBy(0.3 * d, -40)), 0.2),
-                  spawn(skewTo(0.3 * d, {}), moveTo(0.3 * d, token.getCellPoint()), rotateTo(0.3 * d, 0)),
-                  token.snapToCell());
+  return sequence(
+      easeIn(spawn(bezierBy(0.4 * d, {0, 6}, {10, 10}, {10, 15}), rotateBy(0.4 * d, 30)), 0.2),
+      easeOut(spawn(bezierBy(0.3 * d, {0, -12}, {-20, -20}, {-20, -30}), rotateBy(0.3 * d, -40)), 0.2),
+      spawn(skewTo(0.3 * d, {}), moveTo(0.3 * d, token.getCellPoint()), rotateTo(0.3 * d, 0)),
+      token.snapToCell());
 }
 
 Action recoil(const BattleCardView& token) {
@@ -34,7 +36,8 @@ Action recoil(const BattleCardView& token) {
 }
 
 const TroopAnimation& animationOf(const BattleCard& card, bool isForceMelee) {
-  return PbTroopAnim(card.getType(), isForceMelee ? PbAttackType::AttackForceMelee : PbAttackType::AttackNormal);
+  return PbTroopAnim(card.getType(),
+                     isForceMelee ? PbAttackType::AttackForceMelee : PbAttackType::AttackNormal);
 }
 
 }  // namespace
@@ -48,8 +51,10 @@ double execSrcAnim(BattleCardView& attacker, bool isForceMelee) {
   return attacker.playAttackAnim(part.animId, part.flip);
 }
 
-double execDstAnim(const BattleCard& attacker, BattleCardSkillView& target, int targetSign, bool isForceMelee) {
+double execDstAnim(const BattleCard& attacker, BattleCardSkillView& target, int targetSign,
+                   bool isForceMelee) {
   const TroopAnimation::Part& part = animationOf(attacker, isForceMelee).dst;
+  target.playAttackAnim(troop_traits::accentOf(attacker.getType(), isForceMelee), targetSign, true);
   return target.playAttackAnim(part.animId, targetSign, part.flip);
 }
 

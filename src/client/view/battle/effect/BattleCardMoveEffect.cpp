@@ -2,6 +2,7 @@
 
 #include "client/view/battle/effect/EffectLayer.h"
 #include "client/view/battle/effect/Pictures.h"
+#include "client/view/battle/effect/TroopTraits.h"
 #include "client/view/battle/token/BattleCardView.h"
 #include "engine/action/Actions.h"
 
@@ -39,19 +40,23 @@ Motion gallop(double d, Vec2 from, Vec2 to) {
 }
 
 Motion sway(double d, Vec2, Vec2 to) {
-  return {spawn(moveTo(d, to), sequence(rotateTo(d / 3, 10), rotateTo(d / 3, -10), rotateTo(d / 3, 0))), glide(d / 3, to)};
+  return {spawn(moveTo(d, to), sequence(rotateTo(d / 3, 10), rotateTo(d / 3, -10), rotateTo(d / 3, 0))),
+          glide(d / 3, to)};
 }
 
 Motion blink(double d, Vec2, Vec2 to) {
-  return {sequence(scaleTo(0.2 * d, 0.3f, 1), hideSelf(), delay(0.6 * d), placeAt(to), showSelf(), scaleTo(0.2 * d, 1, 1)),
+  return {sequence(scaleTo(0.2 * d, 0.3f, 1), hideSelf(), delay(0.6 * d), placeAt(to), showSelf(),
+                   scaleTo(0.2 * d, 1, 1)),
           sequence(delay(d), placeAt(to))};
 }
 
 Motion roll(double d, Vec2, Vec2 to) {
-  return {sequence(scaleTo(0.1 * d, 1.1f), easeOut(moveTo(0.8 * d, to), 0.9), scaleTo(0.1 * d, 1)), glide(d, to)};
+  return {sequence(scaleTo(0.1 * d, 1.1f), easeOut(moveTo(0.8 * d, to), 0.9), scaleTo(0.1 * d, 1)),
+          glide(d, to)};
 }
 
-constexpr Gait kMarch{0.5, march}, kGallop{0.6, gallop}, kSway{0.5, sway}, kBlink{0.5, blink}, kRoll{0.9, roll};
+constexpr Gait kMarch{0.5, march}, kGallop{0.6, gallop}, kSway{0.5, sway}, kBlink{0.5, blink},
+    kRoll{0.9, roll};
 // By troop type, from 1.
 constexpr std::array kGaits{kMarch, kGallop, kMarch, kMarch, kGallop, kBlink, kBlink, kBlink, kSway, kRoll};
 
@@ -62,6 +67,7 @@ Task<double> play(BattleCardView& token, Vec2 from, Vec2 to) {
   const double seconds = paced(gait.base * kHaste);
   const Motion motion = gait.motion(seconds, from, to);
   token.getEffectLayer().run(motion.effects);
+  troop_traits::leaveTrail(*token.parent(), token.getData()->getType(), from, to, seconds);
   // Waiting for the action itself, so that the next move cannot stop it a frame short of its end.
   co_await token.play(motion.token);
   co_return seconds;

@@ -3,6 +3,7 @@
 #include "client/controller/ControllerFactory.h"
 #include "client/controller/battle/BattleController.h"
 #include "client/helper/ccbHelper.h"
+#include "client/model/WayBack.h"
 #include "client/model/battle/BattleReportShare.h"
 #include "client/view/battle/result/DamageEntry.h"
 #include "client/view/component/popup/ChatPopup.h"
@@ -106,11 +107,11 @@ void BattleDamageCountView::leaveReview() const {
     navigator().go(route::Home{});
     ChatPopup::show(ChatChannel::World);
   } else if (share.getReviewFightType() == proto::PVP_NORMAL) {
-    navigator().go(route::Expedition{.isChallenge = false});
+    goBackTo(route::Expedition{.isChallenge = false});
   } else if (share.getReviewFightType() == proto::PVE_NORMAL) {
-    navigator().go(route::Scenario{});
+    goBackTo(route::Scenario{});
   } else {
-    navigator().go(route::RankMatch{.showReports = true});
+    goBackTo(route::RankMatch{.showReports = true});
   }
 }
 

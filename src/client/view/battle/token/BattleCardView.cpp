@@ -40,6 +40,8 @@ constexpr int kGhostOpacity = 125;
 constexpr int kShakeAmplitude = 6;
 constexpr int kShakeTag = 1;
 constexpr double kDodgeTime = 0.35;
+// The number of a fatal blow may have appeared in the very frame of the death.
+constexpr double kLastNumberTime = 0.4;
 constexpr double kHitInterval = 0.08;
 
 // Its picture, or 0 for an effect that is no word.
@@ -147,6 +149,8 @@ void BattleCardView::standOn(int cell) {
 }
 
 Task<> BattleCardView::playMove(int from, int to) {
+  // Horses leap over whoever stands in their way.
+  setZOrder(battle_z::kPieces);
   co_await BattleCardMoveEffect::play(*this, _stage->getPosByIndex(from), _stage->getPosByIndex(to));
 }
 
@@ -308,7 +312,7 @@ Task<> BattleCardView::playAlive() {
 Task<> BattleCardView::playDead(bool canRevive) {
   _playSnd(SFX_UNIT_DEAD);
   _body->showVitals(false);
-  _effects->setVisible(false);
+  _effects->run(sequence(delay(kLastNumberTime), hideSelf()));
   _body->getCardGroup().run(sequence(fadeTo(paced(0.4 * 0.7), 0), hideSelf()));
 
   if (_card->getIsPrimary() && !canRevive && !_isGhost) {
