@@ -32,7 +32,7 @@ TEST_F(CampaignJourneyStages, AStoryCardHandsOverOnlyAfterThePlayersTap) {
   for (const auto& [kind, makeCard] : cards) {
     handOvers = 0;
     Node* removed = runningScene().addChildView(makeCard());
-    game.advance(kPopIn);
+    game.advance(3);
     game.picture("campaign/story-card-" + kind);
     removed->removeFromParent();
     EXPECT_EQ(handOvers, 0) << kind;
