@@ -4,6 +4,7 @@
 
 #include "base/Date.h"
 #include "base/DeviceTime.h"
+#include "base/Saturating.h"
 #include "client/common/Clock.h"
 #include "client/framework/Localization.h"
 
@@ -29,13 +30,13 @@ std::string ageText(int64_t age) {
 }  // namespace
 
 std::string timeAgoText(int64_t time) {
-  const int64_t age = base::DeviceTime::Instance().now() - time;
+  const int64_t age = base::saturatedDifference(base::DeviceTime::Instance().now(), time);
   if (age < 0) return {};
   return age < kMinute ? _tr("just_now") : ageText(age);
 }
 
 std::string lastLogoutText(int64_t logoutTime) {
-  const int64_t age = Clock::Instance().getCurServerUtcTime() - logoutTime;
+  const int64_t age = base::saturatedDifference(Clock::Instance().getCurServerUtcTime(), logoutTime);
   return age < 0 ? std::string() : _tr("last_logout_time") + ageText(age);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Saturating.h"
 #include "engine/action/Actions.h"
 
 namespace engine {
@@ -29,7 +30,8 @@ void ScrollNumberl::setNumber(int64_t number, std::string unit) {
   stopAction(kRollTag);
   if (isFirst || !isOnStage()) return show(number);
   const auto roll = [this, from = _shown, number](float progress) {
-    show(progress >= 1 ? number : from + std::llround(static_cast<double>(number - from) * progress));
+    const auto distance = static_cast<double>(base::saturatedDifference(number, from));
+    show(progress >= 1 ? number : base::saturatedSum(from, std::llround(distance * progress)));
   };
   run(easeSineOut(tween(kRollSeconds, roll)), kRollTag);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Saturating.h"
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "config/activity.pb.h"
@@ -35,7 +36,7 @@ void EventExchange::updateExchangeTimesLimit(const proto::ExchangeRecords& daily
     if (found == _limits.end()) continue;
     ExchangeLimit& limit = found->second;
     limit.usedCount = record.count();
-    limit.leftCount = std::max(0, limit.totalCount - limit.usedCount);
+    limit.leftCount = std::max(0, base::saturatedDifference(limit.totalCount, limit.usedCount));
   }
 }
 

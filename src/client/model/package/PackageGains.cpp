@@ -1,5 +1,6 @@
 // What a client sync gives the player, found by comparing it with the present state.
 
+#include "base/Saturating.h"
 #include "client/config/AllConfig.h"
 #include "client/model/item/Props.h"
 #include "client/model/package/Package.h"
@@ -14,14 +15,15 @@ namespace {
 using Sync = proto::ClientSync;
 
 void addRise(GainedItems& gains, IconId icon, int64_t before, int64_t after) {
-  if (after > before) gains.push_back(GainedItem::picture(std::move(icon), after - before));
+  if (after > before)
+    gains.push_back(GainedItem::picture(std::move(icon), base::saturatedDifference(after, before)));
 }
 
 void addCurrencies(GainedItems& gains, const proto::SyncCommon& common) {
   using namespace resource_icon;
   const Player& lord = player();
   addRise(gains, kCoin, lord.getCoin(), common.coin());
-  addRise(gains, kMoney, lord.getMoney(), common.money() + common.point());
+  addRise(gains, kMoney, lord.getMoney(), base::saturatedSum(common.money(), common.point()));
   addRise(gains, kExperience, lord.getExperience(), common.experience());
   addRise(gains, kCardSoul, lord.getCardSoul(), common.jianghun());
   addRise(gains, kRankPoint, lord.getRankPoint(), common.rank_point());
@@ -40,7 +42,7 @@ int unitsGained(const Sync::ItemChange& change, const PropsList& held) {
   if (change.action() != Sync::Update) return 0;
   for (const auto& stack : held) {
     if (stack->getConfigId() == record.type_id() && stack->getCount() < record.count()) {
-      return record.count() - stack->getCount();
+      return base::saturatedDifference(record.count(), stack->getCount());
     }
   }
   return 0;
@@ -59,7 +61,8 @@ void addNewcomers(GainedItems& gains, int type, const Changes& changes) {
 GainedItems Package::getGainedItemsExt(const Sync& sync) const {
   GainedItems gains;
   addCurrencies(gains, sync.common());
-  addRise(gains, resource_icon::kTalentPoint, player().getTalentBankPoints(), sync.talent().talent().talent_point());
+  addRise(gains, resource_icon::kTalentPoint, player().getTalentBankPoints(),
+          sync.talent().talent().talent_point());
   for (const auto& change : sync.item()) {
     const int configId = change.object().type_id();
     const int count = unitsGained(change, _props);

@@ -1,5 +1,6 @@
 #include "client/model/player/Player.h"
 
+#include "base/Saturating.h"
 #include "client/common/Clock.h"
 #include "client/common/EventType.h"
 #include "client/config/AllConfig.h"
@@ -81,7 +82,7 @@ void Player::update(const proto::PlayerBaseInformation& state) {
 }
 
 void Player::updateBaseInfo(const proto::SyncCommon& common) {
-  _money = common.money() + common.point();
+  _money = base::saturatedSum(common.money(), common.point());
   _coin = common.coin();
   if (std::exchange(_level, common.level()) != common.level()) updatePlayerInfo();
   _loyalty = common.loyalty();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Saturating.h"
 #include "client/common/Clock.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
@@ -18,7 +19,7 @@ int64_t intervalSeconds() { return TalentData::Instance().talentSystemConfig("in
 // A pile below 0 has to climb out first.
 double secondsToNextPoint(const TalentProduct& product) {
   const double period = static_cast<double>(intervalSeconds()) / static_cast<double>(pointsPerInterval());
-  return period * static_cast<double>(1 - std::min<int64_t>(product.raw, 0));
+  return period * (1 - static_cast<double>(std::min<int64_t>(product.raw, 0)));
 }
 
 }  // namespace
@@ -32,8 +33,11 @@ std::optional<TalentProduct> TalentProduction::current() {
   if (!lord) return std::nullopt;
 
   const TalentBank& bank = lord->getTalentBankInfo();
-  const int64_t elapsed = Clock::Instance().getCurServerUtcTime() - bank.talent_product_time;
-  const int64_t raw = bank.talent_product + base::floorDiv(pointsPerInterval() * elapsed, intervalSeconds());
+  const int64_t elapsed =
+      base::saturatedDifference(Clock::Instance().getCurServerUtcTime(), bank.talent_product_time);
+  const int64_t raw = base::saturatedSum<int64_t>(
+      bank.talent_product,
+      base::floorDiv(base::saturatedProduct(elapsed, pointsPerInterval()), intervalSeconds()));
   if (raw < 0) base::log::warning("the clock is behind the talent production: {} points", raw);
 
   const int64_t cap = TalentData::Instance().talentSystemConfig("int_temp_max_cap");

@@ -1,0 +1,140 @@
+#include <fmt/format.h>
+
+#include <numeric>
+
+#include "MessageForger.h"
+#include "Robustness.h"
+#include "base/Log.h"
+#include "client/framework/Net.h"
+#include "client/model/Navigator.h"
+#include "client/model/Routes.h"
+#include "client/model/account/Account.h"
+#include "client/model/hub/GameData.h"
+#include "client/view/component/popup/PopupView.h"
+#include "protocol/formation_state.pb.h"
+#include "schema/PbRegist.h"
+#include "standin/player/Player.h"
+
+namespace robustness {
+using namespace client;
+using support::Game;
+namespace {
+
+constexpr int kStage = 1010011;
+
+struct Screen {
+  const char* name;
+  void (*open)(Game&);
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+template <class Route>
+void go(Game& game) {
+  navigator().go(Route{});
+  game.advance(1.5);
+}
+
+// The line is open, but the login has no answer yet.
+void awaitLogin(Game& game) {
+  game.launch();
+  game.server.holdReplies();
+  game.arriveAs(game.account());
+}
+
+void openPreview(Game& game) {
+  game.editPlayer([](standin::Player& player) { player.daily().mutable_spirit()->set_current(100); });
+  game.prepareStage(kStage);
+}
+
+void startFight(Game& game) {
+  openPreview(game);
+  game.tap("btnStartBattle");
+}
+
+void openEditor(Game& game) {
+  navigator().go(route::FormationEditor{proto::BATTLE_INDEX_NORMAL_1});
+  game.advance(1.5);
+}
+
+const Screen kScreens[] = {{"Login", awaitLogin},
+                           {"Home", [](Game&) {}},
+                           {"Campaign", go<route::Scenario>},
+                           {"ActivityStages", go<route::ActivityStage>},
+                           {"System", go<route::System>},
+                           {"Preview", openPreview},
+                           {"Fight", startFight},
+                           {"FormationEditor", openEditor}};
+
+class RobustnessToMessages : public Robustness, public testing::WithParamInterface<Screen> {
+protected:
+  // Every message of the protocol, since nothing keeps a server from sending a request, in a random order.
+  std::multimap<double, int> shuffledIds() {
+    std::multimap<double, int> ids;
+    for (const auto& [id, name] : schema::PbRegist::namesById()) ids.emplace(dice.real(), id);
+    return ids;
+  }
+
+  void openScreen() {
+    GetParam().open(game);
+    _screen = navigator().getCurrentControllerType();
+    // Links are numbered in order, so the client's is the one before a new one.
+    _link = game.server.transport.open({}) - 1;
+  }
+
+  void deliver(int messageId, std::string body) {
+    base::log::debug("Forged {} of {} bytes", schema::PbRegist::namesById().at(messageId), body.size());
+    game.server.transport.reply(_link, {messageId, 0, std::move(body)});
+    do {
+      game.advance(0.01);
+    } while (!game.server.transport.isIdle());
+    if (!net().isConnected || !navigator().isOn(_screen)) {
+      logInAgain();
+      openScreen();
+    }
+  }
+
+  // In the running client, so that whatever the messages have left behind is still there.
+  void logInAgain() {
+    game.server.releaseReplies();
+    game.advance(2);
+    gameData().getCurrentAccount().logout();
+    game.advance(1);
+    // The notice of an ended session can only be answered by quitting.
+    if (game.find<PopupView>()) game.launch();
+    game.loginAs(game.account());
+  }
+
+private:
+  ControllerType _screen{};
+  shell::LinkId _link = 0;
+};
+
+TEST_P(RobustnessToMessages, ForgedAndCutShortTheyHarmNothingThatALoginDoesNotMend) {
+  game.loginAs(players::veteran());
+  // Each screen meets messages of its own.
+  const std::string_view name = GetParam().name;
+  base::Dice chance(std::accumulate(name.begin(), name.end(), seed << 16));
+  MessageForger forger(chance);
+  forger.learnFrom(game.serverPlayer().state());
+  forger.learnFrom(game.serverPlayer().daily());
+
+  for (int round = 0; round < scaled(1); ++round) {
+    openScreen();
+    for (const auto& [order, id] : shuffledIds()) {
+      const std::string body = forger.forge(id);
+      deliver(id, body.substr(0, dice.between(0, body.size())));
+      deliver(id, body);
+    }
+    logInAgain();
+    std::ignore = game.log().takeError("");
+    game.server.takeUnanswered();
+    expectTheServersState();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RobustnessToMessages, testing::ValuesIn(kScreens),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace robustness

@@ -1,0 +1,65 @@
+#include "Monkey.h"
+#include "Robustness.h"
+#include "client/model/Navigator.h"
+#include "client/model/Routes.h"
+#include "standin/player/Player.h"
+
+namespace robustness {
+namespace {
+
+constexpr int kGesturesPerRound = 50;
+constexpr std::array kReplyDelays{0.0, 0.0, 0.1, 0.5, 2.0};
+
+void disturbTheLine(support::StandinHost& server, base::Dice& dice) {
+  if (dice.chance(0.1)) server.setReplyDelay(dice.pick(kReplyDelays));
+  if (dice.chance(0.03)) server.dropConnections();
+}
+
+// Plays on a bad line, and then goes home on a good one.
+void playARound(support::Game& game, Monkey& monkey, base::Dice& dice) {
+  for (int gesture = 0; gesture < kGesturesPerRound; ++gesture) {
+    disturbTheLine(game.server, dice);
+    monkey.play();
+  }
+  game.server.setReplyDelay(0);
+  monkey.findTheWayHome();
+}
+
+TEST_F(Robustness, AVeteranPlaysAtRandomOnABadLine) {
+  game.loginAs(players::veteran());
+  Monkey monkey(game, dice);
+  for (int round = 0; round < scaled(4) && !HasFailure(); ++round) {
+    playARound(game, monkey, dice);
+    expectTheServersState();
+  }
+}
+
+// From the home screen, chance seldom gets as far as a fight.
+TEST_F(Robustness, TheCampaignIsPlayedAtRandomOnABadLine) {
+  game.loginAs(players::veteran());
+  Monkey monkey(game, dice);
+  for (int round = 0; round < scaled(3) && !HasFailure(); ++round) {
+    game.editPlayer([](standin::Player& player) { player.daily().mutable_spirit()->set_current(100); });
+    if (round % 3 == 0) {
+      game.prepareStage(1010011);
+    } else if (round % 3 == 1) {
+      game.enterCampaign();
+    } else {
+      client::navigator().go(client::route::ActivityStage{});
+    }
+    playARound(game, monkey, dice);
+    expectTheServersState();
+  }
+}
+
+TEST_F(Robustness, ANewcomerPlaysAtRandomOnABadLine) {
+  game.launch();
+  Monkey monkey(game, dice);
+  for (int round = 0; round < scaled(3) && !HasFailure(); ++round) {
+    playARound(game, monkey, dice);
+    expectTheServersState();
+  }
+}
+
+}  // namespace
+}  // namespace robustness
