@@ -43,7 +43,7 @@ TEST_F(Robustness, TheCampaignIsPlayedAtRandomOnABadLine) {
     if (round % 3 == 0) {
       game.prepareStage(1010011);
     } else if (round % 3 == 1) {
-      game.enterCampaign();
+      client::navigator().go(client::route::Scenario{});
     } else {
       client::navigator().go(client::route::ActivityStage{});
     }
