@@ -28,7 +28,7 @@ void playARound(support::Game& game, Monkey& monkey, base::Dice& dice) {
 TEST_F(Robustness, AVeteranPlaysAtRandomOnABadLine) {
   game.loginAs(players::veteran());
   Monkey monkey(game, dice);
-  for (int round = 0; round < scaled(4) && !HasFailure(); ++round) {
+  for (int round = 0; round < scaled(8) && !HasFailure(); ++round) {
     playARound(game, monkey, dice);
     expectTheServersState();
   }
@@ -38,10 +38,11 @@ TEST_F(Robustness, AVeteranPlaysAtRandomOnABadLine) {
 TEST_F(Robustness, TheCampaignIsPlayedAtRandomOnABadLine) {
   game.loginAs(players::veteran());
   Monkey monkey(game, dice);
-  for (int round = 0; round < scaled(3) && !HasFailure(); ++round) {
+  for (int round = 0; round < scaled(9) && !HasFailure(); ++round) {
     game.editPlayer([](standin::Player& player) { player.daily().mutable_spirit()->set_current(100); });
     if (round % 3 == 0) {
       game.prepareStage(1010011);
+      if (dice.chance(0.5)) game.fightToTheEnd();
     } else if (round % 3 == 1) {
       client::navigator().go(client::route::Scenario{});
     } else {
@@ -55,7 +56,7 @@ TEST_F(Robustness, TheCampaignIsPlayedAtRandomOnABadLine) {
 TEST_F(Robustness, ANewcomerPlaysAtRandomOnABadLine) {
   game.launch();
   Monkey monkey(game, dice);
-  for (int round = 0; round < scaled(3) && !HasFailure(); ++round) {
+  for (int round = 0; round < scaled(6) && !HasFailure(); ++round) {
     playARound(game, monkey, dice);
     expectTheServersState();
   }

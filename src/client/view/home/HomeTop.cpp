@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "base/Saturating.h"
 #include "client/common/EventType.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
@@ -42,9 +43,11 @@ constexpr float kPopupStartScale = 0.2f;
 // How far the player has come towards the next level; 0 at the top level.
 float experienceShare(const Player& lord) {
   const auto* level = AllConfig::charlevel().find(lord.getLevel());
-  const auto* next = AllConfig::charlevel().find(lord.getLevel() + 1);
-  if (!level || !next || next->exp() <= 0) return 0;
-  return std::clamp(static_cast<float>(lord.getExperience() - level->totalexp()) / next->exp(), 0.f, 1.f);
+  const auto* next = level ? AllConfig::charlevel().find(lord.getLevel() + 1) : nullptr;
+  if (!next || next->exp() <= 0) return 0;
+  return std::clamp(
+      static_cast<float>(base::saturatedDifference(lord.getExperience(), level->totalexp())) / next->exp(),
+      0.f, 1.f);
 }
 
 }  // namespace

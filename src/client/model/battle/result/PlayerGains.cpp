@@ -1,5 +1,6 @@
 #include "client/model/battle/result/PlayerGains.h"
 
+#include "base/Saturating.h"
 #include "client/config/AllConfig.h"
 #include "client/model/item/LevelCurve.h"
 #include "client/model/player/Player.h"
@@ -14,9 +15,10 @@ using level_curve::kFullPercent;
 
 double percentOf(int level, int64_t experience) {
   const auto* row = AllConfig::charlevel().find(level);
-  const auto* next = AllConfig::charlevel().find(level + 1);
-  if (experience == 0 || !row || !next || next->exp() == 0) return 0;
-  return kFullPercent * static_cast<double>(experience - row->totalexp()) / next->exp();
+  const auto* next = row ? AllConfig::charlevel().find(level + 1) : nullptr;
+  if (experience == 0 || !next || next->exp() == 0) return 0;
+  return kFullPercent * static_cast<double>(base::saturatedDifference(experience, row->totalexp())) /
+         next->exp();
 }
 
 PlayerGains::Standing standingAt(int level, int64_t experience) {
@@ -32,15 +34,17 @@ PlayerGains::PlayerGains(const proto::ClientSync& sync)
   if (sync.has_common()) {
     const proto::SyncCommon& common = sync.common();
     after = standingAt(common.level(), common.experience());
-    after.percent += (after.level - before.level) * kFullPercent;
-    coin = common.coin() - player().getCoin();
-    experience = common.experience() - player().getExperience();
-    money = common.money() + common.point() - player().getMoney();
-    cardSoul = common.jianghun() - player().getCardSoul();
+    after.percent += (static_cast<double>(after.level) - before.level) * kFullPercent;
+    coin = base::saturatedDifference(common.coin(), player().getCoin());
+    experience = base::saturatedDifference(common.experience(), player().getExperience());
+    money =
+        base::saturatedDifference(base::saturatedSum(common.money(), common.point()), player().getMoney());
+    cardSoul = base::saturatedDifference(common.jianghun(), player().getCardSoul());
   }
   if (sync.changed_information().has_spirit()) after.spirit = sync.changed_information().spirit().current();
   // The stamina that the fight cost is not part of what a new level gives.
-  if (const StagePtr& stage = Scenario::Instance().getCurrentStage()) before.spirit -= stage->getCost();
+  if (const StagePtr& stage = Scenario::Instance().getCurrentStage())
+    before.spirit = base::saturatedDifference(before.spirit, stage->getCost());
 }
 
 }  // namespace client
