@@ -13,7 +13,8 @@ set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 # The optimiser of g++ 12 reports faults that are not there inside std::string and std::optional.
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread")
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# A warning fails the tests, but does not keep a player with a newer compiler from the game.
+add_compile_options(-Wall -Wextra $<$<BOOL:${TRELVONIC_TESTS}>:-Werror> -Wno-missing-field-initializers -Wno-restrict)
 
 if(TRELVONIC_TESTS)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all)

@@ -1,0 +1,104 @@
+#include "client/model/formation/BattleFormation.h"
+#include "client/model/package/Package.h"
+#include "client/model/scenario/Scenario.h"
+#include "client/view/battle/board/BattleGrid.h"
+#include "client/view/guide/GuideLayer.h"
+#include "engine/scene/Director.h"
+#include "journeys/login/LoginJourney.h"
+#include "standin/player/Player.h"
+
+namespace client {
+namespace {
+
+class NewPlayerJourney : public LoginJourney {
+protected:
+  void tapScreen() { game.tapAt(engine::screenCenter()); }
+
+  void tapThroughTo(const std::function<bool()>& hasArrived) {
+    for (int taps = 0; taps < 400 && !hasArrived(); ++taps) {
+      if (game.shows("storyTapHint") || game.shows("BattleDialogueView") ||
+          game.shows("ScenarioDialogView") || game.shows("CardTypeIntroductionView"))
+        tapScreen();
+      game.advance(0.5);
+    }
+    ASSERT_TRUE(hasArrived());
+  }
+
+  void playUpToTheCity() {
+    reachLoginScreen();
+    makeTemporaryAccount();
+    game.enterGame();
+    tapThroughTo([this] { return game.shows("nameInputBg"); });
+    game.advance(0.5);
+    game.fill("nameInputBg", "常山小将");
+    game.tap("confirmBtn");
+    game.waitFor("swipeHint");
+    tapScreen();
+    game.tap("bn_select");
+  }
+
+  int shownStep() { return game.find<GuideLayer>() ? game.find<GuideLayer>()->getStepId() : 0; }
+
+  // Waits for each step in turn, and taps where it points.
+  void follow(std::initializer_list<int> steps) {
+    for (const int step : steps) {
+      tapThroughTo([&] { return shownStep() != 0; });
+      game.advance(1);
+      game.picture("home/guide-" + std::to_string(step));
+      ASSERT_EQ(shownStep(), step);
+      const engine::Rect hole = game.find<GuideLayer>()->getMaskRect();
+      game.tapAt(hole.isEmpty() ? engine::screenCenter() : hole.center());
+      game.advance(0.2);
+    }
+  }
+
+  void win() {
+    game.fightToTheEnd();
+    game.leaveResult();
+  }
+};
+
+TEST_F(NewPlayerJourney, TheGuideLeadsFromAnEmptyFolderThroughTwoWinsAndDoesNotRepeat) {
+  ASSERT_NO_FATAL_FAILURE(playUpToTheCity());
+  ASSERT_NO_FATAL_FAILURE(follow({101, 102, 103, 104, 105}));
+  game.advance(1);
+  game.picture("home/guide-106");
+  game.drag(cellPoint(9), cellPoint(14));
+  ASSERT_NO_FATAL_FAILURE(follow({107}));
+  win();
+
+  ASSERT_NO_FATAL_FAILURE(follow({202, 203, 204, 205, 206}));
+  game.advance(1);
+  win();
+  ASSERT_NO_FATAL_FAILURE(follow({301}));
+  EXPECT_EQ(shownStep(), 0);
+
+  game.launch();
+  game.leaveNoticeBoard();
+  game.enterGame();
+  game.waitForHome();
+  game.advance(1);
+  EXPECT_EQ(shownStep(), 0);
+  EXPECT_EQ(player().getName(), "常山小将");
+  EXPECT_EQ(package().getBattleCards().size(), 3);
+  EXPECT_TRUE(Scenario::Instance().getStageById(1010021)->getIsPassed());
+  auto& formations = BattleFormation::Instance();
+  EXPECT_EQ(formations.getCardsFormationByBattleIndex(formations.getCurrentAttackBattleFormationIdx()).size(),
+            2);
+}
+
+TEST_F(NewPlayerJourney, ANewFeatureIsAnnouncedAndItsBuildingPointedOut) {
+  game.arriveAs(game.server.createAccount(
+      players::fresh().atLevel(13).with([](standin::Player& lord) { lord.state().set_newbird_step(3); })));
+  game.waitFor("GuidePopup");
+  game.advance(1);
+  game.picture("home/guide-new-feature");
+  game.tap("bn_confirm");
+  ASSERT_NO_FATAL_FAILURE(follow({402}));
+  game.advance(1);
+  EXPECT_TRUE(navigator().isOn(ControllerType::ACTIVITY_STAGE_CONTROLLER));
+  EXPECT_EQ(game.server.player(player().getId()).state().newbird_step(), 4);
+}
+
+}  // namespace
+}  // namespace client
