@@ -16,7 +16,7 @@ std::string autoCountString(int64_t n, int decimals, int64_t unit, std::string_v
 std::string formatNumberThousands(int64_t n) {
   std::string text = std::to_string(n);
   const int firstDigit = n < 0 ? 1 : 0;
-  for (auto place = std::ssize(text) - 3; place > firstDigit; place -= 3) text.insert(place, ",");
+  for (auto place = std::ssize(text) - 3; place > firstDigit; place -= 3) text.insert(place, 1, ',');
   return text;
 }
 

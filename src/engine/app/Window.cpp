@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "base/Log.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Presenter.h"
 #include "engine/audio/Audio.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/input/SdlInput.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -106,6 +108,7 @@ void Window::run(Engine& engine) {
   _presenter->present();
   Audio::Instance().openDevice();
 
+  const Scene* shown = nullptr;
   auto last = Clock::now(), due = last;
   bool isInBackground = false;
   while (!Director::Instance().isQuitting()) {
@@ -118,6 +121,9 @@ void Window::run(Engine& engine) {
     const auto now = Clock::now();
     engine.step(std::min(Seconds(now - std::exchange(last, now)).count(), kLongestStep));
     if (!isInBackground) _presenter->present();
+    if (const Scene* scene = Director::Instance().runningScene();
+        scene && std::exchange(shown, scene) != scene)
+      base::log::info("First frame of {}", scene->name());
 
     const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(scheduler().frameInterval()));
     due = std::max(due + interval, Clock::now());

@@ -119,6 +119,7 @@ void LoginRoad::onPlayerInfo(const proto::PlayerBaseInformation& state) {
   if (hasNickname) {
     _screen.coverWith(make<CreateRoleView>());
   } else {
+    base::log::info("The prologue begins");
     _screen.showStory(make<StoryPrintView>(_tr("battle_story_start"), true));
   }
 }
