@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "engine/app/Window.h"
@@ -138,10 +139,10 @@ protected:
     return record;
   }
 
-  // Four screens and a fight. A day passes first, which brings back stamina and tries.
+  // Every screen and a fight. A day passes first, which brings back stamina and tries.
   void playARound() {
     game.server.skip(24 * 3600);
-    for (const auto& enter : entrances() | std::views::drop(1)) {
+    for (const auto& enter : entrances()) {
       visit(enter);
       paintedFrame();
     }

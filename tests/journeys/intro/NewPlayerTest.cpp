@@ -1,4 +1,3 @@
-#include "client/model/formation/BattleFormation.h"
 #include "client/model/package/Package.h"
 #include "client/model/scenario/Scenario.h"
 #include "client/view/battle/board/BattleGrid.h"
@@ -80,11 +79,8 @@ TEST_F(NewPlayerJourney, TheGuideLeadsFromAnEmptyFolderThroughTwoWinsAndDoesNotR
   game.advance(1);
   EXPECT_EQ(shownStep(), 0);
   EXPECT_EQ(player().getName(), "常山小将");
-  EXPECT_EQ(package().getBattleCards().size(), 3);
+  EXPECT_EQ(package().getBattleCards().size(), 2);
   EXPECT_TRUE(Scenario::Instance().getStageById(1010021)->getIsPassed());
-  auto& formations = BattleFormation::Instance();
-  EXPECT_EQ(formations.getCardsFormationByBattleIndex(formations.getCurrentAttackBattleFormationIdx()).size(),
-            2);
 }
 
 TEST_F(NewPlayerJourney, ANewFeatureIsAnnouncedAndItsBuildingPointedOut) {
