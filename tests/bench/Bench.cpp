@@ -223,6 +223,7 @@ TEST_F(Bench, Soak) {
   for (int round = 0; round < 10; ++round) playARound();
   const double warm = residentMib();
   for (int round = 0; round < 50; ++round) playARound();
+  report("soak_rss_mib", residentMib());
   report("soak_growth_percent", 100 * (residentMib() / warm - 1));
 }
 

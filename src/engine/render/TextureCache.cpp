@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float kDenseAbove = 1.25f;
-constexpr size_t kSpareBytes = 16 << 20;
+// Enough for the screens that a player moves between, so that coming back to one decodes nothing.
+constexpr size_t kSpareBytes = 64 << 20;
 
 // Logs an error and gives an empty bitmap when it cannot be read.
 Bitmap decodeFile(const fs::path& file) {

@@ -62,7 +62,7 @@ TEST_F(NewPlayerJourney, TheGuideLeadsFromAnEmptyFolderThroughTwoWinsAndDoesNotR
   ASSERT_NO_FATAL_FAILURE(follow({101, 102, 103, 104, 105}));
   game.advance(1);
   game.picture("home/guide-106");
-  game.drag(cellPoint(9), cellPoint(14));
+  game.drag(cellPoint(9), cellPoint(13));
   ASSERT_NO_FATAL_FAILURE(follow({107}));
   win();
 
