@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/Log.h"
+#include "base/Saturating.h"
 #include "client/model/scenario/Scenario.h"
 #include "protocol/guild.pb.h"
 
@@ -30,7 +31,7 @@ std::set<int> idsBefore(const ScenarioStage& stage) {
 void GuildStageInstance::update(const proto::GuildInstanceRecord& record) {
   _currentStageId = record.current_stage();
   _closeTime = record.close_time();
-  _bossDamage = kFullProgress - record.bosshp();
+  _bossDamage = base::saturatedDifference(kFullProgress, record.bosshp());
   _chapterId = 0;
   _progress = 0;
   if (record.chepter() <= 0) return;

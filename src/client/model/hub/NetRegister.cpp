@@ -145,17 +145,27 @@ void onStoreRefreshed(const proto::PlayerRefreshStoreResultS2C& result) {
   if (result.has_store()) Shop::Instance().initShopData(result.store());
 }
 
+// Every date and countdown stands on the server's clock, so a reading that is no date is not taken.
+bool isADate(int64_t time) {
+  constexpr int64_t kEndOfYear9999 = 253402300799;
+  if (time >= 0 && time <= kEndOfYear9999) return true;
+  log::error("The server's time is out of range: {}", time);
+  return false;
+}
+
 std::string onDeviceClock(int64_t time) {
   return base::Date::fromSeconds(time + base::DeviceTime::Instance().zoneShift(time)).toString();
 }
 
 void onSyncTime(const proto::SyncTime& sync) {
+  if (!isADate(sync.receive_message_time())) return;
   log::info("server time2 {}", onDeviceClock(sync.receive_message_time()));
   Clock::Instance().setDeviationTime(sync.receive_message_time());
   Clock::Instance().setTimeZone(sync.time_zone());
 }
 
 void onServerInformation(const proto::GameServerInformationS2C& server) {
+  if (!isADate(server.server_begin_time())) return;
   log::info("server open time {}", onDeviceClock(server.server_begin_time()));
   Clock::Instance().setServerOpenTime(server.server_begin_time(), server.time_zone());
 }
