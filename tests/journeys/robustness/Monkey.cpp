@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "client/framework/Net.h"
+#include "client/view/battle/board/BattleGrid.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
@@ -82,6 +83,8 @@ void Monkey::findTheWayHome() {
       throw support::Driver::Failure(
           fmt::format("Nothing leads home. The screen reads: {}", fmt::join(_game.texts(), " | ")));
     }
+    // The first battle's guide waits for this drag, and takes no taps.
+    if (_game.shows("GuideBattleView")) _game.drag(client::cellPoint(9), client::cellPoint(13));
     const auto target = tries % 4 != 0 ? chooseTarget(true) : std::nullopt;
     _game.tapAt(target ? *target : anywhere());
     _game.advance(0.6);
