@@ -157,6 +157,21 @@ TEST_F(FrameworkJourney, AGuideStepWaitsForItsConditionItsNodeAndTheTouchFlag) {
   EXPECT_FALSE(_executeNewBird().isShown) << "a skipped last step ends the run";
 }
 
+TEST_F(FrameworkJourney, ANewFeatureConfirmedAtHomeLeavesNoUnseenLayerWhenTheNextStepIsElsewhere) {
+  startGuide({"ui_id: 2 frame_type: 1 range_type: 2 newsystem_jump: 1 newsystem_title: '点将台' "
+              "newsystem_text: '点将台已经建成。'",
+              "range_type: 2"});
+  navigator().go(route::Home{});
+  game.waitForHome();
+  game.waitFor("GuidePopup");
+  game.advance(1);
+  game.tap("bn_confirm");
+  game.advance(0.5);
+  EXPECT_EQ(Guide::Instance().getGuideLayer(), nullptr);
+  EXPECT_FALSE(runningScene().getBottomBlock().getIsScrollLock());
+  EXPECT_EQ(Guide::Instance().getCurrentGuideInfo()->getCurrentStep()->getStepId(), 2);
+}
+
 TEST_F(FrameworkJourney, ATapThatASpinnerStopsPassesNoGuideStep) {
   startGuide({"component_id: 1", "component_id: 2"});
   _executeNewBird();

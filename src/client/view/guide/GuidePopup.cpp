@@ -20,15 +20,21 @@ GuidePopup::GuidePopup(const GuideStep& step)
   if (step.getPopIcon() > 0) _res(step.getPopIcon()).showIn(layout.get("nodeIcon"));
 }
 
-// On the way home it stays the guide's layer, unseen, until the next step replaces it.
+// On the way home it stays the guide's layer, unseen, until the next step replaces it, so that the home
+// screen holds back its own popups for that step. At home the guide runs at once: when that shows nothing,
+// an unseen layer would only keep the bottom menu locked and the city still.
 void GuidePopup::confirmCallback() {
   setVisible(false);
   if (_closeType == CloseType::Close) {
     Guide::Instance().removeGuideLayer();
     reportDismissal();
   } else if (_closeType == CloseType::GoHome) {
-    if (navigator().isOn(ControllerType::HOME_CONTROLLER)) return reportDismissal();
-    navigator().go(route::Home{});
+    if (!navigator().isOn(ControllerType::HOME_CONTROLLER)) {
+      navigator().go(route::Home{});
+      return;
+    }
+    reportDismissal();
+    if (Guide::Instance().getGuideLayer() == this) Guide::Instance().removeGuideLayer();
   }
 }
 

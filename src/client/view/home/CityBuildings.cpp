@@ -54,6 +54,9 @@ void gongHuiCallback() {
   goThrough<Feature::Guild, route::Guild>();
 }
 
+// The two rankings answer to one id; the recharge ranking, registered later, holds it.
+constexpr int kRankingsGuideId = -1;
+
 constexpr CityBuilding kBuildings[] = {
     {"sprite_lianhun0", 102007, Feature::CardSoul, lianhunCallback},
     {"sprite_gonghui0", 102015, Feature::Guild, gongHuiCallback},
@@ -65,8 +68,8 @@ constexpr CityBuilding kBuildings[] = {
     {"sprite_haoyou0", 102001, Feature::Friends, goThrough<Feature::Friends, route::Friends>},
     {"sprite_dianjiangtai0", 102005, {}, go<route::Lottery>},
     {"sprite_tongtianta0", 102016, Feature::Tower, goThrough<Feature::Tower, route::Tower>},
-    {"sprite_rank0", 0, {}, home_popups::openRanking},
-    {"sprite_tuhao0", 0, {}, tuhaoCallback},
+    {"sprite_rank0", kRankingsGuideId, {}, home_popups::openRanking},
+    {"sprite_tuhao0", kRankingsGuideId, {}, tuhaoCallback},
     {"sprite_chengjiu0", 102006, Feature::Achievements, achievementCallback},
     {"sprite_huodongfuben0", 102010, Feature::ActivityStage,
      goThrough<Feature::ActivityStage, route::ActivityStage>},

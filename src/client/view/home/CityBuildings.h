@@ -10,7 +10,7 @@ namespace client {
 // A building of the home city, and the way into its feature.
 struct CityBuilding {
   const char* sprite;
-  int guideId;  // 0: the guide never points at it.
+  int guideId;  // 0: the guide never points at it. Only one above 0 brings the building into view.
   std::optional<Feature> greyUntil;
   void (*open)();
 };
