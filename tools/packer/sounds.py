@@ -31,7 +31,7 @@ Note = namedtuple("Note", "start voice pitch seconds gain")
 
 def pack_sounds(project, database, output, problems):
     # The instruments and the mixing decide the bytes as much as the score does.
-    instruments = digest(Path(voices.__file__).read_bytes(), Path(__file__).read_bytes())
+    instruments = digest(*(Path(file).read_bytes() for file in (voices.__file__, gapless.__file__, __file__)))
     for path in project.sources("sounds.txt"):
         for place, words in _statements(path):
             with problems.at(place):
