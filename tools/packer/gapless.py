@@ -37,16 +37,17 @@ def mark_length(data, samples, lead=0):
     if not (0 <= padding < 4096 and delay < 4096):
         raise Fault(f"{len(frames)} frames cannot hold {samples} samples")
     header = bytearray(data[:4])
-    header[2] &= 0xFD  # no padding byte: every frame of the stream has room for the counts
-    mono = header[3] >> 6 == 3
-    frame = bytearray(144000 * BITRATES[header[2] >> 4] // RATES[header[2] >> 2 & 3])
-    frame[:4] = header
-    info = 4 + (17 if mono else 32)
-    size = len(frame) + len(data)
-    frame[info : info + 16] = b"Info" + struct.pack(">III", 0x0F, len(frames), size)
-    frame[info + 16 : info + 116] = bytes(i * 256 // 100 for i in range(100))
+    header[2] &= 0xFD  # the counting frame goes without the padding byte
+    bitrate, rate, mono = BITRATES[header[2] >> 4], RATES[header[2] >> 2 & 3], header[3] >> 6 == 3
+    frame = bytearray(144000 * bitrate // rate)
+    info = 4 + (17 if mono else 32)  # after the header and the side information, here all zero
     lame = info + 120
-    bitrate = BITRATES[header[2] >> 4]
+    if len(frame) < lame + 36:
+        raise Fault(f"{bitrate} kbit/s leaves no room for the frame that gives the length")
+    size = len(frame) + len(data)
+    frame[:4] = header
+    frame[info : info + 16] = b"Info" + struct.pack(">III", 0x0F, len(frames), size)
+    frame[info + 16 : info + 116] = bytes(i * 256 // 100 for i in range(100))  # where each percent lies
     frame[lame : lame + 9] = ENCODER
     frame[lame + 9] = 0x01  # constant bitrate
     frame[lame + 20] = min(bitrate, 255)

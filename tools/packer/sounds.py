@@ -112,7 +112,16 @@ def _mix(notes):
 
 
 def _render(scores, options, encoding):
-    samples = _mix([note for notes, _ in scores for note in notes])
+    shaped = _shaped(_mix([note for notes, _ in scores for note in notes]), scores, options)
+    gain = min(options["loud"] - loudness(shaped), options["peak"] - peak(shaped))
+    if options["loop"]:
+        turn = _quiet_turn(array.array("f", shaped[: 4 * round(TURN_SEARCH * voices.RATE)]))
+        shaped = shaped[4 * turn :] + shaped[: 4 * turn]
+    return _encoded(shaped, gain, encoding, options["loop"])
+
+
+def _shaped(samples, scores, options):
+    """The mixed notes in their room, as f32 samples, before they are levelled."""
     room = ["reverb", str(options["room"]), "60"]
     if options["loop"]:
         # Played twice and the second time kept, so that its start holds the ring of its end.
@@ -137,13 +146,19 @@ def _render(scores, options, encoding):
         ]
     headroom = 0.4 / max(map(abs, samples))
     raw = array.array("f", (sample * headroom for sample in samples)).tobytes()
-    shaped = run_tool(["sox", "-R", "-V1", *voices.RAW, "-", *voices.RAW, "-", *effects], raw)
-    gain = min(options["loud"] - loudness(shaped), options["peak"] - peak(shaped))
-    length, lead = len(shaped) // 4, 0
-    if options["loop"]:
-        turn = 4 * _quiet_turn(array.array("f", shaped[: 4 * round(TURN_SEARCH * voices.RATE)]))
-        shaped = shaped[turn:] + shaped[:turn]
-    if options["loop"] and encoding[1] == "mp3":
+    return run_tool(["sox", "-R", "-V1", *voices.RAW, "-", *voices.RAW, "-", *effects], raw)
+
+
+def _quiet_turn(start):
+    """Where a loop had best begin near its start: the sample nearest to zero where it crosses zero.
+    A loop that begins there starts from silence without a click, and its seam stays where it was."""
+    crossings = [k - (abs(start[k - 1]) < abs(start[k])) for k in range(1, len(start)) if start[k - 1] < 0 <= start[k]]
+    return min(crossings, key=lambda k: abs(start[k]), default=0)
+
+
+def _encoded(shaped, gain, encoding, loop):
+    length, lead, mp3 = len(shaped) // 4, 0, encoding[1] == "mp3"
+    if loop and mp3:
         # The encoder hears the end before the start and the start after the end, as a player will.
         lead = min(LOOP_CONTEXT, length)
         shaped = shaped[-lead * 4 :] + shaped + shaped[: lead * 4]
@@ -152,13 +167,8 @@ def _render(scores, options, encoding):
         result = Path(folder, "sound")
         run_tool(["sox", "-R", "-V1", *voices.RAW, "-", *encoding, str(result), "gain", f"{gain:.3f}"], shaped)
         data = result.read_bytes()
-    return gapless.mark_length(data, length, lead) if encoding[1] == "mp3" else data
+    return gapless.mark_length(data, length, lead) if mp3 else data
 
-def _quiet_turn(start):
-    """Where a loop had best begin near its start: the sample nearest to zero where it crosses zero.
-    A loop that begins there starts from silence without a click, and its seam stays where it was."""
-    crossings = [k - (abs(start[k - 1]) < abs(start[k])) for k in range(1, len(start)) if start[k - 1] < 0 <= start[k]]
-    return min(crossings, key=lambda k: abs(start[k]), default=0)
 
 def peak(raw):
     """The highest sample of mono f32 samples, in dB of full scale."""
