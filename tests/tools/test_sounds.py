@@ -26,7 +26,7 @@ def _db(value):
 
 
 def decoded(path):
-    """(rate, channels, samples from -1 to 1 of the first channel) as a gapless player hears the file."""
+    """(rate, channels, bytes a sample, the first channel from -1 to 1) as a gapless player hears the file."""
     data = path.read_bytes()
     if path.suffix == ".wav":
         with wave.open(str(path)) as sound:
@@ -158,6 +158,7 @@ class SoundsTest(unittest.TestCase):
         for name in self.loops:
             with self.subTest(name):
                 self.assertLess(self.sounds[name]["loud"] + _db(float(music[1])), usual - 6)
+
 
 if __name__ == "__main__":
     unittest.main()
