@@ -1,12 +1,13 @@
 """Effects and tunes from sounds.txt: parts for a few voices, mixed and given a room."""
 import array
 import functools
+import math
 import re
 import tempfile
 from collections import namedtuple
 from pathlib import Path
 
-from . import voices
+from . import gapless, voices
 from .art.lines import layers_of
 from .art.palette import choose
 from .cache import Job, digest, run_tool
@@ -15,17 +16,22 @@ from .project import lines_of
 
 SEMITONES = dict(zip("CDEFGAB", (0, 2, 4, 5, 7, 9, 11)))
 PART_OPTIONS = {"step": 0.1, "at": 0.0, "gain": 1.0, "ring": 0.0, "repeat": 1.0, "octave": 0.0}
-SOUND_OPTIONS = {"loop": 0.0, "room": 15.0, "peak": -6.0, "id": 0.0}
+SOUND_OPTIONS = {"loop": 0.0, "room": 15.0, "loud": -20.0, "peak": -3.0, "id": 0.0}
 ENCODINGS = {".wav": ["-t", "wav", "-b", "16", "-e", "signed"], ".mp3": ["-t", "mp3", "-C", "96"]}
 TREMOLO_STEP = 0.075
 ROOM_TAIL = 0.02  # seconds for each percent of room
+# Loudness is measured in windows of four steps of 0.1 s, through a filter shaped like the ear.
+LOUDNESS_STEP, LOUDNESS_BLOCKS = 0.1, 4
+TURN_SEARCH = 0.02  # seconds of a loop's start in which to look for a quiet place to begin
+LOOP_CONTEXT = 1152  # samples of a loop's other end that its encoding sees on either side
+EAR = ["highpass", "38", "0.5q", "treble", "4", "1500", "1q"]
 
 Note = namedtuple("Note", "start voice pitch seconds gain")
 
 
 def pack_sounds(project, database, output, problems):
     # The instruments and the mixing decide the bytes as much as the score does.
-    instruments = digest(Path(voices.__file__).read_bytes(), Path(__file__).read_bytes())
+    instruments = digest(*(Path(file).read_bytes() for file in (voices.__file__, gapless.__file__, __file__)))
     for path in project.sources("sounds.txt"):
         for place, words in _statements(path):
             with problems.at(place):
@@ -106,7 +112,16 @@ def _mix(notes):
 
 
 def _render(scores, options, encoding):
-    samples = _mix([note for notes, _ in scores for note in notes])
+    shaped = _shaped(_mix([note for notes, _ in scores for note in notes]), scores, options)
+    gain = min(options["loud"] - loudness(shaped), options["peak"] - peak(shaped))
+    if options["loop"]:
+        turn = _quiet_turn(array.array("f", shaped[: 4 * round(TURN_SEARCH * voices.RATE)]))
+        shaped = shaped[4 * turn :] + shaped[: 4 * turn]
+    return _encoded(shaped, gain, encoding, options["loop"])
+
+
+def _shaped(samples, scores, options):
+    """The mixed notes in their room, as f32 samples, before they are levelled."""
     room = ["reverb", str(options["room"]), "60"]
     if options["loop"]:
         # Played twice and the second time kept, so that its start holds the ring of its end.
@@ -131,10 +146,41 @@ def _render(scores, options, encoding):
         ]
     headroom = 0.4 / max(map(abs, samples))
     raw = array.array("f", (sample * headroom for sample in samples)).tobytes()
+    return run_tool(["sox", "-R", "-V1", *voices.RAW, "-", *voices.RAW, "-", *effects], raw)
+
+
+def _quiet_turn(start):
+    """Where a loop had best begin near its start: the sample nearest to zero where it crosses zero.
+    A loop that begins there starts from silence without a click, and its seam stays where it was."""
+    crossings = [k - (abs(start[k - 1]) < abs(start[k])) for k in range(1, len(start)) if start[k - 1] < 0 <= start[k]]
+    return min(crossings, key=lambda k: abs(start[k]), default=0)
+
+
+def _encoded(shaped, gain, encoding, loop):
+    length, lead, mp3 = len(shaped) // 4, 0, encoding[1] == "mp3"
+    if loop and mp3:
+        # The encoder hears the end before the start and the start after the end, as a player will.
+        lead = min(LOOP_CONTEXT, length)
+        shaped = shaped[-lead * 4 :] + shaped + shaped[: lead * 4]
     with tempfile.TemporaryDirectory() as folder:
         # Into a pipe, sox could not go back to write the length into the header.
         result = Path(folder, "sound")
-        run_tool(
-            ["sox", "-R", "-V1", *voices.RAW, "-", *encoding, str(result), *effects, "norm", str(options["peak"])], raw
-        )
-        return result.read_bytes()
+        run_tool(["sox", "-R", "-V1", *voices.RAW, "-", *encoding, str(result), "gain", f"{gain:.3f}"], shaped)
+        data = result.read_bytes()
+    return gapless.mark_length(data, length, lead) if mp3 else data
+
+
+def peak(raw):
+    """The highest sample of mono f32 samples, in dB of full scale."""
+    return 20 * math.log10(max(map(abs, array.array("f", raw))) or 1e-9)
+
+
+def loudness(raw):
+    """How loud mono f32 samples sound at their loudest: the mean square of the loudest 0.4 s,
+    weighted as the ear hears (less of the lows, a little more of the highs), in dB."""
+    weighted = array.array("f", run_tool(["sox", "-V1", *voices.RAW, "-", *voices.RAW, "-", *EAR], raw))
+    block = round(LOUDNESS_STEP * voices.RATE)
+    blocks = [sum(x * x for x in weighted[start : start + block]) for start in range(0, len(weighted), block)]
+    blocks += [0.0] * (LOUDNESS_BLOCKS - 1)
+    window = max(sum(blocks[start : start + LOUDNESS_BLOCKS]) for start in range(len(blocks) - LOUDNESS_BLOCKS + 1))
+    return 10 * math.log10(window / (block * LOUDNESS_BLOCKS) or 1e-12) - 0.691
