@@ -125,7 +125,7 @@ Preset newcomer() {
 Preset fresh() {
   return {[](Player& player) {
     player.state().set_nick_name(player.game().feature<standin::Nicknames>().randomName());
-    standin::StarterGift::give(player, standin::setting(standin::Setting::FirstStarterDrop));
+    standin::StarterGift::give(player, standin::initData(standin::InitData::FirstStarterDrop));
     for (const auto& guide : AllConfig::guide()) player.state().set_newbird_step(guide.id());
   }};
 }
