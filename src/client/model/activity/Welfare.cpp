@@ -67,10 +67,8 @@ std::vector<VipGift> getAllVipBonus() {
   const int today = player().getRewardCountForVipGif() % kVipGiftCycle + 1;
   std::vector<VipGift> gifts;
   for (const auto& row : AllConfig::vipsignup()) {
-    RewardList bonus;
-    for (const auto& triple : row.bonus()) bonus.push_back(Reward::from(triple));
-    gifts.push_back(
-        {row.id(), std::move(bonus), row.id() < today, row.id() == today && player().checkCanFetchVipGif()});
+    gifts.push_back({row.id(), rewardsFrom(row.bonus()), row.id() < today,
+                     row.id() == today && player().checkCanFetchVipGif()});
   }
   return fetchedLast(std::move(gifts));
 }
