@@ -114,10 +114,6 @@ Preset Preset::withAllStarsOf(int chapter) const {
   });
 }
 
-Preset Preset::guided() const {
-  return with([](Player& player) { player.state().clear_newbird_step(); });
-}
-
 Preset newcomer() {
   return {[](Player&) {}};
 }
