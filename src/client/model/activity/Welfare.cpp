@@ -73,10 +73,4 @@ std::vector<VipGift> getAllVipBonus() {
   return fetchedLast(std::move(gifts));
 }
 
-std::vector<const cfg::VipInitDataConfig*> getVipInfoData() {
-  std::vector<const cfg::VipInitDataConfig*> rows;
-  for (const auto& row : AllConfig::vipinitdata()) rows.push_back(&row);
-  return rows;
-}
-
 }  // namespace client::welfare

@@ -104,11 +104,6 @@ bool Scenario::checkHasAwardOnChapter(int chapterId) const {
   return chapter && chapter->checkHasAward();
 }
 
-int Scenario::getPassedStageStars() const {
-  return static_cast<int>(
-      std::ranges::count_if(_allStages, [](const auto& entry) { return entry.second->getIsPassed(); }));
-}
-
 void Scenario::setCurrentStage(StagePtr stage) {
   if (!stage) stage = getStageById(kFirstStageId);
   if (!stage) throw std::runtime_error("StageConfig Error");

@@ -36,7 +36,6 @@ public:
   // The stage of that id, which is added when the table lacks it.
   StagePtr ensureStage(int stageId);
   bool checkHasAwardOnChapter(int chapterId) const;
-  int getPassedStageStars() const;
 
   // Null stands for the first stage. A stage outside every chapter is ignored.
   void setCurrentStage(StagePtr stage);
