@@ -38,8 +38,6 @@ Scenario::Scenario() {
   net().registMsgCallback(this, &Scenario::onForcibleBuyStageResult);
 }
 
-void Scenario::unRegistNetSever() { net().unregistAllCallback(this); }
-
 void Scenario::build() {
   if (AllConfig::stage().size() == 0) throw std::runtime_error("StageConfig Error");
   if (AllConfig::chapter().size() == 0) throw std::runtime_error("ChapterConfig Error");

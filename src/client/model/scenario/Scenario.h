@@ -21,7 +21,6 @@ public:
   static constexpr int kFirstStageId = 1010011;
 
   Scenario();
-  void unRegistNetSever();
 
   void update(const proto::InstanceList& instances);
   void parseClientSync(const proto::ClientSync& sync);
