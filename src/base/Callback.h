@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -14,6 +15,7 @@ class Callback;
 
 // A function that is called only while its owner lives: `{this, &Shop::refresh}` or `{this, [this] {…}}`.
 // The function may leave out the arguments. An empty or orphaned callback gives a default result.
+// Copies share one function, so what a call changes in its captures is there for the next call of any copy.
 template <class Result, class... Args>
 class Callback<Result(Args...)> {
 public:
@@ -22,20 +24,24 @@ public:
 
   template <std::derived_from<Owner> T, class Function>
   Callback(T* owner, Function function)
-      : _owner(owner), _lifetime(_owner->lifetime()), _function(adapt(owner, std::move(function))) {}
+      : _owner(owner),
+        _lifetime(_owner->lifetime()),
+        _function(std::make_shared<Stored>(adapt(owner, std::move(function)))) {}
 
   explicit operator bool() const { return !_lifetime.expired(); }
   bool isOwnedBy(const Owner* owner) const { return _owner == owner && *this; }
 
   Result operator()(Args... args) const {
     if (!*this) return Result();
-    const auto function = _function;  // The call may replace or destroy this callback.
-    return function(std::forward<Args>(args)...);
+    const auto function = _function;  // The call may replace or destroy this callback, but not its function.
+    return (*function)(std::forward<Args>(args)...);
   }
 
 private:
+  using Stored = std::function<Result(Args...)>;
+
   template <class T, class Function>
-  static std::function<Result(Args...)> adapt(T* owner, Function function) {
+  static Stored adapt(T* owner, Function function) {
     if constexpr (std::is_member_function_pointer_v<Function>) {
       return adapt(owner, std::bind_front(function, owner));
     } else if constexpr (std::is_invocable_v<Function&, Args...>) {
@@ -47,7 +53,7 @@ private:
 
   const Owner* _owner = nullptr;
   Lifetime _lifetime;
-  std::function<Result(Args...)> _function;
+  std::shared_ptr<Stored> _function;
 };
 
 }  // namespace base

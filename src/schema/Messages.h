@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <string_view>
-
 namespace google::protobuf {
 class Message;
 }

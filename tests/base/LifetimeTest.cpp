@@ -34,6 +34,26 @@ TEST(CoreLifetime, CallbacksAndWeakPointersDieWithTheirOwner) {
   EXPECT_THROW(listener->heard(), std::logic_error);
 }
 
+TEST(CoreLifetime, ACallbackKeepsWhatItsCallsChangeInTheirCaptures) {
+  base::Owner owner;
+  const base::Callback<int(int)> total(&owner, [sum = 0](int amount) mutable { return sum += amount; });
+  // This one leaves out the argument.
+  const base::Callback<int(int)> count(&owner, [calls = 0]() mutable { return ++calls; });
+  const auto copy = total;
+  total(2);
+  copy(3);
+  EXPECT_EQ(total(4), 9);
+  count(0);
+  EXPECT_EQ(count(0), 2);
+
+  base::Signal<> signal;
+  std::vector<int> seen;
+  signal.connect(&owner, [&seen, calls = 0]() mutable { seen.push_back(++calls); });
+  signal.emit();
+  signal.emit();
+  EXPECT_THAT(seen, testing::ElementsAre(1, 2));
+}
+
 TEST(CoreLifetime, ASignalSurvivesWhatItsCallbacksDo) {
   support::LogWatch log;
   base::Owner first, removed, last;

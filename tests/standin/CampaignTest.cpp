@@ -80,13 +80,13 @@ struct StandinCampaign : testing::Test {
 };
 
 TEST_F(StandinCampaign, EveryStarterWinsTheFirstChapterWithWhatItGives) {
-  using standin::Setting;
+  using standin::InitData;
   constexpr int kPlayersEach = 5;
-  for (const Setting starter :
-       {Setting::FirstStarterDrop, Setting::SecondStarterDrop, Setting::ThirdStarterDrop}) {
+  for (const InitData starter :
+       {InitData::FirstStarterDrop, InitData::SecondStarterDrop, InitData::ThirdStarterDrop}) {
     for (int played = 0; played < kPlayersEach; ++played) {
       StandinClient client(host, players::newcomer().with([&](Player& player) {
-        standin::StarterGift::give(player, standin::setting(starter));
+        standin::StarterGift::give(player, standin::initData(starter));
       }));
       for (int stage = kFirstStage; stage <= kLastOfChapterOne; stage += 10) {
         ASSERT_EQ(fight(client, stage).result_lv(), Result::WIN_LEVEL_2)

@@ -6,8 +6,6 @@
 
 namespace client {
 
-int64_t initData(InitData id) { return AllConfig::characterinitdata().at(static_cast<int>(id)).data(); }
-
 void loadConfiguration() {
   const std::string extension = shell::device().platform == shell::Platform::Windows ? ".data" : ".zip";
   AllConfig::Instance().init(base::Files::Instance(), "config", "all_config_data" + extension,

@@ -36,11 +36,6 @@ UIHelper::MenuWithItem UIHelper::ccMenuWithSprite(const Faces& faces, base::Call
   return {menu, menu->addChild(ccMenuItemImageWithSprite(faces, std::move(onTap)))};
 }
 
-std::shared_ptr<Menu> UIHelper::ccMenu(const std::string& normalFile, const std::string& selectedFile,
-                                       base::Callback<void()> onTap) {
-  return ccMenuWithSprite({normalFile, selectedFile}, std::move(onTap)).menu;
-}
-
 std::shared_ptr<EditBox> UIHelper::convertBgToEditBox(Node* background, const EditOptions& options) {
   if (!background) return nullptr;
   Node* parent = background->parent();

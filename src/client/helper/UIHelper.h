@@ -42,8 +42,6 @@ public:
   static std::shared_ptr<engine::Button> ccMenuItemImageWithSprite(const Faces& faces,
                                                                    base::Callback<void()> onTap = {});
   static MenuWithItem ccMenuWithSprite(const Faces& faces, base::Callback<void()> onTap = {});
-  static std::shared_ptr<engine::Menu> ccMenu(const std::string& normalFile, const std::string& selectedFile,
-                                              base::Callback<void()> onTap);
 
   // Puts an edit box in the place of a layout's input background. Null without a background.
   static std::shared_ptr<engine::EditBox> convertBgToEditBox(engine::Node* background,

@@ -93,10 +93,6 @@ Action bezierBy(double seconds, Vec2 control1, Vec2 control2, Vec2 end) {
                 [=](Vec2 start) { return cubic(start, start + control1, start + control2, start + end); });
 }
 
-Action bezierTo(double seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-  return follow(seconds, [=](Vec2 start) { return cubic(start, control1, control2, end); });
-}
-
 Action scaleTo(double seconds, float scale) { return scaleTo(seconds, scale, scale); }
 
 Action scaleTo(double seconds, float x, float y) {
@@ -145,12 +141,6 @@ Action fadeIn(double seconds) {
 
 Action fadeOut(double seconds) {
   return timed(seconds, [](Node& node) { return fading(node, 255, 0); });
-}
-
-Action tintTo(double seconds, Color color) {
-  return timed(seconds, [=](Node& node) -> Step {
-    return [&node, color, from = node.color()](float t) { node.setColor(Color::mix(from, color, t)); };
-  });
 }
 
 Action animate(std::vector<SpriteFrame> frames, double secondsPerFrame) {

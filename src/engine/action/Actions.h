@@ -21,8 +21,6 @@ Action jumpBy(double seconds, Vec2 offset, float height, int jumps);
 Action jumpTo(double seconds, Vec2 position, float height, int jumps);
 // A cubic curve whose three points are relative to the start.
 Action bezierBy(double seconds, Vec2 control1, Vec2 control2, Vec2 end);
-// A cubic curve whose three points are in the parent's space.
-Action bezierTo(double seconds, Vec2 control1, Vec2 control2, Vec2 end);
 
 Action scaleTo(double seconds, float scale);
 Action scaleTo(double seconds, float x, float y);
@@ -40,7 +38,6 @@ Action fadeTo(double seconds, int opacity);
 // From 0 to 255 and from 255 to 0, whatever the opacity was.
 Action fadeIn(double seconds);
 Action fadeOut(double seconds);
-Action tintTo(double seconds, Color color);
 // For a Sprite: shows each frame in turn, and leaves the last.
 Action animate(std::vector<SpriteFrame> frames, double secondsPerFrame);
 // Calls `apply` each frame with the progress from 0 to 1.

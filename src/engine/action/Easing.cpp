@@ -71,18 +71,11 @@ Action ease(Action action, Curve curve) {
 
 Action easeIn(Action action, double rate) { return ease(action, curve::rateIn(rate)); }
 Action easeOut(Action action, double rate) { return ease(action, curve::rateOut(rate)); }
-Action easeInOut(Action action, double rate) { return ease(action, curve::rateInOut(rate)); }
-Action easeSineIn(Action action) { return ease(action, curve::sineIn); }
 Action easeSineOut(Action action) { return ease(action, curve::sineOut); }
 Action easeSineInOut(Action action) { return ease(action, curve::sineInOut); }
-Action easeExponentialIn(Action action) { return ease(action, curve::exponentialIn); }
 Action easeExponentialOut(Action action) { return ease(action, curve::exponentialOut); }
-Action easeExponentialInOut(Action action) { return ease(action, curve::exponentialInOut); }
 Action easeElasticIn(Action action, double period) { return ease(action, curve::elasticIn(period)); }
 Action easeElasticOut(Action action, double period) { return ease(action, curve::elasticOut(period)); }
-Action easeElasticInOut(Action action, double period) { return ease(action, curve::elasticInOut(period)); }
-Action easeBounceIn(Action action) { return ease(action, curve::bounceIn); }
 Action easeBounceOut(Action action) { return ease(action, curve::bounceOut); }
-Action easeBounceInOut(Action action) { return ease(action, curve::bounceInOut); }
 
 }  // namespace engine

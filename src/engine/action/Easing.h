@@ -36,18 +36,11 @@ double bounceInOut(double t);
 Action ease(Action action, Curve curve);
 Action easeIn(Action action, double rate);
 Action easeOut(Action action, double rate);
-Action easeInOut(Action action, double rate);
-Action easeSineIn(Action action);
 Action easeSineOut(Action action);
 Action easeSineInOut(Action action);
-Action easeExponentialIn(Action action);
 Action easeExponentialOut(Action action);
-Action easeExponentialInOut(Action action);
 Action easeElasticIn(Action action, double period = curve::kElasticPeriod);
 Action easeElasticOut(Action action, double period = curve::kElasticPeriod);
-Action easeElasticInOut(Action action, double period = curve::kElasticPeriod);
-Action easeBounceIn(Action action);
 Action easeBounceOut(Action action);
-Action easeBounceInOut(Action action);
 
 }  // namespace engine

@@ -113,8 +113,8 @@ private:
   std::coroutine_handle<promise_type> _handle;
 };
 
-// Holds a task until something happens: `Wait closed; dialog->onClose(this, closed.resumer()); co_await
-// closed;`
+// Holds a task until something happens:
+// `Wait closed; view->cleanedUp.connect(&owner, closed.resumer()); co_await closed;`
 class Wait {
 public:
   Wait();

@@ -16,8 +16,7 @@ public:
 
   void makeEndless() { _endless = true; }
   void setRemoveWhenFinished(bool remove) { _removeWhenFinished = remove; }
-  // The particles in the air live out their lives.
-  void stopEmitting() { _emitting = false; }
+  // Clears the air and starts again.
   void restart();
   size_t particleCount() const { return _particles.size(); }
   bool isFinished() const { return !_emitting && _particles.empty(); }

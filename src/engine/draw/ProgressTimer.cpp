@@ -37,11 +37,6 @@ void ProgressTimer::setFrame(SpriteFrame frame) {
   cutSector();
 }
 
-void ProgressTimer::setKind(Kind kind) {
-  _kind = kind;
-  cutSector();
-}
-
 void ProgressTimer::setPercentage(float percentage) {
   // What is not a number, as 0 of 0, counts as 0.
   const float clamped = percentage > 0 ? std::min(percentage, kFull) : 0;
@@ -71,16 +66,6 @@ void ProgressTimer::drawBar(Canvas& canvas) const {
   const Transform toFrame{_frame.rect.width, 0, 0, -_frame.rect.height, 0, _frame.rect.height};
   canvas.draw(_frame.part(toFrame.bounds(shown)),
               Transform::scaling(size().width, size().height).bounds(shown));
-}
-
-Action progressTo(double seconds, float percentage) {
-  return {seconds, [=](Action::Run& run) -> Action::Player {
-            auto& timer = dynamic_cast<ProgressTimer&>(run.node);
-            return [=, &timer, from = timer.percentage()](double time) {
-              timer.setPercentage(
-                  std::lerp(from, percentage, seconds > 0 ? static_cast<float>(time / seconds) : 1.f));
-            };
-          }};
 }
 
 }  // namespace engine

@@ -16,7 +16,6 @@ public:
   const SpriteFrame& frame() const { return _frame; }
   // Takes the new picture's size.
   void setFrame(SpriteFrame frame);
-  void setKind(Kind kind);
   // From 0, where it starts, to 100.
   float percentage() const { return _percentage; }
   void setPercentage(float percentage);
@@ -33,8 +32,5 @@ private:
   Kind _kind;
   float _percentage = 0;
 };
-
-// An action for a ProgressTimer.
-Action progressTo(double seconds, float percentage);
 
 }  // namespace engine

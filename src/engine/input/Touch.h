@@ -51,7 +51,6 @@ public:
   int priority() const { return _options.priority; }
   // Also makes it the latest of that priority.
   void setPriority(int priority);
-  void setSwallows(bool swallows) { _options.swallows = swallows; }
   bool isEnabled() const { return _enabled; }
   void setEnabled(bool enabled) { _enabled = enabled; }
 

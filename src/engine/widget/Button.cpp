@@ -30,8 +30,6 @@ void Button::setPictures(SpriteFrame normal, SpriteFrame pressed, SpriteFrame di
 
 void Button::setPicture(Face face, SpriteFrame picture) { setLook(face, {.picture = std::move(picture)}); }
 
-void Button::setFace(Face face, NodePtr node) { setLook(face, {.node = std::move(node)}); }
-
 void Button::setLook(Face face, Look look) {
   Look& held = _faces[static_cast<size_t>(face)];
   if (held.node) held.node->removeFromParent();

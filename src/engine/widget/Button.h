@@ -23,8 +23,6 @@ public:
   void setPictures(SpriteFrame normal, SpriteFrame pressed = {}, SpriteFrame disabled = {});
   const SpriteFrame& picture(Face face) const { return _faces[static_cast<size_t>(face)].picture; }
   void setPicture(Face face, SpriteFrame picture);
-  // Any node in place of a picture; it is centred.
-  void setFace(Face face, NodePtr node);
   // False scales the pictures to the button's size instead.
   void setSliced(bool sliced);
 

@@ -51,10 +51,6 @@ void EditBox::beginEditing() {
   began.emit(*this);
 }
 
-void EditBox::endEditing() {
-  if (_editing) Keyboard::Instance().setFocus(nullptr);
-}
-
 void EditBox::loseFocus() {
   const bool wasEditing = std::exchange(_editing, false);
   _editor.setText(_editor.text());

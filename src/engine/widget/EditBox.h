@@ -33,7 +33,6 @@ public:
 
   bool isEditing() const { return _editing; }
   void beginEditing();
-  void endEditing();
 
   base::Signal<EditBox&> began;
   base::Signal<EditBox&> changed;

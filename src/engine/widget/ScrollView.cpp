@@ -79,10 +79,6 @@ void ScrollView::scrollToStart() {
   setOffset(offset() - alongAxes(offset()) + alongAxes({0, startsAtTop() ? minOffset().y : 0}));
 }
 
-void ScrollView::scrollToEnd() {
-  setOffset(offset() - alongAxes(offset()) + alongAxes({minOffset().x, startsAtTop() ? 0 : minOffset().y}));
-}
-
 bool ScrollView::isMoving() const { return _ticker.isActive() || hasAction(kGlideTag); }
 
 void ScrollView::moveTo(Vec2 target) {

@@ -30,9 +30,7 @@ public:
   void setOffset(Vec2 offset);
   void glideTo(Vec2 offset, double seconds);
   void scrollToStart();
-  void scrollToEnd();
 
-  bool isDragging() const { return _dragging; }
   // Being dragged, flung or gliding.
   bool isMoving() const;
 

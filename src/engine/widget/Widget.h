@@ -12,7 +12,6 @@ public:
   virtual void setTouchPriority(int priority) { _listener.setPriority(priority); }
   bool isTouchEnabled() const { return _listener.isEnabled(); }
   void setTouchEnabled(bool enabled) { _listener.setEnabled(enabled); }
-  void setSwallowsTouches(bool swallows) { _listener.setSwallows(swallows); }
 
 protected:
   // The options' four touch handlers are the hooks below.

@@ -9,20 +9,6 @@ namespace standin {
 
 using schema::AllConfig;
 
-int setting(Setting row) { return AllConfig::characterinitdata().at(static_cast<int>(row)).data(); }
-
-std::optional<int64_t> costOfUse(int costType, int use) {
-  const auto* row = AllConfig::cost().findIf([&](const auto& cost) {
-    return cost.type() == costType && cost.min_count() <= use && use <= cost.max_count();
-  });
-  return row ? std::optional<int64_t>(row->cost()) : std::nullopt;
-}
-
-int vipPrivilege(int privilege, int vipLevel) {
-  const auto* row = AllConfig::vip_privilege().find(privilege);
-  return row && vipLevel < row->privilege_size() ? row->privilege(vipLevel) : 0;
-}
-
 const cfg::VipInitDataConfig& vipRow(int vipLevel) {
   return AllConfig::vipinitdata().at(std::min(vipLevel + 1, AllConfig::vipinitdata().count()));
 }

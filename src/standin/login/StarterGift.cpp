@@ -8,8 +8,8 @@
 namespace standin {
 namespace {
 
-constexpr Setting kStarters[] = {Setting::FirstStarterDrop, Setting::SecondStarterDrop,
-                                 Setting::ThirdStarterDrop};
+constexpr InitData kStarters[] = {InitData::FirstStarterDrop, InitData::SecondStarterDrop,
+                                  InitData::ThirdStarterDrop};
 constexpr int kLeaderCell = 9;
 
 void makeLeader(Player& player, proto::Card& card) {
@@ -44,7 +44,7 @@ void StarterGift::give(Player& player, int drop) {
 void StarterGift::choose(Request& request, const proto::NewPlayerCardGiftC2S& message) {
   using Reply = proto::NewPlayerCardGiftResultS2C;
   if (request.player.common().score() > 0) return request.replyWith<Reply>(Reply::HAS_GET_GIFT);
-  if (std::ranges::count(kStarters, message.gift(), setting) == 0)
+  if (std::ranges::count(kStarters, message.gift(), initData) == 0)
     return request.replyWith<Reply>(Reply::GIFT_CODE_ERROR);
   give(request.player, message.gift());
   request.replyWith<Reply>(Reply::NO_ERROR_CODE);

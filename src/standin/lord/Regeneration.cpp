@@ -24,24 +24,25 @@ void topUp(proto::Regenerating& amount, int cap, int interval, int64_t now) {
 
 int Regeneration::maxStamina(const Player& player) {
   const int vipBonus = player.vipLevel() > 0 ? vipRow(player.vipLevel()).vip_max_energy() : 0;
-  return setting(Setting::MaxStamina) + talentBonus(player, kStaminaTalent) + vipBonus;
+  return initData(InitData::MaxSpirit) + talentBonus(player, kStaminaTalent) + vipBonus;
 }
 
 int Regeneration::maxTokens(const Player& player) {
-  return setting(Setting::MaxTokens) + talentBonus(player, kTokenTalent);
+  return initData(InitData::MaxToken) + talentBonus(player, kTokenTalent);
 }
 
 void Regeneration::onCreate(Player& player) {
   auto& daily = player.daily();
   daily.mutable_spirit()->set_current(maxStamina(player));
-  daily.mutable_spirit()->set_next_refresh_time(now() + setting(Setting::StaminaSeconds));
+  daily.mutable_spirit()->set_next_refresh_time(now() + initData(InitData::SpiritIntervalSeconds));
   daily.mutable_command()->set_current(maxTokens(player));
-  daily.mutable_command()->set_next_refresh_time(now() + setting(Setting::TokenSeconds));
+  daily.mutable_command()->set_next_refresh_time(now() + initData(InitData::TokenIntervalSeconds));
 }
 
 void Regeneration::onTick(Player& player) {
-  topUp(*player.daily().mutable_spirit(), maxStamina(player), setting(Setting::StaminaSeconds), now());
-  topUp(*player.daily().mutable_command(), maxTokens(player), setting(Setting::TokenSeconds), now());
+  auto& daily = player.daily();
+  topUp(*daily.mutable_spirit(), maxStamina(player), initData(InitData::SpiritIntervalSeconds), now());
+  topUp(*daily.mutable_command(), maxTokens(player), initData(InitData::TokenIntervalSeconds), now());
 }
 
 }  // namespace standin

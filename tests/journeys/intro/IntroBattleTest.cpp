@@ -39,11 +39,7 @@ TEST_F(BattleJourney, AFreshInstallPlaysFromThePrologueToTheFirstGeneral) {
   game.waitFor("nameInputBg", 3);
   EXPECT_EQ(engine::scheduler().timeScale(), 1);
   game.advance(0.5);
-  game.fill("nameInputBg", "常山小将");
-  game.tap("confirmBtn");
-  game.waitFor("swipeHint");
-  tapScreen();
-  game.tap("bn_select");
+  nameAndTakeTheFirstGeneral("常山小将");
 
   EXPECT_FALSE(game.shows("CreateRoleView"));
   EXPECT_EQ(game.server.player(player().getId()).name(), "常山小将");

@@ -29,11 +29,7 @@ protected:
     game.enterGame();
     tapThroughTo([this] { return game.shows("nameInputBg"); });
     game.advance(0.5);
-    game.fill("nameInputBg", "常山小将");
-    game.tap("confirmBtn");
-    game.waitFor("swipeHint");
-    tapScreen();
-    game.tap("bn_select");
+    nameAndTakeTheFirstGeneral("常山小将");
   }
 
   int shownStep() { return game.find<GuideLayer>() ? game.find<GuideLayer>()->getStepId() : 0; }

@@ -7,6 +7,7 @@
 #include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "engine/scene/Director.h"
 #include "support/journey/Journey.h"
 
 namespace client {
@@ -41,6 +42,14 @@ protected:
     game.fill("scaleUserNo", name);
     game.fill("bgPassword", password);
     submit("btnLogin");
+  }
+  // On the nickname screen: takes the name, then the general that the carousel shows first.
+  void nameAndTakeTheFirstGeneral(const std::string& name) {
+    game.fill("nameInputBg", name);
+    game.tap("confirmBtn");
+    game.waitFor("swipeHint");
+    game.tapAt(engine::screenCenter());
+    game.tap("bn_select");
   }
   void fillRegistration(const std::string& name, const std::string& password, const std::string& repetition) {
     game.fill("scaleUserNoReg", name);

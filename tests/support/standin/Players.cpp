@@ -114,10 +114,6 @@ Preset Preset::withAllStarsOf(int chapter) const {
   });
 }
 
-Preset Preset::guided() const {
-  return with([](Player& player) { player.state().clear_newbird_step(); });
-}
-
 Preset newcomer() {
   return {[](Player&) {}};
 }
@@ -125,7 +121,7 @@ Preset newcomer() {
 Preset fresh() {
   return {[](Player& player) {
     player.state().set_nick_name(player.game().feature<standin::Nicknames>().randomName());
-    standin::StarterGift::give(player, standin::setting(standin::Setting::FirstStarterDrop));
+    standin::StarterGift::give(player, standin::initData(standin::InitData::FirstStarterDrop));
     for (const auto& guide : AllConfig::guide()) player.state().set_newbird_step(guide.id());
   }};
 }

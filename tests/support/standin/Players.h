@@ -22,8 +22,6 @@ struct Preset {
   Preset passedUpTo(int stage) const;
   // Has won every difficulty of the chapter's normal track.
   Preset withAllStarsOf(int chapter) const;
-  // The guides play, which they otherwise do not.
-  Preset guided() const;
 };
 
 // As a first login leaves one: no nickname, no general.

@@ -2,8 +2,6 @@
 
 #include <google/protobuf/message.h>
 
-#include <stdexcept>
-
 #include "support/standin/StandinHost.h"
 
 namespace support {

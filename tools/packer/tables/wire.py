@@ -38,14 +38,6 @@ def read_varint(data, at):
             return value, at
 
 
-def read_packed(data):
-    values, at = [], 0
-    while at < len(data):
-        value, at = read_varint(data, at)
-        values.append(value)
-    return values
-
-
 def read(data):
     """Maps each field number of a message to the list of its raw values."""
     fields, at = {}, 0

@@ -138,15 +138,6 @@ void BattleController::goBack() {
   if (_battle) leaveFight(_battle->getFightType(), _isChallenge);
 }
 
-void BattleController::goToScenario() { leaveFight(proto::PVE_NORMAL); }
-void BattleController::goToActivityStage() { leaveFight(proto::PVE_ACTIVITY); }
-void BattleController::goToActivity() { leaveFight(proto::PVE_BOSS); }
-void BattleController::goToGuild() { leaveFight(proto::PVE_GUILD); }
-void BattleController::goToBable() { leaveFight(proto::PVE_BABLE); }
-void BattleController::goToExpedition() { leaveFight(proto::PVP_NORMAL, _isChallenge); }
-void BattleController::goToArena() { leaveFight(proto::PVP_REAL_TIME); }
-void BattleController::goToRankMatch() { leaveFight(proto::PVP_RANK_MATCH); }
-
 double BattleController::showNewCardWithPos(int cell) {
   hideNewCardWith();
   const Res mark = _res(kNewCardMark);

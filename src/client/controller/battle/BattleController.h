@@ -38,14 +38,6 @@ public:
 
   // Leaves for the screen of the mode that the fight belongs to.
   void goBack();
-  void goToScenario();
-  void goToActivityStage();
-  void goToActivity();
-  void goToGuild();
-  void goToBable();
-  void goToExpedition();
-  void goToArena();
-  void goToRankMatch();
 
   // Marks the cell of a card that the stage introduces. Gives the length of the mark's animation.
   double showNewCardWithPos(int cell);

@@ -24,7 +24,8 @@ constexpr int kPopupZ = 100;
 
 StagePtr mappedStage(int stageId) {
   const StagePtr stage = Scenario::Instance().getStageById(stageId);
-  if (!stage || !stage->getCheckPoint()) throw std::out_of_range("invaild stage Id:" + std::to_string(stageId));
+  if (!stage || !stage->getCheckPoint())
+    throw std::out_of_range("invaild stage Id:" + std::to_string(stageId));
   return stage;
 }
 
@@ -62,7 +63,8 @@ void ScenarioController::gotoStageById(int stageId, bool mark, bool autoPop) {
   const bool isOpen = wanted->getDifficultyType() <= hardestOpen;
   if (!isOpen) refuse(_tr("stage_grade_not_open"));
   setCurrentStage(isOpen ? wanted : checkPoint->getStages().at(hardestOpen - 1));
-  _scenarioView->goToChapter(*checkPoint->getChapter(), wanted->getIsElite(), {.mark = mark, .autoPop = autoPop});
+  _scenarioView->goToChapter(*checkPoint->getChapter(), wanted->getIsElite(),
+                             {.mark = mark, .autoPop = autoPop});
 }
 
 void ScenarioController::gotoChapterById(int stageId) {
@@ -83,7 +85,8 @@ void ScenarioController::reqPVEFightCheck(const StagePtr& stage) {
   const CardList lineUp = package().getBattleCards();
   if (std::ranges::any_of(lineUp, &Card::getIsBoss)) return Scenario::Instance().reqPVEFightCheck(stage);
   const std::string text = lineUp.empty() ? _tr("need_more_card_on_battle") : _tr("need_leader");
-  runningScene().addChildView(PopupView::createTextPopup(text, {this, &ScenarioController::enterPlaystates}), kPopupZ);
+  runningScene().addChildView(PopupView::createTextPopup(text, {this, &ScenarioController::enterPlaystates}),
+                              kPopupZ);
 }
 
 void ScenarioController::startBattle(const fight::Stage& fight) {
@@ -101,10 +104,11 @@ void ScenarioController::reqForcibleBuyStage(int stageId, int price) {
   runningScene().addChildView(PopupView::createTextPopup(_tr("not enough money"), {}, true), kPopupZ);
 }
 
-void ScenarioController::setCurrentStage(const StagePtr& stage) { Scenario::Instance().setCurrentStage(stage); }
+void ScenarioController::setCurrentStage(const StagePtr& stage) {
+  Scenario::Instance().setCurrentStage(stage);
+}
 
 void ScenarioController::enterPlaystates() { navigator().go(route::PlayStates{}); }
 void ScenarioController::enterQuest() { navigator().go(route::Quest{}); }
-void ScenarioController::goToShopCollectView() { navigator().go(route::Shop{ShopCurViewType::PAY}); }
 
 }  // namespace client

@@ -30,7 +30,6 @@ public:
 
   void enterPlaystates();
   void enterQuest();
-  void goToShopCollectView();
 
 private:
   base::Weak<ScenarioView> _scenarioView;

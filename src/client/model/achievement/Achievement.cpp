@@ -26,12 +26,6 @@ auto displayOrder(const std::shared_ptr<AchievementData>& entry) {
   return std::pair(group, entry->getAchievementId());
 }
 
-RewardList giftOf(const cfg::PositionConfig& rank) {
-  RewardList gift;
-  for (const auto& triple : rank.bonus()) gift.push_back(Reward::from(triple));
-  return gift;
-}
-
 }  // namespace
 
 Achievement::Achievement() {
@@ -108,11 +102,11 @@ Achievement::Official Achievement::getOfficialIdAndNameByPoint(int points) {
 
   Official official;
   official.officialName = reached ? reached->position_name() : _tr("none");
-  if (reached) official.curBonus = giftOf(*reached);
+  if (reached) official.curBonus = rewardsFrom(reached->bonus());
   if (next) {
     official.nextOfficialName = next->position_name();
     official.nextPoint = next->achievement_point();
-    official.nextBonus = giftOf(*next);
+    official.nextBonus = rewardsFrom(next->bonus());
   }
   return official;
 }

@@ -11,8 +11,7 @@ AchievementData::AchievementData(const cfg::AchievementConfig& row)
       _desc(row.desc()),
       _type{row.sheet_type()},
       _target(row.condition_para()),
-      _jump{row.jump_type(), row.jump_value()} {
-  for (const auto& triple : row.bonus()) _bonus.push_back(Reward::from(triple));
-}
+      _jump{row.jump_type(), row.jump_value()},
+      _bonus(rewardsFrom(row.bonus())) {}
 
 }  // namespace client

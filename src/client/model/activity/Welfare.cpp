@@ -67,18 +67,10 @@ std::vector<VipGift> getAllVipBonus() {
   const int today = player().getRewardCountForVipGif() % kVipGiftCycle + 1;
   std::vector<VipGift> gifts;
   for (const auto& row : AllConfig::vipsignup()) {
-    RewardList bonus;
-    for (const auto& triple : row.bonus()) bonus.push_back(Reward::from(triple));
-    gifts.push_back(
-        {row.id(), std::move(bonus), row.id() < today, row.id() == today && player().checkCanFetchVipGif()});
+    gifts.push_back({row.id(), rewardsFrom(row.bonus()), row.id() < today,
+                     row.id() == today && player().checkCanFetchVipGif()});
   }
   return fetchedLast(std::move(gifts));
-}
-
-std::vector<const cfg::VipInitDataConfig*> getVipInfoData() {
-  std::vector<const cfg::VipInitDataConfig*> rows;
-  for (const auto& row : AllConfig::vipinitdata()) rows.push_back(&row);
-  return rows;
 }
 
 }  // namespace client::welfare

@@ -47,6 +47,5 @@ struct VipGift {
 
 bool getCanFetchVipGif();
 std::vector<VipGift> getAllVipBonus();
-std::vector<const cfg::VipInitDataConfig*> getVipInfoData();
 
 }  // namespace client::welfare

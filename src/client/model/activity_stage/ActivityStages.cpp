@@ -30,8 +30,6 @@ ActivityStages::ActivityStages() {
   net().registMsgCallback(this, &ActivityStages::onReqForcibleBuyActivityStageResult);
 }
 
-void ActivityStages::unregistNetSever() { net().unregistAllCallback(this); }
-
 void ActivityStages::updateCheckPoints() {
   const int set = Clock::Instance().getCurServerTimeAsTable().weekOfYear() % kWeeklySets + 1;
   _checkPoints.clear();

@@ -25,7 +25,6 @@ protected:
 class ActivityStages : public base::Service<ActivityStages>, public base::Owner {
 public:
   ActivityStages();
-  void unregistNetSever();
 
   void updateCheckPoints();
   const std::map<int, ActivityCheckPointPtr>& getCheckPoints() const { return _checkPoints; }

@@ -42,7 +42,8 @@ void Illustrated::updateEquipment(const proto::EquipmentStatics& owned) {
   for (const auto& row : AllConfig::equipment()) {
     if (row.rare() == kBookRarity) _equipments.try_emplace(row.equip_root(), entryOf(row));
   }
-  for (const auto* ids : {&owned.armor_config_id(), &owned.weapon_config_id(), &owned.adornment_config_id()}) {
+  for (const auto* ids :
+       {&owned.armor_config_id(), &owned.weapon_config_id(), &owned.adornment_config_id()}) {
     for (const int configId : *ids) insertEquipmentToIllustrated(configId);
   }
 }
@@ -74,22 +75,9 @@ const CollectionEquipment* Illustrated::getEquipmentByEquipRoot(int equipRoot) c
   return found == _equipments.end() ? nullptr : &found->second;
 }
 
-std::vector<Illustrated::General> Illustrated::getCardsByCountry(int country) const {
-  return entriesWhere(_cards, [=](const General& card) { return card->getCountry() == country; });
-}
-
-std::vector<Illustrated::General> Illustrated::getCardsByGradeAndCountry(int grade, int country) const {
-  return entriesWhere(
-      _cards, [=](const General& card) { return card->getMaxGrade() == grade && card->getCountry() == country; });
-}
-
 std::vector<Illustrated::General> Illustrated::getCollectionCardsOwend() const {
-  return entriesWhere(_cards, [](const General& card) { return card->getState() == proto::CardPicture::HasOwned; });
-}
-
-std::vector<CollectionEquipment> Illustrated::getEquipmentsByGradeAndEquipEype(int rank, int type) const {
-  return entriesWhere(_equipments,
-                      [=](const CollectionEquipment& entry) { return entry.rank == rank && entry.type == type; });
+  return entriesWhere(_cards,
+                      [](const General& card) { return card->getState() == proto::CardPicture::HasOwned; });
 }
 
 }  // namespace client

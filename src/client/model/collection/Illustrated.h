@@ -34,10 +34,7 @@ public:
   General getCardByUnitRoot(int unitRoot) const;
   const CollectionEquipment* getEquipmentByEquipRoot(int equipRoot) const;
 
-  std::vector<General> getCardsByCountry(int country) const;
-  std::vector<General> getCardsByGradeAndCountry(int grade, int country) const;
   std::vector<General> getCollectionCardsOwend() const;
-  std::vector<CollectionEquipment> getEquipmentsByGradeAndEquipEype(int rank, int type) const;
 
 private:
   void setState(const proto::CardPicture& page);

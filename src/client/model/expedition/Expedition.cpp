@@ -70,13 +70,6 @@ Expedition::Expedition() {
   net().registMsgCallback(this, &Expedition::onQueryRankResult);
 }
 
-int Expedition::getRankByScore(int score) {
-  for (const auto& rank : AllConfig::rank()) {
-    if (rank.min_point() <= score && score <= rank.max_point()) return rank.sub_rank();
-  }
-  return 1;
-}
-
 void Expedition::reqPVPQueryDataC2S(bool force) {
   if (force || !_hasQueried) net().send(proto::PVPQueryDataC2S());
 }

@@ -35,8 +35,6 @@ public:
 
   Expedition();
 
-  static int getRankByScore(int score);
-
   // Without `force`, only until the first answer has come.
   void reqPVPQueryDataC2S(bool force = false);
   void reqRanks();

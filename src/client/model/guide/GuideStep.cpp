@@ -7,12 +7,6 @@ std::optional<ControllerType> GuideStep::getSkipUiId() const {
   return static_cast<ControllerType>(_row.skip_ui_id());
 }
 
-std::vector<ControllerType> GuideStep::getTriggerUiIds() const {
-  std::vector<ControllerType> screens;
-  for (const int id : _row.ui_id()) screens.push_back(static_cast<ControllerType>(id));
-  return screens;
-}
-
 void GuideStep::joinGuide(const cfg::GuideConfig& guide) {
   _guideId = guide.id();
   _type = GuideConfig::GuideType{guide.condition_type()};

@@ -38,9 +38,9 @@ public:
 
   // The screen on which the step is passed without being shown.
   std::optional<ControllerType> getSkipUiId() const;
-  std::vector<ControllerType> getTriggerUiIds() const;
 
-  // These are of the guide that lists the step. A stage's step belongs to none, and its condition never holds.
+  // These are of the guide that lists the step. A stage's step belongs to none, and its condition never
+  // holds.
   void joinGuide(const cfg::GuideConfig& guide);
   int getGuideId() const { return _guideId; }
   GuideConfig::GuideType getType() const { return _type; }

@@ -42,6 +42,14 @@ struct Reward {
 };
 using RewardList = std::vector<Reward>;
 
+// A row's list of triples, in order.
+template <class Triples>
+RewardList rewardsFrom(const Triples& triples) {
+  RewardList rewards;
+  for (const cfg::IntArray& triple : triples) rewards.push_back(Reward::from(triple));
+  return rewards;
+}
+
 // No picture, a resource id, or a picture's name ("#" starts that of a frame).
 using IconId = std::variant<std::monostate, int, std::string>;
 

@@ -34,12 +34,9 @@ void Skill::setExperience(int64_t experience) {
   _level = getLevelByExp(experience);
 }
 
-int64_t Skill::getCurLevelTotalExp() const { return AllConfig::skillexp().at(_level).total_exp(); }
-
-int64_t Skill::getMaxLevelTotalExp() const { return AllConfig::skillexp().at(_maxLevel).total_exp(); }
-
 int Skill::getLevelByExp(int64_t experience) const {
-  return level_curve::levelReached(AllConfig::skillexp(), &cfg::SkillExpConfig::skill_level, experience, _maxLevel);
+  return level_curve::levelReached(AllConfig::skillexp(), &cfg::SkillExpConfig::skill_level, experience,
+                                   _maxLevel);
 }
 
 double Skill::getExpPercentByLeve(int level, int64_t experience) const {

@@ -28,8 +28,6 @@ public:
   int64_t getExperience() const { return _experience; }
   // Also sets the level.
   void setExperience(int64_t experience);
-  int64_t getCurLevelTotalExp() const;
-  int64_t getMaxLevelTotalExp() const;
   int getLevelByExp(int64_t experience) const;
   // How much of the step from that level to the next the experience covers, from 0 to 100.
   double getExpPercentByLeve(int level, int64_t experience) const;

@@ -57,7 +57,8 @@ void sortByType(std::span<T> range, SortType order) {
   }
   if constexpr (requires { range[0]->getLevel(); }) {
     if (order == SortType::LEVEL_UP || order == SortType::LEVEL_DOWN) {
-      return sortBy(range, [](const T& item) { return item->getLevel(); }, order == SortType::LEVEL_DOWN);
+      return sortBy(
+          range, [](const T& item) { return item->getLevel(); }, order == SortType::LEVEL_DOWN);
     }
   }
   base::log::error("Package:sortItems() --- invalid sort type !!! {}", static_cast<int>(order));
@@ -75,11 +76,13 @@ void sortCardByType(std::span<CardPtr> cards, SortType rareType, SortType levelT
   forEachRun(cards, kUnitRoot, [levelType](auto run) { sortItems(run, levelType); });
 }
 
-void sortCards(std::span<CardPtr> cards, SortType levelType, SortType rareType, bool expLast, bool levelOnly) {
+void sortCards(std::span<CardPtr> cards, SortType levelType, SortType rareType, bool expLast,
+               bool levelOnly) {
   const auto [placed, rest] = moveToFront(cards, kIsPlaced);
   sortCardByType(placed, rareType, levelType);
 
-  auto [expCards, generals] = moveToFront(rest, [expLast](const CardPtr& card) { return kIsExpCard(card) != expLast; });
+  auto [expCards, generals] =
+      moveToFront(rest, [expLast](const CardPtr& card) { return kIsExpCard(card) != expLast; });
   if (expLast) std::swap(expCards, generals);
   sortItems(expCards, rareType);
   if (levelOnly) {
@@ -90,8 +93,8 @@ void sortCards(std::span<CardPtr> cards, SortType levelType, SortType rareType, 
 }
 
 void sortSurmountCards(std::span<CardPtr> cards, SortType levelType, SortType rareType) {
-  const auto [ready, rest] =
-      moveToFront(cards, [](const CardPtr& card) { return card->getSurmountFlag() == Card::Readiness::Ready; });
+  const auto [ready, rest] = moveToFront(
+      cards, [](const CardPtr& card) { return card->getSurmountFlag() == Card::Readiness::Ready; });
   sortItems(ready, rareType);
   sortItems(rest, rareType);
   forEachRun(rest, kMaxGrade, [levelType](auto run) { sortItems(run, levelType); });
@@ -112,16 +115,18 @@ void sortEquipmentsExt(std::span<EquipmentPtr> pieces, bool ascending) {
   forEachRun(pieces, kEquipType, [ascending](auto kind) {
     sortBy(kind, kMaxGrade, ascending);
     forEachRun(kind, kMaxGrade, [ascending](auto grade) {
-      sortBy(grade, [](const EquipmentPtr& piece) { return piece->getQuality(); }, ascending);
+      sortBy(
+          grade, [](const EquipmentPtr& piece) { return piece->getQuality(); }, ascending);
     });
   });
 }
 
 void sortEquipments(std::span<EquipmentPtr> pieces, bool ascending, int rootId, bool reverse) {
-  const auto [unworn, worn] = moveToFront(pieces, [](const EquipmentPtr& piece) { return !piece->hasCard(); });
+  const auto [unworn, worn] =
+      moveToFront(pieces, [](const EquipmentPtr& piece) { return !piece->hasCard(); });
   if (!worn.empty()) sortEquipmentsExt(unworn, ascending);
-  const auto [preferred, others] =
-      moveToFront(unworn, [rootId](const EquipmentPtr& piece) { return rootId > 0 && piece->getRootId() == rootId; });
+  const auto [preferred, others] = moveToFront(
+      unworn, [rootId](const EquipmentPtr& piece) { return rootId > 0 && piece->getRootId() == rootId; });
   sortEquipmentsExt(preferred, ascending);
   sortEquipmentsExt(others, ascending);
   if (reverse) std::ranges::reverse(pieces);
@@ -160,7 +165,5 @@ void updateChipCombinedState(Props& stack) {
     return cost.type == kRewardItem && cost.count > package().getPropsNumByConfigId(cost.configId);
   }));
 }
-
-CardList getExpCards(const CardList& cards) { return filtered(cards, kIsExpCard); }
 
 }  // namespace client

@@ -70,6 +70,4 @@ std::vector<T> getItemsByRare(const std::vector<T>& list, int maxGrade) {
   return filtered(list, [maxGrade](const T& item) { return item->getMaxGrade() == maxGrade; });
 }
 
-CardList getExpCards(const CardList& cards);
-
 }  // namespace client

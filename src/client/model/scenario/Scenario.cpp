@@ -38,8 +38,6 @@ Scenario::Scenario() {
   net().registMsgCallback(this, &Scenario::onForcibleBuyStageResult);
 }
 
-void Scenario::unRegistNetSever() { net().unregistAllCallback(this); }
-
 void Scenario::build() {
   if (AllConfig::stage().size() == 0) throw std::runtime_error("StageConfig Error");
   if (AllConfig::chapter().size() == 0) throw std::runtime_error("ChapterConfig Error");
@@ -102,11 +100,6 @@ int Scenario::getChapterCountByChapterType(ChapterType type) const {
 bool Scenario::checkHasAwardOnChapter(int chapterId) const {
   const auto chapter = getChapterById(chapterId);
   return chapter && chapter->checkHasAward();
-}
-
-int Scenario::getPassedStageStars() const {
-  return static_cast<int>(
-      std::ranges::count_if(_allStages, [](const auto& entry) { return entry.second->getIsPassed(); }));
 }
 
 void Scenario::setCurrentStage(StagePtr stage) {

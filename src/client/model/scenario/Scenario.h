@@ -21,7 +21,6 @@ public:
   static constexpr int kFirstStageId = 1010011;
 
   Scenario();
-  void unRegistNetSever();
 
   void update(const proto::InstanceList& instances);
   void parseClientSync(const proto::ClientSync& sync);
@@ -36,7 +35,6 @@ public:
   // The stage of that id, which is added when the table lacks it.
   StagePtr ensureStage(int stageId);
   bool checkHasAwardOnChapter(int chapterId) const;
-  int getPassedStageStars() const;
 
   // Null stands for the first stage. A stage outside every chapter is ignored.
   void setCurrentStage(StagePtr stage);

@@ -211,7 +211,6 @@ void BattleView::showEpilogue(const std::string& text) {
 // --- The real-time arena.
 
 void BattleView::showArenaCloud(bool selfIsAttacker) { _arena->showCloud(selfIsAttacker); }
-void BattleView::removeArenaCloud() { _arena->removeCloud(); }
 ArenaOverlay* BattleView::getArenaView() const { return _arena->overlay(); }
 
 void BattleView::updateAreaView(const ArenaFightInfo& opponent) {

@@ -82,7 +82,6 @@ public:
 
   // --- The real-time arena.
 
-  void removeArenaCloud();
   ArenaOverlay* getArenaView() const;
 
   // --- BattleScreen.

@@ -157,8 +157,6 @@ bool BattleFormationView::checkOwnCard() const {
   return _draft.hasOwnCard();
 }
 
-bool BattleFormationView::checkCanLeaveTower() { return checkOwnCard() && checkLeader(); }
-
 void BattleFormationView::saveBattleFormation(bool staysOpen) {
   if (_draft.hasTwins()) return prompts().toast(_tr("cannot_set_two_same_battle_card"));
   if (!checkLeader() || (isTower() && !checkOwnCard())) return;

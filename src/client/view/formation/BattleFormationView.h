@@ -28,8 +28,6 @@ public:
   // Starts again from a saved slot. An attacker's editor goes on to edit that slot; a defender's copies it.
   void updateView(std::optional<BattleIndex> slot = {});
   void saveBattleFormation(bool staysOpen = false);
-  // Whether it has an own card and one leader; the player is asked for what it lacks.
-  bool checkCanLeaveTower();
   void setLeaderCard();
   void showButtons(bool isVisible);
   void popModleCloseHandler();

@@ -9,7 +9,7 @@ from ..land.carpentry import archway, battlements, masonry, pennant
 from ..land.seasons import SEASONS
 from ..palette import choose, clear, color_of, darker, lighter, mix
 from ..studio import recipe
-from ..svg import at, blurred, clipped, curve, faded, fitted, grain, line, linear, oval, path, radial, rect, through
+from ..svg import at, blurred, curve, faded, fitted, grain, line, linear, oval, path, radial, rect, through
 
 VIEW_FEATURES = ("sun", "stars", "clouds", "birds", "bough", "lake", "river", "road", "wall", "boat")
 
@@ -181,56 +181,6 @@ def battlefield(w, h, season="spring", plants="pine,stone", river=0, seed=1):
         + _scattered(chance, colors, plants.split(","), spots)
         + _vignette(w, h, 0.4)
     )
-
-
-@recipe
-def region(w, h, season="spring", road="", plants="pine,oak,blossom", river=1, seed=1):
-    """A map. The road runs through x,y,x,y,… and nothing is put in its way."""
-    colors, chance = choose(SEASONS, season, "season"), random.Random(seed)
-    numbers = [float(number) for number in road.split(",") if number]
-    stops = list(zip(numbers[::2], numbers[1::2]))
-    river_y = h * chance.uniform(0.35, 0.65)
-    body = _ground(chance, w, h, colors) + (nature.stream(chance, w, river_y, 44, colors) if river else "")
-    if stops:
-        course = curve(stops)
-        body += (
-            line(course, clear(darker(colors.earth, 0.45), 0.5), 25)
-            + line(course, colors.earth, 21)
-            + line(course, lighter(colors.earth, 0.18), 9)
-        )
-        planks = (
-            line(course, "#5a2418", 36)
-            + line(course, "#b02c20", 33)
-            + line(course, "#5a3a1e", 26)
-            + line(course, "#c8985a", 25, stroke_dasharray="6 1.5", stroke_linecap="butt")
-        )
-        body += clipped(planks, rect(0, river_y - 34, w, 68, "#000")) if river else ""
-    taken = stops + [
-        (a[0] + (b[0] - a[0]) * part, a[1] + (b[1] - a[1]) * part)
-        for a, b in zip(stops, stops[1:])
-        for part in (0.25, 0.5, 0.75)
-    ]
-    for x, y in sorted(
-        ((chance.uniform(0, w), chance.uniform(20, h + 30)) for _ in range(int(w * h / 5200))), key=lambda spot: spot[1]
-    ):
-        room = min((math.dist((x, y - 36), spot) for spot in taken), default=140 - min(x, w - x) / 2)
-        if room < 56 or river and -34 < y - river_y < 70:
-            continue
-        if room > 108 and chance.random() < 0.6 and not (river and 0 < y - river_y < 150):
-            body += at(
-                x,
-                y,
-                nature.peak(
-                    chance,
-                    chance.uniform(110, 170),
-                    chance.uniform(80, 130),
-                    mix(colors.peak, colors.rock, chance.random() * 0.6),
-                    colors.grass,
-                ),
-            )
-        else:
-            body += _scattered(chance, colors, plants.split(","), [(x, y, chance.uniform(0.4, 0.6))])
-    return body + _vignette(w, h)
 
 
 @recipe

@@ -184,20 +184,6 @@ def chains(t, color, chance):
     )
 
 
-@effect("#9fdcf8")
-def ice(t, color, chance):
-    shard = path(
-        symmetric("M0-130L17-84L10 0L0 0"), linear("#ffffff", clear(color, 0.85)), darker(color, 0.4), 1.6
-    ) + path("M0-130L17-84L10 0H0Z", clear(darker(color, 0.3), 0.4))
-    shards = "".join(
-        at(turn * 0.6, 74, shard, eased(phase(t, abs(turn) / 300 - 0.05, 0.45)) * (1.15 - abs(turn) / 85), turn)
-        for turn in (-46, 46, -22, 24, 0)
-    )
-    return passing(
-        halo(0, 20, 80, color, 0.7) + shards + drifting(t, chance, 8, lambda: twinkle(0, 0, 10)), t, fall=0.75
-    )
-
-
 @effect("#ffd660")
 def sigil(t, color, chance):
     """The circle of a spell being cast."""

@@ -19,14 +19,16 @@ constexpr double kEmphasisTime = 0.618;
 constexpr double kGrowth = 0.7;
 
 Action floatUp(double seconds, float rise) {
-  return spawn(sequence(easeBounceOut(scaleTo(seconds * kGrowth, 1.1f)), easeOut(fadeOut(seconds * (1 - kGrowth)), 0.2)),
+  return spawn(sequence(easeBounceOut(scaleTo(seconds * kGrowth, 1.1f)),
+                        easeOut(fadeOut(seconds * (1 - kGrowth)), 0.2)),
                moveBy(seconds, {0, rise}));
 }
 
 Action motionOf(PbDamageType type, bool isMultiHit) {
   if (isMultiHit) return floatUp(0.35, 50);
   if (type != PbDamageType::DamageCritical) return floatUp(0.4, 30);
-  return sequence(easeElasticOut(scaleTo(kEmphasisTime * kGrowth, 1.618f)), delay(kEmphasisTime * (1 - kGrowth)));
+  return sequence(easeElasticOut(scaleTo(kEmphasisTime * kGrowth, 1.618f)),
+                  delay(kEmphasisTime * (1 - kGrowth)));
 }
 
 }  // namespace
@@ -37,7 +39,8 @@ void BattleCardDamageView::onDamage(double damage, PbDamageType type, double del
   if (type != PbDamageType::DamageMiss) {
     const bool isCure = type == PbDamageType::DamageCure;
     const auto shown = static_cast<int>(std::clamp(damage, -kLargestNumber, kLargestNumber));
-    auto* label = _effectNode->add<BitmapLabel>((isCure ? "+" : "-") + std::to_string(shown), isCure ? kCureFont : kDamageFont);
+    auto* label = _effectNode->add<BitmapLabel>((isCure ? "+" : "-") + std::to_string(shown),
+                                                isCure ? kCureFont : kDamageFont);
     if (!isMultiHit) label->setPosition(kNumberPoints[++_count % std::size(kNumberPoints)]);
     label->setScale(0.6f);
     label->setVisible(delaySeconds <= 0);
@@ -55,13 +58,8 @@ void BattleCardDamageView::showWords(int picture) {
   if (picture == 0) return;
   Node* word = addPicture(*this, picture, kWordPoints[++_wordCount % std::size(kWordPoints)]);
   word->setScale(0.1f);
-  word->run(sequence(spawn(easeOut(fadeOut(kEmphasisTime), 0.1), easeBounceOut(scaleTo(kEmphasisTime, 1))), removeSelf()));
-}
-
-void BattleCardDamageView::simpleAddChild(const NodePtr& node, Vec2 offset) {
-  if (!parent() || !parent()->parent()) return;
-  node->setPosition(parent()->position() + offset);
-  parent()->parent()->addChild(node);
+  word->run(sequence(spawn(easeOut(fadeOut(kEmphasisTime), 0.1), easeBounceOut(scaleTo(kEmphasisTime, 1))),
+                     removeSelf()));
 }
 
 }  // namespace client

@@ -18,8 +18,6 @@ public:
   void onDamageType(PbDamageType type);
   // Nothing for the picture 0.
   void showWords(int picture);
-  // Adds a node beside the effect layer, at that offset from it.
-  void simpleAddChild(const engine::NodePtr& node, engine::Vec2 offset);
 
 private:
   engine::Node* _effectNode = add();

@@ -28,8 +28,6 @@ void CardHeadLargeView::setCard(int configId) {
   if (unit.country1() < 1 || unit.country1() > kUnaligned) _cardLayer->showCountry(kUnaligned);
 }
 
-void CardHeadLargeView::setSubRank(int configId) { _cardLayer->showSubRank(AllConfig::unit().at(configId)); }
-
 Node& CardHeadLargeView::getSubRankLabel() const { return _cardLayer->getSubRankLabel(); }
 
 Node* CardHeadLargeView::getStarObj(int slot) const { return _cardLayer->getStar(slot); }

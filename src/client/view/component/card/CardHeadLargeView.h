@@ -16,7 +16,6 @@ public:
   void setCard(int configId);
   // The one given at construction.
   const CardPtr& getCard() const { return _card; }
-  void setSubRank(int configId);
 
   engine::Node& getSubRankLabel() const;
   // The lit star of a slot from 1, hidden above the card's rank. Null for a slot that the card lacks.

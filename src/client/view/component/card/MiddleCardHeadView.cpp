@@ -48,8 +48,8 @@ void MiddleCardHeadView::setCard(int configId) {
   _jobs.show(unit.unit_type());
 }
 
-void MiddleCardHeadView::drawAvatarBg(int rank) { card_art::replace(*_cardAvatarBg, card_art::kMiddleFrame + rank); }
-
-void MiddleCardHeadView::setNameVisible(bool isVisible) { _cardName->setVisible(isVisible); }
+void MiddleCardHeadView::drawAvatarBg(int rank) {
+  card_art::replace(*_cardAvatarBg, card_art::kMiddleFrame + rank);
+}
 
 }  // namespace client

@@ -18,7 +18,6 @@ public:
   void setCard(int configId);
   void setCard(const Card& card);
   void drawAvatarBg(int rank);
-  void setNameVisible(bool isVisible);
   engine::Size getContentSize() const { return size(); }
 
 private:

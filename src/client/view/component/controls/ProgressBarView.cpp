@@ -6,7 +6,6 @@
 #include "client/framework/Localization.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
-#include "engine/action/Actions.h"
 #include "engine/draw/ProgressTimer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
@@ -16,7 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr double kLap = 100;
-constexpr double kBreathSeconds = 1;
 constexpr float kLabelFontSize = 18;
 constexpr float kLabelOutline = 2;
 
@@ -90,22 +88,6 @@ void ProgressBarView::setPercent(double percent, int layer) {
   if (!fill.timer) return;
   fill.percent = percent;
   fill.timer->setPercentage(percent > 0 ? static_cast<float>(std::min(percent, kLap)) : 0);
-}
-
-void ProgressBarView::setBreathAnim(int layer) {
-  if (ProgressTimer* timer = _fills[indexOf(layer)].timer) {
-    timer->stopAllActions();
-    timer->run(repeatForever(sequence(fadeIn(kBreathSeconds), fadeOut(kBreathSeconds))));
-  }
-}
-
-void ProgressBarView::setFgVisible(bool visible, int layer) {
-  if (ProgressTimer* timer = _fills[indexOf(layer)].timer) timer->setVisible(visible);
-}
-
-bool ProgressBarView::getFgVisible(int layer) const {
-  const ProgressTimer* timer = _fills[indexOf(layer)].timer;
-  return timer && timer->isVisible();
 }
 
 void ProgressBarView::startProgressing(Action onDone, double from, double to, int layer) {

@@ -37,9 +37,6 @@ public:
   // Also renews the label.
   void setPercent(double percent, int layer = 1);
   double getPercent(int layer = 1) const { return _fills[indexOf(layer)].percent; }
-  void setBreathAnim(int layer = 1);
-  void setFgVisible(bool visible, int layer = 1);
-  bool getFgVisible(int layer = 1) const;
 
   // Called at each lap, and in each frame, of a run.
   void setFullPercentCallback(Action callback) { _fullPercentCallback = std::move(callback); }

@@ -10,16 +10,4 @@ SpriteFrame createSpriteFrame(const std::string& picture) {
                                                                                : SpriteFrame();
 }
 
-Node* executeByTag(const Node& node, int tag, const std::function<bool(Node&)>& match,
-                   const std::function<void(Node&)>& other) {
-  for (const NodePtr& child : std::vector(node.children())) {
-    if (child->tag() == tag) {
-      if (match(*child)) return child.get();
-    } else if (other) {
-      other(*child);
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace client

@@ -23,11 +23,6 @@ MessageBox::Binder bindStringTTF(TextValue text, std::optional<Color> color) {
   });
 }
 
-MessageBox::Binder bindStringTTFFormat(std::vector<TextValue> values) {
-  return initOf<TextNode>(
-      [values](TextNode& label) { label.setText(text_format::positional(_tran(label.text()), values)); });
-}
-
 MessageBox::Binder bindImageSprite(std::string picture) {
   return initOf<Sprite>([picture](Sprite& sprite) { changeSpriteImage(sprite, picture); });
 }

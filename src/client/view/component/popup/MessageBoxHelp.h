@@ -9,9 +9,6 @@ namespace client::MessageBoxHelp {
 
 // An absent text shows as a note that the data is missing.
 MessageBox::Binder bindStringTTF(TextValue text, std::optional<engine::Color> color = {});
-inline MessageBox::Binder bindStringBMF(TextValue text) { return bindStringTTF(std::move(text)); }
-// The member's own text is the format, or its key.
-MessageBox::Binder bindStringTTFFormat(std::vector<TextValue> values = {});
 MessageBox::Binder bindImageSprite(std::string picture);
 MessageBox::Binder bindTTF2RichText(std::optional<RichMarkup::Style> style = {},
                                     std::vector<RichMarkup::Argument> arguments = {});

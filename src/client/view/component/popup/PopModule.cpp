@@ -40,7 +40,7 @@ PopModule::PopModule(Size popSize, int baseTouchPriority, bool swallows)
 
 void PopModule::onEnter() {
   FrameCache::Instance().addSheet(kSheet);
-  if (!_maskbackGround) add<ColorLayer>(colors::kBlack.withAlpha(kMaskOpacity), screenSize() * 2);
+  add<ColorLayer>(colors::kBlack.withAlpha(kMaskOpacity), screenSize() * 2);
 
   _popupBg = add<NineSlice>("#component_list_pop_bg.png", _popSize);
   _popupBg->setPosition(screenCenter());
@@ -107,12 +107,6 @@ void PopModule::setTitleWithString(std::string title) {
     _titleTtf->setPosition(_titleBg->size().center());
   }
   _titleTtf->setText(_titleWithString);
-}
-
-void PopModule::setMaskbackGround(const NodePtr& backdrop) {
-  if (_maskbackGround) _maskbackGround->removeFromParent();
-  _maskbackGround = backdrop ? addChild(backdrop, 0) : nullptr;
-  if (backdrop) backdrop->setPosition(screenCenter());
 }
 
 }  // namespace client

@@ -35,10 +35,6 @@ public:
   void setTitleWithString(std::string title);
   const std::string& getTitleWithString() const { return _titleWithString; }
 
-  // Given before entering, it stands in for the dimming.
-  void setMaskbackGround(const engine::NodePtr& backdrop);
-  engine::Node* getMaskbackGround() const { return _maskbackGround; }
-
   // The room that the list has, from the container's origin.
   engine::Size getCanvasContentSize() const;
   engine::Node* getListContainer() const { return _listContainer; }
@@ -73,7 +69,6 @@ private:
   engine::NineSlice* _titleBg = nullptr;
   engine::Node* _listContainer = nullptr;
   engine::Button* _closeBtn = nullptr;
-  engine::Node* _maskbackGround = nullptr;
   engine::Node* _titleWithSprite = nullptr;
   engine::Label* _titleTtf = nullptr;
 };
