@@ -78,24 +78,28 @@ protected:
     game.leaveResult();
   }
 
+  void playThroughTheFirstTwoWins() {
+    ASSERT_NO_FATAL_FAILURE(playUpToTheCity());
+    ASSERT_NO_FATAL_FAILURE(follow({101, 102, 103, 104, 105}));
+    game.advance(1);
+    game.picture("home/guide-106" + pictureSuffix);
+    game.drag(cellPoint(9), cellPoint(13));
+    ASSERT_NO_FATAL_FAILURE(follow({107}));
+    win();
+
+    ASSERT_NO_FATAL_FAILURE(follow({202, 203, 204, 205, 206}));
+    game.advance(1);
+    win();
+    ASSERT_NO_FATAL_FAILURE(follow({301}));
+  }
+
   std::string pictureSuffix;
 };
 
 class NewPlayerOnAnotherScreen : public NewPlayerJourney, public testing::WithParamInterface<engine::Size> {};
 
 TEST_F(NewPlayerJourney, TheGuideLeadsFromAnEmptyFolderThroughTwoWinsAndDoesNotRepeat) {
-  ASSERT_NO_FATAL_FAILURE(playUpToTheCity());
-  ASSERT_NO_FATAL_FAILURE(follow({101, 102, 103, 104, 105}));
-  game.advance(1);
-  game.picture("home/guide-106");
-  game.drag(cellPoint(9), cellPoint(13));
-  ASSERT_NO_FATAL_FAILURE(follow({107}));
-  win();
-
-  ASSERT_NO_FATAL_FAILURE(follow({202, 203, 204, 205, 206}));
-  game.advance(1);
-  win();
-  ASSERT_NO_FATAL_FAILURE(follow({301}));
+  ASSERT_NO_FATAL_FAILURE(playThroughTheFirstTwoWins());
   EXPECT_EQ(shownStep(), 0);
 
   game.launch();
@@ -126,16 +130,7 @@ TEST_F(NewPlayerJourney, ANewFeatureIsAnnouncedAndItsBuildingPointedOut) {
 TEST_P(NewPlayerOnAnotherScreen, IsGuidedThroughTheFirstTwoWins) {
   game.window = GetParam();
   pictureSuffix = fmt::format("-{}x{}", GetParam().width, GetParam().height);
-  ASSERT_NO_FATAL_FAILURE(playUpToTheCity());
-  ASSERT_NO_FATAL_FAILURE(follow({101, 102, 103, 104, 105}));
-  game.advance(1);
-  game.drag(cellPoint(9), cellPoint(13));
-  ASSERT_NO_FATAL_FAILURE(follow({107}));
-  win();
-  ASSERT_NO_FATAL_FAILURE(follow({202, 203, 204, 205, 206}));
-  game.advance(1);
-  win();
-  ASSERT_NO_FATAL_FAILURE(follow({301}));
+  ASSERT_NO_FATAL_FAILURE(playThroughTheFirstTwoWins());
   EXPECT_TRUE(Scenario::Instance().getStageById(1010021)->getIsPassed());
 }
 
