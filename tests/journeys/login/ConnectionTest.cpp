@@ -19,7 +19,7 @@ TEST_F(LoginJourney, WithoutServerOrGateThePlayerIsToldAndTriesAgain) {
   game.server.stop();
   game.tap("btnEnter");
   confirm("connect_fail", "server-down");
-  EXPECT_EQ(game.textOf("labelError"), "Connect server failed");
+  EXPECT_EQ(game.textOf("labelError"), _tr("server_unreachable"));
 
   game.server.start();
   game.server.server().setGateOpen(false);

@@ -72,7 +72,7 @@ void LoginRoad::reset() {
 // The scene reports a reconnect that fails, and offers another try.
 void LoginRoad::onConnectServerFailed() {
   if (!std::exchange(_isConnecting, false)) return;
-  _screen.showError("Connect server failed");
+  _screen.showError(_tr("server_unreachable"));
   _hideLoading();
   prompts().alert(_tr("connect_fail"));
 }
