@@ -1,5 +1,7 @@
 #include "standin/lord/Regeneration.h"
 
+#include <algorithm>
+
 #include "config/vip.pb.h"
 #include "standin/core/Tables.h"
 #include "standin/player/Talents.h"
@@ -42,6 +44,12 @@ void Regeneration::onCreate(Player& player) {
 void Regeneration::onTick(Player& player) {
   topUp(*player.daily().mutable_spirit(), maxStamina(player), setting(Setting::StaminaSeconds), now());
   topUp(*player.daily().mutable_command(), maxTokens(player), setting(Setting::TokenSeconds), now());
+}
+
+// A new level fills the stamina; what lies above the cap stays.
+void Regeneration::onLevelUp(Player& player) {
+  auto& stamina = *player.daily().mutable_spirit();
+  stamina.set_current(std::max(stamina.current(), maxStamina(player)));
 }
 
 }  // namespace standin
