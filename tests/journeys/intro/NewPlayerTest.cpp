@@ -11,6 +11,8 @@ namespace {
 
 class NewPlayerJourney : public LoginJourney {
 protected:
+  static constexpr float kNameRoom = 40;
+
   void tapScreen() { game.tapAt(engine::screenCenter()); }
 
   void tapThroughTo(const std::function<bool()>& hasArrived) {
@@ -46,6 +48,9 @@ protected:
       game.picture("home/guide-" + std::to_string(step));
       ASSERT_EQ(shownStep(), step);
       const engine::Rect hole = game.find<GuideLayer>()->getMaskRect();
+      // What is pointed at often has its name just under it.
+      const engine::Rect underHole{hole.x, hole.y - kNameRoom, hole.width, kNameRoom};
+      EXPECT_TRUE(hole.isEmpty() || !game.node("guideBubble").worldBounds().intersects(underHole)) << step;
       game.tapAt(hole.isEmpty() ? engine::screenCenter() : hole.center());
       game.advance(0.2);
     }
