@@ -104,7 +104,8 @@ TEST_F(StandinCampaign, AWinPaysOnceAndOpensWhatFollows) {
   const int64_t coins = client.player().common().coin();
 
   const auto sync = fight(client, kFirstStage).client_sync();
-  EXPECT_EQ(sync.changed_information().spirit().current(), before - stage.cost());
+  EXPECT_EQ(sync.common().level(), 2);
+  EXPECT_EQ(stamina(client), before) << "a new level fills the stamina it cost";
   EXPECT_EQ(sync.common().coin(), coins + stage.stage_coin());
   EXPECT_EQ(sync.common().experience(), stage.stage_char_exp());
   EXPECT_EQ(client.player().state().card().card(0).experience(), stage.stage_card_exp());
@@ -115,7 +116,9 @@ TEST_F(StandinCampaign, AWinPaysOnceAndOpensWhatFollows) {
                                          std::pair(1010021, Record::STAGE_OPEN),
                                          std::pair(kFirstStage, Record::STAGE_STAR_2)));
 
-  fight(client, kFirstStage, 1);
+  const auto again = fight(client, kFirstStage, 1).client_sync();
+  EXPECT_EQ(again.common().level(), 2);
+  EXPECT_EQ(again.changed_information().spirit().current(), before - stage.cost());
   EXPECT_EQ(client.player().state().card().card_size(), 2) << "the recruit joins only once";
   client.edit([](Player& player) { EXPECT_EQ(player.deeds().progress(cfg::WIN_NORMAL_STAGE), 2); });
 }

@@ -48,12 +48,12 @@ bool isOutOfSight(SDL_Window* window) {
 }
 
 void enterBackground() {
-  Audio::Instance().pauseMusic();
+  Audio::Instance().setInBackground(true);
   notifications().post(kEnterBackground);
 }
 
 void enterForeground() {
-  Audio::Instance().resumeMusic();
+  Audio::Instance().setInBackground(false);
   notifications().post(kEnterForeground);
 }
 

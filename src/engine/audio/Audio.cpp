@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Files.h"
 #include "base/Log.h"
@@ -31,7 +32,7 @@ bool Audio::openDevice() {
   _mixer->setVolumes(_musicVolume, _effectsVolume);
   if (const auto path = _music.empty() ? std::nullopt : locate(_music)) {
     _mixer->playMusic(*path);
-    _mixer->setMusicPaused(_paused);
+    _mixer->setMusicPaused(_paused || _inBackground);
   }
   return true;
 }
@@ -45,7 +46,9 @@ void Audio::playMusic(std::string_view file) {
   if (!path) return stopMusic();
   _music = file;
   _paused = false;
-  if (_mixer) _mixer->playMusic(*path);
+  if (!_mixer) return;
+  _mixer->playMusic(*path);
+  if (_inBackground) _mixer->setMusicPaused(true);
 }
 
 void Audio::stopMusic() {
@@ -60,7 +63,7 @@ void Audio::pauseMusic() {
 
 void Audio::resumeMusic() {
   _paused = false;
-  if (_mixer) _mixer->setMusicPaused(false);
+  if (_mixer && !_inBackground) _mixer->setMusicPaused(false);
 }
 
 void Audio::preloadEffect(std::string_view file) {
@@ -69,7 +72,7 @@ void Audio::preloadEffect(std::string_view file) {
 
 int Audio::playEffect(std::string_view file) {
   const int id = ++_lastEffect;
-  if (const auto path = locate(file)) {
+  if (const auto path = locate(file); path && !_inBackground) {
     if (_mixer) _mixer->playEffect(*path, id);
     effectPlayed.emit(std::string(file));
   }
@@ -92,6 +95,12 @@ void Audio::setMusicVolume(double volume) {
 void Audio::setEffectsVolume(double volume) {
   _effectsVolume = std::clamp(volume, 0.0, 1.0);
   if (_mixer) _mixer->setVolumes(_musicVolume, _effectsVolume);
+}
+
+void Audio::setInBackground(bool inBackground) {
+  if (std::exchange(_inBackground, inBackground) == inBackground || !_mixer) return;
+  if (inBackground) _mixer->stopAllEffects();
+  _mixer->setMusicPaused(_paused || inBackground);
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ public:
   void stopMusic();
   void pauseMusic();
   void resumeMusic();
-  bool isMusicPlaying() const { return !_music.empty() && !_paused; }
+  bool isMusicPlaying() const { return !_music.empty() && !_paused && !_inBackground; }
   // The tune that plays or is paused; empty when there is none.
   const std::string& music() const { return _music; }
 
@@ -45,12 +45,18 @@ public:
   void setMusicVolume(double volume);
   void setEffectsVolume(double volume);
 
+  // While the game is out of sight nothing is heard: the tune waits where it was, effects that play are cut,
+  // and new ones are not started. Whatever the game asks meanwhile still counts once it is back.
+  void setInBackground(bool inBackground);
+  bool isInBackground() const { return _inBackground; }
+
   base::Signal<const std::string&> effectPlayed;
 
 private:
   std::unique_ptr<Mixer> _mixer;
   std::string _music;
   bool _paused = false;
+  bool _inBackground = false;
   int _lastEffect = 0;
   double _musicVolume = 1;
   double _effectsVolume = 1;

@@ -1,5 +1,7 @@
 #include "standin/lord/Regeneration.h"
 
+#include <algorithm>
+
 #include "config/vip.pb.h"
 #include "standin/core/Tables.h"
 #include "standin/player/Talents.h"
@@ -43,6 +45,12 @@ void Regeneration::onTick(Player& player) {
   auto& daily = player.daily();
   topUp(*daily.mutable_spirit(), maxStamina(player), initData(InitData::SpiritIntervalSeconds), now());
   topUp(*daily.mutable_command(), maxTokens(player), initData(InitData::TokenIntervalSeconds), now());
+}
+
+// A new level fills the stamina; what lies above the cap stays.
+void Regeneration::onLevelUp(Player& player) {
+  auto& stamina = *player.daily().mutable_spirit();
+  stamina.set_current(std::max(stamina.current(), maxStamina(player)));
 }
 
 }  // namespace standin

@@ -4,7 +4,7 @@
 
 namespace standin {
 
-// Tops stamina and tokens up as time passes.
+// Tops stamina and tokens up as time passes, and stamina at each new level.
 class Regeneration : public Feature {
 public:
   using Feature::Feature;
@@ -14,6 +14,7 @@ public:
 
   void onCreate(Player& player) override;
   void onTick(Player& player) override;
+  void onLevelUp(Player& player) override;
 };
 
 }  // namespace standin

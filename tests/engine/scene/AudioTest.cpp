@@ -50,5 +50,37 @@ TEST_F(EngineAudio, AnEffectIdStopsOnlyItsOwnSound) {
   EXPECT_TRUE(log.takeError("junk.wav"));
 }
 
+TEST_F(EngineAudio, OutOfSightNothingIsHeardAndTheTuneWaits) {
+  const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+  ASSERT_TRUE(audio.openDevice());
+  audio.playMusic("hum.wav");
+  audio.playEffect("hum.wav");
+  int heard = 0;
+  base::Owner owner;
+  audio.effectPlayed.connect(&owner, [&heard](const std::string&) { ++heard; });
+
+  audio.setInBackground(true);
+  EXPECT_EQ(Mix_Playing(-1), 0) << "an effect that was playing is cut";
+  audio.playEffect("hum.wav");
+  audio.resumeMusic();
+  audio.playMusic("hum.wav");
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(heard, 0);
+  EXPECT_TRUE(Mix_PausedMusic());
+  EXPECT_FALSE(audio.isMusicPlaying());
+
+  audio.setInBackground(false);
+  EXPECT_FALSE(Mix_PausedMusic());
+  EXPECT_TRUE(audio.isMusicPlaying());
+  audio.playEffect("hum.wav");
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(heard, 1);
+
+  audio.pauseMusic();
+  audio.setInBackground(true);
+  audio.setInBackground(false);
+  EXPECT_TRUE(Mix_PausedMusic()) << "a tune paused by the game stays paused on return";
+}
+
 }  // namespace
 }  // namespace engine

@@ -11,6 +11,8 @@ namespace {
 
 class NewPlayerJourney : public LoginJourney {
 protected:
+  static constexpr float kNameRoom = 40;
+
   void tapScreen() { game.tapAt(engine::screenCenter()); }
 
   void tapThroughTo(const std::function<bool()>& hasArrived) {
@@ -64,6 +66,9 @@ protected:
       SCOPED_TRACE(fmt::format("step {}", step));
       expectFits(layer);
       const engine::Rect hole = layer.getMaskRect();
+      // What is pointed at often has its name just under it.
+      const engine::Rect underHole{hole.x, hole.y - kNameRoom, hole.width, kNameRoom};
+      EXPECT_TRUE(hole.isEmpty() || !game.node("guideBubble").worldBounds().intersects(underHole)) << step;
       game.tapAt(hole.isEmpty() ? engine::screenCenter() : hole.center());
       game.advance(0.2);
     }

@@ -28,6 +28,23 @@ TEST_F(CampaignJourney, EveryChapterHasItsOwnMapAndWeather) {
   EXPECT_TRUE(game.find<OrbitCard>());
 }
 
+// Back from a win the map centres the flag just fought, and the next one must be there to be tapped.
+TEST_F(CampaignJourney, WithTheLastFlagFoughtCentredTheNextIsInFullView) {
+  enterAs(players::veteran().passedUpTo(1030101).withAllStarsOf(2).withAllStarsOf(3));
+  const Rect view = game.node("mapWindow").worldBounds();
+  for (int chapter = 1; chapter <= 3; ++chapter) {
+    game.tap("tab" + std::to_string(chapter));
+    game.advance(1);
+    const auto& track = map().getChapter()->getTrack(false);
+    for (size_t next = 1; next < track.size(); ++next) {
+      map().lookAtMapFlagByStage(track[next - 1]->getFirstStage());
+      const Rect target = flag(track[next]->getIndex()).find("btnMapFlag")->worldBounds();
+      EXPECT_TRUE(view.contains(target.origin()) && view.contains({target.maxX(), target.maxY()}))
+          << "chapter " << chapter << ", flag " << track[next]->getIndex();
+    }
+  }
+}
+
 TEST_F(CampaignJourney, TheMapFillsTallAndWideScreens) {
   for (const Size window : {Size(640, 1136), Size(720, 960)}) {
     game.window = window;

@@ -24,7 +24,7 @@ constexpr char kHolePicture[] = "img/guide/guide_hole.png";
 constexpr float kHoleFringe = 14;
 
 constexpr float kBubbleAbove = 120;
-constexpr float kBubbleBelow = 220;
+constexpr float kBubbleBelow = 240;
 constexpr float kBubbleLift = 85;
 constexpr double kFlightSeconds = 0.6;
 constexpr int kCircleRes = 5020133;
