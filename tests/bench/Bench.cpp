@@ -165,9 +165,19 @@ TEST_F(Bench, Home) {
   report("home_rss_mib", residentMib());
 }
 
+// Home again after every screen and a fight, twice: what the screens leave behind for later.
+TEST_F(Bench, HomeAfterATour) {
+  game.loginAs(players::veteran());
+  playARound();
+  playARound();
+  navigator().go(route::Home{});
+  for (int count = 0; count < 120; ++count) paintedFrame();
+  report("toured_home_rss_mib", residentMib());
+}
+
 TEST_F(Bench, Start) {
   std::vector<double> times;
-  for (int count = 0; count < 5; ++count) times.push_back(timeToTheLoginScreen() - timeToAnEmptyWindow());
+  for (int count = 0; count < 9; ++count) times.push_back(timeToTheLoginScreen() - timeToAnEmptyWindow());
   report("start_ms", percentile(times, 0.5));
 }
 

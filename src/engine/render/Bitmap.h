@@ -21,6 +21,11 @@ public:
   static Bitmap fromRgba(int width, int height, const uint8_t* rgba);
   // From the bytes of a PNG or JPEG file.
   static std::optional<Bitmap> decode(std::string_view bytes);
+  // Squeezed losslessly, for keeping pixels that are not shown; unpacked several times faster than a
+  // picture file is decoded.
+  std::string packed() const;
+  // Gives nothing when the bytes are not the packed pixels of that size.
+  static std::optional<Bitmap> unpacked(int width, int height, std::string_view bytes);
   // As seen over black. Makes the folders on the way. Logs an error when it cannot write.
   bool savePng(const std::string& path) const;
 

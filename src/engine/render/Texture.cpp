@@ -1,11 +1,69 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace engine {
 namespace {
 // A bar that shows another part in every frame must not fill the memory.
 constexpr size_t kMaxVariants = 256;
+
+// A few threads that pack and unpack pixels. Few, since each thread's allocations keep memory of their own.
+class Workers {
+public:
+  Workers() {
+    const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3);
+    for (int i = 0; i < count; ++i) _threads.emplace_back([this](std::stop_token stop) { serve(stop); });
+  }
+  ~Workers() {
+    for (auto& thread : _threads) thread.request_stop();
+    _wake.notify_all();
+  }
+
+  // Urgent work goes before all that is not.
+  template <class Work>
+  auto start(Work work, bool isUrgent) {
+    auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
+    auto result = task->get_future();
+    {
+      const std::lock_guard lock(_mutex);
+      _queue.insert(isUrgent ? _queue.begin() + _urgent++ : _queue.end(), [task] { (*task)(); });
+    }
+    _wake.notify_one();
+    return result;
+  }
+
+private:
+  void serve(const std::stop_token& stop) {
+    for (;;) {
+      std::function<void()> work;
+      {
+        std::unique_lock lock(_mutex);
+        if (!_wake.wait(lock, stop, [this] { return !_queue.empty(); })) return;
+        work = std::move(_queue.front());
+        _queue.pop_front();
+        _urgent = std::max(_urgent, 1) - 1;
+      }
+      work();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable_any _wake;
+  std::deque<std::function<void()>> _queue;
+  int _urgent = 0;
+  // Last, so that the threads end before what they use.
+  std::vector<std::jthread> _threads;
+};
+
+Workers& workers() {
+  static Workers shared;
+  return shared;
+}
 
 size_t bytesOf(const std::shared_ptr<const Bitmap>& pixels) {
   return pixels ? sizeof(uint32_t) * pixels->width() * pixels->height() : 0;
@@ -24,8 +82,30 @@ TexturePtr Texture::fromPixels(int width, int height, const uint8_t* rgba, float
 }
 
 const std::shared_ptr<const Bitmap>& Texture::pixels() {
+  prepare();
+  if (_unpacking.valid()) {
+    if (auto unpacked = _unpacking.get()) _pixels = std::make_shared<const Bitmap>(std::move(*unpacked));
+  }
   if (!_pixels) _pixels = std::make_shared<const Bitmap>(_makePixels());
   return _pixels;
+}
+
+bool Texture::prepare() {
+  if (_pixels || _unpacking.valid() || !_packed.valid()) return false;
+  if ((_pixels = _leaving.lock())) return false;
+  const auto unpack = [packed = _packed, width = _packedWidth, height = _packedHeight] {
+    return Bitmap::unpacked(width, height, packed.get());
+  };
+  _unpacking = workers().start(unpack, true);
+  return true;
+}
+
+bool Texture::dropPrepared() {
+  using namespace std::chrono_literals;
+  if (!_unpacking.valid()) return false;
+  if (_unpacking.wait_for(0s) != std::future_status::ready) return true;
+  _unpacking = {};
+  return false;
 }
 
 Rect Texture::pixelArea(const Rect& area) {
@@ -55,9 +135,34 @@ size_t Texture::memoryBytes() const {
   return bytes;
 }
 
+size_t Texture::packedBytes() const {
+  using namespace std::chrono_literals;
+  return _packed.valid() && _packed.wait_for(0s) == std::future_status::ready ? _packed.get().size() : 0;
+}
+
 void Texture::unload() {
   _variants.clear();
-  if (_makePixels) _pixels.reset();
+  _unpacking = {};
+  if (!_makePixels || !_pixels) return;
+  if (!_packed.valid() && !_pixels->isEmpty()) {
+    _packedWidth = _pixels->width();
+    _packedHeight = _pixels->height();
+    // The pixels are let go as soon as they are packed, not when the result is.
+    _packed =
+        workers()
+            .start([pixels = _pixels]() mutable { return std::exchange(pixels, nullptr)->packed(); }, false)
+            .share();
+  }
+  _leaving = std::exchange(_pixels, nullptr);
+}
+
+void Texture::discard() {
+  _variants.clear();
+  if (!_makePixels) return;
+  _pixels.reset();
+  _unpacking = {};
+  _leaving.reset();
+  _packed = {};
 }
 
 }  // namespace engine

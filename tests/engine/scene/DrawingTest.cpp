@@ -1,3 +1,6 @@
+#include <cstring>
+#include <thread>
+
 #include "Stage.h"
 #include "engine/draw/CircleMask.h"
 #include "engine/draw/ClipMask.h"
@@ -186,6 +189,45 @@ TEST_F(EngineDrawing, ASpriteKeepsItsPictureWhenItsSheetIsUnloaded) {
   FrameCache::Instance().removeSheet("img/kit/kit.plist");
   FrameCache::Instance().removeUnused();
   EXPECT_EQ(pixel(100, 100), kRed);
+}
+
+bool isSame(const Bitmap& one, const Bitmap& other) {
+  return one.bounds() == other.bounds() &&
+         std::memcmp(one.row(0), other.row(0), static_cast<size_t>(one.pitch()) * one.height()) == 0;
+}
+
+TEST(EngineTextures, PixelsLetGoComeBackFromTheirPackedCopyUntilItIsDiscarded) {
+  Bitmap noise(300, 200);
+  uint32_t seed = 1;
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x)
+      noise.row(y)[x] = (seed = seed * 1664525 + 1013904223) | 0xff000000;
+  int decoded = 0;
+  Texture texture({150, 100}, [&] {
+    ++decoded;
+    return noise;
+  });
+  EXPECT_TRUE(isSame(*texture.pixels(), noise));
+  texture.unload();
+  EXPECT_EQ(texture.memoryBytes(), 0);
+  for (int wait = 0; wait < 5000 && texture.packedBytes() == 0; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_GT(texture.packedBytes(), 0);
+  EXPECT_TRUE(isSame(*texture.pixels(), noise));
+  EXPECT_EQ(decoded, 1);
+
+  texture.discard();
+  EXPECT_EQ(texture.packedBytes(), 0);
+  EXPECT_TRUE(isSame(*texture.pixels(), noise));
+  EXPECT_EQ(decoded, 2);
+}
+
+TEST(EngineTextures, PackedPixelsOfAnotherSizeOrCutShortAreRefused) {
+  const std::string packed = Bitmap(30, 20, kRed).packed();
+  EXPECT_TRUE(isSame(*Bitmap::unpacked(30, 20, packed), Bitmap(30, 20, kRed)));
+  EXPECT_FALSE(Bitmap::unpacked(20, 30 + 1, packed));
+  EXPECT_FALSE(Bitmap::unpacked(30, 20, packed.substr(0, packed.size() / 2)));
+  EXPECT_FALSE(Bitmap::unpacked(0, 20, packed));
 }
 
 TEST_F(EngineDrawing, ADenseOutputTakesTheTwinAtTheSameSize) {
