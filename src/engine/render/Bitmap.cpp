@@ -55,28 +55,32 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
   return premultiplied(image->w, image->h, image->format->format, image->pixels, image->pitch);
 }
 
-std::string Bitmap::packed() const {
-  // The fastest level: the pixels are packed while the game goes on, and most pictures have large plain
-  // areas.
+Bitmap Bitmap::unset(int width, int height) {
+  Bitmap bitmap;
+  if (width <= 0 || height <= 0) return bitmap;
+  bitmap._width = width;
+  bitmap._height = height;
+  bitmap._pixels.resize(static_cast<size_t>(width) * height);
+  return bitmap;
+}
+
+std::string Bitmap::packed(int top, int rows) const {
+  // The fastest level: pixels are packed while the game goes on, and most pictures have large plain areas.
   constexpr int kLevel = 1;
-  const size_t size = _pixels.size() * kPixelBytes;
+  if (top < 0 || rows < 0 || top + rows > _height) return {};
+  const size_t size = static_cast<size_t>(rows) * pitch();
   std::string bytes(ZSTD_compressBound(size), '\0');
-  const size_t used = ZSTD_compress(bytes.data(), bytes.size(), _pixels.data(), size, kLevel);
+  const size_t used = ZSTD_compress(bytes.data(), bytes.size(), row(top), size, kLevel);
   if (ZSTD_isError(used)) return {};
   bytes.resize(used);
   bytes.shrink_to_fit();
   return bytes;
 }
 
-std::optional<Bitmap> Bitmap::unpacked(int width, int height, std::string_view bytes) {
-  if (width <= 0 || height <= 0 || bytes.empty()) return std::nullopt;
-  Bitmap bitmap;
-  bitmap._pixels.resize(static_cast<size_t>(width) * height);
-  const size_t size = bitmap._pixels.size() * kPixelBytes;
-  if (ZSTD_decompress(bitmap._pixels.data(), size, bytes.data(), bytes.size()) != size) return std::nullopt;
-  bitmap._width = width;
-  bitmap._height = height;
-  return bitmap;
+bool Bitmap::unpack(int top, int rows, std::string_view bytes) {
+  if (top < 0 || rows <= 0 || top + rows > _height || bytes.empty()) return false;
+  const size_t size = static_cast<size_t>(rows) * pitch();
+  return ZSTD_decompress(row(top), size, bytes.data(), bytes.size()) == size;
 }
 
 bool Bitmap::savePng(const std::string& path) const {

@@ -37,6 +37,21 @@ public:
     return result;
   }
 
+  // Runs the first urgent work on the calling thread, which has to wait for it anyway. Says whether
+  // there was any.
+  bool help() {
+    std::function<void()> work;
+    {
+      const std::lock_guard lock(_mutex);
+      if (_urgent == 0) return false;
+      work = std::move(_queue.front());
+      _queue.pop_front();
+      --_urgent;
+    }
+    work();
+    return true;
+  }
+
 private:
   void serve(const std::stop_token& stop) {
     for (;;) {
@@ -65,6 +80,12 @@ Workers& workers() {
   return shared;
 }
 
+// About a megabyte each.
+int rowsPerBand(int width) {
+  constexpr int kBandBytes = 1 << 20;
+  return std::max(1, kBandBytes / static_cast<int>(sizeof(uint32_t)) / std::max(width, 1));
+}
+
 size_t bytesOf(const std::shared_ptr<const Bitmap>& pixels) {
   return pixels ? sizeof(uint32_t) * pixels->width() * pixels->height() : 0;
 }
@@ -83,28 +104,45 @@ TexturePtr Texture::fromPixels(int width, int height, const uint8_t* rgba, float
 
 const std::shared_ptr<const Bitmap>& Texture::pixels() {
   prepare();
-  if (_unpacking.valid()) {
-    if (auto unpacked = _unpacking.get()) _pixels = std::make_shared<const Bitmap>(std::move(*unpacked));
+  if (_unpacking) {
+    using namespace std::chrono_literals;
+    const auto isDone = [](const auto& band) { return band.wait_for(0s) == std::future_status::ready; };
+    while (!std::ranges::all_of(_unpacking->bands, isDone) && workers().help()) {
+    }
+    bool isWhole = true;
+    for (auto& band : _unpacking->bands) isWhole = band.get() && isWhole;
+    if (isWhole) _pixels = std::move(_unpacking->pixels);
+    _unpacking.reset();
   }
   if (!_pixels) _pixels = std::make_shared<const Bitmap>(_makePixels());
   return _pixels;
 }
 
 bool Texture::prepare() {
-  if (_pixels || _unpacking.valid() || !_packed.valid()) return false;
+  if (_pixels || _unpacking || !_packed.valid()) return false;
   if ((_pixels = _leaving.lock())) return false;
-  const auto unpack = [packed = _packed, width = _packedWidth, height = _packedHeight] {
-    return Bitmap::unpacked(width, height, packed.get());
-  };
-  _unpacking = workers().start(unpack, true);
+  _unpacking.emplace();
+  _unpacking->pixels = std::make_shared<Bitmap>(Bitmap::unset(_packedWidth, _packedHeight));
+  const int rows = rowsPerBand(_packedWidth);
+  for (int band = 0; band * rows < _packedHeight; ++band) {
+    const auto unpack = [pixels = _unpacking->pixels, packed = _packed, band, rows] {
+      const int top = band * rows;
+      const auto& bands = packed.get();
+      return std::ssize(bands) > band &&
+             pixels->unpack(top, std::min(rows, pixels->height() - top), bands[band]);
+    };
+    _unpacking->bands.push_back(workers().start(unpack, true));
+  }
   return true;
 }
 
 bool Texture::dropPrepared() {
   using namespace std::chrono_literals;
-  if (!_unpacking.valid()) return false;
-  if (_unpacking.wait_for(0s) != std::future_status::ready) return true;
-  _unpacking = {};
+  if (!_unpacking) return false;
+  for (const auto& band : _unpacking->bands) {
+    if (band.wait_for(0s) != std::future_status::ready) return true;
+  }
+  _unpacking.reset();
   return false;
 }
 
@@ -137,21 +175,29 @@ size_t Texture::memoryBytes() const {
 
 size_t Texture::packedBytes() const {
   using namespace std::chrono_literals;
-  return _packed.valid() && _packed.wait_for(0s) == std::future_status::ready ? _packed.get().size() : 0;
+  if (!_packed.valid() || _packed.wait_for(0s) != std::future_status::ready) return 0;
+  size_t bytes = 0;
+  for (const std::string& band : _packed.get()) bytes += band.size();
+  return bytes;
 }
 
 void Texture::unload() {
   _variants.clear();
-  _unpacking = {};
+  _unpacking.reset();
   if (!_makePixels || !_pixels) return;
   if (!_packed.valid() && !_pixels->isEmpty()) {
     _packedWidth = _pixels->width();
     _packedHeight = _pixels->height();
     // The pixels are let go as soon as they are packed, not when the result is.
-    _packed =
-        workers()
-            .start([pixels = _pixels]() mutable { return std::exchange(pixels, nullptr)->packed(); }, false)
-            .share();
+    const auto pack = [pixels = _pixels]() mutable {
+      std::vector<std::string> bands;
+      const int rows = rowsPerBand(pixels->width());
+      for (int top = 0; top < pixels->height(); top += rows)
+        bands.push_back(pixels->packed(top, std::min(rows, pixels->height() - top)));
+      pixels.reset();
+      return bands;
+    };
+    _packed = workers().start(pack, false).share();
   }
   _leaving = std::exchange(_pixels, nullptr);
 }
@@ -160,7 +206,7 @@ void Texture::discard() {
   _variants.clear();
   if (!_makePixels) return;
   _pixels.reset();
-  _unpacking = {};
+  _unpacking.reset();
   _leaving.reset();
   _packed = {};
 }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,10 +56,17 @@ private:
   Size _size;
   std::function<Bitmap()> _makePixels;
   std::shared_ptr<const Bitmap> _pixels;
+  // Pixels being made from their packed bands, side by side.
+  struct Unpacking {
+    std::shared_ptr<Bitmap> pixels;
+    std::vector<std::future<bool>> bands;
+  };
+
   // Pixels that were let go while they are being packed, and may be taken back.
   std::weak_ptr<const Bitmap> _leaving;
-  std::shared_future<std::string> _packed;
-  std::future<std::optional<Bitmap>> _unpacking;
+  // In bands of rows, so that one large picture is unpacked by several threads.
+  std::shared_future<std::vector<std::string>> _packed;
+  std::optional<Unpacking> _unpacking;
   int _packedWidth = 0;
   int _packedHeight = 0;
   std::vector<Variant> _variants;

@@ -196,14 +196,15 @@ bool isSame(const Bitmap& one, const Bitmap& other) {
          std::memcmp(one.row(0), other.row(0), static_cast<size_t>(one.pitch()) * one.height()) == 0;
 }
 
+// Large enough to be packed in several bands, which are unpacked side by side.
 TEST(EngineTextures, PixelsLetGoComeBackFromTheirPackedCopyUntilItIsDiscarded) {
-  Bitmap noise(300, 200);
+  Bitmap noise(700, 900);
   uint32_t seed = 1;
   for (int y = 0; y < noise.height(); ++y)
     for (int x = 0; x < noise.width(); ++x)
       noise.row(y)[x] = (seed = seed * 1664525 + 1013904223) | 0xff000000;
   int decoded = 0;
-  Texture texture({150, 100}, [&] {
+  Texture texture({350, 450}, [&] {
     ++decoded;
     return noise;
   });
@@ -222,12 +223,20 @@ TEST(EngineTextures, PixelsLetGoComeBackFromTheirPackedCopyUntilItIsDiscarded) {
   EXPECT_EQ(decoded, 2);
 }
 
-TEST(EngineTextures, PackedPixelsOfAnotherSizeOrCutShortAreRefused) {
-  const std::string packed = Bitmap(30, 20, kRed).packed();
-  EXPECT_TRUE(isSame(*Bitmap::unpacked(30, 20, packed), Bitmap(30, 20, kRed)));
-  EXPECT_FALSE(Bitmap::unpacked(20, 30 + 1, packed));
-  EXPECT_FALSE(Bitmap::unpacked(30, 20, packed.substr(0, packed.size() / 2)));
-  EXPECT_FALSE(Bitmap::unpacked(0, 20, packed));
+TEST(EngineTextures, PackedRowsOfAnotherSizeOrCutShortAreRefused) {
+  Bitmap picture(30, 20, kRed);
+  std::fill_n(picture.row(19), 30, 0xff0000ff);
+  const std::string bottom = picture.packed(10, 10);
+  Bitmap copy = Bitmap::unset(30, 20);
+  ASSERT_TRUE(copy.unpack(0, 10, picture.packed(0, 10)));
+  ASSERT_TRUE(copy.unpack(10, 10, bottom));
+  EXPECT_TRUE(isSame(copy, picture));
+
+  EXPECT_FALSE(copy.unpack(10, 9, bottom));
+  EXPECT_FALSE(copy.unpack(15, 10, bottom));
+  EXPECT_FALSE(copy.unpack(10, 10, bottom.substr(0, bottom.size() / 2)));
+  EXPECT_FALSE(Bitmap::unset(20, 30).unpack(10, 10, bottom));
+  EXPECT_TRUE(picture.packed(15, 10).empty());
 }
 
 TEST_F(EngineDrawing, ADenseOutputTakesTheTwinAtTheSameSize) {
