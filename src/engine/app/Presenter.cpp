@@ -36,7 +36,10 @@ std::optional<std::string> softwareOpenGl(SDL_Renderer* renderer) {
 bool hasGraphicsDevice() {
 #ifdef __linux__
   std::error_code ignored;
-  if (std::filesystem::exists("/dev/nvidia0", ignored)) return true;
+  // The card's own driver, and that of a Linux within Windows.
+  for (const char* device : {"/dev/nvidia0", "/dev/dxg"}) {
+    if (std::filesystem::exists(device, ignored)) return true;
+  }
   for (const auto& device : std::filesystem::directory_iterator("/dev/dri", ignored)) {
     if (device.path().filename().string().starts_with("render")) return true;
   }
