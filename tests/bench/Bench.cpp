@@ -165,9 +165,19 @@ TEST_F(Bench, Home) {
   report("home_rss_mib", residentMib());
 }
 
+// Home again after every screen and a fight, twice: what the screens leave behind for later.
+TEST_F(Bench, HomeAfterATour) {
+  game.loginAs(players::veteran());
+  playARound();
+  playARound();
+  navigator().go(route::Home{});
+  for (int count = 0; count < 120; ++count) paintedFrame();
+  report("toured_home_rss_mib", residentMib());
+}
+
 TEST_F(Bench, Start) {
   std::vector<double> times;
-  for (int count = 0; count < 5; ++count) times.push_back(timeToTheLoginScreen() - timeToAnEmptyWindow());
+  for (int count = 0; count < 9; ++count) times.push_back(timeToTheLoginScreen() - timeToAnEmptyWindow());
   report("start_ms", percentile(times, 0.5));
 }
 
@@ -220,11 +230,17 @@ TEST_F(Bench, Idle) {
 
 TEST_F(Bench, Soak) {
   game.loginAs(players::veteran());
+  // Pictures are packed in the background: what they hold meanwhile is not growth.
+  const auto settledMib = [] {
+    std::this_thread::sleep_for(500ms);
+    return residentMib();
+  };
   for (int round = 0; round < 10; ++round) playARound();
-  const double warm = residentMib();
+  const double warm = settledMib();
   for (int round = 0; round < 50; ++round) playARound();
-  report("soak_rss_mib", residentMib());
-  report("soak_growth_percent", 100 * (residentMib() / warm - 1));
+  const double last = settledMib();
+  report("soak_rss_mib", last);
+  report("soak_growth_percent", 100 * (last / warm - 1));
 }
 
 // Says nothing but what has gone wrong.

@@ -30,7 +30,6 @@ namespace client {
 using namespace engine;
 namespace {
 
-constexpr double kStartDelay = 0.1;
 constexpr double kFadeSeconds = 0.6;
 constexpr std::array kFolders{"script", "img", "ccbi", "ccbi/skills", "fonts"};
 constexpr std::array kDesktopUserFolders{"script", "img", "ccbi/skills", "ccbi", "fonts"};
@@ -88,7 +87,8 @@ Client::Client(shell::ActionQueue& queue) : _queue(queue) {
   base::guarded([this] {
     addSearchPaths();
     showLoadingPicture();
-    scheduler().after(kStartDelay, {this, &Client::start});
+    // In the first frame, once the loading picture is on show.
+    scheduler().after(0, {this, &Client::start});
   });
 }
 

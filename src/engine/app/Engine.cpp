@@ -1,5 +1,7 @@
 #include "engine/app/Engine.h"
 
+#include <malloc.h>
+
 #include "engine/action/Action.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/NotificationCenter.h"
@@ -32,7 +34,21 @@ struct Engine::Services {
   Director director;
 };
 
-Engine::Engine(Size window) : _services(std::make_unique<Services>(window)) {}
+namespace {
+
+// Decoded pictures, the files they come from and their packed copies come and go in large blocks. Taken
+// straight from the system, each is given back when it is freed; from the heap they would leave it
+// fragmented and large.
+void mapLargeBlocks() {
+#ifdef __GLIBC__
+  constexpr int kMappedFrom = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
+}
+
+}  // namespace
+
+Engine::Engine(Size window) : _services((mapLargeBlocks(), std::make_unique<Services>(window))) {}
 
 Engine::~Engine() = default;
 

@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -52,6 +53,34 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
   }
   if (!image) return std::nullopt;
   return premultiplied(image->w, image->h, image->format->format, image->pixels, image->pitch);
+}
+
+Bitmap Bitmap::unset(int width, int height) {
+  Bitmap bitmap;
+  if (width <= 0 || height <= 0) return bitmap;
+  bitmap._width = width;
+  bitmap._height = height;
+  bitmap._pixels.resize(static_cast<size_t>(width) * height);
+  return bitmap;
+}
+
+std::string Bitmap::packed(int top, int rows) const {
+  // The fastest level: pixels are packed while the game goes on, and most pictures have large plain areas.
+  constexpr int kLevel = 1;
+  if (top < 0 || rows < 0 || top + rows > _height) return {};
+  const size_t size = static_cast<size_t>(rows) * pitch();
+  std::string bytes(ZSTD_compressBound(size), '\0');
+  const size_t used = ZSTD_compress(bytes.data(), bytes.size(), row(top), size, kLevel);
+  if (ZSTD_isError(used)) return {};
+  bytes.resize(used);
+  bytes.shrink_to_fit();
+  return bytes;
+}
+
+bool Bitmap::unpack(int top, int rows, std::string_view bytes) {
+  if (top < 0 || rows <= 0 || top + rows > _height || bytes.empty()) return false;
+  const size_t size = static_cast<size_t>(rows) * pitch();
+  return ZSTD_decompress(row(top), size, bytes.data(), bytes.size()) == size;
 }
 
 bool Bitmap::savePng(const std::string& path) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Color.h"
@@ -21,6 +22,13 @@ public:
   static Bitmap fromRgba(int width, int height, const uint8_t* rgba);
   // From the bytes of a PNG or JPEG file.
   static std::optional<Bitmap> decode(std::string_view bytes);
+  // Pixels of any colour, each of which is to be written.
+  static Bitmap unset(int width, int height);
+  // Rows squeezed losslessly, for keeping pixels that are not shown; unpacked several times faster than a
+  // picture file is decoded.
+  std::string packed(int top, int rows) const;
+  // Writes the rows back. Says false, and leaves them unset, when the bytes are not those rows packed.
+  bool unpack(int top, int rows, std::string_view bytes);
   // As seen over black. Makes the folders on the way. Logs an error when it cannot write.
   bool savePng(const std::string& path) const;
 
@@ -48,9 +56,26 @@ public:
 private:
   static uint32_t faded(uint32_t pixel, float share);
 
+  // Leaves the pixels that a vector grows by unset, so that they are written only once.
+  template <class T>
+  struct Unset : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = Unset<U>;
+    };
+    template <class U>
+    void construct(U* place) noexcept {
+      ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* place, Args&&... args) {
+      ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+  };
+
   int _width = 0;
   int _height = 0;
-  std::vector<uint32_t> _pixels;
+  std::vector<uint32_t, Unset<uint32_t>> _pixels;
 };
 
 }  // namespace engine

@@ -1,11 +1,90 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace engine {
 namespace {
 // A bar that shows another part in every frame must not fill the memory.
 constexpr size_t kMaxVariants = 256;
+
+// A few threads that pack and unpack pixels. Few, since each thread's allocations keep memory of their own.
+class Workers {
+public:
+  Workers() {
+    const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3);
+    for (int i = 0; i < count; ++i) _threads.emplace_back([this](std::stop_token stop) { serve(stop); });
+  }
+  ~Workers() {
+    for (auto& thread : _threads) thread.request_stop();
+    _wake.notify_all();
+  }
+
+  // Urgent work goes before all that is not.
+  template <class Work>
+  auto start(Work work, bool isUrgent) {
+    auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
+    auto result = task->get_future();
+    {
+      const std::lock_guard lock(_mutex);
+      _queue.insert(isUrgent ? _queue.begin() + _urgent++ : _queue.end(), [task] { (*task)(); });
+    }
+    _wake.notify_one();
+    return result;
+  }
+
+  // Runs the first urgent work on the calling thread, which has to wait for it anyway. Says whether
+  // there was any.
+  bool help() {
+    std::function<void()> work;
+    {
+      const std::lock_guard lock(_mutex);
+      if (_urgent == 0) return false;
+      work = std::move(_queue.front());
+      _queue.pop_front();
+      --_urgent;
+    }
+    work();
+    return true;
+  }
+
+private:
+  void serve(const std::stop_token& stop) {
+    for (;;) {
+      std::function<void()> work;
+      {
+        std::unique_lock lock(_mutex);
+        if (!_wake.wait(lock, stop, [this] { return !_queue.empty(); })) return;
+        work = std::move(_queue.front());
+        _queue.pop_front();
+        _urgent = std::max(_urgent, 1) - 1;
+      }
+      work();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable_any _wake;
+  std::deque<std::function<void()>> _queue;
+  int _urgent = 0;
+  // Last, so that the threads end before what they use.
+  std::vector<std::jthread> _threads;
+};
+
+Workers& workers() {
+  static Workers shared;
+  return shared;
+}
+
+// About a megabyte each.
+int rowsPerBand(int width) {
+  constexpr int kBandBytes = 1 << 20;
+  return std::max(1, kBandBytes / static_cast<int>(sizeof(uint32_t)) / std::max(width, 1));
+}
 
 size_t bytesOf(const std::shared_ptr<const Bitmap>& pixels) {
   return pixels ? sizeof(uint32_t) * pixels->width() * pixels->height() : 0;
@@ -24,8 +103,47 @@ TexturePtr Texture::fromPixels(int width, int height, const uint8_t* rgba, float
 }
 
 const std::shared_ptr<const Bitmap>& Texture::pixels() {
+  prepare();
+  if (_unpacking) {
+    using namespace std::chrono_literals;
+    const auto isDone = [](const auto& band) { return band.wait_for(0s) == std::future_status::ready; };
+    while (!std::ranges::all_of(_unpacking->bands, isDone) && workers().help()) {
+    }
+    bool isWhole = true;
+    for (auto& band : _unpacking->bands) isWhole = band.get() && isWhole;
+    if (isWhole) _pixels = std::move(_unpacking->pixels);
+    _unpacking.reset();
+  }
   if (!_pixels) _pixels = std::make_shared<const Bitmap>(_makePixels());
   return _pixels;
+}
+
+bool Texture::prepare() {
+  if (_pixels || _unpacking || !_packed.valid()) return false;
+  if ((_pixels = _leaving.lock())) return false;
+  _unpacking.emplace();
+  _unpacking->pixels = std::make_shared<Bitmap>(Bitmap::unset(_packedWidth, _packedHeight));
+  const int rows = rowsPerBand(_packedWidth);
+  for (int band = 0; band * rows < _packedHeight; ++band) {
+    const auto unpack = [pixels = _unpacking->pixels, packed = _packed, band, rows] {
+      const int top = band * rows;
+      const auto& bands = packed.get();
+      return std::ssize(bands) > band &&
+             pixels->unpack(top, std::min(rows, pixels->height() - top), bands[band]);
+    };
+    _unpacking->bands.push_back(workers().start(unpack, true));
+  }
+  return true;
+}
+
+bool Texture::dropPrepared() {
+  using namespace std::chrono_literals;
+  if (!_unpacking) return false;
+  for (const auto& band : _unpacking->bands) {
+    if (band.wait_for(0s) != std::future_status::ready) return true;
+  }
+  _unpacking.reset();
+  return false;
 }
 
 Rect Texture::pixelArea(const Rect& area) {
@@ -55,9 +173,42 @@ size_t Texture::memoryBytes() const {
   return bytes;
 }
 
+size_t Texture::packedBytes() const {
+  using namespace std::chrono_literals;
+  if (!_packed.valid() || _packed.wait_for(0s) != std::future_status::ready) return 0;
+  size_t bytes = 0;
+  for (const std::string& band : _packed.get()) bytes += band.size();
+  return bytes;
+}
+
 void Texture::unload() {
   _variants.clear();
-  if (_makePixels) _pixels.reset();
+  _unpacking.reset();
+  if (!_makePixels || !_pixels) return;
+  if (!_packed.valid() && !_pixels->isEmpty()) {
+    _packedWidth = _pixels->width();
+    _packedHeight = _pixels->height();
+    // The pixels are let go as soon as they are packed, not when the result is.
+    const auto pack = [pixels = _pixels]() mutable {
+      std::vector<std::string> bands;
+      const int rows = rowsPerBand(pixels->width());
+      for (int top = 0; top < pixels->height(); top += rows)
+        bands.push_back(pixels->packed(top, std::min(rows, pixels->height() - top)));
+      pixels.reset();
+      return bands;
+    };
+    _packed = workers().start(pack, false).share();
+  }
+  _leaving = std::exchange(_pixels, nullptr);
+}
+
+void Texture::discard() {
+  _variants.clear();
+  if (!_makePixels) return;
+  _pixels.reset();
+  _unpacking.reset();
+  _leaving.reset();
+  _packed = {};
 }
 
 }  // namespace engine

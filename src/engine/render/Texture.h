@@ -1,7 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -26,9 +30,20 @@ public:
   Rect pixelArea(const Rect& area);
   // An area of the pixels, grey or halved a number of times; kept for the next call.
   const std::shared_ptr<const Bitmap>& variant(const Rect& area, bool gray, int halvings);
+  // Of the pixels and their variants.
   size_t memoryBytes() const;
-  // Frees the pixels, if they can be made again.
+  // Of the packed copy, once it is made.
+  size_t packedBytes() const;
+  // Frees the pixels, if they can be made again. They are packed in the background the first time, and
+  // later made from that copy.
   void unload();
+  // Frees the pixels and their packed copy: they are made from the start when next drawn.
+  void discard();
+  // Starts making the pixels in the background if they come from a packed copy, so that the pictures of a
+  // screen that is being built come back side by side before it is drawn. Says whether it started.
+  bool prepare();
+  // Frees pixels that were prepared and have not been drawn. Says whether they are still being made.
+  bool dropPrepared();
 
 private:
   struct Variant {
@@ -41,6 +56,19 @@ private:
   Size _size;
   std::function<Bitmap()> _makePixels;
   std::shared_ptr<const Bitmap> _pixels;
+  // Pixels being made from their packed bands, side by side.
+  struct Unpacking {
+    std::shared_ptr<Bitmap> pixels;
+    std::vector<std::future<bool>> bands;
+  };
+
+  // Pixels that were let go while they are being packed, and may be taken back.
+  std::weak_ptr<const Bitmap> _leaving;
+  // In bands of rows, so that one large picture is unpacked by several threads.
+  std::shared_future<std::vector<std::string>> _packed;
+  std::optional<Unpacking> _unpacking;
+  int _packedWidth = 0;
+  int _packedHeight = 0;
   std::vector<Variant> _variants;
 };
 

@@ -12,8 +12,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float kDenseAbove = 1.25f;
-// Enough for the screens that a player moves between, so that coming back to one decodes nothing.
-constexpr size_t kSpareBytes = 64 << 20;
+// Pixels that nothing shows, kept as they are: enough for going back to the screen before.
+constexpr size_t kSpareBytes = 8 << 20;
+// Packed copies, which come back several times faster than their files are decoded: enough for every
+// screen that a player moves between.
+constexpr size_t kPackedBytes = 32 << 20;
+// How long pixels made ahead wait to be drawn: long enough for a screen that fades in.
+constexpr uint64_t kFramesToWait = 60;
 
 // Logs an error and gives an empty bitmap when it cannot be read.
 Bitmap decodeFile(const fs::path& file) {
@@ -55,6 +60,7 @@ TexturePtr TextureCache::load(std::string_view file) {
   Entry* entry = known == _byName.end() ? open(file) : known->second;
   if (!entry) return nullptr;
   entry->lastUse = ++_uses;
+  if (entry->texture->prepare()) _prepared.emplace_back(entry->texture, _frames);
   return entry->texture;
 }
 
@@ -75,25 +81,37 @@ TextureCache::Entry* TextureCache::open(std::string_view file) {
 }
 
 void TextureCache::removeUnused() {
-  std::vector<Entry*> unused;
-  ++_uses;
+  std::vector<Entry*> byUse;
+  const uint64_t now = ++_uses;
   for (auto& [path, entry] : _byPath) {
-    if (entry.texture.use_count() > 1) {
-      entry.lastUse = _uses;
-    } else {
-      unused.push_back(&entry);
-    }
+    if (entry.texture.use_count() > 1) entry.lastUse = now;
+    byUse.push_back(&entry);
   }
-  std::ranges::sort(unused, std::greater(), &Entry::lastUse);
-  size_t kept = 0;
-  for (Entry* entry : unused) {
-    kept += entry->texture->memoryBytes();
-    if (kept > kSpareBytes) entry->texture->unload();
+  std::ranges::sort(byUse, std::greater(), &Entry::lastUse);
+  size_t spare = 0, packed = 0;
+  for (Entry* entry : byUse) {
+    Texture& texture = *entry->texture;
+    packed += texture.packedBytes();
+    if (entry->lastUse == now) continue;
+    spare += texture.memoryBytes();
+    if (packed > kPackedBytes) {
+      texture.discard();
+    } else if (spare > kSpareBytes) {
+      texture.unload();
+    }
   }
 }
 
+void TextureCache::frameDrawn() {
+  ++_frames;
+  std::erase_if(_prepared, [this](const auto& prepared) {
+    const auto texture = prepared.first.lock();
+    return !texture || (_frames - prepared.second > kFramesToWait && !texture->dropPrepared());
+  });
+}
+
 void TextureCache::removeAll() {
-  for (auto& [path, entry] : _byPath) entry.texture->unload();
+  for (auto& [path, entry] : _byPath) entry.texture->discard();
 }
 
 void TextureCache::setOutputScale(float pixelsPerPoint) {

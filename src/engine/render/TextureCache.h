@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Service.h"
 
@@ -17,10 +18,13 @@ public:
   // Logs an error and gives nothing when the file is missing or is no picture.
   std::shared_ptr<Texture> load(std::string_view file);
   // Frees the pixels that nothing shows, but for a few megabytes of the latest, which the next screen may
-  // want again.
+  // want again. Of the others a packed copy is kept, within a budget, the latest first.
   void removeUnused();
-  // Frees the pixels of every picture; those still shown are read again.
+  // Frees the pixels of every picture, and their packed copies; those still shown are read again.
   void removeAll();
+  // Once a frame is drawn. Frees the pixels that were made ahead for pictures that have not been drawn for a
+  // while since.
+  void frameDrawn();
   // On a dense output the `@2x` twin of a picture is preferred.
   void setOutputScale(float pixelsPerPoint);
 
@@ -35,6 +39,9 @@ private:
   std::map<std::string, Entry> _byPath;
   std::map<std::string, Entry*, std::less<>> _byName;
   uint64_t _uses = 0;
+  uint64_t _frames = 0;
+  // With the frame in which each started.
+  std::vector<std::pair<std::weak_ptr<Texture>, uint64_t>> _prepared;
   // Shared with the textures, which may outlive the cache.
   std::shared_ptr<bool> _dense = std::make_shared<bool>(false);
 };

@@ -79,6 +79,7 @@ void Director::record(DrawList& quads) const {
   const double progress = _fade ? _fade->elapsed / _fade->duration : 1;
   if (const auto& shown = progress < 0.5 ? _fade->from : _scene)
     base::guarded([&] { shown->render(canvas); });
+  TextureCache::Instance().frameDrawn();
   if (!_fade) return;
   const double veil = 1 - std::abs(2 * progress - 1);
   canvas.fill({Vec2(), _screen}, _fade->color.withAlpha(static_cast<int>(std::lround(255 * veil))));

@@ -1,3 +1,6 @@
+#include <cstring>
+#include <thread>
+
 #include "Stage.h"
 #include "engine/draw/CircleMask.h"
 #include "engine/draw/ClipMask.h"
@@ -186,6 +189,54 @@ TEST_F(EngineDrawing, ASpriteKeepsItsPictureWhenItsSheetIsUnloaded) {
   FrameCache::Instance().removeSheet("img/kit/kit.plist");
   FrameCache::Instance().removeUnused();
   EXPECT_EQ(pixel(100, 100), kRed);
+}
+
+bool isSame(const Bitmap& one, const Bitmap& other) {
+  return one.bounds() == other.bounds() &&
+         std::memcmp(one.row(0), other.row(0), static_cast<size_t>(one.pitch()) * one.height()) == 0;
+}
+
+// Large enough to be packed in several bands, which are unpacked side by side.
+TEST(EngineTextures, PixelsLetGoComeBackFromTheirPackedCopyUntilItIsDiscarded) {
+  Bitmap noise(700, 900);
+  uint32_t seed = 1;
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x)
+      noise.row(y)[x] = (seed = seed * 1664525 + 1013904223) | 0xff000000;
+  int decoded = 0;
+  Texture texture({350, 450}, [&] {
+    ++decoded;
+    return noise;
+  });
+  EXPECT_TRUE(isSame(*texture.pixels(), noise));
+  texture.unload();
+  EXPECT_EQ(texture.memoryBytes(), 0);
+  for (int wait = 0; wait < 5000 && texture.packedBytes() == 0; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_GT(texture.packedBytes(), 0);
+  EXPECT_TRUE(isSame(*texture.pixels(), noise));
+  EXPECT_EQ(decoded, 1);
+
+  texture.discard();
+  EXPECT_EQ(texture.packedBytes(), 0);
+  EXPECT_TRUE(isSame(*texture.pixels(), noise));
+  EXPECT_EQ(decoded, 2);
+}
+
+TEST(EngineTextures, PackedRowsOfAnotherSizeOrCutShortAreRefused) {
+  Bitmap picture(30, 20, kRed);
+  std::fill_n(picture.row(19), 30, 0xff0000ff);
+  const std::string bottom = picture.packed(10, 10);
+  Bitmap copy = Bitmap::unset(30, 20);
+  ASSERT_TRUE(copy.unpack(0, 10, picture.packed(0, 10)));
+  ASSERT_TRUE(copy.unpack(10, 10, bottom));
+  EXPECT_TRUE(isSame(copy, picture));
+
+  EXPECT_FALSE(copy.unpack(10, 9, bottom));
+  EXPECT_FALSE(copy.unpack(15, 10, bottom));
+  EXPECT_FALSE(copy.unpack(10, 10, bottom.substr(0, bottom.size() / 2)));
+  EXPECT_FALSE(Bitmap::unset(20, 30).unpack(10, 10, bottom));
+  EXPECT_TRUE(picture.packed(15, 10).empty());
 }
 
 TEST_F(EngineDrawing, ADenseOutputTakesTheTwinAtTheSameSize) {
