@@ -36,10 +36,28 @@ DataFile readDataFile(const base::Files& files, std::filesystem::path name) {
   return {name, files.read(name)};
 }
 
-const FieldDescriptor* fieldOf(const Message& message, const std::string& name) {
+// The descriptor files may come from the data folder, and one from another version of the game can give a
+// field another type. Reflection aborts on a type that it does not expect, so each field is checked first.
+const FieldDescriptor* fieldOf(const Message& message, const std::string& name, FieldDescriptor::CppType type,
+                               bool repeated = false) {
   const auto* field = message.GetDescriptor()->FindFieldByName(name);
   if (!field) throw std::runtime_error(message.GetTypeName() + " has no field " + name);
+  if (field->cpp_type() != type || field->is_repeated() != repeated) {
+    throw std::runtime_error(fmt::format("{} is {}{}", field->full_name(),
+                                         field->is_repeated() ? "repeated " : "", field->type_name()));
+  }
   return field;
+}
+
+bool isNumber(const FieldDescriptor* field) {
+  return field && !field->is_repeated() &&
+         (field->cpp_type() == FieldDescriptor::CPPTYPE_INT32 ||
+          field->cpp_type() == FieldDescriptor::CPPTYPE_INT64);
+}
+
+std::string_view rowTypeOf(std::string_view table) {
+  return std::ranges::find(kTablesAndRowTypes, table, &std::pair<std::string_view, std::string_view>::first)
+      ->second;
 }
 
 std::vector<const FieldDescriptor*> presentFields(const Message& message) {
@@ -109,7 +127,12 @@ void AllConfig::init(const base::Files& files, const std::string& root, const st
   const DataFile data = readDataFile(files, root + "/datas/" + dataFile);
   _data->game = _data->loader.decode("Trelvonic.Config.GameConfig", data.bytes);
   if (!_data->game || data.bytes.empty()) throw base::FileError(data.name, "does not decode");
-  _version = _data->game->GetReflection()->GetString(*_data->game, fieldOf(*_data->game, "version"));
+  try {
+    _version = _data->game->GetReflection()->GetString(
+        *_data->game, fieldOf(*_data->game, "version", FieldDescriptor::CPPTYPE_STRING));
+  } catch (const std::runtime_error& mismatch) {
+    throw base::FileError(data.name, mismatch.what());
+  }
 
   _data->loader.load(root + "/pbs/IdMappingConfig.pb");
   const DataFile ids = readDataFile(files, root + "/datas/" + mappingFile);
@@ -122,6 +145,8 @@ void AllConfig::init(const base::Files& files, const std::string& root, const st
   int tableCount = 0;
   try {
     for (const auto* group : presentFields(*mapping)) {
+      if (group->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE || group->is_repeated())
+        throw std::runtime_error(group->full_name() + " is no group of tables");
       tableCount += indexGroup(group->name(), mapping->GetReflection()->GetMessage(*mapping, group));
     }
   } catch (const std::runtime_error& mismatch) {
@@ -133,15 +158,24 @@ void AllConfig::init(const base::Files& files, const std::string& root, const st
 
 int AllConfig::indexGroup(const std::string& groupName, const Message& mappingGroup) {
   const Message& game = *_data->game;
-  const Message& dataGroup = game.GetReflection()->GetMessage(game, fieldOf(game, dataGroupOf(groupName)));
+  const Message& dataGroup = game.GetReflection()->GetMessage(
+      game, fieldOf(game, dataGroupOf(groupName), FieldDescriptor::CPPTYPE_MESSAGE));
   const auto lists = presentFields(mappingGroup);
   for (const auto* list : lists) {
     RowIndex* table = findTable(list->name());
     if (!table) continue;  // Newer data may hold tables that this build does not read.
-    const auto* rows = fieldOf(dataGroup, list->name());
+    const auto* rows = fieldOf(dataGroup, list->name(), FieldDescriptor::CPPTYPE_MESSAGE, true);
+    // The views cast each row to its compiled class.
+    const std::string rowType = rows->message_type()->full_name();
+    if (rowType != fmt::format("Trelvonic.Config.{}", rowTypeOf(table->name())))
+      throw std::runtime_error(fmt::format("table {} holds {}", list->name(), rowType));
     const int rowCount = dataGroup.GetReflection()->FieldSize(dataGroup, rows);
-    const auto* id = list->message_type()->FindFieldByName("id");
-    const auto* index = list->message_type()->FindFieldByName("index");
+    const auto* entries = list->message_type();
+    const auto* id = entries ? entries->FindFieldByName("id") : nullptr;
+    const auto* index = entries ? entries->FindFieldByName("index") : nullptr;
+    if (!list->is_repeated() || !isNumber(id) || !isNumber(index))
+      throw std::runtime_error(
+          fmt::format("the entries of table {} lack a numeric id or index", list->name()));
 
     table->clear();
     for (int i = 0, size = mappingGroup.GetReflection()->FieldSize(mappingGroup, list); i < size; ++i) {

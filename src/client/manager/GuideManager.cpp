@@ -12,6 +12,7 @@
 #include "client/model/guide/GuideStep.h"
 #include "client/view/battle/BattleView.h"
 #include "client/view/component/bars/GameBottomBar.h"
+#include "client/view/component/popup/ModalPopup.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/guide/GuideLayer.h"
 #include "engine/core/NotificationCenter.h"
@@ -22,6 +23,17 @@ using GuideConfig::RangeType;
 namespace {
 
 enum class Outcome { Waits, Skipped, Shown };
+
+// Holds a flag up for as long as it lives.
+class Raised {
+public:
+  explicit Raised(bool& flag) : _flag(flag) { _flag = true; }
+  Raised(const Raised&) = delete;
+  ~Raised() { _flag = false; }
+
+private:
+  bool& _flag;
+};
 
 Guide& guide() { return Guide::Instance(); }
 
@@ -40,6 +52,25 @@ Outcome tryToShow(const GuideStep& step, Rect hole, ControllerType screen) {
   return Outcome::Shown;
 }
 
+// A popup that the mask blocks can be neither used nor closed while the step lasts, and it takes the taps in
+// the hole before the node beneath it. So it goes, unless the node is on it.
+void clearTheWayTo(const Node& target) {
+  std::vector<std::shared_ptr<ModalPopup>> inTheWay;
+  const auto search = [&](const auto& self, const Node& branch) -> void {
+    for (const NodePtr& child : branch.children()) {
+      if (!child->isVisible()) continue;
+      auto popup = std::dynamic_pointer_cast<ModalPopup>(child);
+      if (popup && !target.isWithin(*popup) && GuideLayer::blocks(*popup)) {
+        inTheWay.push_back(std::move(popup));
+      } else {
+        self(self, *child);
+      }
+    }
+  };
+  search(search, runningScene());
+  for (const auto& popup : inTheWay) popup->close();
+}
+
 Outcome pointAtComponent(const GuideStepPtr& step, ControllerType screen) {
   if (isSkippedOn(*step, screen)) return Outcome::Skipped;
   const auto& components = guide().getGuideManagerTable(screen).components;
@@ -49,6 +80,8 @@ Outcome pointAtComponent(const GuideStepPtr& step, ControllerType screen) {
 
   auto* city = ControllerFactory::Instance().getCurController<GuidedCity>();
   if (city && step->getComponentId() > 0) city->scrollToMenu(step->getComponentId());
+  if (Guide::isMatchConditionByGuideStep(*step)) clearTheWayTo(*node);
+  if (!node) return Outcome::Waits;
   const Outcome outcome = tryToShow(*step, guideRectOf(*node, *step), screen);
   if (auto* mask = dynamic_cast<GuideLayer*>(guide().getGuideLayer()); mask && outcome == Outcome::Shown) {
     mask->follow({node.get(), [node, step, mask] { mask->setMaskRect(guideRectOf(*node, *step)); }});
@@ -111,7 +144,9 @@ void GuideManager::noteTap() {
 }
 
 GuideRun GuideManager::run(std::optional<ControllerType> wanted) {
-  if (!mayRunOn(wanted)) return {};
+  // A popup that a step closes may run the guide again, which must not show the same step twice.
+  if (_isRunning || !mayRunOn(wanted)) return {};
+  const Raised running(_isRunning);
   const ControllerType screen = navigator().getCurrentControllerType();
   if (_tap && _tap->screen == screen && _tap->shownStep) return {true, _tap->shownStep};
 

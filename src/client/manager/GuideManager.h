@@ -51,6 +51,7 @@ private:
   void noteTap();
 
   std::optional<Tap> _tap;
+  bool _isRunning = false;
 };
 
 // Runs the guide. Given a screen family, only while that is the current one.

@@ -1,3 +1,5 @@
+#include <google/protobuf/descriptor.pb.h>
+
 #include "config/player.pb.h"
 #include "schema/DescriptorLoader.h"
 #include "support/core/CoreTest.h"
@@ -8,6 +10,8 @@ using namespace client;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 namespace fs = std::filesystem;
+namespace pb = google::protobuf;
+using Field = pb::FieldDescriptorProto;
 
 // Loads tables with a writable folder in front of the package.
 struct CoreTables : support::CoreTest {
@@ -29,6 +33,19 @@ struct CoreTables : support::CoreTest {
     writeMessage("all_config_data.data", "GameConfig", R"(version: "patch" gamefiledindex_7config {
         characterinitdata { id: 4 data: 40 } characterinitdata { id: 5 data: 50 } })");
     writeMessage("mapping_id_data.data", "IdMappingConfig", "mapfiledindex_7config {" + mapping + "}");
+  }
+
+  // Writes the package's descriptor file, with one field changed, into the writable folder.
+  void writeStale(const std::string& file, const std::string& message, const std::string& field,
+                  const std::function<void(Field&)>& change) {
+    pb::FileDescriptorSet set;
+    ASSERT_TRUE(set.ParseFromString(files.read("config/pbs/" + file)));
+    for (auto& type : *set.mutable_file(0)->mutable_message_type()) {
+      for (Field& candidate : *type.mutable_field()) {
+        if (type.name() == message && candidate.name() == field) change(candidate);
+      }
+    }
+    base::writeFileAtomically(writable.path() / "config/pbs" / file, set.SerializeAsString());
   }
 
   void load(const std::string& extension = ".data") {
@@ -91,6 +108,39 @@ TEST_F(CoreTables, BrokenDataIsReportedByItsFilesName) {
   EXPECT_THAT([&] { load(); }, ThrowsMessage<base::FileError>(HasSubstr("all_config_data.data")));
   writeData("all_config_data.zip", "PK");
   EXPECT_THAT([&] { load(".zip"); }, ThrowsMessage<base::FileError>(HasSubstr("all_config_data.zip")));
+}
+
+// Descriptor files in the data folder from another version of the game: reflection would abort on any of
+// them.
+TEST_F(CoreTables, StaleDescriptorsAreReportedByTheFieldThatDoesNotFit) {
+  const auto toNumber = [](Field& field) {
+    field.set_label(Field::LABEL_OPTIONAL);
+    field.set_type(Field::TYPE_INT32);
+    field.clear_type_name();
+  };
+  const auto toLevels = [](Field& field) { field.set_type_name(".Trelvonic.Config.CharLevelConfig"); };
+  const auto renamed = [](Field& field) { field.set_name("position"); };
+  const struct {
+    const char* file;
+    const char* message;
+    const char* field;
+    std::function<void(Field&)> change;
+    const char* complaint;
+  } cases[] = {
+      {"GameConfig.pb", "GameConfig", "version", toNumber, "GameConfig.version is int32"},
+      {"GameConfig.pb", "GameConfig", "gamefiledindex_7config", toNumber, "gamefiledindex_7config is int32"},
+      {"GameFiledIndex_7Config.pb", "GameFiledIndex_7Config", "characterinitdata", toNumber,
+       "characterinitdata is int32"},
+      {"GameFiledIndex_7Config.pb", "GameFiledIndex_7Config", "characterinitdata", toLevels,
+       "table characterinitdata holds Trelvonic.Config.CharLevelConfig"},
+      {"IdMappingConfig.pb", "IdMappingEntry", "index", renamed, "lack a numeric id or index"},
+  };
+  for (const auto& stale : cases) {
+    SCOPED_TRACE(std::string(stale.message) + "." + stale.field);
+    fs::remove_all(writable.path());
+    writeStale(stale.file, stale.message, stale.field, stale.change);
+    EXPECT_THAT([&] { load(); }, ThrowsMessage<base::FileError>(HasSubstr(stale.complaint)));
+  }
 }
 
 }  // namespace

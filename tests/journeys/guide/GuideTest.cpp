@@ -157,10 +157,31 @@ TEST_F(FrameworkJourney, AGuideStepWaitsForItsConditionItsNodeAndTheTouchFlag) {
   EXPECT_FALSE(_executeNewBird().isShown) << "a skipped last step ends the run";
 }
 
+// Under the mask, a popup that was open could be neither used nor closed, and it took the taps in the hole.
+TEST_F(FrameworkJourney, AStepClosesThePopupsThatItsMaskWouldBlockButNotAnAlert) {
+  const auto popups = [] {
+    return support::sight::shownNodes([](const Node& node) { return node.name() == "TextPopup"; }).size();
+  };
+  startGuide({"component_id: 1", "component_id: 2"});
+  runningScene().addChildView(PopupView::createTextPopup("出征吗？", {}))->growIn();
+  EXPECT_TRUE(_executeNewBird().isShown);
+  EXPECT_EQ(popups(), 0);
+  game.tap("button1");
+  EXPECT_EQ(taps, 1);
+
+  startGuide({"component_id: 2"});
+  runningScene().addChildView(PopupView::createTextPopup("网络不稳。", {}, true))->growIn();
+  EXPECT_TRUE(_executeNewBird().isShown);
+  EXPECT_EQ(popups(), 1);
+  game.tap("leftMenuItem");
+  EXPECT_EQ(popups(), 0);
+}
+
 TEST_F(FrameworkJourney, ANewFeatureConfirmedAtHomeLeavesNoUnseenLayerWhenTheNextStepIsElsewhere) {
-  startGuide({"ui_id: 2 frame_type: 1 range_type: 2 newsystem_jump: 1 newsystem_title: '点将台' "
-              "newsystem_text: '点将台已经建成。'",
-              "range_type: 2"});
+  startGuide(
+      {"ui_id: 2 frame_type: 1 range_type: 2 newsystem_jump: 1 newsystem_title: '点将台' "
+       "newsystem_text: '点将台已经建成。'",
+       "range_type: 2"});
   navigator().go(route::Home{});
   game.waitForHome();
   game.waitFor("GuidePopup");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "base/Date.h"
 #include "base/Random.h"
 #include "client/app/Client.h"
@@ -25,7 +27,7 @@ struct Game::Process {
       : files(contentFolder(), game.writableFolder()),
         keyValues(game.writableFolder() / "settings.json"),
         credentials(game.writableFolder() / "private"),
-        connection(game.server.transport),
+        connection(game.line ? *game.line : game.server.transport),
         engine(game.window) {}
 
   base::Random random{1};
@@ -70,6 +72,7 @@ void Game::editPlayer(const players::Edit& edit) {
 }
 
 void Game::step(double seconds) {
+  if (keepsRealTime) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   deviceTime.advance(seconds);
   server.tick(seconds);
   Driver::step(seconds);

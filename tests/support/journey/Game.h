@@ -31,6 +31,8 @@ public:
   // `loginAs` ends on a home screen that takes touches, and skips its list of activities. This stops at
   // the arrival and skips nothing.
   void arriveAs(const StandinHost::Account& account);
+  // With a pass that the test has had from the server already.
+  void arriveAs(const StandinHost::Account& account, const StandinHost::Pass& pass);
   // Until the home screen's first second is over.
   void waitForHome();
   // On the login screen: the first waits for the board; the second closes the account panels and enters.
@@ -58,10 +60,14 @@ public:
 
   // These are read when the client starts.
   engine::Size window = engine::Engine::kDesignSize;
+  // The client's line to a server in another process; by default it reaches `server`.
+  shell::Transport* line = nullptr;
   FakeDevice device;
   shell::ChannelManager channels;
 
   base::DeviceTime deviceTime;
+  // Each frame also waits for its time to pass on the wall clock, for a server that keeps that clock.
+  bool keepsRealTime = false;
   StandinHost server;
 
 protected:

@@ -14,14 +14,16 @@ void Game::loginAs(const StandinHost::Account& account) {
 }
 
 void Game::waitForHome() {
-  waitUntil([this] { return shows("HomeView") && !node("HomeView").childByName("homeEntryMask"); }, 5, "the home screen");
+  waitUntil([this] { return shows("HomeView") && !node("HomeView").childByName("homeEntryMask"); }, 5,
+            "the home screen");
   settle();
 }
 
-void Game::arriveAs(const StandinHost::Account& account) {
+void Game::arriveAs(const StandinHost::Account& account) { arriveAs(account, server.passFor(account)); }
+
+void Game::arriveAs(const StandinHost::Account& account, const StandinHost::Pass& pass) {
   if (!isStarted() || !shows("LoginView")) launch();
   _account = account;
-  const auto pass = server.passFor(account);
   client::Account& stored = client::gameData().getCurrentAccount();
   stored.setName(pass.user);
   stored.setPassword(pass.key);

@@ -30,12 +30,22 @@ pid_t spawn(std::vector<std::string> words, int output) {
 
 }  // namespace
 
-StandinProcess::StandinProcess(const std::filesystem::path& dataFolder, std::vector<std::string> flags) {
-  flags.insert(flags.begin(), {base::programFolder() / "trelvonic-standin", "--data-dir", dataFolder,
-                               "--gate-port=0", "--game-port=0", "--http-port=0"});
+StandinProcess::StandinProcess(const std::filesystem::path& dataFolder, std::vector<std::string> flags)
+    : _command(std::move(flags)) {
+  _command.insert(_command.begin(), {base::programFolder() / "trelvonic-standin", "--data-dir", dataFolder});
+  start();
+}
+
+void StandinProcess::start() {
+  if (_process != 0) throw std::logic_error("the stand-in server runs already");
+  std::vector<std::string> words = _command;
+  for (const auto& [flag, port] :
+       {std::pair{"--gate-port=", _gatePort}, {"--game-port=", _gamePort}, {"--http-port=", _httpPort}}) {
+    words.push_back(flag + std::to_string(port));
+  }
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the stand-in server");
-  _process = spawn(std::move(flags), ends[1]);
+  _process = spawn(std::move(words), ends[1]);
   close(ends[1]);
 
   FILE* output = fdopen(ends[0], "r");
@@ -49,10 +59,16 @@ StandinProcess::StandinProcess(const std::filesystem::path& dataFolder, std::vec
 
 bool StandinProcess::stop() {
   if (_process == 0) return false;
-  kill(_process, SIGTERM);
+  ::kill(_process, SIGTERM);
   int status = -1;
   waitpid(std::exchange(_process, 0), &status, 0);
   return status == 0;
+}
+
+void StandinProcess::kill() {
+  if (_process == 0) return;
+  ::kill(_process, SIGKILL);
+  waitpid(std::exchange(_process, 0), nullptr, 0);
 }
 
 }  // namespace support

@@ -22,8 +22,13 @@ public:
 
   // Whether it ended cleanly.
   bool stop();
+  // Ends it at once, as a crash or a pulled plug would: whatever it has not written is lost.
+  void kill();
+  // Starts it again on the same folder and ports, after `stop` or `kill`. Throws when it does not start.
+  void start();
 
 private:
+  std::vector<std::string> _command;
   pid_t _process = 0;
   int _gatePort = 0;
   int _gamePort = 0;

@@ -188,6 +188,9 @@ void Battle::onBattleResult(std::shared_ptr<const proto::NormalBattleResult> rec
 }
 
 void Battle::onServerBattleResult(const proto::FightResult& reply) {
+  // The arena's result comes inside the arena's own answer, which has what its sheet shows.
+  if (_fightType == proto::PVP_REAL_TIME)
+    return base::log::warning("A bare fight result in the arena is ignored");
   const BattleOutcome outcome{_fightType, fight::keep(reply), nullptr, holdSyncOf(reply)};
   replay(recordOf(outcome), &outcome);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "base/Saturating.h"
 #include "client/common/Clock.h"
 #include "client/common/EventType.h"
 #include "client/config/AllConfig.h"
@@ -34,7 +35,9 @@ BossWindows readWindows() {
 void takePlusCards(Boss& boss, const google::protobuf::RepeatedPtrField<proto::BossBonusCard>& entries) {
   if (entries.empty()) return;
   std::vector<Boss::PlusCard> cards;
-  for (const auto& entry : entries) cards.push_back({entry.card() * 100 + 1, entry.per() / 100.0});
+  for (const auto& entry : entries) {
+    cards.push_back({base::saturatedSum(base::saturatedProduct(entry.card(), 100), 1), entry.per() / 100.0});
+  }
   boss.setExtPlusCards(std::move(cards));
 }
 

@@ -1,5 +1,6 @@
 #include "client/model/draw/Mall.h"
 
+#include "base/Saturating.h"
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Net.h"
@@ -16,7 +17,8 @@ constexpr int kFirstRebateId = 1001;
 constexpr int kInstalments = 3;
 
 bool isFreeDrawDue(int64_t lastTime, InitData intervalMinutes) {
-  return lastTime + initData(intervalMinutes) * base::kMinute <= Clock::Instance().getCurServerUtcTime();
+  return base::saturatedSum(lastTime, initData(intervalMinutes) * base::kMinute) <=
+         Clock::Instance().getCurServerUtcTime();
 }
 
 }  // namespace

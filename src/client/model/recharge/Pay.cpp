@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "base/Saturating.h"
 #include "client/common/Clock.h"
 #include "client/config/GameInitConfig.h"
 #include "client/framework/Localization.h"
@@ -76,7 +77,8 @@ void onPaySuccess(const std::string& order, const Commodity* goods) {
 std::string receiptText(const proto::PlatformOrderResultS2C& result) {
   if (result.vip() <= 0) {
     return _tr("charge_success_for_money_%{count}",
-               {{"count", result.money() + result.point() + result.firstpoint()}});
+               {{"count", base::saturatedSum(base::saturatedSum(result.money(), result.point()),
+                                             result.firstpoint())}});
   }
   const int64_t days =
       base::ceilDiv(Clock::Instance().DiffWithServerTime(player().getVipEndTime()), base::kDay);

@@ -149,7 +149,8 @@ void Shop::setTipsNewData(ShopCurViewType type, bool isNew) {
 
 Shop::Opening Shop::checkShopOpen(ShopCurViewType type) const {
   const int64_t now = Clock::Instance().getCurServerUtcTime();
-  return {getOpenTime(type) <= now && now < getCloseTime(type), getCloseTime(type) - now};
+  return {getOpenTime(type) <= now && now < getCloseTime(type),
+          Clock::Instance().DiffWithServerTime(getCloseTime(type))};
 }
 
 bool Shop::getTipsFlag(ShopCurViewType type) const {

@@ -3,6 +3,7 @@
 #include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/guide/GuideStep.h"
+#include "client/view/component/popup/ModalPopup.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/action/Actions.h"
 #include "engine/draw/ColorLayer.h"
@@ -10,6 +11,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/widget/Widget.h"
 
 namespace client {
 using namespace engine;
@@ -35,6 +37,14 @@ constexpr int kEffectZ = -1;
 // Either spinner keeps the tap from the button in the hole, so the step is not done.
 bool isWaitingForServer() { return runningScene().isLoading() || runningScene().find("Loading"); }
 
+bool answersThroughMask(const Node& branch) {
+  const auto* widget = dynamic_cast<const Widget*>(&branch);
+  if (widget && widget->isTouchEnabled() && widget->touchPriority() < kBlockPriority) return true;
+  return std::ranges::any_of(branch.children(), [](const NodePtr& child) {
+    return child->isVisible() && answersThroughMask(*child);
+  });
+}
+
 float bubbleHeight(Rect hole) {
   const float centre = hole.center().y, screen = screenSize().height;
   if (centre <= 0 || centre >= screen) return screen / 3 + kBubbleLift;
@@ -57,6 +67,10 @@ GuideLayer::GuideLayer(const GuideStep& step, Rect hole)
   showEffect(step.getEffectType());
   listen();
   setGuideTouchEnabled(Guide::Instance().getGuideLayerTouchEnabled().value_or(true));
+}
+
+bool GuideLayer::blocks(const ModalPopup& popup) {
+  return popup.touchPriority() >= kBlockPriority && !answersThroughMask(popup);
 }
 
 void GuideLayer::setMaskRect(Rect hole) {

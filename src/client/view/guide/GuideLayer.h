@@ -4,11 +4,16 @@
 
 namespace client {
 
+class ModalPopup;
+
 // Darkens the screen but for a hole, through which alone taps pass, with a finger on it and the adviser's
 // words beside it. Without a hole, a tap anywhere moves on.
 class GuideLayer : public GuideStepLayer {
 public:
   GuideLayer(const GuideStep& step, engine::Rect hole);
+
+  // Whether the mask keeps every touch from the popup. One-button alerts, for one, stay answerable.
+  static bool blocks(const ModalPopup& popup);
 
   int getStepId() const { return _stepId; }
   bool belongsToWeakStep() const override { return _isWeak; }

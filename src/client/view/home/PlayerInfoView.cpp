@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
+#include "base/Saturating.h"
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
@@ -99,7 +100,8 @@ void PlayerInfoView::updateWithPlayer(const Player& lord) {
   write("lableId", Player::pidToCode(lord.getId()));
   write("lableLevel", to_string(lord.getLevel()));
   write("lableExp", to_string(lord.getExperience()));
-  write("lableNeedExp", nextLevel ? to_string(nextLevel->totalexp() - lord.getExperience()) : "--");
+  write("lableNeedExp",
+        nextLevel ? to_string(base::saturatedDifference(nextLevel->totalexp(), lord.getExperience())) : "--");
   write("lableWallBlood", to_string(level.gate_hp()));
   write("labelYingzhaiBlood", to_string(level.gate2_hp()));
   write("lableCoin", to_string(lord.getCoin()));

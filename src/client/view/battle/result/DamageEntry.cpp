@@ -1,5 +1,7 @@
 #include "client/view/battle/result/DamageEntry.h"
 
+#include "base/Date.h"
+#include "base/Saturating.h"
 #include "client/view/battle/token/BattleCardView.h"
 #include "client/view/component/controls/ProgressBarView.h"
 #include "engine/text/BitmapLabel.h"
@@ -44,9 +46,9 @@ DamageEntry::DamageEntry(const BattleCardPtr& card, int64_t value, int64_t large
   number->setPosition(column.numberX, kNumberY);
   if (value <= 0 || largest <= 0) return;
 
-  const int64_t step = (value + kCountSteps - 1) / kCountSteps;
+  const int64_t step = base::ceilDiv(value, kCountSteps);
   bar->setUpdateCallback({this, [=, count = std::make_shared<int64_t>()] {
-                            *count = std::min(*count + step, value);
+                            *count = std::min(base::saturatedSum(*count, step), value);
                             number->setText(std::to_string(*count));
                           }});
   bar->startProgressing({this, [=] { number->setText(std::to_string(value)); }}, 0, 100.0 * value / largest);

@@ -1,5 +1,6 @@
 #include "client/view/component/popup/BonusPopup.h"
 
+#include "base/Saturating.h"
 #include "client/common/Clock.h"
 #include "client/framework/Localization.h"
 #include "client/helper/ccbHelper.h"
@@ -37,9 +38,10 @@ void BonusPopup::startCountdown() {
   const auto next = static_cast<size_t>(player().getOnlineRewardCount());
   if (next >= gifts.size()) return _startReward->setEnabled(false);
 
-  const int64_t elapsed = Clock::Instance().getCurServerUtcTime() - player().getOnlineRewardStartTime() +
-                          player().getOnlineRewardTime();
-  _remaining = gifts[next].time - elapsed;
+  const int64_t elapsed = base::saturatedSum(
+      base::saturatedDifference(Clock::Instance().getCurServerUtcTime(), player().getOnlineRewardStartTime()),
+      player().getOnlineRewardTime());
+  _remaining = base::saturatedDifference<int64_t>(gifts[next].time, elapsed);
   if (_remaining <= 0) return;
 
   showRemaining();

@@ -1,5 +1,6 @@
 #include "client/view/scenario/stage/SweepLoot.h"
 
+#include "base/Saturating.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Props.h"
 #include "client/model/package/Package.h"
@@ -17,7 +18,7 @@ int64_t unitsGained(const Sync::ItemChange& change) {
   if (change.action() == Sync::Add) return change.object().count();
   if (change.action() != Sync::Update) return 0;
   const auto stack = package().getPropsById(change.object().id());
-  return change.object().count() - (stack ? stack->getCount() : 0);
+  return base::saturatedDifference<int64_t>(change.object().count(), stack ? stack->getCount() : 0);
 }
 
 }  // namespace
@@ -41,10 +42,10 @@ SweepLoot SweepLoot::from(const Sync& sync, const Purse& before) {
   gainNewcomers(sync.card());
   if (sync.has_common()) {
     const auto& now = sync.common();
-    loot.coin = now.coin() - before.coin;
-    loot.experience = now.experience() - before.experience;
-    gain(kRewardMoney, now.money() + now.point() - before.money);
-    gain(kRewardCardSoul, now.jianghun() - before.cardSoul);
+    loot.coin = base::saturatedDifference<int64_t>(now.coin(), before.coin);
+    loot.experience = base::saturatedDifference<int64_t>(now.experience(), before.experience);
+    gain(kRewardMoney, base::saturatedDifference(base::saturatedSum(now.money(), now.point()), before.money));
+    gain(kRewardCardSoul, base::saturatedDifference<int64_t>(now.jianghun(), before.cardSoul));
   }
   for (const auto& change : sync.item()) gain(change.object().type_id(), unitsGained(change));
   gainNewcomers(sync.equipment());
