@@ -32,7 +32,6 @@ class Files : public Service<Files> {
 public:
   explicit Files(std::filesystem::path package, std::filesystem::path writable = {});
 
-  const std::filesystem::path& packageFolder() const { return _package; }
   const std::filesystem::path& writableFolder() const { return _writable; }
 
   // Earlier paths win. A relative path lies in the package.

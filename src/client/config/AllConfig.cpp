@@ -1,7 +1,6 @@
 #include "client/config/AllConfig.h"
 
 #include "base/Files.h"
-#include "config/player.pb.h"
 #include "shell/device/Device.h"
 
 namespace client {
