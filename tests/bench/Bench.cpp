@@ -6,9 +6,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <fstream>
 #include <thread>
 
+#include "base/Files.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
@@ -55,27 +57,38 @@ pid_t spawn(std::vector<std::string> words) {
   return process;
 }
 
-double timeToTheLoginScreen() {
-  const support::TempFolder folder;
-  const auto log = folder.path() / "trelvonic.log";
-  const auto isOnShow = [&] {
-    return exists(log) && base::readFile(log).find("First frame of SceneWithTopBottom") != std::string::npos;
-  };
-  pid_t game = 0;
+// From the process's start until `isUp` says so; then it is ended. Both figures wait in the same way, so that
+// what the waiting costs falls out of their difference.
+double timeUntil(std::vector<std::string> command, const std::function<bool()>& isUp) {
+  pid_t process = 0;
   const double time = millisecondsOf([&] {
-    game = spawn({base::programFolder() / "trelvonic", "--data-dir", folder.path(), "--window", "640x960"});
-    while (!isOnShow()) {
-      if (waitpid(game, nullptr, WNOHANG) != 0) throw std::runtime_error("The game ended while it started");
+    process = spawn(std::move(command));
+    while (!isUp()) {
+      if (waitpid(process, nullptr, WNOHANG) != 0)
+        throw std::runtime_error("The program ended while it started");
       std::this_thread::sleep_for(1ms);
     }
   });
-  kill(game, SIGTERM);
-  waitpid(game, nullptr, 0);
+  kill(process, SIGTERM);
+  waitpid(process, nullptr, 0);
   return time;
 }
 
+double timeToTheLoginScreen() {
+  const support::TempFolder folder;
+  const auto log = folder.path() / "trelvonic.log";
+  return timeUntil(
+      {base::programFolder() / "trelvonic", "--data-dir", folder.path(), "--window", "640x960"}, [&] {
+        return exists(log) &&
+               base::readFile(log).find("First frame of SceneWithTopBottom") != std::string::npos;
+      });
+}
+
+// A program that opens an SDL window of the same size, says so in a file and waits.
 double timeToAnEmptyWindow() {
-  return millisecondsOf([] { waitpid(spawn({"/proc/self/exe", kOpenEmptyWindow}), nullptr, 0); });
+  const support::TempFolder folder;
+  const auto mark = folder.path() / "open";
+  return timeUntil({"/proc/self/exe", kOpenEmptyWindow, mark}, [&] { return exists(mark); });
 }
 
 class Bench : public BattleJourney {
@@ -216,16 +229,32 @@ TEST_F(Bench, FullLoad) {
          }));
 }
 
+double processorSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + time.tv_nsec / 1e9;
+}
+
+// The frames come at their own pace on the wall clock, as the window's loop gives them, and whatever the
+// process does meanwhile on any thread counts.
 TEST_F(Bench, Idle) {
   constexpr int kFrames = 600;
   game.loginAs(players::veteran());
   visit([] { navigator().go(route::System{}); });
   game.advance(60);
   paintedFrame();
-  const double busy = millisecondsOf([this] {
-    for (int count = 0; count < kFrames; ++count) paintedFrame();
-  });
-  report("idle_cpu_percent", 100 * busy / (1000 * kFrames * scheduler().frameInterval()));
+  std::this_thread::sleep_for(1s);  // Pictures are packed in the background after a screen switch.
+  const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(scheduler().frameInterval()));
+  const double busyBefore = processorSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  auto due = start;
+  for (int count = 0; count < kFrames; ++count) {
+    paintedFrame();
+    std::this_thread::sleep_until(due += interval);
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  report("idle_cpu_percent", 100 * (processorSeconds() - busyBefore) / wall);
 }
 
 TEST_F(Bench, Soak) {
@@ -256,8 +285,10 @@ class FailurePrinter : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", false);
   setenv("SDL_AUDIODRIVER", "dummy", false);
-  if (argc == 2 && argv[1] == std::string_view(client::kOpenEmptyWindow)) {
+  if (argc == 3 && argv[1] == std::string_view(client::kOpenEmptyWindow)) {
     const engine::Window window("", engine::Engine::kDesignSize);
+    base::writeFileAtomically(argv[2], "");
+    pause();
     return EXIT_SUCCESS;
   }
   testing::InitGoogleTest(&argc, argv);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/input/Keyboard.h"
@@ -90,7 +91,11 @@ protected:
 private:
   template <class T>
   static bool is(const engine::Node& node) {
-    return dynamic_cast<const T*>(&node) != nullptr;
+    if constexpr (std::is_base_of_v<T, engine::Node>) {
+      return true;
+    } else {
+      return dynamic_cast<const T*>(&node) != nullptr;
+    }
   }
 
   engine::Node& pick(const sight::NodeTest& test, size_t index, const std::string& what) const;
