@@ -23,8 +23,19 @@ constexpr char kPiece[] = "equipment {} of {} at level {}";
 constexpr char kStack[] = "item {} x {}";
 constexpr char kPurse[] = "level {} and {}, gold {}, coin {}, loyalty {}, souls {}, points {} {} {}";
 
-double setting(const char* name) {
+const char* setting(const char* name) {
   const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
+}
+
+// Read whole, as a double would round the larger seeds and the run would not repeat.
+uint64_t seedSetting() {
+  const char* value = setting("TRELVONIC_SEED");
+  return value ? std::stoull(value) : 1;
+}
+
+double lengthSetting() {
+  const char* value = setting("TRELVONIC_LENGTH");
   return value ? std::stod(value) : 1;
 }
 
@@ -65,7 +76,7 @@ Holdings holdingsIn(const proto::PlayerBaseInformation& state) {
 }  // namespace
 
 // A sanitizer ends the program without a word from the test, so the seed is told beforehand too.
-Robustness::Robustness() : seed(static_cast<uint64_t>(setting("TRELVONIC_SEED"))), dice(seed) {
+Robustness::Robustness() : seed(seedSetting()), dice(seed) {
   fmt::print(stderr, "TRELVONIC_SEED={}\n", seed);
   if (std::getenv("TRELVONIC_VERBOSE")) base::log::setConsoleLevel(base::log::Level::Debug);
 }
@@ -74,7 +85,7 @@ Robustness::~Robustness() {
   if (HasFailure()) fmt::print(stderr, "Failed with TRELVONIC_SEED={}\n", seed);
 }
 
-int Robustness::scaled(int length) { return static_cast<int>(length * setting("TRELVONIC_LENGTH")); }
+int Robustness::scaled(int length) { return static_cast<int>(length * lengthSetting()); }
 
 void Robustness::expectTheServersState() {
   EXPECT_THAT(clientsHoldings(),
