@@ -52,6 +52,11 @@ void startFight(Game& game) {
   game.tap("btnStartBattle");
 }
 
+void showResult(Game& game) {
+  startFight(game);
+  game.fightToTheEnd();
+}
+
 void openEditor(Game& game) {
   navigator().go(route::FormationEditor{proto::BATTLE_INDEX_NORMAL_1});
   game.advance(1.5);
@@ -64,6 +69,7 @@ const Screen kScreens[] = {{"Login", awaitLogin},
                            {"System", go<route::System>},
                            {"Preview", openPreview},
                            {"Fight", startFight},
+                           {"Result", showResult},
                            {"FormationEditor", openEditor}};
 
 class RobustnessToMessages : public Robustness, public testing::WithParamInterface<Screen> {
