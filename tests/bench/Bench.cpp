@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "base/Files.h"
+#include "client/framework/Net.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
@@ -152,6 +153,18 @@ protected:
     return record;
   }
 
+  // The first stage's battle, with the server's check already in hand, so that only the entering counts.
+  double visitTheBattle() {
+    const base::Owner listener;
+    fight::Check check;
+    net().registMsgCallback<proto::FightErrorBS2CS>(
+        &listener, [&](const proto::FightErrorBS2CS& reply) { check = fight::keep(reply); });
+    const StagePtr stage = Scenario::Instance().getStageById(Scenario::kFirstStageId);
+    Scenario::Instance().reqPVEFightCheck(stage);
+    game.waitUntil([&] { return check != nullptr; }, 2, "the fight check");
+    return visit([&] { navigator().go(route::Battle{fight::Stage{check, stage}}); });
+  }
+
   // Every screen and a fight. A day passes first, which brings back stamina and tries.
   void playARound() {
     game.server.skip(24 * 3600);
@@ -206,7 +219,11 @@ TEST_F(Bench, ScreenSwitches) {
   game.loginAs(players::veteran());
   double longest = 0;
   for (const auto& enter : entrances()) visit(enter);
+  visitTheBattle();
+  navigator().go(route::Home{});
+  game.advance(1);
   for (const auto& enter : entrances()) longest = std::max(longest, visit(enter));
+  longest = std::max(longest, visitTheBattle());
   report("screen_switch_max_ms", longest);
 }
 
