@@ -218,12 +218,11 @@ TEST_F(Bench, BattleFrames) {
 TEST_F(Bench, ScreenSwitches) {
   game.loginAs(players::veteran());
   double longest = 0;
-  for (const auto& enter : entrances()) visit(enter);
+  // The battle goes first: the campaign then shows the chapter of the stage fought, on both rounds alike.
   visitTheBattle();
-  navigator().go(route::Home{});
-  game.advance(1);
-  for (const auto& enter : entrances()) longest = std::max(longest, visit(enter));
+  for (const auto& enter : entrances()) visit(enter);
   longest = std::max(longest, visitTheBattle());
+  for (const auto& enter : entrances()) longest = std::max(longest, visit(enter));
   report("screen_switch_max_ms", longest);
 }
 
