@@ -5,14 +5,14 @@ class Message;
 }
 
 // Declares every message and shared structure, so that a header can name one without its definition.
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 #define TRELVONIC_MESSAGE(id, Name) class Name;
 #include "schema/Messages.inc"
 #undef TRELVONIC_MESSAGE
 #include "schema/Structures.inc"
-}  // namespace Trelvonic::Protocal
+}  // namespace Trelvonic::Protocol
 
-namespace proto = Trelvonic::Protocal;
+namespace proto = Trelvonic::Protocol;
 
 namespace schema {
 

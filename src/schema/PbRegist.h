@@ -8,7 +8,7 @@
 // The registry of the game protocol: packs and unpacks message bodies by id.
 namespace schema::PbRegist {
 
-inline constexpr std::string_view DefaultPackageName = "Trelvonic.Protocal.";
+inline constexpr std::string_view DefaultPackageName = "Trelvonic.Protocol.";
 
 const std::map<int, std::string_view>& namesById();
 

@@ -39,7 +39,7 @@ SCHEMA = {
           optional Side side = 7;
         }""",
     "proto/config/tables.txt": "2 Unit\n3 CharacterInitData\n" + "".join(f"1 {name}\n" for name in RESOURCE_TABLES),
-    "proto/protocol/login.proto": 'syntax = "proto2"; package Trelvonic.Protocal; message Login {}',
+    "proto/protocol/login.proto": 'syntax = "proto2"; package Trelvonic.Protocol; message Login {}',
     "proto/protocol/messages.txt": "1004 Login\n",
 }
 UNITS, ART, TEXTS = "content/a/tables/unit.textproto", "content/a/art.txt", "content/a/texts.txt"

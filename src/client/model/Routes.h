@@ -9,7 +9,7 @@
 #include "client/model/battle/BattleStart.h"
 #include "client/model/shop/ShopCurViewType.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 enum BattleIndex : int;
 }
 
@@ -68,7 +68,7 @@ struct Battle {
 // The full-screen editor of one saved formation.
 struct FormationEditor {
   static constexpr auto kind = ControllerType::BATTLE_FORMATION_CONTROLLER;
-  Trelvonic::Protocal::BattleIndex slot;
+  Trelvonic::Protocol::BattleIndex slot;
   bool isAttacker = true;
 };
 

@@ -3,7 +3,7 @@
 #include "protocol/formation.pb.h"
 #include "standin/core/Feature.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class CardPositions;
 }
 

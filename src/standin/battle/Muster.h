@@ -4,7 +4,7 @@
 #include "schema/Messages.h"
 #include "standin/battle/Army.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class BattleFormation;
 }
 

@@ -4,7 +4,7 @@
 
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class Card;
 }
 

@@ -95,7 +95,7 @@ TEST_F(CoreNet, EveryRegisteredMessageHasAClassAndADescriptorFile) {
   for (const auto& [id, name] : PbRegist::namesById()) {
     const auto message = PbRegist::unpack(id, "");
     ASSERT_TRUE(message) << name;
-    EXPECT_EQ(message->GetTypeName(), fmt::format("Trelvonic.Protocal.{}", name));
+    EXPECT_EQ(message->GetTypeName(), fmt::format("Trelvonic.Protocol.{}", name));
     EXPECT_TRUE(files.exists(fmt::format("pbs/{}.pb", name)));
   }
 }

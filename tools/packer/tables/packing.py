@@ -12,7 +12,7 @@ from .rows import encode
 from .schema import compile_protos, descriptor_set
 
 GROUPS = range(1, 13)
-PROTOCOL_PACKAGE = "Trelvonic.Protocal"
+PROTOCOL_PACKAGE = "Trelvonic.Protocol"
 COMMON_DEFINITIONS = "config/array.proto"
 LANGUAGE_ROW, TRADITIONAL = 24, 2
 

@@ -10,7 +10,7 @@
 #include "client/model/achievement/AchievementData.h"
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 enum AchievementClaim_State : int;
 }
 

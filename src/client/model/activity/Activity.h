@@ -11,10 +11,10 @@
 #include "client/model/boss/BossList.h"
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class DrawCardRebateList;
 class ExchangeRecords;
-}  // namespace Trelvonic::Protocal
+}  // namespace Trelvonic::Protocol
 
 namespace client {
 

@@ -6,7 +6,7 @@
 #include "client/model/draw/RebateRecord.h"
 #include "client/model/item/Reward.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class DrawCardRebateList;
 }
 

@@ -5,7 +5,7 @@
 
 #include "schema/AllConfig.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class ExchangeRecords;
 }
 

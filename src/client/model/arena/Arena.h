@@ -9,10 +9,10 @@
 #include "client/model/arena/ArenaSchedule.h"
 #include "client/model/battle/BattleStart.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class CardPositions;
 class PVPArenaData;
-}  // namespace Trelvonic::Protocal
+}  // namespace Trelvonic::Protocol
 
 namespace client {
 

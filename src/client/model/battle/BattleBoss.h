@@ -4,7 +4,7 @@
 
 #include "client/model/battle/BattleCells.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class PlayerFightBaseData;
 }
 
@@ -13,7 +13,7 @@ namespace client {
 // The one pool of hit points that all cards of a boss share. Its bar stands in place of the red wall.
 class BattleBoss {
 public:
-  explicit BattleBoss(const Trelvonic::Protocal::PlayerFightBaseData& side);
+  explicit BattleBoss(const Trelvonic::Protocol::PlayerFightBaseData& side);
 
   BattleSide getGroup() const { return _group; }
   double getHp() const { return _hp; }

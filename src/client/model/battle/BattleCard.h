@@ -9,7 +9,7 @@
 #include "client/model/item/Card.h"
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class NormalBattleResult_Card;
 }
 

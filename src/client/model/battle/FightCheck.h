@@ -3,7 +3,7 @@
 #include "protocol/fight_type.pb.h"
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class FightMap;
 }
 

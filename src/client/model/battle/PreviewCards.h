@@ -4,7 +4,7 @@
 #include "client/model/player/PlayerTalents.h"
 #include "protocol/fight_type.pb.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class FightErrorBS2CS_Info;
 }
 

@@ -4,7 +4,7 @@
 #include "client/model/battle/BattleStart.h"
 #include "protocol/fight_type.pb.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class PVPArenaTarget;
 }
 

@@ -8,7 +8,7 @@
 #include "base/Date.h"
 #include "schema/AllConfig.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class BossRank;
 }
 

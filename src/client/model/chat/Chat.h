@@ -8,7 +8,7 @@
 #include "client/model/chat/ChatListener.h"
 #include "client/model/chat/ChatMessage.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class SharedReport;
 }
 

@@ -7,7 +7,7 @@
 #include "client/model/collection/CollectionEquipment.h"
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class CardPicture;
 }
 

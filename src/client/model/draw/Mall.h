@@ -9,7 +9,7 @@
 #include "client/model/shop/ShopListener.h"
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class DrawCardRebateList;
 }
 

@@ -9,7 +9,7 @@
 #include "client/model/guild/GuildListener.h"
 #include "client/model/guild/GuildState.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class CardPositions;
 }
 

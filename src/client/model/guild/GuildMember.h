@@ -3,7 +3,7 @@
 #include "client/model/guild/GuildConfig.h"
 #include "client/model/player/PlayerRelation.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class GuildMemberRecord;
 }
 

@@ -5,7 +5,7 @@
 
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class GuildInstanceRecord;
 }
 

@@ -7,11 +7,11 @@
 #include "client/model/guild/GuildBase.h"
 #include "client/model/guild/GuildStageInstance.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class GuildSync_Applicant;
 class GuildSync_Member;
 class GuildSync_StageLog;
-}  // namespace Trelvonic::Protocal
+}  // namespace Trelvonic::Protocol
 
 namespace client {
 

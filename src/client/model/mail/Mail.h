@@ -7,7 +7,7 @@
 
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class MailRecord;
 }
 

@@ -5,7 +5,7 @@
 #include "client/model/mail/Mail.h"
 #include "client/model/mail/MailListener.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class MailRecords;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 enum MailGetAdjunctResultS2C_Error : int;
 }
 
@@ -10,7 +10,7 @@ namespace client {
 class MailListener {
 public:
   // A fetch has been answered, and its outcome shown and applied.
-  virtual void updateForFetch(Trelvonic::Protocal::MailGetAdjunctResultS2C_Error outcome) = 0;
+  virtual void updateForFetch(Trelvonic::Protocol::MailGetAdjunctResultS2C_Error outcome) = 0;
 
 protected:
   ~MailListener() = default;

@@ -3,7 +3,7 @@
 #include "client/model/item/Card.h"
 #include "client/model/item/ItemLists.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class MineCard;
 }
 

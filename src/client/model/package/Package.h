@@ -7,7 +7,7 @@
 #include "client/model/package/Roster.h"
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class Card;
 }
 

@@ -11,14 +11,14 @@
 #include "client/model/player/PlayerTalents.h"
 #include "client/model/player/PlayerVip.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class DrawCardRebateList;
 class FighterBuffers;
 class InstanceRefresh;
 class PlayerAwardRecord;
 class PlayerBaseInformation;
 class SyncCommon;
-}  // namespace Trelvonic::Protocal
+}  // namespace Trelvonic::Protocol
 
 namespace client {
 

@@ -6,7 +6,7 @@
 
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class LivenessState;
 }
 

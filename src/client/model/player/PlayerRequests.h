@@ -5,10 +5,10 @@
 #include "base/Callback.h"
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 enum AwardType : int;
 enum QueryAwardResultS2C_Error : int;
-}  // namespace Trelvonic::Protocal
+}  // namespace Trelvonic::Protocol
 
 namespace client {
 

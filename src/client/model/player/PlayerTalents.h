@@ -8,7 +8,7 @@
 
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class Talent;
 }
 

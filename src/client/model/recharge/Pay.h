@@ -9,7 +9,7 @@
 #include "schema/AllConfig.h"
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class PurchaseHistory;
 }
 

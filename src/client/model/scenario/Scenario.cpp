@@ -131,7 +131,7 @@ StagePtr Scenario::getLastNormalStage() const {
 CheckPointPtr Scenario::getLastEliteCheckPoint() const {
   CheckPointPtr last;
   for (const auto& [id, chapter] : _allChapters) {
-    if (!chapter->checkEliteOpend()) continue;
+    if (!chapter->checkEliteOpened()) continue;
     for (const auto& point : chapter->getMainCheckPoints(true)) {
       if (point->getState() != CheckPointStateClose) last = point;
     }

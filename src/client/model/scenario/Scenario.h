@@ -8,7 +8,7 @@
 #include "client/model/scenario/ScenarioChapter.h"
 #include "client/model/scenario/ScenarioListener.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class InstanceList;
 }
 
@@ -95,7 +95,7 @@ private:
   base::Weak<ScenarioListener> _view;
   StagePtr _stage;  // Of the last fight check.
   std::vector<StagePtr> _stagesToBuy;
-  bool _isSigleBuy = true;
+  bool _isSingleBuy = true;
 };
 
 }  // namespace client

@@ -74,7 +74,7 @@ bool ScenarioChapter::isNewChapter() const {
   return !_normalCheckPoints.empty() && _normalCheckPoints.front()->getState() == CheckPointStateOpen;
 }
 
-bool ScenarioChapter::checkEliteOpend() const {
+bool ScenarioChapter::checkEliteOpened() const {
   return !_eliteCheckPoints.empty() &&
          std::ranges::all_of(getMainCheckPoints(false), &StageCheckPoint::isBeaten);
 }

@@ -38,7 +38,7 @@ public:
   CheckPointPtr getNewestCheckPointByIsElite(bool isElite) const;
 
   bool isNewChapter() const;
-  bool checkEliteOpend() const;
+  bool checkEliteOpened() const;
   Stars getStars() const;
   bool checkHasAward() const;
 

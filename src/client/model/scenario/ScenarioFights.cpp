@@ -80,7 +80,7 @@ void Scenario::onFightCheckResult(const proto::FightErrorBS2CS& reply) {
 
 void Scenario::reqForcibleBuyStage(const std::vector<StagePtr>& stages, bool isSingle) {
   if (stages.empty()) throw std::invalid_argument("there is no stage to buy a try for");
-  _isSigleBuy = isSingle;
+  _isSingleBuy = isSingle;
   proto::ReqForcibleBuyStage request;
   for (const auto& stage : stages) request.add_stage_id(stage->getStageId());
   sendWithSpinner(request);
@@ -95,12 +95,12 @@ void Scenario::onForcibleBuyStageResult(const proto::ReqForcibleBuyStageResult& 
   prompts().hideLoading();
   if (reply.result() == proto::BuyTry::success) {
     package().parseClientSyncMsg(reply.client_sync());
-    if (_isSigleBuy) return fightBoughtStage(reply);
+    if (_isSingleBuy) return fightBoughtStage(reply);
     prompts().toast(_tr("buy_success"));
   } else {
     toastBuyTryRefusal(reply.result(), Prompts::Place::Centre);
   }
-  if (!_isSigleBuy) offerEliteSweepAgain();
+  if (!_isSingleBuy) offerEliteSweepAgain();
 }
 
 void Scenario::fightBoughtStage(const proto::ReqForcibleBuyStageResult& reply) {

@@ -2,7 +2,7 @@
 
 #include "client/model/battle/BattleStart.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class ClientSync;
 }
 

@@ -9,10 +9,10 @@
 #include "schema/AllConfig.h"
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class InstanceData;
 class SharedReport;
-}  // namespace Trelvonic::Protocal
+}  // namespace Trelvonic::Protocol
 
 namespace client {
 

@@ -14,10 +14,10 @@
 #include "client/model/shop/StoreRecord.h"
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class IncreaseBuy;
 class StoreCatalogues;
-}  // namespace Trelvonic::Protocal
+}  // namespace Trelvonic::Protocol
 
 namespace client {
 

@@ -12,7 +12,7 @@
 #include "protocol/tower_state.pb.h"
 #include "schema/Messages.h"
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class CardPositions;
 }
 

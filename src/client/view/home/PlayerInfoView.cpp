@@ -76,7 +76,7 @@ PlayerInfoView::PlayerInfoView() : ModalPopup("PlayerInfoView", kPriority) {
   ccbRegisterPkg pkg(*this, "PlayerInfoCCB");
   pkg.addFunc("goToSelectPicHandler", this, &PlayerInfoView::goToSelectPicHandler)
       .addFunc("makeSureHandler", this, &PlayerInfoView::makeSureHandler)
-      .addFunc("canleHandler", this, &PlayerInfoView::canleHandler);
+      .addFunc("cancelHandler", this, &PlayerInfoView::cancelHandler);
   _page = &loadPanel("PlayerInfoView.ccbi", pkg);
   net().registMsgCallback(this, &PlayerInfoView::onChangeAvatarResult);
   showHead(findAvatarPicture(player().getAvatar()));
@@ -174,7 +174,7 @@ void PlayerInfoView::onChangeAvatarResult(const proto::ChangeAvatarResult& reply
   if (HomeTop* header = getDelegate()) header->setAvatar(pick->getUnitRoot());
 }
 
-void PlayerInfoView::canleHandler() {
+void PlayerInfoView::cancelHandler() {
   if (HomeTop* header = getDelegate()) header->closePlayerInfoHandler();
 }
 

@@ -36,7 +36,7 @@ private:
   void goToSelectPicHandler();
   void makeSureHandler();
   void onChangeAvatarResult(const proto::ChangeAvatarResult& reply);
-  void canleHandler();
+  void cancelHandler();
 
   static const Supply kSpirit;
   static const Supply kTokens;

@@ -181,7 +181,7 @@ void ScenarioView::goToChapter(const ScenarioChapter& chapter, bool isElite, Cha
 }
 
 void ScenarioView::showTrackButtons(const ScenarioChapter& chapter) {
-  const bool hasEliteTrack = chapter.checkEliteOpend();
+  const bool hasEliteTrack = chapter.checkEliteOpened();
   _btnElite->setVisible(hasEliteTrack && !_isElite &&
                         gameData().checkSystemOpenCondition(Feature::EliteStage, false));
   _btnNormal->setVisible(hasEliteTrack && _isElite);

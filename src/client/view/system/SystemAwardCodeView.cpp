@@ -28,7 +28,7 @@ SystemAwardCodeView::SystemAwardCodeView() : ModalPopup("SystemAwardCodeView", k
   ccbRegisterPkg pkg(*this, "SystemAwardCodePopUpCCB");
   pkg.addProperty("sprite9AwardCode", _input);
   pkg.addFunc("okHandler", this, &SystemAwardCodeView::okHandler);
-  pkg.addFunc("cancleHandler", this, &ModalPopup::close);
+  pkg.addFunc("cancelHandler", this, &ModalPopup::close);
   loadPanel("SystemAwardCodePopUp.ccbi", pkg);
   growIn();
   net().registMsgCallback(this, &SystemAwardCodeView::onResult);

@@ -22,7 +22,7 @@ SystemBindingView::SystemBindingView(SystemView& screen) : ModalPopup("SystemBin
   pkg.addProperty("bindName", _name).addProperty("bindPassword", _password);
   pkg.addProperty("bindRepetition", _repetition).addProperty("labelError", _labelError);
   pkg.addFunc("okHandler", this, &SystemBindingView::okHandler);
-  pkg.addFunc("cancleHandler", this, &ModalPopup::close);
+  pkg.addFunc("cancelHandler", this, &ModalPopup::close);
   loadPanel("SystemPopUp.ccbi", pkg);
   growIn();
 }

@@ -68,7 +68,7 @@ SystemSettingsListItem::SystemSettingsListItem(SystemView& screen, SettingsRow t
   pkg.addFunc("onOpenHandler", [this] { flip(true); }).addFunc("onCloseHandler", [this] { flip(false); });
   pkg.addFunc("onClickAwardCodeHanler", [this] { getDelegate()->popupAwardCode(); });
   pkg.addFunc("onBindingHandler", [this] { getDelegate()->popupBinding(); });
-  pkg.addFunc("onClickChaKanHanler", this, &SystemSettingsListItem::onClickChaKanHanler);
+  pkg.addFunc("onClickViewHandler", this, &SystemSettingsListItem::onClickViewHandler);
   pkg.addFunc("onExitHandler", this, &SystemSettingsListItem::onExitHandler);
   _layout = addChild(ccbHelper::load("SystemListItem.ccbi", pkg));
   setSize(_layout->size());
@@ -103,7 +103,7 @@ void SystemSettingsListItem::flip(bool wantsOn) {
   showSwitch(isOn());
 }
 
-void SystemSettingsListItem::onClickChaKanHanler() {
+void SystemSettingsListItem::onClickViewHandler() {
   if (_type == Announcement) runningScene().addChildView(make<LoginNoticeView>(), kNoticeBoardZ);
   if (_type == CustomerService) runningScene().addChildView(make<SystemContactView>());
   if (_type == AgreementFirstHalf) showAgreement(RegistDocumentView::Kind::FirstHalf);

@@ -32,7 +32,7 @@ private:
   bool isOn() const;
   void showSwitch(bool isOn);
   void flip(bool wantsOn);
-  void onClickChaKanHanler();
+  void onClickViewHandler();
   void onExitHandler();
 
   SettingsRow _type;

@@ -14,7 +14,7 @@ namespace {
 const schema::Message* prototypeOf(const std::string& name) {
   using namespace google::protobuf;
   return MessageFactory::generated_factory()->GetPrototype(
-      DescriptorPool::generated_pool()->FindMessageTypeByName("Trelvonic.Protocal." + name));
+      DescriptorPool::generated_pool()->FindMessageTypeByName("Trelvonic.Protocol." + name));
 }
 
 // Every test's block adds one card, so a block applied twice shows as two.

@@ -131,8 +131,8 @@ TEST_F(ScenarioModel, TheEliteTrackNeedsEveryFlagBeatenAndTheHiddenOneEveryStar)
   EXPECT_EQ(scenario().getLastEliteCheckPoint(), nullptr);
   winChapter(1);
   winChapter(2);
-  EXPECT_TRUE(scenario().getChapterById(2)->checkEliteOpend());
-  EXPECT_FALSE(scenario().getChapterById(3)->checkEliteOpend());
+  EXPECT_TRUE(scenario().getChapterById(2)->checkEliteOpened());
+  EXPECT_FALSE(scenario().getChapterById(3)->checkEliteOpened());
   EXPECT_EQ(scenario().getLastEliteCheckPoint(), stage(2020011)->getCheckPoint());
 
   winChapter(2, DifficultyTypeNormal);

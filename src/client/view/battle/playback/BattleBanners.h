@@ -7,7 +7,7 @@ namespace engine {
 class Label;
 }
 
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class CardCombineSkillEvent;
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 class TableView;
 }
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class ClientSync;
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 class Button;
 }
-namespace Trelvonic::Protocal {
+namespace Trelvonic::Protocol {
 class PlayerSummary;
 }
 

@@ -81,7 +81,7 @@ Layout& ScenarioPopCheckPoint::loadLayout() {
       .addFunc("goFightHandler", this, &ScenarioPopCheckPoint::goFightHandler)
       .addFunc("guajiHandler", this, &ScenarioPopCheckPoint::guajiHandler)
       .addFunc("firstKillReviewHandler", this, &ScenarioPopCheckPoint::firstKillReviewHandler)
-      .addFunc("canleHandler", [this] { close(); });
+      .addFunc("cancelHandler", [this] { close(); });
   Layout& layout = loadPanel("ScenarioPopGuoguan.ccbi", pkg, "popupBg");
 
   Node& dropContainer = layout.get("nodeDropContainer");

@@ -70,7 +70,7 @@ void ScenarioPopQuickFight::loadLayout() {
       .addFunc("startGuajiHandler", this, &ScenarioPopQuickFight::startHandler)
       .addFunc("canleNoCloseHandler", this, &ScenarioPopQuickFight::canleNoCloseHandler)
       .addFunc("onMaxHandler", this, &ScenarioPopQuickFight::onMaxHandler)
-      .addFunc("canleHandler", this, &ScenarioPopQuickFight::close);
+      .addFunc("cancelHandler", this, &ScenarioPopQuickFight::close);
   Layout& layout = loadPanel("ScenarioPopGuaji.ccbi", pkg);
   if (Localization::getLanguageType() == LanguageType::JPN) {
     layout.get("freeSweepLine").setVisible(false);
