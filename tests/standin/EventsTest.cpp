@@ -33,7 +33,8 @@ TEST_F(StandinEvents, SellsAnOpenDaysOfferOnce) {
   const std::pair<int, Reply::State> cases[] = {
       {1, Reply::Ok}, {1, Reply::AlreadGetAward}, {2, Reply::ActivityIsNotOpen}, {8, Reply::MissionError}};
   for (const auto& [day, state] : cases)
-    EXPECT_EQ((client.ask<proto::ReqGetOddsAward, Reply>("activity_id: " + std::to_string(day)).state()), state);
+    EXPECT_EQ((client.ask<proto::ReqGetOddsAward, Reply>("activity_id: " + std::to_string(day)).state()),
+              state);
 }
 
 TEST_F(StandinEvents, GivesEachDailyRewardOnce) {

@@ -44,7 +44,8 @@ void Diagnostics::showFrameRate(double elapsed) {
     _frameRate->setAnchor({0, 0});
     _frameRate->setOutline(colors::kBlack);
   }
-  _frameRate->setText(fmt::format("{:.1f} fps", std::exchange(_frames, 0) * scheduler().timeScale() / elapsed));
+  _frameRate->setText(
+      fmt::format("{:.1f} fps", std::exchange(_frames, 0) * scheduler().timeScale() / elapsed));
 }
 
 }  // namespace client

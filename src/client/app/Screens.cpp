@@ -4,12 +4,12 @@
 #include "client/controller/MainStageController.h"
 #include "client/controller/activity_stage/ActivityStageController.h"
 #include "client/controller/battle/BattleController.h"
-#include "client/controller/intro/CreatePlayerNameController.h"
 #include "client/controller/formation/BattleFormationController.h"
 #include "client/controller/home/HomeController.h"
+#include "client/controller/intro/CreatePlayerNameController.h"
 #include "client/controller/login/LoginController.h"
-#include "client/controller/system/SystemController.h"
 #include "client/controller/scenario/ScenarioController.h"
+#include "client/controller/system/SystemController.h"
 
 namespace client {
 

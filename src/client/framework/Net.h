@@ -48,7 +48,8 @@ public:
   void setUserId(int64_t id);
   int64_t getUserId() const { return _userId; }
 
-  // `registMsgCallback(this, &Shop::onBuyFromStoreResult)`: the method's parameter says which message it takes.
+  // `registMsgCallback(this, &Shop::onBuyFromStoreResult)`: the method's parameter says which message it
+  // takes.
   template <class T, class Class, class M>
   void registMsgCallback(T* owner, void (Class::*method)(const M&)) {
     registMsgCallback<M>(owner, method);

@@ -1,5 +1,5 @@
-#include "engine/draw/Sprite.h"
 #include "engine/layout/LayoutBuilder.h"
+#include "engine/draw/Sprite.h"
 
 #include <algorithm>
 

@@ -148,7 +148,8 @@ void addFrameTrack(Timeline& timeline, Sprite& sprite, Properties& frames) {
   const double start = at ? at->number() : 0, length = frames.required("length").number();
   if (length <= 0) frames.required("length").fail("a time above 0");
   std::vector<SpriteFrame> pictures;
-  for (int number = 1; number <= count; ++number) pictures.emplace_back(fmt::format("#{}_{:02}.png", stem, number));
+  for (int number = 1; number <= count; ++number)
+    pictures.emplace_back(fmt::format("#{}_{:02}.png", stem, number));
 
   timeline.duration = std::max(timeline.duration, start + length);
   timeline.tracks.push_back([=, target = base::Weak<Sprite>(&sprite)](double time) {

@@ -35,7 +35,8 @@ void DayGifts::claimSurprise(Request& request, const proto::QueryDrawCardRebateC
   using Reply = proto::QueryDrawCardRebateResultS2C;
   auto& record = surprisesOf(request.player);
   const int day = record.current_draw_count();
-  if (message.id() != kSurprises || day >= record.rebate_count()) return request.replyWith<Reply>(Reply::NO_REBATE);
+  if (message.id() != kSurprises || day >= record.rebate_count())
+    return request.replyWith<Reply>(Reply::NO_REBATE);
 
   record.set_current_draw_count(day + 1);
   request.player.treasury().grantDrop(surpriseDays().at(day).array(1));

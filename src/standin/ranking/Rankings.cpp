@@ -70,7 +70,8 @@ Message Rankings::all() {
     std::ranges::stable_sort(players, std::greater(), score);
     auto& ranking = *message.add_ranks();
     ranking.set_en(kind);
-    for (const Player* player : players | std::views::take(kPlaces)) *ranking.add_players() = summaryOf(*player);
+    for (const Player* player : players | std::views::take(kPlaces))
+      *ranking.add_players() = summaryOf(*player);
   }
   return message;
 }

@@ -74,7 +74,8 @@ void recruit(Player& player, std::vector<const cfg::UnitConfig*> generals, base:
     place.set_pos(kCells[slot]);
     place.set_leader(slot == 0);
   }
-  for (const auto index : {proto::BATTLE_INDEX_NORMAL_1, proto::BATTLE_INDEX_PVP, proto::BATTLE_INDEX_RANK_MATCH}) {
+  for (const auto index :
+       {proto::BATTLE_INDEX_NORMAL_1, proto::BATTLE_INDEX_PVP, proto::BATTLE_INDEX_RANK_MATCH}) {
     lineUp.set_id(index);
     *player.state().mutable_battle()->add_battle() = lineUp;
   }

@@ -43,7 +43,8 @@ proto::RechargeMaxInfo TopRecharger::describe() {
 const cfg::recharge_maxConfig& TopRecharger::bonusRow() {
   const int level = game.players().at(game.shared<record::Reign>().player_id()).level();
   const auto table = AllConfig::recharge_max();
-  const auto* row = table.findIf([&](const auto& band) { return band.min_lv() <= level && level <= band.max_lv(); });
+  const auto* row =
+      table.findIf([&](const auto& band) { return band.min_lv() <= level && level <= band.max_lv(); });
   return row ? *row : table.at(1);
 }
 

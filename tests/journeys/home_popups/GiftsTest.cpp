@@ -13,7 +13,9 @@ Button& claimButton(support::Game& game, int day) {
   return *game.node("day_" + std::to_string(day)).find<Button>("bn_fetch");
 }
 
-int surprisesTaken() { return Activity::Instance().daySurprise().getDaySurpriseRebateData()->currentDrawCount; }
+int surprisesTaken() {
+  return Activity::Instance().daySurprise().getDaySurpriseRebateData()->currentDrawCount;
+}
 
 TEST_F(HomeJourneyPopups, DailySurprisesAreClaimedInTheirOrder) {
   start(players::veteran(), 1);
@@ -42,7 +44,8 @@ TEST_F(HomeJourneyPopups, DailySurprisesAreClaimedInTheirOrder) {
 TEST_F(HomeJourneyPopups, AFullBagStopsASurpriseBeforeItIsAskedFor) {
   start(players::veteran().with([](standin::Player& player) {
     player.common().mutable_limit()->set_max_backup_card_bag_size(1);
-  }), 1);
+  }),
+        1);
   openEntry("DaySurprise");
   game.tap(claimButton(game, 1));
   game.tap(claimButton(game, 2));

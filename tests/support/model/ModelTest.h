@@ -21,7 +21,8 @@ protected:
 
   // Plays a successful login: its result, the daily state and the full state. The player is of level 50, with
   // 1,000 gold, 100,000 coins, 100 stamina, 10 tokens, bags of 100 cells and nothing in them. The text is
-  // merged into the full state: `logIn("id: 2 common { level: 5 } card { card { id: 1 config_id: 12050201 } }")`.
+  // merged into the full state: `logIn("id: 2 common { level: 5 } card { card { id: 1 config_id: 12050201 }
+  // }")`.
   void logIn(const std::string& fullState = {});
   // Applies a client sync: `sync("item { action: Add object { id: 1 type_id: 20801002 count: 3 } }")`.
   void sync(const std::string& clientSync);

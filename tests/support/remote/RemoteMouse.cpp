@@ -11,7 +11,8 @@ namespace {
 
 void pushButton(Uint32 type, int x, int y) {
   SDL_Event event{};
-  event.button = {.type = type, .button = SDL_BUTTON_LEFT, .state = type == SDL_MOUSEBUTTONDOWN, .x = x, .y = y};
+  event.button = {
+      .type = type, .button = SDL_BUTTON_LEFT, .state = type == SDL_MOUSEBUTTONDOWN, .x = x, .y = y};
   SDL_PushEvent(&event);
 }
 

@@ -26,19 +26,22 @@ bool isFirstBattle(const ScenarioStage& stage) {
 }
 
 GuideStepPtr guideStepOf(const ScenarioStage& stage) {
-  const auto* row = AllConfig::stage_guide().findIf([&](const auto& guide) { return guide.type_value() == stage.getStageId(); });
+  const auto* row = AllConfig::stage_guide().findIf(
+      [&](const auto& guide) { return guide.type_value() == stage.getStageId(); });
   return row && !row->stepid().empty() ? Guide::Instance().getGuideStepByStepId(row->stepid(0)) : nullptr;
 }
 
 }  // namespace
 
-StageOpening::StageOpening(StagePtr stage, BattleController& battle) : _stage(std::move(stage)), _battle(&battle) {}
+StageOpening::StageOpening(StagePtr stage, BattleController& battle)
+    : _stage(std::move(stage)), _battle(&battle) {}
 
 void StageOpening::begin() const {
   const auto* story = AllConfig::dialogue().find(_stage->getStageId());
   if (!isFirstBattle(*_stage) || !story || story->type() != kSpokenBeforeBattle) return checkNewCard();
   view().showButtons(false);
-  runningScene().addChildView(make<ScenarioDialogView>(story->desc(), story->portrait_pic(), StageConfig::DialogueTypeStage, then(&StageOpening::endStory)));
+  runningScene().addChildView(make<ScenarioDialogView>(
+      story->desc(), story->portrait_pic(), StageConfig::DialogueTypeStage, then(&StageOpening::endStory)));
 }
 
 void StageOpening::endStory() const {
@@ -57,7 +60,8 @@ void StageOpening::checkNewCard() const {
 
 void StageOpening::showCardType() const {
   _battle->hideNewCardWith();
-  view().addChild(make<CardTypeIntroductionView>(*_stage, then(&StageOpening::triggerStageTroopIntroduction)), kCardTypeZ);
+  view().addChild(make<CardTypeIntroductionView>(*_stage, then(&StageOpening::triggerStageTroopIntroduction)),
+                  kCardTypeZ);
 }
 
 void StageOpening::triggerStageTroopIntroduction() const {

@@ -161,7 +161,8 @@ void Account::showLoginRefusal() const {
   const auto state = _loginResult ? _loginResult->state() : LoginResult::Ok;
   if (state == LoginResult::Ok || state == LoginResult::JustLoginning) return;
   if (kReasons.contains(state)) return prompts().alert(_tr(kReasons.at(state)));
-  base::log::info("{}", _tr("Login failed,reason:%{reason}", {{"reason", _tran(LoginResult::State_Name(state))}}));
+  base::log::info("{}",
+                  _tr("Login failed,reason:%{reason}", {{"reason", _tran(LoginResult::State_Name(state))}}));
   prompts().alert(_tr("login_fail"));
 }
 

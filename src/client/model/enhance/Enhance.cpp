@@ -113,7 +113,8 @@ bool Enhance::getHasChipForCard(int cardConfigId) {
   const auto* unit = AllConfig::unit().find(cardConfigId);
   if (!unit) return false;
   const int firstGrade = unit->unit_root() * 100 + 1;
-  const auto* recipe = AllConfig::combinesummary().findIf([=](const auto& row) { return row.target_item() == firstGrade; });
+  const auto* recipe =
+      AllConfig::combinesummary().findIf([=](const auto& row) { return row.target_item() == firstGrade; });
   return recipe && package().getPropsByConfigId(recipe->id());
 }
 

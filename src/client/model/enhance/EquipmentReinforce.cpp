@@ -73,10 +73,14 @@ void EquipmentReinforce::setContainerView(base::Weak<EquipmentPopupListener> pop
   if (_popup) recordAbility();
 }
 
-void EquipmentReinforce::recordAbility() { _abilityBaseline = getBattleAbilityForCards(package().getBattleCards()); }
+void EquipmentReinforce::recordAbility() {
+  _abilityBaseline = getBattleAbilityForCards(package().getBattleCards());
+}
 
-void EquipmentReinforce::reqChangeEquipment(ChangeAction action, const std::vector<int>& cardIds, int equipmentId) {
-  if (action != Change::Dress && action != Change::UnDress) throw std::invalid_argument("neither Dress nor UnDress");
+void EquipmentReinforce::reqChangeEquipment(ChangeAction action, const std::vector<int>& cardIds,
+                                            int equipmentId) {
+  if (action != Change::Dress && action != Change::UnDress)
+    throw std::invalid_argument("neither Dress nor UnDress");
   // An empty slot is dressed without the popup, which would have recorded it.
   if (action == Change::Dress) recordAbility();
   _action = action;

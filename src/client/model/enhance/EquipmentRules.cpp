@@ -21,7 +21,8 @@ int64_t getEquipLevelCost(int equipmentType, int level) {
   return -1;
 }
 
-StrengthenPlan getEquipLvUpEnabledAndCost(const Equipment* piece, bool accumulate, std::optional<int64_t> coins) {
+StrengthenPlan getEquipLvUpEnabledAndCost(const Equipment* piece, bool accumulate,
+                                          std::optional<int64_t> coins) {
   if (!piece) return {};
   const int64_t budget = coins ? *coins : player().getCoin();
   const int levelCap = player().getLevel();
@@ -60,8 +61,9 @@ bool getEquipmentsGradeUpEnabled(const Card& card, EquipmentType slot) {
 
 SlotChoice getEquipmentsByCardAndEquipmentType(const Card& card, EquipmentType slot) {
   const auto& current = card.getEquipment(slot);
-  auto candidates = filtered(package().getEquipmentsByType(slot),
-                             [&current](const EquipmentPtr& piece) { return !piece->hasCard() && piece != current; });
+  auto candidates = filtered(package().getEquipmentsByType(slot), [&current](const EquipmentPtr& piece) {
+    return !piece->hasCard() && piece != current;
+  });
   sortEquipments(candidates, /*ascending=*/false, card.getActiveEquipId(), /*reverse=*/true);
   return {std::move(candidates), current};
 }

@@ -71,7 +71,8 @@ void BattleFormation::update(const proto::BattleFormationSet& set) {
     const auto slot = _slots.find(formation.id());
     if (slot == _slots.end()) continue;
     slot->second.clear();
-    for (const auto& entry : formation.cards()) slot->second.push_back({entry.card(), entry.pos(), entry.leader()});
+    for (const auto& entry : formation.cards())
+      slot->second.push_back({entry.card(), entry.pos(), entry.leader()});
   }
 }
 
@@ -132,7 +133,8 @@ void BattleFormation::onSaveResult(const SaveResult& result) {
 
   if (result.error() != SaveResult::NO_ERROR_CODE) {
     if (isInBattle()) return;
-    return prompts().toast(_tr("save_battle_formation_fail") + "(" + SaveResult::Error_Name(result.error()) + ")");
+    return prompts().toast(_tr("save_battle_formation_fail") + "(" + SaveResult::Error_Name(result.error()) +
+                           ")");
   }
   if (result.has_client()) package().parseClientSyncMsg(result.client());
   updateView();

@@ -27,7 +27,8 @@ protected:
   ~GuideOverlay() = default;
 };
 
-// The new-player guides and the player's place in them. The server keeps one number: the highest finished guide.
+// The new-player guides and the player's place in them. The server keeps one number: the highest finished
+// guide.
 class Guide : public base::Service<Guide>, public base::Owner {
 public:
   // What the guide knows of one family of screens.
@@ -57,7 +58,9 @@ public:
   void jumpToNextGuideInfo();
   void sendGuideId2Server();
 
-  const Screen& getGuideManagerTable(ControllerType screen) const { return _screens.at(static_cast<size_t>(screen)); }
+  const Screen& getGuideManagerTable(ControllerType screen) const {
+    return _screens.at(static_cast<size_t>(screen));
+  }
   void registComponent(int componentId, base::Weak<engine::Node> node, ControllerType screen);
   void unregistAllComponent(ControllerType screen);
 

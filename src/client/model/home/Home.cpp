@@ -24,7 +24,8 @@ bool Home::hasRechargeTopData() const {
 
 Home::Bonus Home::getTopRechargerBonus(int level, int praiseCount) {
   const auto table = AllConfig::recharge_max();
-  const auto* match = table.findIf([&](const auto& row) { return row.min_lv() <= level && level <= row.max_lv(); });
+  const auto* match =
+      table.findIf([&](const auto& row) { return row.min_lv() <= level && level <= row.max_lv(); });
   const auto& row = match ? *match : table.at(1);
   return {row.award_base() + std::min(praiseCount, row.max_like()) * row.award_append(),
           _tr("recharge_praised_bonus%{count}", {{"count", row.give_like_award()}})};

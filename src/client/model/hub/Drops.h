@@ -13,8 +13,8 @@ RewardList getItemsWithDropsArray(std::span<const int> dropIds, std::optional<in
 
 // The same for a row's list of ids.
 template <class Ids>
-requires(!std::ranges::contiguous_range<Ids>)
-RewardList getItemsWithDropsArray(const Ids& dropIds, std::optional<int> level = std::nullopt) {
+requires(!std::ranges::contiguous_range<Ids>) RewardList
+    getItemsWithDropsArray(const Ids& dropIds, std::optional<int> level = std::nullopt) {
   return getItemsWithDropsArray(std::span<const int>(dropIds.data(), dropIds.size()), level);
 }
 

@@ -18,7 +18,8 @@ void Rankings::setPlayersRank(const proto::RankInformationS2C& message) {
       continue;
     }
     auto& entries = _rankings[kind->second] = {};
-    for (const auto& player : ranking.players()) entries.push_back({static_cast<int>(entries.size()) + 1, player});
+    for (const auto& player : ranking.players())
+      entries.push_back({static_cast<int>(entries.size()) + 1, player});
   }
 }
 

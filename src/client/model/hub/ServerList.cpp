@@ -62,8 +62,9 @@ void ServerList::initNetConfigWithJsonData() {
 
   _servers.clear();
   for (const Json& server : list) _servers.push_back(entryOf(server));
-  std::ranges::stable_sort(_servers, std::greater(),
-                           [](const ServerEntry& server) { return std::pair(server.stateCode, server.area); });
+  std::ranges::stable_sort(_servers, std::greater(), [](const ServerEntry& server) {
+    return std::pair(server.stateCode, server.area);
+  });
 
   const int64_t area = shell::KeyValueStore::Instance().getInteger(kPreferenceKey);
   const auto preferred = std::ranges::find(_servers, area, &ServerEntry::area);

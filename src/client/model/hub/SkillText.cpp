@@ -68,7 +68,9 @@ const cfg::CardSkillFixConfig& skillLevelRow(int unitId, int skillLevel) {
 
 std::string formatSkillDesc(const Card& card, bool showNext, std::optional<int> steps) {
   const auto& description = skillOf(card.getConfigId()).skill_description();
-  const auto values = [&card](int level) { return valuesAt(card.getConfigId(), level, card.getAttack(), card.getHp()); };
+  const auto values = [&card](int level) {
+    return valuesAt(card.getConfigId(), level, card.getAttack(), card.getHp());
+  };
   const int level = card.getSkill()->getLevel();
   if (!showNext) return fill(description, values(level));
 
@@ -79,7 +81,8 @@ std::string formatSkillDesc(const Card& card, bool showNext, std::optional<int> 
 
 std::string formatSkillDesc(const cfg::CardSkillConfig& skill, const cfg::CardSkillConfig* next) {
   if (skill.skill_type() == kPropertyTalent || skill.skill_type() == kOtherTalent) {
-    return fill(skill.skill_description(), next ? withNext(formulasOf(skill), formulasOf(*next)) : formulasOf(skill));
+    return fill(skill.skill_description(),
+                next ? withNext(formulasOf(skill), formulasOf(*next)) : formulasOf(skill));
   }
   // Any other row stands for the unit that has its id.
   if (!AllConfig::unit().find(skill.id())) return skill.skill_description();

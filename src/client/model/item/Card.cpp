@@ -131,7 +131,8 @@ double Card::getExpPercentByLeve(int level, int64_t experience) const {
 
 bool Card::getEnabledLevelUp() const {
   return _level < getMaxLevel() && _level < player().getLevel() &&
-         std::ranges::any_of(kExperienceItems, [](int item) { return package().getPropsNumByConfigId(item) > 0; });
+         std::ranges::any_of(kExperienceItems,
+                             [](int item) { return package().getPropsNumByConfigId(item) > 0; });
 }
 
 int64_t Card::getGainedExpAfterEaten() const {

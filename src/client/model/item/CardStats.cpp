@@ -16,7 +16,9 @@ const cfg::AttrTypeConfig& curveOf(const Card& card, int level) {
   return AllConfig::attrtype().at(AllConfig::unit().at(card.getConfigId()).attr_type() * 1000 + level);
 }
 
-const cfg::UnitGrownConfig& growthOf(const Card& card) { return AllConfig::unitgrown().at(card.getConfigId()); }
+const cfg::UnitGrownConfig& growthOf(const Card& card) {
+  return AllConfig::unitgrown().at(card.getConfigId());
+}
 
 const cfg::UnitInitDataConfig& weightsOf(const Card& card) {
   return AllConfig::unitinitdata().at(AllConfig::unit().at(card.getConfigId()).config());
@@ -29,15 +31,18 @@ Card::Property points(double stat) { return {static_cast<int64_t>(std::floor(sta
 }  // namespace
 
 double Card::getStrengthByLevel(int level) const {
-  return withEquipment(k_property_str_fix, scaled(curveOf(*this, level).str_fix(), growthOf(*this).str_grown()));
+  return withEquipment(k_property_str_fix,
+                       scaled(curveOf(*this, level).str_fix(), growthOf(*this).str_grown()));
 }
 
 double Card::getIntelligenceByLevel(int level) const {
-  return withEquipment(k_property_int_fix, scaled(curveOf(*this, level).int_fix(), growthOf(*this).int_grown()));
+  return withEquipment(k_property_int_fix,
+                       scaled(curveOf(*this, level).int_fix(), growthOf(*this).int_grown()));
 }
 
 double Card::getDominanceByLevel(int level) const {
-  return withEquipment(k_property_dom_fix, scaled(curveOf(*this, level).dom_fix(), growthOf(*this).dom_grown()));
+  return withEquipment(k_property_dom_fix,
+                       scaled(curveOf(*this, level).dom_fix(), growthOf(*this).dom_grown()));
 }
 
 double Card::getHpByLevel(int level) const {
@@ -47,25 +52,21 @@ double Card::getHpByLevel(int level) const {
 
 double Card::getAttackByLevel(int level) const {
   const auto& weights = weightsOf(*this);
-  const double fromStats =
-      scaled(getStrengthByLevel(level), weights.str_atk()) + scaled(getIntelligenceByLevel(level), weights.int_atk());
+  const double fromStats = scaled(getStrengthByLevel(level), weights.str_atk()) +
+                           scaled(getIntelligenceByLevel(level), weights.int_atk());
   return withEquipment(k_property_atk_fix, fromStats + curveOf(*this, level).atk_fix());
 }
 
 Card::Property Card::getPropertyByTypeAndLevel(int type, int level) const {
   switch (type) {
-    case k_property_str_fix:
-      return points(getStrengthByLevel(level));
-    case k_property_int_fix:
-      return points(getIntelligenceByLevel(level));
-    case k_property_dom_fix:
-      return points(getDominanceByLevel(level));
-    case k_property_hp_fix:
-      return points(getHpByLevel(level));
-    case k_property_atk_fix:
-      return points(getAttackByLevel(level));
+    case k_property_str_fix: return points(getStrengthByLevel(level));
+    case k_property_int_fix: return points(getIntelligenceByLevel(level));
+    case k_property_dom_fix: return points(getDominanceByLevel(level));
+    case k_property_hp_fix: return points(getHpByLevel(level));
+    case k_property_atk_fix: return points(getAttackByLevel(level));
     default:
-      if (std::ranges::count(kShownProperties, type) == 0) throw std::invalid_argument("not Support this type");
+      if (std::ranges::count(kShownProperties, type) == 0)
+        throw std::invalid_argument("not Support this type");
       return {_properties[type] + getEquipPropertyByType(type), true};
   }
 }

@@ -103,8 +103,9 @@ std::vector<AttributeEntry> Equipment::getSkillAttrExt(bool markUnwashed) const 
   std::vector<AttributeEntry> entries;
   for (const auto& attribute : _live) {
     entries.push_back(describe(attribute));
-    entries.back().hasChoose = markUnwashed && !_candidates.empty() &&
-                               std::ranges::count(_candidates, attribute.skill_id(), &Attribute::skill_id) == 0;
+    entries.back().hasChoose =
+        markUnwashed && !_candidates.empty() &&
+        std::ranges::count(_candidates, attribute.skill_id(), &Attribute::skill_id) == 0;
   }
   return entries;
 }

@@ -47,10 +47,8 @@ bool Props::getIsMergedProps() const {
     case iType_HunShi:
     case iType_JunLingZhuang:
     case iType_SkillBook:
-    case iType_XuanTie:
-      return getGrade() < kTopGrade;
-    default:
-      return isChip();
+    case iType_XuanTie: return getGrade() < kTopGrade;
+    default: return isChip();
   }
 }
 

@@ -104,7 +104,8 @@ void Package::addStack(const proto::Item& record) {
   if (!AllConfig::item().find(record.type_id())) {
     return base::log::warning("Skipped stack {}: no item {}", record.id(), record.type_id());
   }
-  base::guarded([&] { _props.push_back(std::make_shared<Props>(record.id(), record.type_id(), record.count())); });
+  base::guarded(
+      [&] { _props.push_back(std::make_shared<Props>(record.id(), record.type_id(), record.count())); });
 }
 
 void Package::updatePropsItem(int id, int count) {
@@ -119,7 +120,8 @@ void Package::updatePropsItem(int id, int count) {
 
 void Package::sortingCards() {
   auto& formations = BattleFormation::Instance();
-  const auto& entries = formations.getCardsFormationByBattleIndex(formations.getCurrentAttackBattleFormationIdx());
+  const auto& entries =
+      formations.getCardsFormationByBattleIndex(formations.getCurrentAttackBattleFormationIdx());
   _battleCards.clear();
   _idleCards.clear();
   for (const auto& card : getAllCards()) {

@@ -10,7 +10,8 @@ namespace client {
 // The client syncs in the reply's fields, or in those of a record inside it, in order.
 std::vector<const proto::ClientSync*> syncsOf(const schema::Message& reply);
 
-// Whether its `state`, `error` or `result` is a word of success. A push, which has no such word, counts as one.
+// Whether its `state`, `error` or `result` is a word of success. A push, which has no such word, counts as
+// one.
 bool isSuccess(const schema::Message& reply);
 
 }  // namespace client

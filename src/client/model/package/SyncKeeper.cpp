@@ -17,7 +17,8 @@ namespace {
 
 // Before the first full state there is nothing to bring up to date.
 void applyNow(const proto::ClientSync& sync) {
-  if (auto* inventory = gameData().getCurrentPackage()) base::guarded([&] { inventory->parseClientSyncMsg(sync); });
+  if (auto* inventory = gameData().getCurrentPackage())
+    base::guarded([&] { inventory->parseClientSyncMsg(sync); });
 }
 
 }  // namespace

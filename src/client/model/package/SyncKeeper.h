@@ -7,7 +7,6 @@
 #include "base/Service.h"
 #include "schema/Messages.h"
 
-
 namespace client {
 
 // A client sync put aside for a screen that shows it later. Copies share the one block. Once the last copy is

@@ -25,7 +25,11 @@ namespace client {
 class Illustrated;
 
 // The logged-in player as the server last reported it. Values that have not arrived yet read 0.
-class Player : public PlayerRequests, public PlayerVip, public PlayerDay, public PlayerLiveness, public PlayerTalents {
+class Player : public PlayerRequests,
+               public PlayerVip,
+               public PlayerDay,
+               public PlayerLiveness,
+               public PlayerTalents {
 public:
   Player();
   ~Player();
@@ -35,7 +39,8 @@ public:
   void update(const proto::PlayerBaseInformation& state);
   void updateBaseInfo(const proto::SyncCommon& common);
   // A client sync only advances liveness; the daily-state push rebuilds it.
-  void updatePlayerDailyChangedInformation(const proto::PlayerDailyChangedInformation& daily, bool isFromSync);
+  void updatePlayerDailyChangedInformation(const proto::PlayerDailyChangedInformation& daily,
+                                           bool isFromSync);
   void updateAwardsRecordSync(const proto::PlayerAwardRecord& record);
   void setAppendFighterBuffers(const proto::FighterBuffers& buffers);
 

@@ -21,7 +21,9 @@ base::Callback<void()> goTo(Route route) {
   return {&gameData(), [route] { navigator().go(route); }};
 }
 
-void offerLineUp(const std::string& text) { prompts().ask({.text = text, .onConfirm = goTo(route::PlayStates{})}); }
+void offerLineUp(const std::string& text) {
+  prompts().ask({.text = text, .onConfirm = goTo(route::PlayStates{})});
+}
 
 void offerTidying(const std::string& text, base::Callback<void()> openBag) {
   prompts().ask({.text = text,
@@ -32,7 +34,8 @@ void offerTidying(const std::string& text, base::Callback<void()> openBag) {
 
 void offerMeltingOrSale() {
   const auto openCardSoul = [] {
-    if (gameData().checkSystemOpenCondition(Feature::CardSoul, true)) navigator().go(route::CardSoul{CardSoulMenu::SHOP});
+    if (gameData().checkSystemOpenCondition(Feature::CardSoul, true))
+      navigator().go(route::CardSoul{CardSoulMenu::SHOP});
   };
   prompts().ask({.text = _tr("card bag is full,clean up?"),
                  .onConfirm = {&gameData(), openCardSoul},

@@ -45,9 +45,11 @@ std::map<int, int64_t> runningLevelUps(const proto::Talent& record) {
 void addProperty(const cfg::TalentConfig& talent, TalentProperties& properties) {
   const auto* skill = AllConfig::cardskill().find(talent.skill());
   if (talent.type() == kCommonTalent || !skill) return;
-  if (skill->skill_type() != kPropertySkill || skill->talent_info_size() != 2 || skill->buffs().empty()) return;
+  if (skill->skill_type() != kPropertySkill || skill->talent_info_size() != 2 || skill->buffs().empty())
+    return;
   const auto* buff = AllConfig::skillbuff().find(skill->buffs(0));
-  if (buff && !buff->para().empty()) properties[skill->talent_info(1)] = {skill->talent_info(0), buff->para(0)};
+  if (buff && !buff->para().empty())
+    properties[skill->talent_info(1)] = {skill->talent_info(0), buff->para(0)};
 }
 
 }  // namespace

@@ -39,8 +39,7 @@ void City::enter() {
   _layout.get("sprite_tuhao0").parent()->setVisible(Localization::getLanguageType() != LanguageType::JPN);
   for (const CityBuilding& building : cityBuildings()) {
     Sprite& sprite = spriteOf(building);
-    if (building.guideId != 0)
-      _registNewBirdComponent(building.guideId, &sprite);
+    if (building.guideId != 0) _registNewBirdComponent(building.guideId, &sprite);
     sprite.setGray(building.greyUntil && !gameData().checkSystemOpenCondition(*building.greyUntil, false));
   }
   _scroller.restorePlace();

@@ -30,8 +30,9 @@ PvpRankMatchPlayerDetailView::PvpRankMatchPlayerDetailView(RankMatchPlayer playe
   _layout->get("layer_dim").setVisible(closeOnTouch);
   setPlayer(std::move(player));
   if (!closeOnTouch) return;
-  listenToTouches(*this,
-                  {.priority = kPriority, .swallows = true, .ended = [this](const Touch&) { removeFromParent(); }});
+  listenToTouches(*this, {.priority = kPriority, .swallows = true, .ended = [this](const Touch&) {
+                            removeFromParent();
+                          }});
 }
 
 void PvpRankMatchPlayerDetailView::setPlayer(RankMatchPlayer player) {

@@ -21,7 +21,8 @@ constexpr int kFirstChapterWithHiddenStage = 2;
 // 0 when the first win gives none.
 int cardOfHiddenStage(const ScenarioChapter& chapter) {
   const auto& track = chapter.getNormalCheckPoints();
-  const auto hidden = std::ranges::find(track, StageConfig::StageTypeNormalHide, &StageCheckPoint::getStageType);
+  const auto hidden =
+      std::ranges::find(track, StageConfig::StageTypeNormalHide, &StageCheckPoint::getStageType);
   if (hidden == track.end()) throw std::runtime_error("normal hide stage not found");
   for (const int dropId : (*hidden)->getFirstStage()->row().first_drop()) {
     for (const auto& triple : AllConfig::drop().at(dropId).drop_data()) {

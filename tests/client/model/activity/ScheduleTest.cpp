@@ -25,10 +25,12 @@ protected:
   }
 
   void putRun(int rowId, int activityId, int index, const std::string& rest = {}) {
-    putRow<cfg::ActivityConfig>(fmt::format("id: {} activity_id: {} act_same_index: {} {}", rowId, activityId, index, rest));
+    putRow<cfg::ActivityConfig>(
+        fmt::format("id: {} activity_id: {} act_same_index: {} {}", rowId, activityId, index, rest));
   }
   void switchOff(int activityId, int index) {
-    receive<proto::ActivityStateS2C>(fmt::format("activity {{ type: {} index: {} state: 0 }}", activityId, index));
+    receive<proto::ActivityStateS2C>(
+        fmt::format("activity {{ type: {} index: {} state: 0 }}", activityId, index));
   }
   ActivitySchedule& schedule() { return activity.schedule(); }
 
@@ -57,9 +59,12 @@ TEST_F(ActivityModel, TheFirstOpenRunWinsAndBringsItsProgressAndMilestones) {
   clearTable<cfg::activity_commodityConfig>();
   putRow<cfg::DropConfig>("id: 1 min_level: 1 max_level: 50 drop_data { array: [6, 21101001, 2] }");
   putRow<cfg::DropConfig>("id: 2 min_level: 51 max_level: 99 drop_data { array: [6, 21101001, 9] }");
-  putRow<cfg::activity_commodityConfig>("id: 1 activity_id: 5006 act_same_index: 1 drop_condition: 60 drop_id: 1");
-  putRow<cfg::activity_commodityConfig>("id: 2 activity_id: 5006 act_same_index: 2 drop_condition: 90 drop_id: 2");
-  receive<proto::ActivityProgressS2C>("activity { id: 5006 index: 1 progress: 11 } activity { id: 5006 index: 2 progress: 22 }");
+  putRow<cfg::activity_commodityConfig>(
+      "id: 1 activity_id: 5006 act_same_index: 1 drop_condition: 60 drop_id: 1");
+  putRow<cfg::activity_commodityConfig>(
+      "id: 2 activity_id: 5006 act_same_index: 2 drop_condition: 90 drop_id: 2");
+  receive<proto::ActivityProgressS2C>(
+      "activity { id: 5006 index: 1 progress: 11 } activity { id: 5006 index: 2 progress: 22 }");
 
   EXPECT_EQ(schedule().getActProgress(ACI_ID_CHARGE_BONUS), 11);
   EXPECT_THAT(activity.eventGifts().getChargeBonus(),
@@ -83,8 +88,9 @@ TEST_F(ActivityModel, TheFirstOpenRunWinsAndBringsItsProgressAndMilestones) {
 
 TEST_F(ActivityModel, TheLoginListAndTheNoticeBoardShowRunningRows) {
   int id = 0;
-  for (const char* fields : {"activity_show: [3, 9]", "activity_show: [1, 9] showornot: 1", "activity_show: [3, 9]",
-                             "activity_show: [2, 9]", "activity_show: [0]", "activity_show: [0, 9] showornot: 1"}) {
+  for (const char* fields :
+       {"activity_show: [3, 9]", "activity_show: [1, 9] showornot: 1", "activity_show: [3, 9]",
+        "activity_show: [2, 9]", "activity_show: [0]", "activity_show: [0, 9] showornot: 1"}) {
     ++id;
     putRun(id, 100 + id, 1, fields);
   }
@@ -97,7 +103,8 @@ TEST_F(ActivityModel, TheLoginListAndTheNoticeBoardShowRunningRows) {
 
 TEST_F(ActivityModel, TheFestivalGivesOnceADayAndCountsItsDaysFromTheOpening) {
   putRow<cfg::DropConfig>("id: 1 min_level: 1 max_level: 99 drop_data { array: [6, 21101001, 2] }");
-  putRun(7, ACI_ID_FESTIVAL_GIFT, 1, "date_type: 1 open_date: 20260609 close_date: 20260612 activity_drop: [1, 1, 1]");
+  putRun(7, ACI_ID_FESTIVAL_GIFT, 1,
+         "date_type: 1 open_date: 20260609 close_date: 20260612 activity_drop: [1, 1, 1]");
   EXPECT_EQ(activity.eventGifts().getFestivalGifBonus().days.size(), 3u);
   EXPECT_EQ(activity.eventGifts().getFestivalGifBonus().rowId, 7);
   EXPECT_TRUE(activity.eventGifts().isFestivalGiftValid());
@@ -137,17 +144,19 @@ protected:
 };
 
 TEST_F(MissionModel, ADayIsCutIntoTabsWithDueMissionsFirstAndTakenOnesLast) {
-  putMissions({"id: 1 activity_type: 1", "id: 2 activity_type: 1", "id: 3 activity_type: 1", "id: 4 activity_type: 1",
-               "id: 5 activity_type: 1", "id: 6 activity_type: 1 membership: 2", "id: 7 activity_type: 2",
-               "id: 8 activity_type: 1"});
+  putMissions({"id: 1 activity_type: 1", "id: 2 activity_type: 1", "id: 3 activity_type: 1",
+               "id: 4 activity_type: 1", "id: 5 activity_type: 1", "id: 6 activity_type: 1 membership: 2",
+               "id: 7 activity_type: 2", "id: 8 activity_type: 1"});
   receive<proto::ActivityMissionInfos>(
       "active_missions { id: 1 var: 10 award_is_get: 1 } active_missions { id: 4 var: 10 }"
-      "active_missions { id: 5 var: 10 award_is_get: 1 } active_missions { id: 99 var: 10 } odds_award_is_get: 2");
+      "active_missions { id: 5 var: 10 award_is_get: 1 } active_missions { id: 99 var: 10 } "
+      "odds_award_is_get: 2");
 
   EXPECT_THAT(tabsOf(1), ElementsAre(ElementsAre(4, 2, 3, 1, 5), ElementsAre(6), ElementsAre(8)));
   EXPECT_TRUE(activity.missions().getActMissDisCountBuyFlag(2));
   EXPECT_FALSE(activity.missions().getActMissDisCountBuyFlag(1));
-  EXPECT_THAT(activity.missions().getActMissionTipsState().days, ElementsAre(true, false, false, false, false, false, false));
+  EXPECT_THAT(activity.missions().getActMissionTipsState().days,
+              ElementsAre(true, false, false, false, false, false, false));
   activity.missions().setActMissionState(4);
   EXPECT_FALSE(activity.missions().getActMissionTipsState().any);
 }

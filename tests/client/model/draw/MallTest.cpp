@@ -15,7 +15,9 @@ protected:
 };
 
 TEST_F(MallModel, EachRebateKeepsItsOwnSlotWhateverTheOrder) {
-  logIn("rebate { list { rebate_id: 1003 rebate_money: 50 } list { rebate_id: 3001 } list { rebate_id: 1001 } }");
+  logIn(
+      "rebate { list { rebate_id: 1003 rebate_money: 50 } list { rebate_id: 3001 } list { rebate_id: 1001 } "
+      "}");
   EXPECT_FALSE(mall.isShowRebateView(Mall::kOneDrawRebate));
   EXPECT_TRUE(mall.isShowRebateView(Mall::kTenDrawRebate));
   EXPECT_TRUE(mall.hasTenLotteryRebateReward());
@@ -29,7 +31,8 @@ TEST_F(MallModel, ARebateIsHiddenOnceItHasEndedAndIsPaidOut) {
   logIn("rebate { list { rebate_id: 1002 } }");
   for (const auto& [left, money, count, isShown] :
        {std::tuple{1, 0, 3, true}, {0, 5, 3, true}, {0, 0, 2, true}, {0, 0, 3, false}}) {
-    update(fmt::format("rebate_id: 1002 rebate_end_time: {} rebate_money: {} rebate_count: {}", kStartTime + left, money, count));
+    update(fmt::format("rebate_id: 1002 rebate_end_time: {} rebate_money: {} rebate_count: {}",
+                       kStartTime + left, money, count));
     EXPECT_EQ(mall.isShowRebateView(Mall::kOneDrawRebate), isShown) << left << " " << money << " " << count;
   }
 }
@@ -45,7 +48,8 @@ TEST_F(MallModel, TheNextPlayerDoesNotInheritRebates) {
 TEST_F(MallModel, AFreeDrawOfEitherKindIsDueAtItsVerySecond) {
   logIn();
   for (const auto& [loyaltyWait, itemWait, isDue] : {std::tuple{1, 1, false}, {0, 1, true}, {1, 0, true}}) {
-    player().setLastLoyaltyFreeDrawTime(kStartTime - initData(InitData::FreeLoyaltyDrawMinutes) * 60 + loyaltyWait);
+    player().setLastLoyaltyFreeDrawTime(kStartTime - initData(InitData::FreeLoyaltyDrawMinutes) * 60 +
+                                        loyaltyWait);
     player().setLastItemFreeDrawTime(kStartTime - initData(InitData::FreeItemDrawMinutes) * 60 + itemWait);
     EXPECT_EQ(mall.getHasLotteryNewEvent(), isDue) << loyaltyWait << " " << itemWait;
   }

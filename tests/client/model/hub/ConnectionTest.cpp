@@ -28,7 +28,8 @@ TEST_F(ConnectionModel, OnlyAValidGateLeadsToTheGameServer) {
   EXPECT_EQ(takeRequests(REQ_CONNECT_GAME_SERVER), 0);
 
   const auto gate = support::parse<proto::ValidGateServerInformation>("address: '10.0.0.7' port: 9000");
-  receiveEvent(ON_CONNETED_LOGIN_SERVER, PbMsgId<proto::ValidGateServerInformation>, gate.SerializeAsString());
+  receiveEvent(ON_CONNETED_LOGIN_SERVER, PbMsgId<proto::ValidGateServerInformation>,
+               gate.SerializeAsString());
   EXPECT_EQ(queue.gameServer, "10.0.0.7:9000");
   EXPECT_EQ(takeRequests(REQ_CONNECT_GAME_SERVER), 1);
 
@@ -109,8 +110,9 @@ TEST_F(ConnectionModel, ALoginRefusedDuringPlayLeadsToTheLoginScreen) {
   EXPECT_EQ(versionChanges, 1);
   EXPECT_TRUE(navigator.routes.empty());
 
-  const std::pair<std::string, std::string> cases[] = {
-      {"state: PlayerLocked", _tr("account_is_permit")}, {"", _tr("login_fail")}, {"state: JustLoginning", ""}};
+  const std::pair<std::string, std::string> cases[] = {{"state: PlayerLocked", _tr("account_is_permit")},
+                                                       {"", _tr("login_fail")},
+                                                       {"state: JustLoginning", ""}};
   for (const auto& [result, popup] : cases) {
     navigator.current = ControllerType::HOME_CONTROLLER;
     prompts.alerts.clear();

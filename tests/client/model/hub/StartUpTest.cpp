@@ -29,7 +29,8 @@ TEST_F(StartUpModel, ServersAreSortedAndTheStoredAreaIsChosen) {
   std::string order;
   for (const ServerEntry& server : servers.getNetServerArray()) order += server.name;
   EXPECT_EQ(order, "cebfda");
-  EXPECT_EQ(servers.getNetServerArray()[1].color, servers.getNetServerArray()[3].color) << "an unknown status is idle";
+  EXPECT_EQ(servers.getNetServerArray()[1].color, servers.getNetServerArray()[3].color)
+      << "an unknown status is idle";
   EXPECT_EQ(servers.getCurNetItem().name, "a");
 
   keyValues.setInteger("user_net_prefer", 3);

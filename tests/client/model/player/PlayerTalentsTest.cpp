@@ -23,8 +23,8 @@ TEST_F(PlayerTalentsModel, ALevelUpRunsOnTheSharedItemAndEndsInABonus) {
   const auto held = player().getTalentItemsByRoot(kStaminaRoot);
   const int spiritBefore = player().getMaxSpirit();
 
-  syncTalents(fmt::format("talent_list: {} talent_up {{ talent_id: {} talent_up_time: {} }} talent_up {{}}", stamina(2),
-                          stamina(3), kStartTime + 60));
+  syncTalents(fmt::format("talent_list: {} talent_up {{ talent_id: {} talent_up_time: {} }} talent_up {{}}",
+                          stamina(2), stamina(3), kStartTime + 60));
   EXPECT_EQ(held->timer, kStartTime + 60);
   EXPECT_EQ(player().getTalentBankPoints(), 50) << "what the record lacks stays";
 
@@ -46,8 +46,10 @@ TEST_F(PlayerTalentsModel, AnUnansweredRequestIsReleasedAndAnUnlistedLevelUpGets
 
 TEST_F(PlayerTalentsModel, UnknownTalentsAreReportedAndTheRestIsApplied) {
   const int first = TalentData::Instance().talentTree().at(3042).levels.begin()->second->row->id();
-  logIn(fmt::format("talent {{ talent_list: [7, {}] talent_up {{ talent_id: 8 }} talent_up {{ talent_id: {} }} talent_point: 9 }}",
-                    stamina(2), first));
+  logIn(
+      fmt::format("talent {{ talent_list: [7, {}] talent_up {{ talent_id: 8 }} talent_up {{ talent_id: {} }} "
+                  "talent_point: 9 }}",
+                  stamina(2), first));
   for (const int id : {7, 8, first}) EXPECT_TRUE(log.takeError("on server " + std::to_string(id)));
   EXPECT_EQ(player().getTalentRootItems().size(), 1u);
   EXPECT_EQ(player().getTalentBankPoints(), 9);
@@ -56,7 +58,8 @@ TEST_F(PlayerTalentsModel, UnknownTalentsAreReportedAndTheRestIsApplied) {
 TEST_F(PlayerTalentsModel, EachRootGivesThePropertyOfItsLastListedLevel) {
   for (const int id : {1, 2, 3}) {
     putRow<cfg::TalentConfig>(fmt::format("id: {0} talent_root: {1} type: {2} skill: {0}", id, id / 3, id));
-    putRow<cfg::CardSkillConfig>(fmt::format("id: {0} skill_type: 4 talent_info: [1, {1}] buffs: {0}", id, 10 + id));
+    putRow<cfg::CardSkillConfig>(
+        fmt::format("id: {0} skill_type: 4 talent_info: [1, {1}] buffs: {0}", id, 10 + id));
     putRow<cfg::SkillBuffConfig>(fmt::format("id: {} para: {}", id, 100 * id));
   }
   EXPECT_EQ(Player::getTalentPropertiesByTalentIdsList(std::vector{1, 2, 3, 4}),

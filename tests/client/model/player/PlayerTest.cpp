@@ -18,7 +18,10 @@ using testing::ElementsAre;
 constexpr char kGuanYu[] = "card { card { id: 1 config_id: 12050201 } }";
 
 std::string lineUp(int leader) {
-  return kGuanYu + fmt::format("battle {{ battle {{ id: BATTLE_INDEX_NORMAL_1 cards {{ card: 1 pos: 4 leader: {} }} }} }}", leader);
+  return kGuanYu +
+         fmt::format(
+             "battle {{ battle {{ id: BATTLE_INDEX_NORMAL_1 cards {{ card: 1 pos: 4 leader: {} }} }} }}",
+             leader);
 }
 
 TEST_F(PlayerModel, ANewLevelIsAnnouncedAtOnceAndAgainAtTheEnd) {
@@ -92,7 +95,8 @@ TEST_F(PlayerModel, TheFirstThingThatStandsInTheWayOfAFightIsShown) {
 TEST_F(PlayerModel, OnlyAChangeOfAKnownAbilityFloats) {
   logIn(lineUp(1));
   const int64_t ability = getBattleAbilityForCards(package().getBattleCards());
-  for (const int64_t previous : {int64_t{0}, ability, ability - 2, ability + 3}) player().toastBattleAbility(previous);
+  for (const int64_t previous : {int64_t{0}, ability, ability - 2, ability + 3})
+    player().toastBattleAbility(previous);
   ASSERT_EQ(prompts.numbers.size(), 2u);
   EXPECT_EQ(prompts.numbers[0].text + prompts.numbers[1].text, "+2-3");
 }
@@ -101,7 +105,8 @@ TEST_F(PlayerModel, AnAwardFloatsItsGainsAndARefusalChangesNothing) {
   using Result = proto::QueryAwardResultS2C;
   logIn();
   std::vector<Result::Error> heard;
-  player().reqQueryAwardC2S(7, proto::BABLE_AWARD, {this, [&](Result::Error error) { heard.push_back(error); }});
+  player().reqQueryAwardC2S(7, proto::BABLE_AWARD,
+                            {this, [&](Result::Error error) { heard.push_back(error); }});
   EXPECT_EQ(takeSent<proto::QueryAwardC2S>().at(0).type(), proto::BABLE_AWARD);
 
   const std::string gift = " client { common {" + common("coin: 100500") + "} }";

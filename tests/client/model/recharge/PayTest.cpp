@@ -73,7 +73,8 @@ TEST_F(PayModel, APurchaseHandsTheShellEightEncodedPairs) {
   EXPECT_EQ(std::tie(order.goodsId, order.playerId, order.paymentCode, order.serverId, order.channel),
             std::tuple(30, kPlayerId, "m30", "7", "mycard"));
   EXPECT_EQ(order.parameters,
-            "roleName=a%26b%3D%E5%A4%87&serverName=S%201&balance=1000&userLevel=50&paid=A%2FB&cuid=TWD&service=0&erpid=0");
+            "roleName=a%26b%3D%E5%A4%87&serverName=S%201&balance=1000&userLevel=50&paid=A%2FB&cuid=TWD&"
+            "service=0&erpid=0");
 }
 
 TEST_F(PayModel, TheMonthCardIsBoughtAtOnceUnlessThereIsAChoiceOfChannels) {
@@ -97,17 +98,22 @@ TEST_F(PayModel, AnOrderIsCreditedReportedAndAcknowledged) {
   offer(kMonthCard);
 
   receive<proto::PlatformOrderResultS2C>(
-      "order: 'o1' commodity: 1 money: 60 point: 6 firstPoint: 60 data { data { id: 1 count: 1 } } client { common {" +
+      "order: 'o1' commodity: 1 money: 60 point: 6 firstPoint: 60 data { data { id: 1 count: 1 } } client { "
+      "common {" +
       common("money: 1126") + "} }");
   EXPECT_EQ(player().getMoney(), 1126);
   EXPECT_EQ(pay.getPayListDataByIndex(1)->at(0)->alreadyBuyCount, 1);
   EXPECT_EQ(prompts.alerts.at(0).text, _tr("charge_success_for_money_%{count}", {{"count", 126}}));
-  EXPECT_THAT(device.calls,
-              Contains("TalkingDataSdk.onPay(account=ann, amount=1999, currencyType=USD, orderId=o1, payType=AppStore)"));
+  EXPECT_THAT(
+      device.calls,
+      Contains(
+          "TalkingDataSdk.onPay(account=ann, amount=1999, currencyType=USD, orderId=o1, payType=AppStore)"));
 
-  for (const auto& [days, key] : {std::pair{7, "buy_week_card_success_%{day}"}, {30, "buy_month_card_success_%{day}"}}) {
-    receive<proto::PlatformOrderResultS2C>(fmt::format("commodity: 404 vip: {} client {{ vip_state {{ end_time: {} }} }}",
-                                                       days, kStartTime + days * base::kDay + 1));
+  for (const auto& [days, key] :
+       {std::pair{7, "buy_week_card_success_%{day}"}, {30, "buy_month_card_success_%{day}"}}) {
+    receive<proto::PlatformOrderResultS2C>(
+        fmt::format("commodity: 404 vip: {} client {{ vip_state {{ end_time: {} }} }}", days,
+                    kStartTime + days * base::kDay + 1));
     EXPECT_EQ(prompts.alerts.back().text, _tr(key, {{"day", days + 1}}));
   }
 }

@@ -101,9 +101,12 @@ TEST_F(ShopModel, VipLevelsRaiseOnlyALimitThatExists) {
 }
 
 TEST_F(ShopModel, RefreshAllowancesComeFromTheRowsOfThePlayersVipLevel) {
-  putRow<cfg::storeConfig>("id: 1 store_type: 5 vip_lv: 2 allow_refresh: 1 vip_daily_limit: 900 refresh_time: 1");
-  putRow<cfg::storeConfig>("id: 2 store_type: 5 vip_lv: -1 vip_daily_limit: 900 refresh_time: 600 momey_refresh_cost: 900");
-  putRow<cfg::storeConfig>("id: 3 store_type: 5 vip_lv: -1 allow_refresh: 1 vip_daily_limit: 900 money_refresh_count: 7");
+  putRow<cfg::storeConfig>(
+      "id: 1 store_type: 5 vip_lv: 2 allow_refresh: 1 vip_daily_limit: 900 refresh_time: 1");
+  putRow<cfg::storeConfig>(
+      "id: 2 store_type: 5 vip_lv: -1 vip_daily_limit: 900 refresh_time: 600 momey_refresh_cost: 900");
+  putRow<cfg::storeConfig>(
+      "id: 3 store_type: 5 vip_lv: -1 allow_refresh: 1 vip_daily_limit: 900 money_refresh_count: 7");
   putRow<cfg::storeConfig>("id: 4 store_type: 5 vip_lv: 3 allow_refresh: 1 vip_daily_limit: 900");
 
   EXPECT_EQ(shop.getTotalFreeRefreshCount(Soul), 4);
@@ -130,7 +133,8 @@ TEST_F(ShopModel, UnseenStockLightsTheDotForAMinuteAfterARefresh) {
   for (const ShopCurViewType type : {JiShi, VIP}) {
     putRow<cfg::storeConfig>(fmt::format("id: {0} store_type: {0} vip_lv: -1 refresh_time: 600", int(type)));
     stock(type, "");
-    record(type, fmt::format("next_refresh_time: {} store_close_time: {}", kStartTime + 600, kStartTime + 30));
+    record(type,
+           fmt::format("next_refresh_time: {} store_close_time: {}", kStartTime + 600, kStartTime + 30));
     EXPECT_TRUE(shop.getTipsFlag(type));
   }
 
@@ -153,10 +157,12 @@ TEST_F(ShopModel, APurchaseShowsAndAppliesItsGainsBeforeTheViewIsTold) {
   shop.setView(this);
   shop.reqBuyItem(*shop.getShopData(DianCang).at(0), 2);
   EXPECT_TRUE(prompts.isLoading);
-  EXPECT_EQ(takeSent<proto::PlayerBuyFormStoreC2S>().at(0).ShortDebugString(), "type: 3 store_item: 4 count: 2");
+  EXPECT_EQ(takeSent<proto::PlayerBuyFormStoreC2S>().at(0).ShortDebugString(),
+            "type: 3 store_item: 4 count: 2");
 
   receive<proto::PlayerBuyFormStoreResultS2C>(
-      "error: NO_ERROR_CODE client { item { action: Add object { id: 1 type_id: 21101001 count: 10 } } common {" +
+      "error: NO_ERROR_CODE client { item { action: Add object { id: 1 type_id: 21101001 count: 10 } } "
+      "common {" +
       common("money: 600") + "} }");
 
   EXPECT_FALSE(prompts.isLoading);
@@ -166,9 +172,10 @@ TEST_F(ShopModel, APurchaseShowsAndAppliesItsGainsBeforeTheViewIsTold) {
 
 TEST_F(ShopModel, ARefusedPurchaseOnlySaysWhy) {
   shop.setView(this);
-  const std::pair<std::string, std::string> refusals[] = {{"error: NEED_VIP_LEVEL", "VIP " + _tr("poor level")},
-                                                          {"error: STORE_CLOSED", _tr(Strings::SHOP_IS_CLOSE)},
-                                                          {"", _tr("system error")}};
+  const std::pair<std::string, std::string> refusals[] = {
+      {"error: NEED_VIP_LEVEL", "VIP " + _tr("poor level")},
+      {"error: STORE_CLOSED", _tr(Strings::SHOP_IS_CLOSE)},
+      {"", _tr("system error")}};
   for (const auto& [word, text] : refusals) {
     prompts.showLoading();
     receive<proto::PlayerBuyFormStoreResultS2C>(word + " client { common {" + common("money: 1") + "} }");

@@ -18,7 +18,8 @@ using testing::IsEmpty;
 
 constexpr double kDispatch = 0.2;
 
-// Talent 1 (levels 11 to 13) is free to start with; talent 2 (21, 22) needs it at level 2 and 10 points spent.
+// Talent 1 (levels 11 to 13) is free to start with; talent 2 (21, 22) needs it at level 2 and 10 points
+// spent.
 class TalentModel : public support::ModelTest {
 protected:
   TalentModel() {
@@ -37,17 +38,24 @@ protected:
     putRow<cfg::Talent_initConfig>("id: 4 name: 'int_talent_restore_interval' data: 5");
     restart();
 
-    Talent::SetEvent(&TalentEvents::TALENT_LEVELUP, [this](RisingTalents& rising) { note("rising {}", std::views::keys(rising)); }, this);
-    Talent::SetEvent(&TalentEvents::BANK_LEVELUP, [this] { note("bank rising"); }, this);
+    Talent::SetEvent(
+        &TalentEvents::TALENT_LEVELUP,
+        [this](RisingTalents& rising) { note("rising {}", std::views::keys(rising)); }, this);
+    Talent::SetEvent(
+        &TalentEvents::BANK_LEVELUP, [this] { note("bank rising"); }, this);
     Talent::SetEvent(&TalentEvents::TALENT_LEVELUP_CAN_END, &TalentModel::onCanEnd, this);
   }
 
   void putLevel(const std::string& fields) { putRow<cfg::TalentConfig>("type: 1 skill: 511101 " + fields); }
-  static std::string recordSync(const std::string& record) { return "talent { needSync: true talent { " + record + " } }"; }
+  static std::string recordSync(const std::string& record) {
+    return "talent { needSync: true talent { " + record + " } }";
+  }
   static std::string rising(int toLevel, int seconds) {
     return fmt::format(" talent_up {{ talent_id: {} talent_up_time: {} }}", toLevel, kStartTime + seconds);
   }
-  static std::string bankRising(int seconds) { return fmt::format(" bank_level_up_time: {}", kStartTime + seconds); }
+  static std::string bankRising(int seconds) {
+    return fmt::format(" bank_level_up_time: {}", kStartTime + seconds);
+  }
 
   template <class... Args>
   void note(fmt::format_string<Args...> format, Args&&... args) {
@@ -71,13 +79,15 @@ TEST_F(TalentModel, ALevelUpRisesFallsDueAndIsConfirmedByTheServer) {
   EXPECT_THAT(heardWithin(2), ElementsAre("rising [11]"));
   EXPECT_THAT(heardWithin(2), ElementsAre("11 due"));
 
-  receive<proto::TalentDataQueryResultS2C>("talent_up: [404, 21, 12] client {" + recordSync("talent_list: 12") + "}");
+  receive<proto::TalentDataQueryResultS2C>("talent_up: [404, 21, 12] client {" +
+                                           recordSync("talent_list: 12") + "}");
   EXPECT_THAT(heardWithin(kDispatch), ElementsAre("11 confirmed"));
   EXPECT_EQ(player().getTalentItemsByRoot(1)->sum_talent_point_for_pre, 10);
 }
 
 TEST_F(TalentModel, ADueLevelUpCountsAsRisingAgainOnceAScreenHasTakenItsMark) {
-  Talent::SetEvent(&TalentEvents::TALENT_LEVELUP_CAN_END, [](EndedTalents& ended, BankLevelUp&) { ended.clear(); }, this);
+  Talent::SetEvent(
+      &TalentEvents::TALENT_LEVELUP_CAN_END, [](EndedTalents& ended, BankLevelUp&) { ended.clear(); }, this);
   logIn("talent { talent_list: 11" + rising(12, -5) + "}");
   EXPECT_THAT(heardWithin(kDispatch), ElementsAre("11 due"));
   Talent::Instance().RecallTimer(true);
@@ -134,16 +144,20 @@ TEST_F(TalentModel, ARefusedLevelUpNoLongerBlocksTheOthers) {
   logIn("talent { talent_point: 10 }");
   player().getTalentItemsByIDAlways(11)->timer = TalentItem::kAwaitingAnswer;
   EXPECT_THAT(IsAnyOneCanUpdate().Updating, ElementsAre(FieldsAre(11, -1, testing::_)));
-  Talent::SetEvent(&TalentEvents::TALENT_BANK_CHANGED, [this] { note("dot {}", Talent::Instance().hasAnyoneCanUpdate()); }, this);
+  Talent::SetEvent(
+      &TalentEvents::TALENT_BANK_CHANGED, [this] { note("dot {}", Talent::Instance().hasAnyoneCanUpdate()); },
+      this);
 
-  receive<proto::TalentLevelUpResultS2C>("error: NEED_CONDITION_TALENT client {" + recordSync("talent_point: 0") + "}");
+  receive<proto::TalentLevelUpResultS2C>("error: NEED_CONDITION_TALENT client {" +
+                                         recordSync("talent_point: 0") + "}");
   EXPECT_THAT(prompts.takeToasts(), ElementsAre(_tr(Strings::ERROR_TALENT_NEED_CONDITION)));
   EXPECT_THAT(heardWithin(0), ElementsAre("dot true"));
 }
 
 TEST_F(TalentModel, PointsPileUpToTheCapAndNeverShowBelowZero) {
   logIn(fmt::format("talent {{ talent_bank: 1 talent_product: 18 talent_product_time: {} }}", kStartTime));
-  Talent::SetEvent(&TalentEvents::TALENT_PRODUCE_CHANGED, [this](int64_t shown) { note("{}", shown); }, this);
+  Talent::SetEvent(
+      &TalentEvents::TALENT_PRODUCE_CHANGED, [this](int64_t shown) { note("{}", shown); }, this);
   EXPECT_THAT(heardWithin(2), ElementsAre("18"));
   EXPECT_THAT(heardWithin(6), ElementsAre(testing::_, "20", "20"));
   EXPECT_THAT(*Talent::getCurrentProduct(), FieldsAre(20, 21, true, false));
@@ -157,18 +171,23 @@ TEST_F(TalentModel, PointsPileUpToTheCapAndNeverShowBelowZero) {
 
 TEST_F(TalentModel, ACollectionIsAnnouncedBeforeItIsBanked) {
   logIn("talent { talent_bank: 1 talent_point: 94 }");
-  Talent::SetEvent(&TalentEvents::TALENT_GETPOINT, [this](const proto::TalentGetPointResultS2C& reply) {
-    note("{} + {}", player().getTalentBankPoints(), reply.point());
-  }, this);
+  Talent::SetEvent(
+      &TalentEvents::TALENT_GETPOINT,
+      [this](const proto::TalentGetPointResultS2C& reply) {
+        note("{} + {}", player().getTalentBankPoints(), reply.point());
+      },
+      this);
 
   receive<proto::TalentGetPointResultS2C>("error: NO_PRODUCE_POINT");
-  receive<proto::TalentGetPointResultS2C>("error: NO_ERROR_CODE point: 6 client {" + recordSync("talent_point: 100") + "}");
+  receive<proto::TalentGetPointResultS2C>("error: NO_ERROR_CODE point: 6 client {" +
+                                          recordSync("talent_point: 100") + "}");
   receive<proto::TalentGetPointResultS2C>("error: NO_PRODUCE_POINT");
   receive<proto::TalentClearCDResultS2C>("");
 
   EXPECT_THAT(heardWithin(0), ElementsAre("94 + 6"));
-  EXPECT_THAT(prompts.takeToasts(), ElementsAre(_tr(Strings::ERROR_TALENT_NO_PRODUCT), _tr(Strings::ERROR_BANK_FULL),
-                                                _tr("system error") + "(UNKNOWN)"));
+  EXPECT_THAT(prompts.takeToasts(),
+              ElementsAre(_tr(Strings::ERROR_TALENT_NO_PRODUCT), _tr(Strings::ERROR_BANK_FULL),
+                          _tr("system error") + "(UNKNOWN)"));
 }
 
 TEST_F(TalentModel, AListenerIsTakenOnceAndMayLeaveDuringAnEvent) {
@@ -178,7 +197,8 @@ TEST_F(TalentModel, AListenerIsTakenOnceAndMayLeaveDuringAnEvent) {
   };
   Talent::SetEvent(&TalentEvents::TALENT_BANK_CHANGED, leave, this);
   EXPECT_THROW(Talent::SetEvent(&TalentEvents::TALENT_BANK_CHANGED, leave, this), std::logic_error);
-  Talent::SetEvent(&TalentEvents::TALENT_BANK_CHANGED, [this] { note("too late"); }, this);
+  Talent::SetEvent(
+      &TalentEvents::TALENT_BANK_CHANGED, [this] { note("too late"); }, this);
 
   logIn("talent {}");
   sync(recordSync(""));

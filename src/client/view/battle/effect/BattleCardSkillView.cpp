@@ -45,7 +45,8 @@ double BattleCardSkillView::playAttackAnim(int resourceId, int actionSign, bool 
 double BattleCardSkillView::playSrcSkillAnim(const cfg::CardSkillConfig& skill, int actionSign) {
   const auto* effect = AllConfig::skilleffect().find(skill.skill_effect_id());
   if (!effect || effect->self_effect() == 0) return 0;
-  base::log::debug("playSrcSkillAnim,skillInfo.skill_effect_id:{},skillEffect.self_effect:{}", effect->id(), effect->self_effect());
+  base::log::debug("playSrcSkillAnim,skillInfo.skill_effect_id:{},skillEffect.self_effect:{}", effect->id(),
+                   effect->self_effect());
   return playSkill(*this, effect->id(), effect->self_effect(), BattleCardOffsetSumary(effect->id()).src,
                    effect->is_src_flip_y() == 1 && actionSign < 0);
 }
@@ -53,7 +54,8 @@ double BattleCardSkillView::playSrcSkillAnim(const cfg::CardSkillConfig& skill, 
 double BattleCardSkillView::playDstSkillAnim(const cfg::CardSkillConfig& skill, int actionSign) {
   const auto* effect = AllConfig::skilleffect().find(skill.skill_effect_id());
   if (!effect || effect->target_effect() == 0) return 0;
-  base::log::debug("playDstSkillAnim,skillInfo.skill_effect_id:{},skillEffect.target_effect:{}", effect->id(), effect->target_effect());
+  base::log::debug("playDstSkillAnim,skillInfo.skill_effect_id:{},skillEffect.target_effect:{}", effect->id(),
+                   effect->target_effect());
   return playSkill(*this, effect->id(), effect->target_effect(), BattleCardOffsetSumary(effect->id()).dst,
                    effect->is_dst_flip_y() == 1 && actionSign < 0);
 }

@@ -29,7 +29,9 @@ double showCommanderCutIn(Node& screen, const BattleCard& leader, const std::str
   Node *header = nullptr, *blue = nullptr, *orange = nullptr;
   std::array<BitmapLabel*, 2> names{};
   ccbRegisterPkg pkg(*cutIn, "BattleEffectCCB");
-  pkg.addProperty("nodeHeader", header).addProperty("sprite_bg_blue", blue).addProperty("sprite_bg_orange", orange);
+  pkg.addProperty("nodeHeader", header)
+      .addProperty("sprite_bg_blue", blue)
+      .addProperty("sprite_bg_orange", orange);
   pkg.addProperties("labelSkillName{i}", names).addFunc("play_end", [cutIn] { cutIn->removeFromParent(); });
   Layout* layout = cutIn->addChild(ccbHelper::load("anim_CommanderShow.ccbi", pkg));
 
@@ -61,10 +63,10 @@ double showLeaderDeath(Node& screen, Vec2 token, Vec2 cell, bool isPlayersLeader
   const Vec2 centre{size.width / 2, size.height / 2};
   const int banner = isPlayersLeader ? kOwnLeaderFell : kEnemyLeaderFell;
   screen.setAnchor({cell.x / size.width, cell.y / size.height});
-  screen.run(sequence(easeSineInOut(spawn(scaleTo(kZoomInTime, kZoom), moveTo(kZoomInTime, centre - cell))),
-                      delay(kZoomHoldTime),
-                      easeSineOut(spawn(scaleTo(kZoomOutTime, 1), moveTo(kZoomOutTime, {}))),
-                      call([&screen, banner, centre] { playOnce(banner, screen, centre, battle_z::kLeaderBanner); })));
+  screen.run(sequence(
+      easeSineInOut(spawn(scaleTo(kZoomInTime, kZoom), moveTo(kZoomInTime, centre - cell))),
+      delay(kZoomHoldTime), easeSineOut(spawn(scaleTo(kZoomOutTime, 1), moveTo(kZoomOutTime, {}))),
+      call([&screen, banner, centre] { playOnce(banner, screen, centre, battle_z::kLeaderBanner); })));
   return kSceneTime;
 }
 

@@ -19,7 +19,8 @@ constexpr double kLingerTime = 0.85;
 
 }  // namespace
 
-void HitTotalView::show(base::Weak<HitTotalView>& shown, Node& screen, Vec2 from, Vec2 to, int64_t damage, int hits) {
+void HitTotalView::show(base::Weak<HitTotalView>& shown, Node& screen, Vec2 from, Vec2 to, int64_t damage,
+                        int hits) {
   if (!shown || !shown->parent()) {
     shown = screen.addChild(make<HitTotalView>(damage, hits), battle_z::kHitTotal);
     shown->setPosition(from);

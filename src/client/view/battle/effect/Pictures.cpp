@@ -15,7 +15,8 @@ Sprite* addPicture(Node& parent, int resourceId, Vec2 at, int z) {
 
 double playOnce(int resourceId, Node& parent, Vec2 at, int z) {
   const Res animation = _res(resourceId);
-  if (Node* node = animation.showIn(parent, at, z)) node->run(sequence(delay(animation.duration), removeSelf()));
+  if (Node* node = animation.showIn(parent, at, z))
+    node->run(sequence(delay(animation.duration), removeSelf()));
   return animation.duration;
 }
 

@@ -110,7 +110,8 @@ void TokenBody::showRage(int rage) {
 
 void TokenBody::showTerrainBonus(bool show) {
   _fieldEffectNode->removeAllChildren();
-  if (show) addPicture(*_fieldEffectNode, kTerrainIcon, BattleCardEnhanceView::slotPoint(_enhanceView->getCount()));
+  if (show)
+    addPicture(*_fieldEffectNode, kTerrainIcon, BattleCardEnhanceView::slotPoint(_enhanceView->getCount()));
 }
 
 void TokenBody::updateFieldEffectPosition() {

@@ -28,7 +28,9 @@ constexpr int kTipPriority = -1132;
 constexpr Size kTipSize{200, 0};
 constexpr std::array<Vec2, 4> kTipPoints{{{280, 320}, {280, 215}, {280, 130}, {280, 55}}};
 
-std::string partnerName(int root) { return root > 0 ? AllConfig::unit().at(root * 100 + 1).unit_name() : "a"; }
+std::string partnerName(int root) {
+  return root > 0 ? AllConfig::unit().at(root * 100 + 1).unit_name() : "a";
+}
 
 }  // namespace
 
@@ -73,7 +75,8 @@ void CardBack::showSkill(const cfg::UnitConfig& unit, const Card& card) {
 
 void CardBack::showSpeciality(const cfg::UnitConfig& unit) {
   setText("specialitySkillName", unit.equip_name());
-  showShortened(kSpeciality, "specialitySkillInfo", AllConfig::cardskill().at(unit.talent()).skill_description());
+  showShortened(kSpeciality, "specialitySkillInfo",
+                AllConfig::cardskill().at(unit.talent()).skill_description());
 }
 
 void CardBack::showCombo(const cfg::UnitConfig& unit) {
@@ -81,7 +84,7 @@ void CardBack::showCombo(const cfg::UnitConfig& unit) {
   setText("comboSkillName", row.skill_name());
   showShortened(kCombo, "comboSkillInfo",
                 raw_format(row.skill_description(), partnerName(row.n1()), partnerName(row.n2()),
-                         partnerName(row.n3()), partnerName(row.n4()), partnerName(row.n5())));
+                           partnerName(row.n3()), partnerName(row.n4()), partnerName(row.n5())));
 }
 
 void CardBack::showShortened(Section section, const char* outlet, std::string text) {

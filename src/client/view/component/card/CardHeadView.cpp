@@ -100,7 +100,8 @@ void CardHeadView::setIconWithUnitHeadPicId(int resourceId) {
 
 void CardHeadView::setIconWithConfigId(int configId) {
   if (configId == 0) return setThumbnailTextureName("playstates-image-wenhao.png");
-  if (const auto* unit = AllConfig::unit().find(configId)) return setIconWithUnitHeadPicId(unit->unit_head_pic());
+  if (const auto* unit = AllConfig::unit().find(configId))
+    return setIconWithUnitHeadPicId(unit->unit_head_pic());
   base::log::error("No head picture for config id {}", configId);
 }
 

@@ -82,7 +82,8 @@ void DropItemView::drawItem() {
   } else {
     addPart(row->item_resource(), kPicture);
   }
-  if (isCardChip || isEquipmentChip) _parts->addChild(make<Sprite>(kChipMark), kMarks)->setPosition(kChipMarkPlace);
+  if (isCardChip || isEquipmentChip)
+    _parts->addChild(make<Sprite>(kChipMark), kMarks)->setPosition(kChipMarkPlace);
 }
 
 void DropItemView::drawCard() {

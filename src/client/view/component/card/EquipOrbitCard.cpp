@@ -31,7 +31,8 @@ void showAttributes(const Layout& back, const Equipment& piece) {
   for (const AttributeEntry& entry : piece.getSkillAttrExt()) {
     const bool isBase = entry.genType == AttributeEntry::Origin::Base;
     if (!isBase && ++place > kFurtherAttributes) continue;
-    card_art::replace(back.get<Sprite>(isBase ? "baseAttrIcon" : fmt::format("attr{}Icon", place)), entry.attrIconId);
+    card_art::replace(back.get<Sprite>(isBase ? "baseAttrIcon" : fmt::format("attr{}Icon", place)),
+                      entry.attrIconId);
     back.get<TextNode>(isBase ? "baseAttrName" : fmt::format("attr{}Name", place)).setText(entry.name);
     back.get<TextNode>(isBase ? "lableBaseNum" : fmt::format("desc{}", place)).setText(entry.data);
   }
@@ -76,7 +77,8 @@ NodePtr EquipOrbitCard::makeBack(int configId, const Equipment* piece) {
   auto& name = back->get<TextNode>("equipNameTTF");
   name.setText(row.card_name());
   if (piece) showAttributes(*back, *piece);
-  for (int slot = 1; slot <= kTopGrade; ++slot) back->get(fmt::format("backStar{}", slot)).setVisible(slot <= rank);
+  for (int slot = 1; slot <= kTopGrade; ++slot)
+    back->get(fmt::format("backStar{}", slot)).setVisible(slot <= rank);
   back->get("backStarNode").setPositionX(name.boundingBox().maxX() + kGapAfterName);
   card_art::replace(back->get<Sprite>("frameBackBg"), card_art::kBackFrame + rank);
   back->get<TextNode>("equipInfo").setText(row.description());

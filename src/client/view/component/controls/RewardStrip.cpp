@@ -44,8 +44,8 @@ RewardStrip::RewardStrip(Size size, GainedItems rewards, int touchPriority, std:
                                [this](TableCell& cell, int index) {
                                  cell.removeAllChildren();
                                  Node* icon = cell.addChild(iconOf(_rewards[index]));
-icon->setPosition(cell.size().center());
-icon->setScale(_cells.iconScale);
+                                 icon->setPosition(cell.size().center());
+                                 icon->setScale(_cells.iconScale);
                                }});
   _table->cellTouched.connect(this, [this](TableCell& cell) { showTip(cell.index()); });
 }
@@ -61,7 +61,8 @@ RewardStrip& RewardStrip::showIn(Node& container, const RewardList& rewards, int
   GainedItems items;
   for (const Reward& reward : rewards) items.push_back(GainedItem::from(reward));
   container.removeChildByTag(kStripTag);
-  return *container.addChild(make<RewardStrip>(container.size(), std::move(items), touchPriority, cells), 0, kStripTag);
+  return *container.addChild(make<RewardStrip>(container.size(), std::move(items), touchPriority, cells), 0,
+                             kStripTag);
 }
 
 void RewardStrip::showTip(int index) {

@@ -11,8 +11,8 @@ class TableView;
 
 namespace client {
 
-// A row of reward icons, four to its width, that scrolls sideways; fewer are centred. A tap shows the tooltip.
-// It is placed by its lower left corner.
+// A row of reward icons, four to its width, that scrolls sideways; fewer are centred. A tap shows the
+// tooltip. It is placed by its lower left corner.
 class RewardStrip : public engine::Node {
 public:
   static constexpr int kCellsInView = 4;
@@ -25,10 +25,12 @@ public:
 
   RewardStrip(engine::Size size, GainedItems rewards, int touchPriority, std::optional<Cells> cells = {});
 
-  // Replaces the container's strip, if it has one. The arrow, which hints at scrolling, shows with a full row.
+  // Replaces the container's strip, if it has one. The arrow, which hints at scrolling, shows with a full
+  // row.
   static RewardStrip& showIn(engine::Node& container, const GainedItems& rewards, int touchPriority,
                              engine::Node* arrow = nullptr);
-  static RewardStrip& showIn(engine::Node& container, const RewardList& rewards, int touchPriority, Cells cells);
+  static RewardStrip& showIn(engine::Node& container, const RewardList& rewards, int touchPriority,
+                             Cells cells);
 
 private:
   void showTip(int index);

@@ -9,12 +9,12 @@ class RenderTexture;
 
 namespace client {
 
-// Wrapped text in which "{words,colour}" has a colour of its own, drawn once into one picture. It is placed by
-// its lower left corner, and is as high as its lines.
+// Wrapped text in which "{words,colour}" has a colour of its own, drawn once into one picture. It is placed
+// by its lower left corner, and is as high as its lines.
 class RichText : public engine::Node {
 public:
-  // A height of 0 is worked out from the text; what does not fit another is left out. Lines that wrap start at
-  // `indent`.
+  // A height of 0 is worked out from the text; what does not fit another is left out. Lines that wrap start
+  // at `indent`.
   RichText(std::string_view text, engine::Size area, float fontSize, uint32_t defaultRgb = kDefaultTextColour,
            float indent = 0);
 

@@ -40,8 +40,8 @@ public:
 protected:
   explicit ModalPopup(std::string name, int priority = PRIORITY);
 
-  // Adds the layout to `content()` and gives its widgets the popup's priority. A tap is outside when it misses
-  // the node named `board`; without one, no tap is.
+  // Adds the layout to `content()` and gives its widgets the popup's priority. A tap is outside when it
+  // misses the node named `board`; without one, no tap is.
   engine::Layout& loadPanel(const std::string& file, const ccbRegisterPkg& pkg, std::string_view board = {});
   void setBoard(engine::Node& board) { _board = &board; }
   // As large as the screen. It holds all that grows in.

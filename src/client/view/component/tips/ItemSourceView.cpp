@@ -94,7 +94,8 @@ void ItemSourceView::sourceCallback() {
   slide(*_nodeOption, _startX - distance);
   slide(*_nodeSource, _startX + distance);
   if (_isSourceShown) return buildSourceList();
-  _nodeSource->run(sequence(delay(kSlideSeconds), hideSelf(), call([this] { _nodeContainer->removeAllChildren(); })));
+  _nodeSource->run(
+      sequence(delay(kSlideSeconds), hideSelf(), call([this] { _nodeContainer->removeAllChildren(); })));
 }
 
 void ItemSourceView::combineCallback() { navigator().go(route::Bag{kCombinePage}); }

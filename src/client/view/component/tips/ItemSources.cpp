@@ -26,11 +26,16 @@ constexpr int kStorePopupPriority = -500;
 
 // Every kind that is not here is a stage.
 const std::map<SourceType, const char*> kPlacePictures{
-    {SourceType::Lottery, "#lv_bn_dianjiang0.png"},       {SourceType::Arena, "#lv_bn_wudoudahui0.png"},
-    {SourceType::SoulShop, "#lv_bn_soul_shop0.png"},      {SourceType::Expedition, "#lv_bn_zhengzhan0.png"},
-    {SourceType::Gonghui, "#lv_bn_gonghui0.png"},         {SourceType::JingJiChang, "#lv_bn_jingjichang0.png"},
-    {SourceType::Bable, "#lv_bn_tongtianta0.png"},        {SourceType::VipShop, "#lv_bn_vipshop0.png"},
-    {SourceType::TimeAct, "#lv_bn_xianshihuodong0.png"},  {SourceType::Battle, "#lv_bn_zhanyi0.png"},
+    {SourceType::Lottery, "#lv_bn_dianjiang0.png"},
+    {SourceType::Arena, "#lv_bn_wudoudahui0.png"},
+    {SourceType::SoulShop, "#lv_bn_soul_shop0.png"},
+    {SourceType::Expedition, "#lv_bn_zhengzhan0.png"},
+    {SourceType::Gonghui, "#lv_bn_gonghui0.png"},
+    {SourceType::JingJiChang, "#lv_bn_jingjichang0.png"},
+    {SourceType::Bable, "#lv_bn_tongtianta0.png"},
+    {SourceType::VipShop, "#lv_bn_vipshop0.png"},
+    {SourceType::TimeAct, "#lv_bn_xianshihuodong0.png"},
+    {SourceType::Battle, "#lv_bn_zhanyi0.png"},
     {SourceType::SoulRefine, "#lv_bn_tilianjianghun0.png"},
 };
 

@@ -81,7 +81,8 @@ typename List::value_type firstOwned(const List& (Package::*all)() const, int co
   const Package* owned = gameData().getCurrentPackage();
   if (!owned) return nullptr;
   const List& list = (owned->*all)();
-  const auto found = std::ranges::find_if(list, [&](const auto& one) { return one->getConfigId() == configId; });
+  const auto found =
+      std::ranges::find_if(list, [&](const auto& one) { return one->getConfigId() == configId; });
   return found != list.end() ? *found : nullptr;
 }
 
@@ -113,12 +114,14 @@ void TipsInfo::showTip(const Node* anchor, std::optional<int> configId, const Ti
                                          escapeMarkup(row->item_name()), row->tips_desc());
   const auto tip = make<TipsInfo>();
   tip->regTouchEvent(kItemTipPriority);
-  if (!tip->initRichLabelTip(markup, pointAt(*anchor, options.offset, kItemTipLift), options.direction)) return;
+  if (!tip->initRichLabelTip(markup, pointAt(*anchor, options.offset, kItemTipLift), options.direction))
+    return;
   runningScene().addChildView(tip);
 }
 
 void TipsInfo::showStringTip(const std::string& text, Node& node, const StringTipOptions& options) {
-  const Vec2 point = options.inWorld ? pointAt(node, options.offset, kStringTipLift) : options.offset.value_or(Vec2());
+  const Vec2 point =
+      options.inWorld ? pointAt(node, options.offset, kStringTipLift) : options.offset.value_or(Vec2());
   const auto tip = make<TipsInfo>();
   tip->regTouchEvent(options.priority, options.swallows);
   if (!tip->initLabelTip(text, point, options.size, options.color, options.direction)) return;
@@ -131,15 +134,17 @@ TipsInfo::TipsInfo() {
 }
 
 void TipsInfo::regTouchEvent(int priority, bool swallows) {
-  listenToTouches(*this, {.priority = priority, .swallows = swallows, .began = [this, swallows](const Touch&) {
-                            dismiss();
-                            return swallows;
-                          }});
+  listenToTouches(*this,
+                  {.priority = priority, .swallows = swallows, .began = [this, swallows](const Touch&) {
+                     dismiss();
+                     return swallows;
+                   }});
 }
 
 bool TipsInfo::initRichLabelTip(const std::string& markup, Vec2 point, std::optional<TipDir> direction) {
   const TipDir inwards = point.x > screenSize().width / 2 ? TipDir::RightDown : TipDir::LeftDown;
-  return buildBubble(make<RichLabel>(markup, kFontSize, kItemTipSize), kItemTextZ, point, direction.value_or(inwards));
+  return buildBubble(make<RichLabel>(markup, kFontSize, kItemTipSize), kItemTextZ, point,
+                     direction.value_or(inwards));
 }
 
 bool TipsInfo::initLabelTip(const std::string& text, Vec2 point, Size size, Color color, TipDir direction) {
@@ -179,8 +184,9 @@ void TipsInfo::initArrowDirection(Node& bubble, TipDir direction) {
     const float inset = isAcrossEdge ? kArrowOverlap : kArrowMargin;
     return corner == 0 ? inset : length - inset;
   };
-  arrow->setPosition(along(placement.isOnSide, bubble.size().width, arrow->size().width, placement.corner.x),
-                     along(!placement.isOnSide, bubble.size().height, arrow->size().height, placement.corner.y));
+  arrow->setPosition(
+      along(placement.isOnSide, bubble.size().width, arrow->size().width, placement.corner.x),
+      along(!placement.isOnSide, bubble.size().height, arrow->size().height, placement.corner.y));
 }
 
 // A bubble that would leave the screen is moved just far enough to be read.

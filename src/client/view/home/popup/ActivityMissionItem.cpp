@@ -23,7 +23,8 @@ constexpr RewardStrip::Cells kRewardCells{.width = 95, .iconScale = 0.9f};
 
 }  // namespace
 
-ActivityMissionItem::ActivityMissionItem(int priority) : BaseView("ActivityMissionItem"), _priority(priority) {
+ActivityMissionItem::ActivityMissionItem(int priority)
+    : BaseView("ActivityMissionItem"), _priority(priority) {
   ccbRegisterPkg pkg(*this, "ActivityMissionItemCCB");
   pkg.addFunc("fetchCallback", this, &ActivityMissionItem::fetchCallback)
       .addFunc("gotoCallback", this, &ActivityMissionItem::gotoCallback);

@@ -4,8 +4,8 @@
 #include "client/helper/ccbHelper.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Prompts.h"
-#include "client/model/package/Package.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
 #include "client/view/component/toast/Toast.h"
 #include "client/view/home/popup/Festoon.h"
 #include "engine/draw/Sprite.h"
@@ -33,7 +33,8 @@ void floatGains(const GainedItems& gains) {
 
 }  // namespace
 
-DayGiftPopup::DayGiftPopup(std::string name, const std::string& banner) : ModalPopup(std::move(name), kPriority) {
+DayGiftPopup::DayGiftPopup(std::string name, const std::string& banner)
+    : ModalPopup(std::move(name), kPriority) {
   ccbRegisterPkg pkg(*this, "DaySurpriseViewCCB");
   pkg.addFunc("closeCallback", this, &ModalPopup::close);
   const Layout& layout = loadPanel("Act_DaySurpriseView.ccbi", pkg, "sprite_bg");

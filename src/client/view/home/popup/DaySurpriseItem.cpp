@@ -7,8 +7,8 @@
 #include "client/helper/ccbHelper.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Prompts.h"
-#include "client/model/package/Package.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
 #include "client/view/component/controls/RewardStrip.h"
 #include "engine/draw/Sprite.h"
 #include "engine/widget/Button.h"
@@ -22,7 +22,8 @@ constexpr int kRewardsInView = 3;
 // Why the reward does not fit, if it does not.
 std::optional<std::string> lackOfRoom(const Reward& reward) {
   if (reward.type == kRewardItem && !package().checkItemBagEnoughSpace(1)) return _tr("bag is full");
-  if (reward.type == kRewardEquipment && !package().checkEquipBagEnoughSpace(1)) return _tr("equip bag is full");
+  if (reward.type == kRewardEquipment && !package().checkEquipBagEnoughSpace(1))
+    return _tr("equip bag is full");
   if (reward.type == kRewardCard && !package().checkCardBagEnoughSpace(1)) return _tr("card bag is full");
   return std::nullopt;
 }

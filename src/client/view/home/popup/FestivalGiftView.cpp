@@ -4,12 +4,12 @@
 
 #include "client/framework/Localization.h"
 #include "client/model/Navigator.h"
-#include "client/model/Routes.h"
 #include "client/model/Requests.h"
+#include "client/model/Routes.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/activity/EventGifts.h"
-#include "client/model/package/Package.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/popup/PopupView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -23,7 +23,8 @@ constexpr int kCleanUpZ = 100;
 
 }  // namespace
 
-FestivalGiftView::FestivalGiftView() : DayGiftPopup("FestivalGiftView", "img/activity/festival_gift_banner.png") {
+FestivalGiftView::FestivalGiftView()
+    : DayGiftPopup("FestivalGiftView", "img/activity/festival_gift_banner.png") {
   net().registMsgCallback(this, &FestivalGiftView::fetchBonusResutl);
   FestivalGifts gifts = Activity::Instance().eventGifts().getFestivalGifBonus();
   if (!gifts.rowId) return;

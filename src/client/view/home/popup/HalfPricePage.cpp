@@ -47,7 +47,8 @@ void HalfPricePage::showDisCountInfo(int day) {
 
   Node& holder = _layout.get("node_icon");
   holder.removeAllChildren();
-  if (_goods) holder.addChild(getItemSprite(*_goods, {.touch = ItemTouch{_touchPriority}}))->setScale(kIconScale);
+  if (_goods)
+    holder.addChild(getItemSprite(*_goods, {.touch = ItemTouch{_touchPriority}}))->setScale(kIconScale);
   write("label_iconName", _goods ? nameOf(*_goods) : "");
   write("label_oldPrice", offer ? _tr("old_price_%{num}", {{"num", offer->cost_originalprice()}}) : "");
   write("label_newPrice", offer ? _tr("new_price_%{num}", {{"num", offer->cost()}}) : "");

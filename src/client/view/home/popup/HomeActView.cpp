@@ -58,7 +58,8 @@ void HomeActView::showActInfos(const cfg::ActivityConfig& row) {
   _layout->get<TextNode>("label_title").setText(row.activity_name());
   _nodeInfo->removeAllChildren();
   const Size area = _nodeInfo->size();
-  auto* description = _nodeInfo->add<RichText>(row.desc(), Size(area.width, 0), kFontSize, kDescriptionColour);
+  auto* description =
+      _nodeInfo->add<RichText>(row.desc(), Size(area.width, 0), kFontSize, kDescriptionColour);
   description->setPositionY(area.height - description->size().height);
   showRules(row, description->position().y - kRulesGap);
 }

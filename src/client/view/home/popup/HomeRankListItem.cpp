@@ -66,10 +66,10 @@ void HomeRankListItem::onFightDetail() {
   const auto formation =
       _rankType == RankEnum::Match ? proto::BATTLE_INDEX_RANK_MATCH : proto::BATTLE_INDEX_NORMAL_1;
   // The scene owns the callback: fresh rankings may replace this row before the profile arrives.
-  player().reqQueryPlayerShowC2S(*_playerId,
-                                 {&runningScene(), [formation](const proto::QueryPlayerShowResultS2C& profile) {
-                                    showLineUp(profile, formation);
-                                  }});
+  player().reqQueryPlayerShowC2S(
+      *_playerId, {&runningScene(), [formation](const proto::QueryPlayerShowResultS2C& profile) {
+                     showLineUp(profile, formation);
+                   }});
 }
 
 }  // namespace client

@@ -20,7 +20,8 @@ PicturePopup::PicturePopup(std::string name, SpriteFrame picture, Vec2 closeInse
   setBoard(*_picture);
   if (!closesOnOutsideTap) letTouchesPass();
 
-  auto* button = _picture->addChild(make<Button>("#pop_zhongqiu_close0.png", "#pop_zhongqiu_close1.png"), kCloseZ);
+  auto* button =
+      _picture->addChild(make<Button>("#pop_zhongqiu_close0.png", "#pop_zhongqiu_close1.png"), kCloseZ);
   button->setName("bn_close");
   button->setPosition(Vec2(_picture->size().width, _picture->size().height) - closeInset);
   button->setTouchPriority(kPriority - 1);

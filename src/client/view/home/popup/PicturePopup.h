@@ -13,7 +13,8 @@ public:
 protected:
   // The close button stands `closeInset` from the picture's top right corner. A popup that no outside tap
   // closes leaves the touches to what lies beneath.
-  PicturePopup(std::string name, engine::SpriteFrame picture, engine::Vec2 closeInset, bool closesOnOutsideTap);
+  PicturePopup(std::string name, engine::SpriteFrame picture, engine::Vec2 closeInset,
+               bool closesOnOutsideTap);
 
   engine::Node& picture() const { return *_picture; }
 

@@ -4,12 +4,12 @@
 #include "client/helper/UIHelper.h"
 #include "client/helper/ccbHelper.h"
 #include "client/model/Navigator.h"
-#include "client/model/Routes.h"
 #include "client/model/Requests.h"
+#include "client/model/Routes.h"
 #include "client/model/home/Home.h"
+#include "client/model/hub/GameData.h"
 #include "client/model/hub/Rankings.h"
 #include "client/model/package/Package.h"
-#include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/controls/RichText.h"
 #include "client/view/home/popup/Festoon.h"
@@ -72,8 +72,9 @@ void RechargeTopView::closeOnTouchOutside(Node& background) {
     if (!background.containsWorldPoint(touch.location)) close();
     return true;
   };
-  listenToTouches(background,
-                  {.priority = touchPriority(), .swallows = true, .began = check, .moved = check, .ended = check});
+  listenToTouches(
+      background,
+      {.priority = touchPriority(), .swallows = true, .began = check, .moved = check, .ended = check});
 }
 
 void RechargeTopView::updateInfo() {
@@ -95,7 +96,8 @@ void RechargeTopView::showInfo() {
 
   showPlayer(top, record->praisedCount);
   showLine("node_tips1", comparisonLine(ranking, isTop));
-  showLine("node_tips2", isTop ? _tr("recharge_top_tips5_%{count}", {{"count", bonus.amount}}) : bonus.praiseLine);
+  showLine("node_tips2",
+           isTop ? _tr("recharge_top_tips5_%{count}", {{"count", bonus.amount}}) : bonus.praiseLine);
   _bnFetch->setVisible(isTop);
   _bnFetch->setEnabled(record->awardedFlag == 0);
   _bnPraise->setVisible(!isTop);

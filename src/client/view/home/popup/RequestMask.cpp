@@ -1,6 +1,5 @@
 #include "client/view/home/popup/RequestMask.h"
 
-
 namespace client {
 namespace {
 

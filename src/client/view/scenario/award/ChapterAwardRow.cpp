@@ -22,7 +22,8 @@ constexpr Vec2 kTipOffset{45, 100};
 
 }  // namespace
 
-ChapterAwardRow::ChapterAwardRow(const cfg::chapter_awardConfig& chest, ChestState state, base::Callback<void()> onClaim)
+ChapterAwardRow::ChapterAwardRow(const cfg::chapter_awardConfig& chest, ChestState state,
+                                 base::Callback<void()> onClaim)
     : _contents(getItemsWithDropsArray(chest.drop())) {
   Sprite* picture = nullptr;
   BitmapLabel* labelStar = nullptr;
@@ -58,7 +59,9 @@ void ChapterAwardRow::listContents(TableView& strip) {
     icon->setScale(kIconScale);
     icon->setPosition(kIconPlace);
   };
-  strip.setSource(this, {.count = [this] { return static_cast<int>(_contents.size()); }, .cellSize = kCellSize, .fill = fill});
+  strip.setSource(
+      this,
+      {.count = [this] { return static_cast<int>(_contents.size()); }, .cellSize = kCellSize, .fill = fill});
   strip.cellTouched.connect(this, [this](TableCell& cell) {
     TipsInfo::showTip(&cell, _contents[cell.index()].configId, {.offset = kTipOffset});
   });

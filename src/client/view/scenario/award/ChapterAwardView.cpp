@@ -29,7 +29,9 @@ ChapterAwardView::ChapterAwardView(int chapterId, ScenarioChapter::Stars stars)
       _starRanks(chestsOfChapter(chapterId)) {
   BitmapLabel* labelStars = nullptr;
   ccbRegisterPkg pkg(*this);
-  pkg.addProperty("labelStars", labelStars).addProperty("chests", _table).addFunc("closeHandler", this, &ModalPopup::close);
+  pkg.addProperty("labelStars", labelStars)
+      .addProperty("chests", _table)
+      .addFunc("closeHandler", this, &ModalPopup::close);
   loadPanel("ChapterAward.ccbi", pkg, "board");
   setMaskColorAndOpacity(colors::kBlack, kMaskOpacity);
   labelStars->setText(fmt::format("{}/{}", stars.earned, stars.total));

@@ -48,13 +48,19 @@ bool isOutOfReach(const StageCheckPoint& checkPoint) {
   const StageType type = checkPoint.getStageType();
   if (type == StageTypeGuild) return checkPoint.getState() != CheckPointStateOpen;
   if (isHidden(type) || checkPoint.getIndex() == 1) return false;
-  return !checkPoint.getChapter()->getTrack(checkPoint.getIsElite()).at(checkPoint.getIndex() - 2)->isBeaten();
+  return !checkPoint.getChapter()
+              ->getTrack(checkPoint.getIsElite())
+              .at(checkPoint.getIndex() - 2)
+              ->isBeaten();
 }
 
 bool isRevealed(const StageCheckPoint& checkPoint) {
-  const auto isFinished = [](const CheckPointPtr& other) { return other->getState() == CheckPointStateFinished; };
+  const auto isFinished = [](const CheckPointPtr& other) {
+    return other->getState() == CheckPointStateFinished;
+  };
   return !isHidden(checkPoint.getStageType()) ||
-         std::ranges::all_of(checkPoint.getChapter()->getMainCheckPoints(checkPoint.getIsElite()), isFinished);
+         std::ranges::all_of(checkPoint.getChapter()->getMainCheckPoints(checkPoint.getIsElite()),
+                             isFinished);
 }
 
 SpriteFrame bannerOf(const StageCheckPoint& checkPoint) {
@@ -126,7 +132,8 @@ void MapFlag::setData(CheckPointPtr checkPoint) {
   drawProgress();
   drawStars();
   _numberPlate->setVisible(!isGuild());
-  _labelFlagProgress->setText(fmt::format("{}-{}", _checkPoint->getChapter()->getId(), _checkPoint->getIndex()));
+  _labelFlagProgress->setText(
+      fmt::format("{}-{}", _checkPoint->getChapter()->getId(), _checkPoint->getIndex()));
   showMarkers(_checkPoint->getState() == CheckPointStateOpen, _checkPoint->getIsElite());
   showMapFlagState();
 }
@@ -138,7 +145,8 @@ void MapFlag::drawBanner() {
   _flagContainer->setOpacity(isGrey ? kGreyOpacity : kFullOpacity);
   _eliteOverlay->setVisible(_checkPoint->getIsElite() && !isGrey);
   if (_eliteOverlay->isVisible())
-    _eliteOverlay->setFrame(_resFrame(_checkPoint->getIndex() < kFirstBossIndex ? kEliteOverlay : kEliteBossOverlay));
+    _eliteOverlay->setFrame(
+        _resFrame(_checkPoint->getIndex() < kFirstBossIndex ? kEliteOverlay : kEliteBossOverlay));
 }
 
 void MapFlag::drawProgress() {
@@ -186,7 +194,8 @@ void MapFlag::onClickHandler() {
   if (_isDragged || (map && !map->enabledAlert())) return;
   _flagContainer->stopAllActions();
   _flagContainer->setScale(1);
-  _flagContainer->run(sequence(scaleTo(kBounceSeconds, kBounceScale), scaleTo(kBounceSeconds, 1), call([this] { alertPop(); })));
+  _flagContainer->run(sequence(scaleTo(kBounceSeconds, kBounceScale), scaleTo(kBounceSeconds, 1),
+                               call([this] { alertPop(); })));
 }
 
 void MapFlag::alertPop(const StagePtr& stage) {

@@ -28,7 +28,8 @@ void MapWeather::show(ChapterEffect effect) {
   removeAllChildren();
   const auto* weather = std::ranges::find(kWeathers, effect, &Weather::effect);
   if (weather == std::end(kWeathers)) return;
-  addChild(ccbHelper::load(weather->file, ccbRegisterPkg(*this, weather->ownerName)))->setName(weather->ownerName);
+  addChild(ccbHelper::load(weather->file, ccbRegisterPkg(*this, weather->ownerName)))
+      ->setName(weather->ownerName);
 }
 
 }  // namespace client

@@ -20,12 +20,14 @@ constexpr int kFlagComponents = 108100;
 
 }  // namespace
 
-ScenarioMapView::ScenarioMapView(base::Weak<ChapterMapHost> host, const ScenarioChapter& chapter, bool isElite,
-                                 std::optional<int> flagTouchPriority)
+ScenarioMapView::ScenarioMapView(base::Weak<ChapterMapHost> host, const ScenarioChapter& chapter,
+                                 bool isElite, std::optional<int> flagTouchPriority)
     : BaseView("ScenarioMapView"), _host(std::move(host)), _chapterId(chapter.getId()), _isElite(isElite) {
   scheduleOnce(kTapGuardSeconds, [this] { _enabledAlert = true; });
   const auto& row = chapter.row();
-  setSize(addPicture(row.map_res(), "Chapter map background res can't be find:" + std::to_string(row.map_res())).size());
+  setSize(
+      addPicture(row.map_res(), "Chapter map background res can't be find:" + std::to_string(row.map_res()))
+          .size());
   if (row.map_line_res() > 0) addPicture(row.map_line_res(), "Chapter map line res can't be find");
   setPositionY((_host->getScrollView().size().height - size().height) / 2);
   buildMapFlags(flagTouchPriority);

@@ -31,7 +31,8 @@ public:
   bool enabledAlert() const { return _enabledAlert; }
 
   void updateMapFlags();
-  // Centres the flag of the stage's index, whichever track the stage is on. Gives the new offset, if it has one.
+  // Centres the flag of the stage's index, whichever track the stage is on. Gives the new offset, if it has
+  // one.
   std::optional<float> lookAtMapFlagByStage(const StagePtr& stage, FlagLook look = {});
 
 private:
