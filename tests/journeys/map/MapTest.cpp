@@ -1,3 +1,5 @@
+#include "client/controller/ControllerFactory.h"
+#include "client/controller/scenario/ScenarioController.h"
 #include "client/view/component/card/OrbitCard.h"
 #include "client/view/scenario/map/MapFlag.h"
 #include "engine/widget/ScrollView.h"
@@ -159,6 +161,27 @@ TEST_F(CampaignJourney, TheEliteTrackIsSweptThenBoughtAgain) {
   game.tap("btnNormal");
   EXPECT_FALSE(map().getIsElite());
   EXPECT_FALSE(game.shows("btnEliteSweep"));
+}
+
+TEST_F(CampaignJourney, TheNormalButtonAnswersUnderTheMaskOfAScreenBeingPutInPlace) {
+  enterAs(players::veteran().passedUpTo(2010021));
+  game.tap("tab1");
+  game.tap("btnElite");
+  game.tap("btnEliteSweep");
+  game.advance(1);
+  game.tap("btnStart");
+  game.advance(6);
+  game.tap("btnClose");
+
+  // A screen is put in place within the frame that builds it, so only one built by hand still wears its mask.
+  auto* controller = ControllerFactory::Instance().getCurController<ScenarioController>();
+  ASSERT_TRUE(controller);
+  Node& shown = game.node("ScenarioView");
+  Node& built = *shown.parent()->addChild(make<ScenarioView>(controller));
+  ASSERT_TRUE(map().getIsElite()) << "the last stage swept is on the elite track";
+  game.tap(*built.find("btnNormal"));
+  EXPECT_FALSE(map().getIsElite());
+  built.removeFromParent();
 }
 
 TEST_F(CampaignJourney, ASweepThatCannotBeginSaysWhy) {
