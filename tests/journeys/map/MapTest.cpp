@@ -1,9 +1,11 @@
 #include "client/controller/ControllerFactory.h"
 #include "client/controller/scenario/ScenarioController.h"
 #include "client/view/component/card/OrbitCard.h"
+#include "client/view/scenario/HiddenStageTip.h"
 #include "client/view/scenario/map/MapFlag.h"
 #include "engine/widget/ScrollView.h"
 #include "journeys/map/CampaignJourney.h"
+#include "support/core/MissingRow.h"
 
 using namespace client;
 using namespace engine;
@@ -28,6 +30,22 @@ TEST_F(CampaignJourney, EveryChapterHasItsOwnMapAndWeather) {
   }
   game.tap("btnHiddenTip");
   EXPECT_TRUE(game.find<OrbitCard>());
+}
+
+TEST_F(CampaignJourney, ADropWithoutItsRowLeavesOnlyTheHiddenStagesCardOut) {
+  game.loginAs(players::veteran().passedUpTo(1030061).withAllStarsOf(2));
+  const auto& track = scenario().getChapterById(2)->getNormalCheckPoints();
+  const auto hidden =
+      std::ranges::find(track, StageConfig::StageTypeNormalHide, &StageCheckPoint::getStageType);
+  ASSERT_NE(hidden, track.end());
+  for (const int drop : (*hidden)->getFirstStage()->row().first_drop()) support::dropRow("drop", drop);
+  game.enterCampaign();
+  game.tap("tab2");
+  EXPECT_TRUE(game.shows("btnHiddenTip"));
+  ASSERT_TRUE(game.find<HiddenStageTip>());
+  EXPECT_FALSE(game.find<HiddenStageTip>()->find("CardHeadView")->isVisibleInTree());
+  EXPECT_EQ(shownChapter(), 2);
+  EXPECT_TRUE(game.log().contains("which has no row"));
 }
 
 // Back from a win the map centres the flag just fought, and the next one must be there to be tapped.
