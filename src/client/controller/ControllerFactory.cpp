@@ -15,9 +15,8 @@ bool namesAScreen(ControllerType kind) {
 
 }  // namespace
 
+// A refused kind leaves the screen that shows as it is, down to a battle's frame rate.
 BaseController* ControllerFactory::create(ControllerType kind) {
-  engine::scheduler().setFrameInterval(kind == ControllerType::BATTLE_CONTROLLER ? kBattleFrameInterval
-                                                                                 : kFrameInterval);
   if (!namesAScreen(kind)) {
     base::log::error("Can not create NONE type controller");
     return nullptr;
@@ -29,6 +28,8 @@ BaseController* ControllerFactory::create(ControllerType kind) {
     return nullptr;
   }
 
+  engine::scheduler().setFrameInterval(kind == ControllerType::BATTLE_CONTROLLER ? kBattleFrameInterval
+                                                                                 : kFrameInterval);
   auto controller = creator->second();
   controller->_controllerType = _currentControllerType = kind;
   engine::scheduler().keepUntilFrameEnd(std::exchange(_curController, controller));

@@ -5,6 +5,7 @@
 #include "client/model/player/Player.h"
 #include "client/view/home/HomeTop.h"
 #include "engine/text/Label.h"
+#include "support/core/MissingRow.h"
 
 namespace client {
 namespace {
@@ -57,6 +58,19 @@ TEST_F(HomeJourney, TheInfoPageCountsDownToTheNextPoint) {
 
   navigator().go(route::Bag{});
   EXPECT_FALSE(game.shows("PlayerInfoView"));
+}
+
+TEST_F(HomeJourney, TheInfoPageLeavesOutWhatAMissingRowWouldGive) {
+  start();
+  support::dropRow("charlevel", player().getLevel());
+  game.tap("btnHead");
+  const auto textOf = [this](const char* name) {
+    return game.node("PlayerInfoView").find<Label>(name)->text();
+  };
+  EXPECT_EQ(textOf("lableLevel"), std::to_string(player().getLevel()));
+  EXPECT_EQ(textOf("lableWallBlood"), "");
+  EXPECT_EQ(textOf("labelYingzhaiBlood"), "");
+  EXPECT_TRUE(game.log().contains("charlevel has no row"));
 }
 
 TEST_F(HomeJourney, APickedAvatarReachesTheServerAndTheHeader) {

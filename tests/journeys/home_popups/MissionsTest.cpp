@@ -1,7 +1,10 @@
 #include "HomeJourneyPopups.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/activity/ActivityMissions.h"
+#include "client/view/component/tips/TipsInfo.h"
 #include "client/view/home/popup/ActivityMissionView.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/widget/TableView.h"
 #include "protocol/activity.pb.h"
 
 namespace client {
@@ -68,6 +71,25 @@ TEST_F(HomeJourneyPopups, DotsMarkTheOpenDaysAndTabsWithSomethingToClaim) {
   game.tap("bn_day7");
   game.tap("tab2");
   game.picture("home/missions-last-day");
+}
+
+TEST_F(HomeJourneyPopups, TheMissionListHearsATouchBeforeItsRewardsSoADragOpensNoTooltip) {
+  start(players::fresh().atLevel(5));
+  openEntry("bn_serverOpen");
+  const engine::Node& list = *game.node("node_container").children().front();
+  const engine::Node& rewards = game.node("rewards");
+  auto& finger = engine::TouchDispatcher::Instance();
+  finger.press(game.spotOn(rewards));
+  const auto claimants = finger.claimants();
+  finger.cancel();
+  ASSERT_FALSE(claimants.empty());
+  EXPECT_EQ(claimants.front(), &list) << support::sight::describe(*claimants.front()) << " hears it first";
+
+  game.drag(rewards, {0, 100});
+  game.advance(1);
+  EXPECT_FALSE(game.find<TipsInfo>());
+  game.tap(rewards);
+  EXPECT_TRUE(game.find<TipsInfo>());
 }
 
 TEST_F(HomeJourneyPopups, ARefusedPurchaseGivesNothingAndCanBeTriedAgain) {

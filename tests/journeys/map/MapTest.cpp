@@ -1,7 +1,11 @@
+#include "client/controller/ControllerFactory.h"
+#include "client/controller/scenario/ScenarioController.h"
 #include "client/view/component/card/OrbitCard.h"
+#include "client/view/scenario/HiddenStageTip.h"
 #include "client/view/scenario/map/MapFlag.h"
 #include "engine/widget/ScrollView.h"
 #include "journeys/map/CampaignJourney.h"
+#include "support/core/MissingRow.h"
 
 using namespace client;
 using namespace engine;
@@ -26,6 +30,22 @@ TEST_F(CampaignJourney, EveryChapterHasItsOwnMapAndWeather) {
   }
   game.tap("btnHiddenTip");
   EXPECT_TRUE(game.find<OrbitCard>());
+}
+
+TEST_F(CampaignJourney, ADropWithoutItsRowLeavesOnlyTheHiddenStagesCardOut) {
+  game.loginAs(players::veteran().passedUpTo(1030061).withAllStarsOf(2));
+  const auto& track = scenario().getChapterById(2)->getNormalCheckPoints();
+  const auto hidden =
+      std::ranges::find(track, StageConfig::StageTypeNormalHide, &StageCheckPoint::getStageType);
+  ASSERT_NE(hidden, track.end());
+  for (const int drop : (*hidden)->getFirstStage()->row().first_drop()) support::dropRow("drop", drop);
+  game.enterCampaign();
+  game.tap("tab2");
+  EXPECT_TRUE(game.shows("btnHiddenTip"));
+  ASSERT_TRUE(game.find<HiddenStageTip>());
+  EXPECT_FALSE(game.find<HiddenStageTip>()->find("CardHeadView")->isVisibleInTree());
+  EXPECT_EQ(shownChapter(), 2);
+  EXPECT_TRUE(game.log().contains("which has no row"));
 }
 
 // Back from a win the map centres the flag just fought, and the next one must be there to be tapped.
@@ -159,6 +179,27 @@ TEST_F(CampaignJourney, TheEliteTrackIsSweptThenBoughtAgain) {
   game.tap("btnNormal");
   EXPECT_FALSE(map().getIsElite());
   EXPECT_FALSE(game.shows("btnEliteSweep"));
+}
+
+TEST_F(CampaignJourney, TheNormalButtonAnswersUnderTheMaskOfAScreenBeingPutInPlace) {
+  enterAs(players::veteran().passedUpTo(2010021));
+  game.tap("tab1");
+  game.tap("btnElite");
+  game.tap("btnEliteSweep");
+  game.advance(1);
+  game.tap("btnStart");
+  game.advance(6);
+  game.tap("btnClose");
+
+  // A screen is put in place within the frame that builds it, so only one built by hand still wears its mask.
+  auto* controller = ControllerFactory::Instance().getCurController<ScenarioController>();
+  ASSERT_TRUE(controller);
+  Node& shown = game.node("ScenarioView");
+  Node& built = *shown.parent()->addChild(make<ScenarioView>(controller));
+  ASSERT_TRUE(map().getIsElite()) << "the last stage swept is on the elite track";
+  game.tap(*built.find("btnNormal"));
+  EXPECT_FALSE(map().getIsElite());
+  built.removeFromParent();
 }
 
 TEST_F(CampaignJourney, ASweepThatCannotBeginSaysWhy) {

@@ -1,4 +1,3 @@
-#include "client/config/TextColors.h"
 #include "client/model/battle/result/CardProgress.h"
 #include "client/model/expedition/Expedition.h"
 #include "client/model/hub/GameData.h"
@@ -6,6 +5,7 @@
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "client/view/battle/result/DropStrip.h"
+#include "client/view/component/TextColors.h"
 #include "client/view/component/card/CardHeadLargeView.h"
 #include "client/view/component/card/DropItemView.h"
 #include "config/card.pb.h"

@@ -29,6 +29,8 @@ void Package::update(const proto::PlayerBaseInformation& state) {
   for (const auto& record : state.card().card()) insertCard(record);
   for (const auto& record : state.equipment().equipment()) insertEquipItems(record);
   for (const auto& record : state.item().item()) addStack(record);
+  // The player's formations came first, so the line-up is known before any screen asks for it.
+  sortingCards();
   adoptFirstCardAsAvatar();
 }
 

@@ -37,6 +37,12 @@ const PVPBaseData* expeditionRecord() {
   return expedition && expedition->getSelfPvpBaseData() ? &*expedition->getSelfPvpBaseData() : nullptr;
 }
 
+// The seconds per regenerated point; without its row the supply shows no countdown.
+int64_t intervalOf(InitData row) {
+  const auto* interval = AllConfig::characterinitdata().find(static_cast<int>(row));
+  return interval ? interval->data() : 0;
+}
+
 std::string bestRankName(const PVPBaseData* record) {
   const auto reaches = [record](const cfg::RankConfig& rank) {
     return rank.max_point() >= record->getMaxScore();
@@ -81,7 +87,13 @@ PlayerInfoView::PlayerInfoView() : ModalPopup("PlayerInfoView", kPriority) {
   net().registMsgCallback(this, &PlayerInfoView::onChangeAvatarResult);
   showHead(findAvatarPicture(player().getAvatar()));
   updateWithPlayer(player());
-  for (Countdown& countdown : _countdowns) refresh(countdown);
+  for (Countdown& countdown : _countdowns) {
+    const int row = static_cast<int>(countdown.supply.interval);
+    if (!AllConfig::characterinitdata().contains(row))
+      base::log::warning("characterinitdata has no row {}: {} shows no countdown", row,
+                         countdown.supply.timeLabel);
+    refresh(countdown);
+  }
   schedule(1, [this] {
     for (Countdown& countdown : _countdowns) tick(countdown);
   });
@@ -93,7 +105,9 @@ void PlayerInfoView::write(const char* label, const std::string& text) {
 
 void PlayerInfoView::updateWithPlayer(const Player& lord) {
   using std::to_string;
-  const auto& level = AllConfig::charlevel().at(lord.getLevel());
+  const auto* level = AllConfig::charlevel().find(lord.getLevel());
+  if (!level)
+    base::log::warning("charlevel has no row {}: the wall and the camp show no hit points", lord.getLevel());
   const auto* nextLevel = AllConfig::charlevel().find(lord.getLevel() + 1);
   const PVPBaseData* record = expeditionRecord();
   write("lableName", lord.getName());
@@ -102,8 +116,8 @@ void PlayerInfoView::updateWithPlayer(const Player& lord) {
   write("lableExp", to_string(lord.getExperience()));
   write("lableNeedExp",
         nextLevel ? to_string(base::saturatedDifference(nextLevel->totalexp(), lord.getExperience())) : "--");
-  write("lableWallBlood", to_string(level.gate_hp()));
-  write("labelYingzhaiBlood", to_string(level.gate2_hp()));
+  write("lableWallBlood", level ? to_string(level->gate_hp()) : "");
+  write("labelYingzhaiBlood", level ? to_string(level->gate2_hp()) : "");
   write("lableCoin", to_string(lord.getCoin()));
   write("lableMoney", to_string(lord.getMoney()));
   write("lableBattleScore", to_string(record ? record->getScore() : 0));
@@ -123,7 +137,7 @@ void PlayerInfoView::refresh(Countdown& countdown) {
   const Supply& supply = countdown.supply;
   Player& lord = player();
   write(supply.amountLabel, fmt::format("{}/{}", (lord.*supply.amount)(), (lord.*supply.cap)()));
-  const bool isKnown = (lord.*supply.nextTime)() > 0 && initData(supply.interval) > 0;
+  const bool isKnown = (lord.*supply.nextTime)() > 0 && intervalOf(supply.interval) > 0;
   countdown.secondsLeft = isKnown ? std::optional((lord.*supply.secondsToNext)()) : std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/Log.h"
 #include "client/config/AllConfig.h"
 #include "client/helper/ccbHelper.h"
 #include "client/model/item/Reward.h"
@@ -24,8 +25,15 @@ int cardOfHiddenStage(const ScenarioChapter& chapter) {
   const auto hidden =
       std::ranges::find(track, StageConfig::StageTypeNormalHide, &StageCheckPoint::getStageType);
   if (hidden == track.end()) throw std::runtime_error("normal hide stage not found");
-  for (const int dropId : (*hidden)->getFirstStage()->row().first_drop()) {
-    for (const auto& triple : AllConfig::drop().at(dropId).drop_data()) {
+  const auto& stage = (*hidden)->getFirstStage()->row();
+  for (const int dropId : stage.first_drop()) {
+    const auto* drop = AllConfig::drop().find(dropId);
+    if (!drop) {
+      base::log::warning("Stage {} names drop {}, which has no row; the hidden stage's tip passes it by",
+                         stage.id(), dropId);
+      continue;
+    }
+    for (const auto& triple : drop->drop_data()) {
       if (const Reward reward = Reward::from(triple); reward.type == kRewardCard) return reward.configId;
     }
   }

@@ -33,6 +33,7 @@
 #include "engine/render/FrameCache.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ScrollView.h"
+#include "engine/widget/Widget.h"
 
 namespace client {
 using namespace engine;
@@ -50,6 +51,10 @@ constexpr int kHelpBox = 1001;
 
 constexpr int kEntryMaskOpacity = 80;
 constexpr int kEntryMaskPriority = -140;
+// Under the entry mask the normal button still answers. Once the screen is in place it stands with the other
+// controls, behind the popups that cover it, so that a tap on a popup never switches the track beneath.
+constexpr int kNormalButtonEntryPriority = -200;
+constexpr int kControlsPriority = -128;
 // Before the flags, which hand their touches straight to the scroll view.
 constexpr int kDragGuardPriority = -126;
 constexpr float kBottomMenuReach = 135;
@@ -89,6 +94,7 @@ ScenarioView::ScenarioView(base::Weak<ScenarioController> controller) : ViewWith
   setTitleTextureName("#scenario-image-paibian3.png");
   setHelpEnabled(false);
   loadControls();
+  setTouchPriorityWithin(*_btnNormal, kNormalButtonEntryPriority);
   ChapterTabs::fill(getTabMenu());
   refreshChapterTip();
   const auto [chapter, isElite] = trackAtEntry();
@@ -144,6 +150,7 @@ void ScenarioView::guardMapDrags() {
 
 void ScenarioView::initGuides() {
   _entryMask.remove();
+  setTouchPriorityWithin(*_btnNormal, kControlsPriority);
   if (getCurrentShowChapter()->isNewChapter()) return lookAtFirstFlag();
   _executeNewBird();
 }

@@ -28,7 +28,7 @@ TEST_F(PackageModel, AFullStateLinksWearersSkipsUnknownRowsAndReplacesTheLastOne
   package().sortingCards();
   logIn("id: 2 common { avatar: 1 }" + list("card", {card(5, kRareGeneral)}));
   EXPECT_FALSE(package().getCardById(1));
-  EXPECT_THAT(package().getIdleCards(), IsEmpty());
+  EXPECT_THAT(ids(package().getIdleCards()), ElementsAre(5));
   EXPECT_THAT(package().getAllEquipments(), IsEmpty());
   EXPECT_THAT(package().getPropsArray(), IsEmpty());
   EXPECT_EQ(player().getAvatar(), kRareGeneral / 100);
@@ -85,10 +85,12 @@ TEST_F(PackageModel, BattleAndIdleListsFollowTheAttackFormationAndRemovals) {
   logIn(list("card", {card(3), card(1), card(2), card(4, kExpCard), card(5, kGeneral, "state: MINE_WORK"),
                       card(6, kRareGeneral)}) +
         "battle {" + formation("NORMAL_1", {3, 1}) + formation("PVP", {2}) + "}");
+  // The records do not say so, and nothing has asked for the lists yet.
+  EXPECT_TRUE(package().getCardById(3)->isInAttackFormation());
+  EXPECT_THAT(ids(package().getIdleCardsExt(6)), ElementsAre(2, 4));
   EXPECT_THAT(ids(package().getBattleCards()), ElementsAre(1, 3));
   EXPECT_TRUE(package().getCardById(3)->getIsBoss());
   EXPECT_THAT(ids(package().getIdleCards()), ElementsAre(2, 6));
-  EXPECT_THAT(ids(package().getIdleCardsExt(6)), ElementsAre(2, 4));
 
   const auto regrouped = "battle {" + formation("NORMAL_1", {1, 6}) + "}";
   sync("battle { needSync: false " + regrouped + "}" + change("card", "Remove", card(2)));

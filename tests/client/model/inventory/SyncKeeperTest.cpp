@@ -7,6 +7,7 @@
 #include "protocol/campaign.pb.h"
 #include "protocol/enhance.pb.h"
 #include "protocol/mining.pb.h"
+#include "protocol/sync.pb.h"
 
 namespace client {
 namespace {
@@ -96,28 +97,56 @@ TEST_F(SyncKeeperModel, BlocksAreFoundInListsAndInsideRecords) {
   EXPECT_EQ(syncsOf(support::parse<proto::InteractUpdateS2C>("update { client {} }")).size(), 1);
 }
 
-// A reply with a new word of success would otherwise lose its block without a sign.
-TEST_F(SyncKeeperModel, EveryReplyWithABlockHasAKnownWordOfSuccess) {
+// Whether a reply of this type may carry a block where the keeper looks: in a field, or in a record's.
+bool carriesBlocks(const google::protobuf::Descriptor& type, bool looksDeeper = true) {
+  for (int index = 0; index < type.field_count(); ++index) {
+    const auto* field = type.field(index);
+    if (field->message_type() == proto::ClientSync::descriptor()) return true;
+    if (looksDeeper && field->message_type() && !field->is_repeated() &&
+        carriesBlocks(*field->message_type(), false))
+      return true;
+  }
+  return false;
+}
+
+// A reply whose word of success the keeper did not know would lose its block without a sign, and one whose
+// refusal it took for a success would apply what the server refused.
+TEST_F(SyncKeeperModel, EveryReplyWithABlockHasOneKnownWordOfSuccessAndItIsNotTheFirst) {
   const google::protobuf::Message* replies[] = {
 #define TRELVONIC_MESSAGE(id, Name) prototypeOf(#Name),
 #include "schema/Messages.inc"
 #undef TRELVONIC_MESSAGE
   };
+  int checked = 0;
   for (const auto* prototype : replies) {
     const auto& type = *prototype->GetDescriptor();
-    if (!type.FindFieldByName("client") && !type.FindFieldByName("client_sync") &&
-        !type.FindFieldByName("update"))
-      continue;
-    const std::unique_ptr<schema::Message> message(prototype->New());
-    for (int index = 0; index < type.field_count(); ++index) {
-      const auto* field = type.field(index);
-      if (!field->enum_type() || field->is_repeated()) continue;
-      for (int word = 0; word < field->enum_type()->value_count() && !isSuccess(*message); ++word) {
-        message->GetReflection()->SetEnum(message.get(), field, field->enum_type()->value(word));
+    if (!carriesBlocks(type)) continue;
+    for (const char* name : {"state", "error", "result"}) {
+      const auto* field = type.FindFieldByName(name);
+      if (!field || field->message_type()) continue;
+      if (!field->enum_type() || field->is_repeated()) {
+        ADD_FAILURE() << type.name() << "." << name << " is no single word, so a refusal counts as a success";
+        break;
       }
+      const std::unique_ptr<schema::Message> message(prototype->New());
+      std::vector<std::string> successes;
+      for (int index = 0; index < field->enum_type()->value_count(); ++index) {
+        const auto* word = field->enum_type()->value(index);
+        message->GetReflection()->SetEnum(message.get(), field, word);
+        if (isSuccess(*message)) successes.push_back(word->name());
+      }
+      const auto& first = field->enum_type()->value(0)->name();
+      EXPECT_EQ(successes.size(), 1) << type.name() << "." << name << " (" << field->enum_type()->full_name()
+                                     << "): the keeper takes " << testing::PrintToString(successes)
+                                     << " for success; ReplySyncs.cpp lists the words of success";
+      EXPECT_THAT(successes, testing::Not(testing::Contains(first)))
+          << type.name() << "." << name << ": an unknown word decodes as " << first
+          << ", so it must be a refusal";
+      ++checked;
+      break;
     }
-    EXPECT_TRUE(isSuccess(*message)) << type.name();
   }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

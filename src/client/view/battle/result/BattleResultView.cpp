@@ -1,6 +1,5 @@
 #include "client/view/battle/result/BattleResultView.h"
 
-#include "client/config/TextColors.h"
 #include "client/controller/battle/BattleController.h"
 #include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
@@ -16,6 +15,7 @@
 #include "client/view/battle/result/CardReveal.h"
 #include "client/view/battle/result/DropStrip.h"
 #include "client/view/battle/result/ResultBoard.h"
+#include "client/view/component/TextColors.h"
 #include "client/view/component/card/DropItemView.h"
 #include "client/view/component/scene/LevelUpAnimation.h"
 #include "engine/action/Actions.h"

@@ -1,6 +1,5 @@
 #include "client/view/battle/result/ResultBoard.h"
 
-#include "client/config/TextColors.h"
 #include "client/framework/Localization.h"
 #include "client/helper/ccbHelper.h"
 #include "client/model/Navigator.h"
@@ -11,6 +10,7 @@
 #include "client/model/package/Package.h"
 #include "client/view/battle/result/CardProgressRow.h"
 #include "client/view/battle/result/DropStrip.h"
+#include "client/view/component/TextColors.h"
 #include "client/view/component/controls/ProgressBarView.h"
 #include "client/view/component/tips/TipPic.h"
 #include "engine/text/Label.h"

@@ -27,13 +27,15 @@ using namespace engine;
 namespace {
 
 constexpr int kPriority = -200;
+// The tab strip and the mission list hear a touch before the reward strips in the rows, so that dragging the
+// list takes the touch from them and opens no tooltip.
+constexpr int kListPriority = kPriority - 1;
 constexpr int kHostess = 1042510;
 constexpr float kHostessWidth = 300;
 constexpr Vec2 kHostessPlace{0, -20};
 constexpr Size kTabBarSize{552, 57};
 constexpr Vec2 kTabBarPlace{0, -13};
-// Four tabs must fit between the arrows, which show only for more.
-constexpr float kTabWidth = 122;
+constexpr float kTabWidth = 160;
 constexpr Size kCellSize{535, 146};
 constexpr Vec2 kDayTipInset{10, 3};
 
@@ -140,7 +142,7 @@ void ActivityMissionView::showTabMenu() {
   items.push_back(tabOf("banjia"));
 
   _nodeTab->removeAllChildren();
-  auto* tabs = _nodeTab->add<TabControlEx>(kTabBarSize, kTabWidth, touchPriority());
+  auto* tabs = _nodeTab->add<TabControlEx>(kTabBarSize, kTabWidth, kListPriority);
   tabs->setBgVisible(false);
   tabs->setPosition(kTabBarPlace);
   tabs->setDelegate(this);
@@ -165,7 +167,7 @@ void ActivityMissionView::showTab(int index) {
 
 void ActivityMissionView::showMission(const ActivityMissions::Group& group) {
   _list = _nodeContainer->add<TableView>(_nodeContainer->size());
-  _list->setTouchPriority(touchPriority());
+  _list->setTouchPriority(kListPriority);
   _list->setSource(this, {.count = [count = static_cast<int>(group.size())] { return count; },
                           .cellSize = kCellSize,
                           .fill =
