@@ -33,6 +33,8 @@ public:
   // Nothing while the next frame is incomplete, and for good once the stream is garbled.
   std::optional<Frame> next();
   bool isGarbled() const { return _isGarbled; }
+  // Whether part of a frame has come and the rest has not.
+  bool isMidFrame() const { return !_pending.empty(); }
 
 private:
   std::string _pending;

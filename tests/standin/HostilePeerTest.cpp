@@ -1,0 +1,212 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "base/Frame.h"
+#include "protocol/connection.pb.h"
+#include "schema/Messages.h"
+#include "standin/front/SocketFront.h"
+#include "support/base/Folders.h"
+#include "support/standin/StandinHost.h"
+#include "support/standin/StandinProcess.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+
+std::string pingBytes(size_t padding = 0) {
+  proto::PingPong ping;
+  ping.set_information(std::string(padding, 'x'));
+  return base::Frame{schema::PbMsgId<proto::PingPong>, 0, ping.SerializeAsString()}.encode();
+}
+
+// A bare socket that behaves as badly as a test tells it to. Every wait is bounded.
+class Peer {
+public:
+  explicit Peer(int port, int receiveBuffer = 0) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    if (receiveBuffer > 0) setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    _isConnected = ::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  // Connects later, so that it needs no new descriptor then.
+  Peer() : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {}
+  Peer(const Peer&) = delete;
+  ~Peer() { ::close(_socket); }
+
+  bool connect(int port) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return ::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+
+  // False once the server has cut the connection, or the bytes would not go within the time.
+  bool send(std::string_view bytes, std::chrono::milliseconds within = 2s) {
+    const auto deadline = Steady::now() + within;
+    while (!bytes.empty()) {
+      pollfd ready{.fd = _socket, .events = POLLOUT};
+      if (::poll(&ready, 1, 50) < 0 || (ready.revents & (POLLERR | POLLHUP))) return false;
+      if (ready.revents & POLLOUT) {
+        const ssize_t sent = ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && errno != EAGAIN) return false;
+        if (sent > 0) bytes.remove_prefix(static_cast<size_t>(sent));
+      }
+      if (Steady::now() > deadline) return false;
+    }
+    return true;
+  }
+
+  // Reads what comes, for at most the time: whether any bytes came, and whether the server hung up.
+  struct Heard {
+    size_t bytes = 0;
+    bool isClosed = false;
+  };
+  Heard listen(std::chrono::milliseconds within) {
+    Heard heard;
+    const auto deadline = Steady::now() + within;
+    while (Steady::now() < deadline && !heard.isClosed) {
+      pollfd ready{.fd = _socket, .events = POLLIN};
+      if (::poll(&ready, 1, 20) <= 0) continue;
+      char buffer[4096];
+      const ssize_t count = ::recv(_socket, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (count > 0) heard.bytes += static_cast<size_t>(count);
+      heard.isClosed = count == 0 || (count < 0 && errno != EAGAIN);
+    }
+    return heard;
+  }
+
+  bool isConnected() const { return _isConnected; }
+
+private:
+  int _socket;
+  bool _isConnected = false;
+};
+
+constexpr standin::SocketLimits kTightLimits{
+    .connections = 4, .unsentBytes = 1 << 20, .idle = 400ms, .frame = 400ms};
+
+// The stand-in in this process, on sockets and with tight limits, so that the peers need not wait long.
+struct HostilePeers : testing::Test {
+  HostilePeers() : serving([this] { front.run(host.server()); }) {}
+  ~HostilePeers() override {
+    front.stop();
+    serving.join();
+  }
+
+  support::StandinHost host;
+  standin::SocketFront front{0, 0, kTightLimits};
+  std::thread serving;
+};
+
+TEST_F(HostilePeers, SilentAndSlowPeersAreCutOffWhileAnActiveOneStays) {
+  Peer silent(front.gamePort());
+  Peer slow(front.gamePort());
+  Peer active(front.gamePort());
+  const std::string ping = pingBytes();
+  ASSERT_TRUE(slow.send(ping.substr(0, 4)));
+
+  Peer::Heard heardByActive;
+  for (size_t sent = 4; sent < ping.size(); ++sent) {
+    slow.send(ping.substr(sent, 1));
+    active.send(ping);
+    heardByActive.bytes += active.listen(100ms).bytes;
+  }
+  EXPECT_TRUE(silent.listen(500ms).isClosed);
+  EXPECT_TRUE(slow.listen(500ms).isClosed);
+  EXPECT_TRUE(active.send(ping));
+  const Peer::Heard last = active.listen(200ms);
+  EXPECT_FALSE(last.isClosed);
+  EXPECT_GT(heardByActive.bytes + last.bytes, ping.size());
+}
+
+TEST_F(HostilePeers, PastTheCapANewcomerIsClosedUntilAPlaceFrees) {
+  std::vector<std::unique_ptr<Peer>> peers;
+  for (int i = 0; i < kTightLimits.connections; ++i) {
+    peers.push_back(std::make_unique<Peer>(front.gamePort()));
+    ASSERT_TRUE(peers.back()->send(pingBytes()));
+    ASSERT_GT(peers.back()->listen(200ms).bytes, 0u);
+  }
+  Peer turnedAway(front.gamePort());
+  EXPECT_TRUE(turnedAway.listen(500ms).isClosed);
+
+  peers.pop_back();
+  std::this_thread::sleep_for(100ms);
+  Peer admitted(front.gamePort());
+  ASSERT_TRUE(admitted.send(pingBytes()));
+  const Peer::Heard heard = admitted.listen(300ms);
+  EXPECT_GT(heard.bytes, 0u);
+  EXPECT_FALSE(heard.isClosed);
+}
+
+// With every descriptor taken, accepting fails; the server waits between tries instead of spinning, and
+// lets the waiting client in once descriptors are free again.
+TEST_F(HostilePeers, AcceptingPausesWhileDescriptorsRunOut) {
+  Peer waiting;
+  rlimit original{};
+  getrlimit(RLIMIT_NOFILE, &original);
+  rlimit tight = original;
+  tight.rlim_cur = std::min<rlim_t>(original.rlim_cur, 512);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+  std::vector<int> taken;
+  for (int descriptor; (descriptor = ::dup(0)) >= 0;) taken.push_back(descriptor);
+
+  ASSERT_TRUE(waiting.connect(front.gatePort()));
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  std::this_thread::sleep_for(1s);
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  for (const int descriptor : taken) ::close(descriptor);
+  setrlimit(RLIMIT_NOFILE, &original);
+
+  const auto cpu = [](const rusage& usage) {
+    const auto time = [](timeval t) {
+      return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+    };
+    return time(usage.ru_utime) + time(usage.ru_stime);
+  };
+  EXPECT_LT(cpu(after) - cpu(before), 200ms);
+  EXPECT_GT(waiting.listen(3s).bytes, 0u);
+}
+
+long residentKilobytes(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+// The real program, whose memory is its own to measure.
+TEST(StandinMemory, StaysBoundedAgainstAClientThatNeverReads) {
+  constexpr int kPings = 96;
+  constexpr size_t kPingBytes = 1 << 20;
+  constexpr long kMostGrowthKilobytes = 64 << 10;
+  // Under the address sanitizer, freed memory is held back for a while; here it would hide what is live.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string options = std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0";
+  setenv("ASAN_OPTIONS", options.c_str(), 1);
+  const support::TempFolder folder;
+  support::StandinProcess server(folder.path());
+  Peer greedy(server.gamePort(), 4096);
+  ASSERT_TRUE(greedy.isConnected());
+  const long before = residentKilobytes(server.pid());
+
+  const std::string ping = pingBytes(kPingBytes);
+  int sent = 0;
+  while (sent < kPings && greedy.send(ping)) ++sent;
+  std::this_thread::sleep_for(300ms);
+  EXPECT_LT(sent, kPings) << "the server took every message and kept every reply";
+  EXPECT_LT(residentKilobytes(server.pid()) - before, kMostGrowthKilobytes);
+}
+
+}  // namespace
