@@ -13,6 +13,9 @@
 #include "base/Frame.h"
 #include "protocol/connection.pb.h"
 #include "schema/Messages.h"
+#include "standin/Server.h"
+#include "standin/centre/WebSite.h"
+#include "standin/front/HttpFront.h"
 #include "standin/front/SocketFront.h"
 #include "support/base/Folders.h"
 #include "support/standin/StandinHost.h"
@@ -176,6 +179,33 @@ TEST_F(HostilePeers, AcceptingPausesWhileDescriptorsRunOut) {
   };
   EXPECT_LT(cpu(after) - cpu(before), 200ms);
   EXPECT_GT(waiting.listen(3s).bytes, 0u);
+}
+
+// Each slow peer sends a line of its request now and then, as a client trickling out its headers would.
+TEST(StandinWeb, SlowPeersNeitherStarveTheSiteNorStay) {
+  constexpr int kSlowPeers = 16;
+  constexpr int kLines = 10;
+  support::StandinHost host;
+  const standin::WebSite site(host.server().centre(), R"({"news": []})");
+  const standin::HttpFront front(site, 0, {.connections = 40, .workers = 20, .request = 500ms});
+
+  std::vector<std::unique_ptr<Peer>> slow;
+  for (int i = 0; i < kSlowPeers; ++i) {
+    slow.push_back(std::make_unique<Peer>(front.port()));
+    slow.back()->send("GET /notice/news.json HTTP/1.1\r\n");
+  }
+  Peer good(front.port());
+  good.send("GET /notice/news.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  const Peer::Heard answer = good.listen(300ms);
+  EXPECT_GT(answer.bytes, 0u);
+
+  int closed = 0;
+  for (int line = 0; line < kLines; ++line) {
+    for (auto& peer : slow) peer->send("X-Slow: " + std::to_string(line) + "\r\n", 50ms);
+    std::this_thread::sleep_for(100ms);
+  }
+  for (auto& peer : slow) closed += peer->listen(50ms).isClosed ? 1 : 0;
+  EXPECT_EQ(closed, kSlowPeers);
 }
 
 long residentKilobytes(pid_t process) {
