@@ -95,7 +95,7 @@ private:
 };
 
 constexpr standin::SocketLimits kTightLimits{
-    .connections = 4, .unsentBytes = 1 << 20, .idle = 400ms, .frame = 400ms};
+    .connections = 4, .unsentBytes = 1 << 20, .idle = 400ms, .frame = 400ms, .heldBytes = 256 << 10};
 
 // The stand-in in this process, on sockets and with tight limits, so that the peers need not wait long.
 struct HostilePeers : testing::Test {
@@ -148,6 +148,20 @@ TEST_F(HostilePeers, PastTheCapANewcomerIsClosedUntilAPlaceFrees) {
   const Peer::Heard heard = admitted.listen(300ms);
   EXPECT_GT(heard.bytes, 0u);
   EXPECT_FALSE(heard.isClosed);
+}
+
+// Half-sent messages of several peers together may hold only so much; the peer that would pass it goes.
+TEST_F(HostilePeers, HalfSentMessagesHoldBoundedMemoryAndTime) {
+  const std::string ping = pingBytes(200 << 10);
+  const std::string_view half = std::string_view(ping).substr(0, 150 << 10);
+  Peer first(front.gamePort());
+  Peer second(front.gamePort());
+  ASSERT_TRUE(first.send(half));
+  std::this_thread::sleep_for(50ms);
+  second.send(half);
+  EXPECT_TRUE(second.listen(200ms).isClosed);
+  EXPECT_FALSE(first.listen(50ms).isClosed);
+  EXPECT_TRUE(first.listen(500ms).isClosed);
 }
 
 // With every descriptor taken, accepting fails; the server waits between tries instead of spinning, and

@@ -25,11 +25,13 @@ constexpr auto kLongestPause = std::chrono::seconds(1);
 // One client's socket. It lives for as long as an operation of its own is pending.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-  Connection(tcp::socket socket, Server& server, const SocketLimits& limits)
-      : _socket(std::move(socket)), _server(server), _limits(limits) {
+  Connection(tcp::socket socket, Server& server, const SocketLimits& limits, size_t& heldBytes)
+      : _socket(std::move(socket)), _server(server), _limits(limits), _heldBytes(heldBytes) {
     std::error_code ignored;
     _socket.set_option(tcp::no_delay(true), ignored);
   }
+  Connection(const Connection&) = delete;
+  ~Connection() { _heldBytes -= _reader.pendingBytes(); }
 
   void serveGate() {
     send(_server.gateAnswer());
@@ -68,7 +70,13 @@ private:
   }
 
   void onRead(std::error_code error, size_t count) {
-    _reader.append({_input.data(), count});
+    if (_heldBytes + count > _limits.heldBytes) {
+      base::log::warning("A client is cut off: parts of messages would fill more than {} bytes",
+                         _limits.heldBytes);
+      cut();
+    }
+    const size_t held = _reader.pendingBytes();
+    if (!_isCut) _reader.append({_input.data(), count});
     const auto now = Steady::now();
     bool hasCompleted = false;
     while (const auto frame = _isHangingUp ? std::nullopt : _reader.next()) {
@@ -76,7 +84,8 @@ private:
       _lastFrame = now;
       _server.receive(_session, *frame);
     }
-    if (!_reader.isMidFrame()) {
+    _heldBytes += _reader.pendingBytes() - held;
+    if (_reader.pendingBytes() == 0) {
       _frameBegan.reset();
     } else if (hasCompleted || !_frameBegan) {
       _frameBegan = now;
@@ -134,6 +143,7 @@ private:
   tcp::socket _socket;
   Server& _server;
   const SocketLimits& _limits;
+  size_t& _heldBytes;
   SessionId _session = 0;
   std::array<char, kReadBytes> _input;
   base::FrameReader _reader;
@@ -156,8 +166,9 @@ tcp::acceptor listenOn(asio::io_context& io, int port) {
 
 // One listening port and the connections that it let in.
 struct Door {
-  Door(asio::io_context& io, int port, const SocketLimits& limits, void (Connection::*serve)())
-      : acceptor(listenOn(io, port)), pause(io), limits(limits), serve(serve) {}
+  Door(asio::io_context& io, int port, const SocketLimits& limits, size_t& heldBytes,
+       void (Connection::*serve)())
+      : acceptor(listenOn(io, port)), pause(io), limits(limits), heldBytes(heldBytes), serve(serve) {}
 
   // Those still open; the others are forgotten.
   std::vector<std::shared_ptr<Connection>> present() {
@@ -174,6 +185,7 @@ struct Door {
   Steady::duration lastPause{};
   std::vector<std::weak_ptr<Connection>> open;
   const SocketLimits& limits;
+  size_t& heldBytes;
   void (Connection::*serve)();
 };
 
@@ -184,7 +196,8 @@ void admit(Door& door, Server& server, tcp::socket socket) {
     base::log::debug("A client is turned away: {} are connected", door.limits.connections);
     return;  // The socket closes as it goes.
   }
-  const auto connection = std::make_shared<Connection>(std::move(socket), server, door.limits);
+  const auto connection =
+      std::make_shared<Connection>(std::move(socket), server, door.limits, door.heldBytes);
   door.open.push_back(connection);
   std::invoke(door.serve, *connection);
 }
@@ -216,8 +229,8 @@ void accept(Door& door, Server& server) {
 struct SocketFront::Loop {
   Loop(int gatePort, int gamePort, SocketLimits limits)
       : limits(limits),
-        gate(io, gatePort, this->limits, &Connection::serveGate),
-        game(io, gamePort, this->limits, &Connection::serveGame) {}
+        gate(io, gatePort, this->limits, heldBytes, &Connection::serveGate),
+        game(io, gamePort, this->limits, heldBytes, &Connection::serveGame) {}
 
   void keepTicking(Server& server) {
     timer.expires_after(kTickInterval);
@@ -232,6 +245,8 @@ struct SocketFront::Loop {
     });
   }
 
+  // Before the context, whose end ends the connections that count in it.
+  size_t heldBytes = 0;
   asio::io_context io;
   const SocketLimits limits;
   asio::signal_set endSignals{io, SIGINT, SIGTERM};

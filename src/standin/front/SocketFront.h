@@ -19,6 +19,8 @@ struct SocketLimits {
   std::chrono::milliseconds idle = std::chrono::seconds(60);
   // For a frame to arrive whole once its first byte has come.
   std::chrono::milliseconds frame = std::chrono::seconds(10);
+  // Held of frames that have not come whole, for all peers together: the peer that would pass it is cut off.
+  size_t heldBytes = 64 << 20;
 };
 
 // Serves the gate and the game over TCP on loopback, on the thread that calls `run`.
