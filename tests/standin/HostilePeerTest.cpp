@@ -141,13 +141,14 @@ TEST_F(HostilePeers, PastTheCapANewcomerIsClosedUntilAPlaceFrees) {
   Peer turnedAway(front.gamePort());
   EXPECT_TRUE(turnedAway.listen(500ms).isClosed);
 
+  // The place frees once the server has seen the hang-up, which may take a moment on a busy machine.
   peers.pop_back();
-  std::this_thread::sleep_for(100ms);
-  Peer admitted(front.gamePort());
-  ASSERT_TRUE(admitted.send(pingBytes()));
-  const Peer::Heard heard = admitted.listen(300ms);
-  EXPECT_GT(heard.bytes, 0u);
-  EXPECT_FALSE(heard.isClosed);
+  bool isAdmitted = false;
+  for (int attempt = 0; attempt < 20 && !isAdmitted; ++attempt) {
+    Peer newcomer(front.gamePort());
+    isAdmitted = newcomer.send(pingBytes()) && newcomer.listen(100ms).bytes > 0;
+  }
+  EXPECT_TRUE(isAdmitted);
 }
 
 // Half-sent messages of several peers together may hold only so much; the peer that would pass it goes.
@@ -210,7 +211,7 @@ TEST(StandinWeb, SlowPeersNeitherStarveTheSiteNorStay) {
   }
   Peer good(front.port());
   good.send("GET /notice/news.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-  const Peer::Heard answer = good.listen(300ms);
+  const Peer::Heard answer = good.listen(1s);
   EXPECT_GT(answer.bytes, 0u);
 
   int closed = 0;

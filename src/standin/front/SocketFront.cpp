@@ -84,7 +84,7 @@ private:
       _lastFrame = now;
       _server.receive(_session, *frame);
     }
-    _heldBytes += _reader.pendingBytes() - held;
+    _heldBytes = _heldBytes - held + _reader.pendingBytes();
     if (_reader.pendingBytes() == 0) {
       _frameBegan.reset();
     } else if (hasCompleted || !_frameBegan) {
