@@ -33,6 +33,8 @@ public:
   // Nothing while the next frame is incomplete, and for good once the stream is garbled.
   std::optional<Frame> next();
   bool isGarbled() const { return _isGarbled; }
+  // What has come of frames that have not come whole.
+  size_t pendingBytes() const { return _pending.size(); }
 
 private:
   std::string _pending;

@@ -37,6 +37,12 @@ TEST_F(StandinFeatures, ANicknameIsCheckedAndGivenOnce) {
                                                         {"a\\nb", Reply::NameHasErrorCode},
                                                         {"系统", Reply::NameNotValid},
                                                         {"卧龙", Reply::NameConflictWithOther},
+                                                        // Look-alikes of taken and reserved names.
+                                                        {"卧龙\u200b", Reply::NameConflictWithOther},
+                                                        {"卧\u200d龙", Reply::NameConflictWithOther},
+                                                        {"ＧＭ", Reply::NameNotValid},
+                                                        {"G\u200cM", Reply::NameNotValid},
+                                                        {"\u200b\u200b龙", Reply::NameIsTooShort},
                                                         {suggested, Reply::Ok},
                                                         {"凤雏", Reply::NoRightToChangeNickName}};
   for (const auto& [name, state] : cases) {

@@ -8,6 +8,10 @@
 namespace engine {
 namespace {
 
+// Our layouts nest a few elements deep. A bound keeps a damaged or hostile file from exhausting the stack,
+// here and in every reader that walks the tree after us.
+constexpr int kDeepestNesting = 100;
+
 // Turns the XML library's tree into elements that remember their lines.
 class ElementReader {
 public:
@@ -20,11 +24,14 @@ public:
     return _fileName + ":" + std::to_string(line);
   }
 
-  Element read(pugi::xml_node node) const {
+  Element read(pugi::xml_node node, int depth = 1) const {
     Element element{.tag = node.name(), .place = placeOf(node.offset_debug())};
     if (node.type() != pugi::node_element) element.fail("text belongs in a text attribute");
+    if (depth > kDeepestNesting) {
+      element.fail("elements nest more than " + std::to_string(kDeepestNesting) + " deep");
+    }
     for (const auto attribute : node.attributes()) element.attributes[attribute.name()] = attribute.value();
-    for (const auto child : node.children()) element.children.push_back(read(child));
+    for (const auto child : node.children()) element.children.push_back(read(child, depth + 1));
     return element;
   }
 

@@ -4,24 +4,34 @@
 #include <asio/signal_set.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <optional>
 
+#include "base/Log.h"
 #include "standin/Server.h"
 
 namespace standin {
 namespace {
 
 using asio::ip::tcp;
+using Steady = std::chrono::steady_clock;
 
 constexpr auto kTickInterval = std::chrono::milliseconds(250);
 constexpr size_t kReadBytes = 16 << 10;
+// After a failed accept, most often for want of descriptors: trying again at once would only fail again,
+// thousands of times a second.
+constexpr auto kFirstPause = std::chrono::milliseconds(50);
+constexpr auto kLongestPause = std::chrono::seconds(1);
 
 // One client's socket. It lives for as long as an operation of its own is pending.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-  Connection(tcp::socket socket, Server& server) : _socket(std::move(socket)), _server(server) {
+  Connection(tcp::socket socket, Server& server, const SocketLimits& limits, size_t& heldBytes)
+      : _socket(std::move(socket)), _server(server), _limits(limits), _heldBytes(heldBytes) {
     std::error_code ignored;
     _socket.set_option(tcp::no_delay(true), ignored);
   }
+  Connection(const Connection&) = delete;
+  ~Connection() { _heldBytes -= _reader.pendingBytes(); }
 
   void serveGate() {
     send(_server.gateAnswer());
@@ -34,21 +44,65 @@ public:
     read();
   }
 
+  void checkDeadlines(Steady::time_point now) {
+    if (now - _lastFrame > _limits.idle) {
+      base::log::debug("A client that sent nothing for {} s is cut off", seconds(_limits.idle));
+      cut();
+    } else if (_frameBegan && now - *_frameBegan > _limits.frame) {
+      base::log::debug("A client that took over {} s to send one message is cut off", seconds(_limits.frame));
+      cut();
+    }
+  }
+
+  // Once the front stops: the server forgets the session, whose link points here.
+  void leave() {
+    if (std::exchange(_hasLeft, true) || _session == 0) return;
+    _server.close(_session);
+  }
+
 private:
+  static double seconds(std::chrono::milliseconds span) {
+    return std::chrono::duration<double>(span).count();
+  }
+
   void read() {
     _socket.async_read_some(asio::buffer(_input), std::bind_front(&Connection::onRead, shared_from_this()));
   }
 
   void onRead(std::error_code error, size_t count) {
-    _reader.append({_input.data(), count});
-    while (const auto frame = _isHangingUp ? std::nullopt : _reader.next()) _server.receive(_session, *frame);
-    if (!error && !_reader.isGarbled()) return read();
-    _server.close(_session);
+    if (_heldBytes + count > _limits.heldBytes) {
+      base::log::warning("A client is cut off: parts of messages would fill more than {} bytes",
+                         _limits.heldBytes);
+      cut();
+    }
+    const size_t held = _reader.pendingBytes();
+    if (!_isCut) _reader.append({_input.data(), count});
+    const auto now = Steady::now();
+    bool hasCompleted = false;
+    while (const auto frame = _isHangingUp ? std::nullopt : _reader.next()) {
+      hasCompleted = true;
+      _lastFrame = now;
+      _server.receive(_session, *frame);
+    }
+    _heldBytes = _heldBytes - held + _reader.pendingBytes();
+    if (_reader.pendingBytes() == 0) {
+      _frameBegan.reset();
+    } else if (hasCompleted || !_frameBegan) {
+      _frameBegan = now;
+    }
+    if (!error && !_reader.isGarbled() && !_isCut) return read();
+    leave();
     hangUp();
   }
 
   void send(const base::Frame& frame) {
-    _waiting += frame.encode();
+    if (_isCut) return;
+    std::string bytes = frame.encode();
+    if (_writing.size() + _waiting.size() + bytes.size() > _limits.unsentBytes) {
+      base::log::warning("A client that reads none of its replies is cut off");
+      return cut();
+    }
+    _waiting += bytes;
     flush();
   }
 
@@ -58,8 +112,17 @@ private:
     flush();
   }
 
+  // Nothing more goes out, and the pending operations end at once.
+  void cut() {
+    if (std::exchange(_isCut, true)) return;
+    _isHangingUp = true;
+    _waiting.clear();
+    std::error_code ignored;
+    _socket.close(ignored);
+  }
+
   void flush() {
-    if (!_writing.empty()) return;
+    if (!_writing.empty() || _isCut) return;
     std::swap(_writing, _waiting);
     if (!_writing.empty()) {
       asio::async_write(_socket, asio::buffer(_writing),
@@ -79,12 +142,18 @@ private:
 
   tcp::socket _socket;
   Server& _server;
+  const SocketLimits& _limits;
+  size_t& _heldBytes;
   SessionId _session = 0;
   std::array<char, kReadBytes> _input;
   base::FrameReader _reader;
   std::string _writing;
   std::string _waiting;
+  Steady::time_point _lastFrame = Steady::now();
+  std::optional<Steady::time_point> _frameBegan;
   bool _isHangingUp = false;
+  bool _isCut = false;
+  bool _hasLeft = false;
 };
 
 tcp::acceptor listenOn(asio::io_context& io, int port) {
@@ -95,48 +164,116 @@ tcp::acceptor listenOn(asio::io_context& io, int port) {
   }
 }
 
-void accept(tcp::acceptor& acceptor, Server& server, void (Connection::*serve)()) {
-  acceptor.async_accept([&acceptor, &server, serve](std::error_code error, tcp::socket socket) {
-    if (!error) std::invoke(serve, std::make_shared<Connection>(std::move(socket), server));
-    accept(acceptor, server, serve);
+// One listening port and the connections that it let in.
+struct Door {
+  Door(asio::io_context& io, int port, const SocketLimits& limits, size_t& heldBytes,
+       void (Connection::*serve)())
+      : acceptor(listenOn(io, port)), pause(io), limits(limits), heldBytes(heldBytes), serve(serve) {}
+
+  // Those still open; the others are forgotten.
+  std::vector<std::shared_ptr<Connection>> present() {
+    std::erase_if(open, [](const std::weak_ptr<Connection>& weak) { return weak.expired(); });
+    std::vector<std::shared_ptr<Connection>> connections;
+    for (const auto& weak : open) {
+      if (auto connection = weak.lock()) connections.push_back(std::move(connection));
+    }
+    return connections;
+  }
+
+  tcp::acceptor acceptor;
+  asio::steady_timer pause;
+  Steady::duration lastPause{};
+  std::vector<std::weak_ptr<Connection>> open;
+  const SocketLimits& limits;
+  size_t& heldBytes;
+  void (Connection::*serve)();
+};
+
+void accept(Door& door, Server& server);
+
+void admit(Door& door, Server& server, tcp::socket socket) {
+  if (std::ssize(door.present()) >= door.limits.connections) {
+    base::log::debug("A client is turned away: {} are connected", door.limits.connections);
+    return;  // The socket closes as it goes.
+  }
+  const auto connection =
+      std::make_shared<Connection>(std::move(socket), server, door.limits, door.heldBytes);
+  door.open.push_back(connection);
+  std::invoke(door.serve, *connection);
+}
+
+void pauseAccepting(Door& door, Server& server) {
+  door.lastPause = std::clamp<Steady::duration>(door.lastPause * 2, kFirstPause, kLongestPause);
+  door.pause.expires_after(door.lastPause);
+  door.pause.async_wait([&door, &server](std::error_code error) {
+    if (!error) accept(door, server);
   });
 }
 
-void keepTicking(asio::steady_timer& timer, Server& server) {
-  timer.expires_after(kTickInterval);
-  timer.async_wait([&timer, &server](std::error_code) {
-    server.tick();
-    keepTicking(timer, server);
+void accept(Door& door, Server& server) {
+  door.acceptor.async_accept([&door, &server](std::error_code error, tcp::socket socket) {
+    if (error == asio::error::operation_aborted) return;
+    if (error) {
+      if (door.lastPause == Steady::duration{})
+        base::log::warning("Cannot accept a client: {}", error.message());
+      return pauseAccepting(door, server);
+    }
+    door.lastPause = {};
+    admit(door, server, std::move(socket));
+    accept(door, server);
   });
 }
 
 }  // namespace
 
 struct SocketFront::Loop {
-  Loop(int gatePort, int gamePort) : gate(listenOn(io, gatePort)), game(listenOn(io, gamePort)) {}
+  Loop(int gatePort, int gamePort, SocketLimits limits)
+      : limits(limits),
+        gate(io, gatePort, this->limits, heldBytes, &Connection::serveGate),
+        game(io, gamePort, this->limits, heldBytes, &Connection::serveGame) {}
 
+  void keepTicking(Server& server) {
+    timer.expires_after(kTickInterval);
+    timer.async_wait([this, &server](std::error_code error) {
+      if (error) return;
+      server.tick();
+      const auto now = Steady::now();
+      for (Door* door : {&gate, &game}) {
+        for (const auto& connection : door->present()) connection->checkDeadlines(now);
+      }
+      keepTicking(server);
+    });
+  }
+
+  // Before the context, whose end ends the connections that count in it.
+  size_t heldBytes = 0;
   asio::io_context io;
+  const SocketLimits limits;
   asio::signal_set endSignals{io, SIGINT, SIGTERM};
   asio::steady_timer timer{io};
-  tcp::acceptor gate;
-  tcp::acceptor game;
+  Door gate;
+  Door game;
 };
 
-SocketFront::SocketFront(int gatePort, int gamePort) : _loop(std::make_unique<Loop>(gatePort, gamePort)) {}
+SocketFront::SocketFront(int gatePort, int gamePort, SocketLimits limits)
+    : _loop(std::make_unique<Loop>(gatePort, gamePort, limits)) {}
 
 SocketFront::~SocketFront() = default;
 
-int SocketFront::gatePort() const { return _loop->gate.local_endpoint().port(); }
+int SocketFront::gatePort() const { return _loop->gate.acceptor.local_endpoint().port(); }
 
-int SocketFront::gamePort() const { return _loop->game.local_endpoint().port(); }
+int SocketFront::gamePort() const { return _loop->game.acceptor.local_endpoint().port(); }
 
 void SocketFront::run(Server& server) {
-  accept(_loop->gate, server, &Connection::serveGate);
-  accept(_loop->game, server, &Connection::serveGame);
-  keepTicking(_loop->timer, server);
+  accept(_loop->gate, server);
+  accept(_loop->game, server);
+  _loop->keepTicking(server);
   _loop->endSignals.async_wait([this](std::error_code, int) { _loop->io.stop(); });
   _loop->io.run();
+  for (const auto& connection : _loop->game.present()) connection->leave();
   server.closeAll();
 }
+
+void SocketFront::stop() { _loop->io.stop(); }
 
 }  // namespace standin

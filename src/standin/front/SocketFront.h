@@ -1,23 +1,42 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 
 namespace standin {
 
 class Server;
 
+// What one peer may hold of the server. A peer past any of them is cut off, so that no client, however
+// slow or hostile, takes the memory, the descriptors or the time of the others.
+struct SocketLimits {
+  // Open at once on each port; the next is closed as soon as it is accepted.
+  int connections = 200;
+  // Replies that a peer has not read yet. The largest frame fits several times over.
+  size_t unsentBytes = 16 << 20;
+  // Without one whole frame: a client that is logged in pings far more often.
+  std::chrono::milliseconds idle = std::chrono::seconds(60);
+  // For a frame to arrive whole once its first byte has come.
+  std::chrono::milliseconds frame = std::chrono::seconds(10);
+  // Held of frames that have not come whole, for all peers together: the peer that would pass it is cut off.
+  size_t heldBytes = 64 << 20;
+};
+
 // Serves the gate and the game over TCP on loopback, on the thread that calls `run`.
 class SocketFront {
 public:
   // Listens at once, on any free port for 0. Throws when a port is taken.
-  SocketFront(int gatePort, int gamePort);
+  SocketFront(int gatePort, int gamePort, SocketLimits limits = {});
   ~SocketFront();
 
   int gatePort() const;
   int gamePort() const;
 
-  // Until the process is told to end.
+  // Until the process is told to end, or `stop` is called.
   void run(Server& server);
+  // From any thread.
+  void stop();
 
 private:
   struct Loop;

@@ -1,5 +1,6 @@
 #include "standin/login/Nicknames.h"
 
+#include "base/NameKey.h"
 #include "base/Utf8.h"
 #include "config/login.pb.h"
 #include "protocol/login.pb.h"
@@ -14,7 +15,7 @@ constexpr size_t kMinCharacters = 2;
 constexpr int kMaxWidth = 10;
 constexpr int kPlainAttempts = 20;
 constexpr int kHighestSuffix = 9999;
-// Names that would pass for the game's own voice.
+// Names that would pass for the game's own voice, in whatever look-alike characters.
 constexpr std::string_view kReservedNames[] = {"系统", "系統", "客服", "管理员", "管理員", "GM"};
 
 bool isForbidden(char32_t character) {
@@ -29,8 +30,12 @@ Reply::State judge(const std::string& name) {
   const auto wide = std::ranges::count_if(characters, [](char32_t character) { return character > U'\x7f'; });
   if (std::ssize(characters) + wide > kMaxWidth) return Reply::NameIsTooLong;
   if (std::ranges::any_of(characters, isForbidden)) return Reply::NameHasErrorCode;
-  if (characters.size() < kMinCharacters) return Reply::NameIsTooShort;
-  return std::ranges::count(kReservedNames, name) > 0 ? Reply::NameNotValid : Reply::Ok;
+  const std::string key = base::nameKey(name);
+  // Invisible characters do not make a name long enough.
+  if (base::utf8::length(key) < kMinCharacters) return Reply::NameIsTooShort;
+  const bool isReserved =
+      std::ranges::any_of(kReservedNames, [&](auto reserved) { return base::nameKey(reserved) == key; });
+  return isReserved ? Reply::NameNotValid : Reply::Ok;
 }
 
 }  // namespace

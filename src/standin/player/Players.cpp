@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/NameKey.h"
 #include "standin/player/Player.h"
 #include "standin/storage/Database.h"
 
@@ -39,8 +40,10 @@ Player* Players::findByUser(const std::string& user) {
 }
 
 Player* Players::findByNickname(const std::string& nickname) {
+  const std::string key = base::nameKey(nickname);
+  if (key.empty()) return nullptr;
   for (const auto& [id, entry] : _entries) {
-    if (!nickname.empty() && entry.player->name() == nickname) return find(id);
+    if (base::nameKey(entry.player->name()) == key) return find(id);
   }
   return nullptr;
 }

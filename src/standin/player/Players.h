@@ -22,6 +22,7 @@ public:
   // Null for nobody.
   Player* find(int64_t id);
   Player* findByUser(const std::string& user);
+  // Whoever bears this name or one that looks the same (base/NameKey.h).
   Player* findByNickname(const std::string& nickname);
   Player& at(int64_t id);
   // By ascending id.

@@ -25,6 +25,13 @@ Database::Value read(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file, bool isDurable) : _connection(nullptr, sqlite3_close) {
+  // SQLite would take an empty file for a new database, and the world in it would start again unnoticed.
+  // Only a missing file may do that; one that lost its contents is as damaged as one full of garbage.
+  std::error_code absent;
+  if (std::filesystem::file_size(file, absent) == 0 && !absent) {
+    throw std::runtime_error(
+        fmt::format("{} is empty: it is damaged; move it away to start afresh", file.string()));
+  }
   sqlite3* connection = nullptr;
   const int result = sqlite3_open(file.c_str(), &connection);
   _connection.reset(connection);

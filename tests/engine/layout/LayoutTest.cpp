@@ -169,7 +169,12 @@ TEST_F(EngineLayout, AFaultNamesItsFileAndLine) {
                 ThrowsMessage<base::FileError>(AllOf(HasSubstr(file + ":2"), HasSubstr(problem))));
   }
   write(R"(<layout><include file="Loop.ccbi"/></layout>)", "Loop.ccbi");
-  for (const char* file : {"Loop.ccbi", "Missing.ccbi"}) {
+  constexpr int kHostileDepth = 20000;
+  std::string deep = "<layout>";
+  for (int i = 0; i < kHostileDepth; ++i) deep += "<node>";
+  for (int i = 0; i < kHostileDepth; ++i) deep += "</node>";
+  write(deep + "</layout>", "Deep.ccbi");
+  for (const char* file : {"Loop.ccbi", "Missing.ccbi", "Deep.ccbi"}) {
     EXPECT_THAT([&] { Layouts::Instance().load(file); }, ThrowsMessage<base::FileError>(HasSubstr(file)));
   }
 }

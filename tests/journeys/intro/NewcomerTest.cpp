@@ -74,11 +74,13 @@ TEST_F(LoginJourney, ARefusedNicknameSaysWhyAndStaysInTheBox) {
     int requests;
   };
   for (const auto& [name, refusal, requests] : {Case{"", "empty_name", 0},
+                                                {"\u200b\u200d", "empty_name", 0},
                                                 {"常山赵子龙也", "name_too_long", 0},
                                                 {"常山子龙ABC", "name_too_long", 0},
                                                 {"云", "name_too_shot", 1},
                                                 {"赵<云>", "invalid_name", 2},
-                                                {"常山小将", "is_same_name", 3}}) {
+                                                {"常山小将", "is_same_name", 3},
+                                                {"常山小将\u200b", "is_same_name", 4}}) {
     SCOPED_TRACE(name);
     game.advance(4);
     game.fill("nameInputBg", name);

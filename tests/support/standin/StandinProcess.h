@@ -18,6 +18,7 @@ public:
 
   int gatePort() const { return _gatePort; }
   int gamePort() const { return _gamePort; }
+  pid_t pid() const { return _process; }
   std::string site() const { return "http://127.0.0.1:" + std::to_string(_httpPort); }
 
   // Whether it ended cleanly.

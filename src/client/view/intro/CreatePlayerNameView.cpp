@@ -1,5 +1,6 @@
 #include "client/view/intro/CreatePlayerNameView.h"
 
+#include "base/NameKey.h"
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/helper/ccbHelper.h"
@@ -67,7 +68,8 @@ CreatePlayerNameView::CreatePlayerNameView() : BaseView("CreatePlayerNameView") 
 
 void CreatePlayerNameView::confirmBtnCallBack() {
   const std::string name = _fieldUserName->text();
-  if (name.empty()) return toast(_tr("empty_name"));
+  // Invisible characters alone make no name.
+  if (base::nameKey(name).empty()) return toast(_tr("empty_name"));
   if (weightOf(name) > kMaxWeight) return toast(_tr("name_too_long"));
   if (!net().isConnected) net().connect();
   proto::BindGameNickName request;

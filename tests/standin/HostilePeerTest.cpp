@@ -1,0 +1,257 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "base/Frame.h"
+#include "protocol/connection.pb.h"
+#include "schema/Messages.h"
+#include "standin/Server.h"
+#include "standin/centre/WebSite.h"
+#include "standin/front/HttpFront.h"
+#include "standin/front/SocketFront.h"
+#include "support/base/Folders.h"
+#include "support/standin/StandinHost.h"
+#include "support/standin/StandinProcess.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+
+std::string pingBytes(size_t padding = 0) {
+  proto::PingPong ping;
+  ping.set_information(std::string(padding, 'x'));
+  return base::Frame{schema::PbMsgId<proto::PingPong>, 0, ping.SerializeAsString()}.encode();
+}
+
+// A bare socket that behaves as badly as a test tells it to. Every wait is bounded.
+class Peer {
+public:
+  explicit Peer(int port, int receiveBuffer = 0) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    if (receiveBuffer > 0) setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    _isConnected = ::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  // Connects later, so that it needs no new descriptor then.
+  Peer() : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {}
+  Peer(const Peer&) = delete;
+  ~Peer() { ::close(_socket); }
+
+  bool connect(int port) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return ::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+
+  // False once the server has cut the connection, or the bytes would not go within the time.
+  bool send(std::string_view bytes, std::chrono::milliseconds within = 2s) {
+    const auto deadline = Steady::now() + within;
+    while (!bytes.empty()) {
+      pollfd ready{.fd = _socket, .events = POLLOUT};
+      if (::poll(&ready, 1, 50) < 0 || (ready.revents & (POLLERR | POLLHUP))) return false;
+      if (ready.revents & POLLOUT) {
+        const ssize_t sent = ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && errno != EAGAIN) return false;
+        if (sent > 0) bytes.remove_prefix(static_cast<size_t>(sent));
+      }
+      if (Steady::now() > deadline) return false;
+    }
+    return true;
+  }
+
+  // Reads what comes, for at most the time: whether any bytes came, and whether the server hung up.
+  struct Heard {
+    size_t bytes = 0;
+    bool isClosed = false;
+  };
+  Heard listen(std::chrono::milliseconds within) {
+    Heard heard;
+    const auto deadline = Steady::now() + within;
+    while (Steady::now() < deadline && !heard.isClosed) {
+      pollfd ready{.fd = _socket, .events = POLLIN};
+      if (::poll(&ready, 1, 20) <= 0) continue;
+      char buffer[4096];
+      const ssize_t count = ::recv(_socket, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (count > 0) heard.bytes += static_cast<size_t>(count);
+      heard.isClosed = count == 0 || (count < 0 && errno != EAGAIN);
+    }
+    return heard;
+  }
+
+  bool isConnected() const { return _isConnected; }
+
+private:
+  int _socket;
+  bool _isConnected = false;
+};
+
+constexpr standin::SocketLimits kTightLimits{
+    .connections = 4, .unsentBytes = 1 << 20, .idle = 400ms, .frame = 400ms, .heldBytes = 256 << 10};
+
+// The stand-in in this process, on sockets and with tight limits, so that the peers need not wait long.
+struct HostilePeers : testing::Test {
+  HostilePeers() : serving([this] { front.run(host.server()); }) {}
+  ~HostilePeers() override {
+    front.stop();
+    serving.join();
+  }
+
+  support::StandinHost host;
+  standin::SocketFront front{0, 0, kTightLimits};
+  std::thread serving;
+};
+
+TEST_F(HostilePeers, SilentAndSlowPeersAreCutOffWhileAnActiveOneStays) {
+  Peer silent(front.gamePort());
+  Peer slow(front.gamePort());
+  Peer active(front.gamePort());
+  const std::string ping = pingBytes();
+  ASSERT_TRUE(slow.send(ping.substr(0, 4)));
+
+  Peer::Heard heardByActive;
+  for (size_t sent = 4; sent < ping.size(); ++sent) {
+    slow.send(ping.substr(sent, 1));
+    active.send(ping);
+    heardByActive.bytes += active.listen(100ms).bytes;
+  }
+  EXPECT_TRUE(silent.listen(500ms).isClosed);
+  EXPECT_TRUE(slow.listen(500ms).isClosed);
+  EXPECT_TRUE(active.send(ping));
+  const Peer::Heard last = active.listen(200ms);
+  EXPECT_FALSE(last.isClosed);
+  EXPECT_GT(heardByActive.bytes + last.bytes, ping.size());
+}
+
+TEST_F(HostilePeers, PastTheCapANewcomerIsClosedUntilAPlaceFrees) {
+  std::vector<std::unique_ptr<Peer>> peers;
+  for (int i = 0; i < kTightLimits.connections; ++i) {
+    peers.push_back(std::make_unique<Peer>(front.gamePort()));
+    ASSERT_TRUE(peers.back()->send(pingBytes()));
+    ASSERT_GT(peers.back()->listen(200ms).bytes, 0u);
+  }
+  Peer turnedAway(front.gamePort());
+  EXPECT_TRUE(turnedAway.listen(500ms).isClosed);
+
+  // The place frees once the server has seen the hang-up, which may take a moment on a busy machine.
+  peers.pop_back();
+  bool isAdmitted = false;
+  for (int attempt = 0; attempt < 20 && !isAdmitted; ++attempt) {
+    Peer newcomer(front.gamePort());
+    isAdmitted = newcomer.send(pingBytes()) && newcomer.listen(100ms).bytes > 0;
+  }
+  EXPECT_TRUE(isAdmitted);
+}
+
+// Half-sent messages of several peers together may hold only so much; the peer that would pass it goes.
+TEST_F(HostilePeers, HalfSentMessagesHoldBoundedMemoryAndTime) {
+  const std::string ping = pingBytes(200 << 10);
+  const std::string_view half = std::string_view(ping).substr(0, 150 << 10);
+  Peer first(front.gamePort());
+  Peer second(front.gamePort());
+  ASSERT_TRUE(first.send(half));
+  std::this_thread::sleep_for(50ms);
+  second.send(half);
+  EXPECT_TRUE(second.listen(200ms).isClosed);
+  EXPECT_FALSE(first.listen(50ms).isClosed);
+  EXPECT_TRUE(first.listen(500ms).isClosed);
+}
+
+// With every descriptor taken, accepting fails; the server waits between tries instead of spinning, and
+// lets the waiting client in once descriptors are free again.
+TEST_F(HostilePeers, AcceptingPausesWhileDescriptorsRunOut) {
+  Peer waiting;
+  rlimit original{};
+  getrlimit(RLIMIT_NOFILE, &original);
+  rlimit tight = original;
+  tight.rlim_cur = std::min<rlim_t>(original.rlim_cur, 512);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+  std::vector<int> taken;
+  for (int descriptor; (descriptor = ::dup(0)) >= 0;) taken.push_back(descriptor);
+
+  ASSERT_TRUE(waiting.connect(front.gatePort()));
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  std::this_thread::sleep_for(1s);
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  for (const int descriptor : taken) ::close(descriptor);
+  setrlimit(RLIMIT_NOFILE, &original);
+
+  const auto cpu = [](const rusage& usage) {
+    const auto time = [](timeval t) {
+      return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+    };
+    return time(usage.ru_utime) + time(usage.ru_stime);
+  };
+  EXPECT_LT(cpu(after) - cpu(before), 200ms);
+  EXPECT_GT(waiting.listen(3s).bytes, 0u);
+}
+
+// Each slow peer sends a line of its request now and then, as a client trickling out its headers would.
+TEST(StandinWeb, SlowPeersNeitherStarveTheSiteNorStay) {
+  constexpr int kSlowPeers = 16;
+  constexpr int kLines = 10;
+  support::StandinHost host;
+  const standin::WebSite site(host.server().centre(), R"({"news": []})");
+  const standin::HttpFront front(site, 0, {.connections = 40, .workers = 20, .request = 500ms});
+
+  std::vector<std::unique_ptr<Peer>> slow;
+  for (int i = 0; i < kSlowPeers; ++i) {
+    slow.push_back(std::make_unique<Peer>(front.port()));
+    slow.back()->send("GET /notice/news.json HTTP/1.1\r\n");
+  }
+  Peer good(front.port());
+  good.send("GET /notice/news.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  const Peer::Heard answer = good.listen(1s);
+  EXPECT_GT(answer.bytes, 0u);
+
+  int closed = 0;
+  for (int line = 0; line < kLines; ++line) {
+    for (auto& peer : slow) peer->send("X-Slow: " + std::to_string(line) + "\r\n", 50ms);
+    std::this_thread::sleep_for(100ms);
+  }
+  for (auto& peer : slow) closed += peer->listen(50ms).isClosed ? 1 : 0;
+  EXPECT_EQ(closed, kSlowPeers);
+}
+
+long residentKilobytes(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+// The real program, whose memory is its own to measure.
+TEST(StandinMemory, StaysBoundedAgainstAClientThatNeverReads) {
+  constexpr int kPings = 96;
+  constexpr size_t kPingBytes = 1 << 20;
+  constexpr long kMostGrowthKilobytes = 64 << 10;
+  // Under the address sanitizer, freed memory is held back for a while; here it would hide what is live.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string options = std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0";
+  setenv("ASAN_OPTIONS", options.c_str(), 1);
+  const support::TempFolder folder;
+  support::StandinProcess server(folder.path());
+  Peer greedy(server.gamePort(), 4096);
+  ASSERT_TRUE(greedy.isConnected());
+  const long before = residentKilobytes(server.pid());
+
+  const std::string ping = pingBytes(kPingBytes);
+  int sent = 0;
+  while (sent < kPings && greedy.send(ping)) ++sent;
+  std::this_thread::sleep_for(300ms);
+  EXPECT_LT(sent, kPings) << "the server took every message and kept every reply";
+  EXPECT_LT(residentKilobytes(server.pid()) - before, kMostGrowthKilobytes);
+}
+
+}  // namespace
