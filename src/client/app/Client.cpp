@@ -6,6 +6,7 @@
 #include "client/app/DamagedFileNotice.h"
 #include "client/app/Diagnostics.h"
 #include "client/app/Screens.h"
+#include "client/app/WindowFit.h"
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "client/config/GameInitConfig.h"
@@ -83,6 +84,7 @@ struct Client::Services {
   GameData hub;
   GuideManager guideManager;
   ControllerFactory controllers;
+  WindowFit windowFit{controllers};
 };
 
 Client::Client(shell::ActionQueue& queue) : _queue(queue) {

@@ -1,5 +1,7 @@
+#include "client/model/Prompts.h"
 #include "client/view/component/card/OrbitCard.h"
 #include "client/view/scenario/map/MapFlag.h"
+#include "engine/scene/Director.h"
 #include "engine/widget/ScrollView.h"
 #include "journeys/map/CampaignJourney.h"
 
@@ -54,6 +56,36 @@ TEST_F(CampaignJourney, TheMapFillsTallAndWideScreens) {
     const Rect land = map().worldBounds(), view = game.node("mapWindow").worldBounds();
     EXPECT_LE(land.y, view.y);
     EXPECT_GE(land.y + land.height, view.y + view.height);
+  }
+}
+
+// The map, its bars and a question over it stand where a start at the window's new size puts them.
+TEST_F(CampaignJourney, AResizedWindowIsLaidOutAsAStartAtThatSize) {
+  const auto places = [&] {
+    std::vector<std::pair<std::string, Rect>> bounds;
+    for (const char* name : {"btnHome", "bottomRow", "btnRecharge", "mapWindow", "tab1", "pop_bg3"})
+      bounds.emplace_back(name, game.node(name).worldBounds());
+    return bounds;
+  };
+  for (const Size window : {Size(640, 1136), Size(720, 960)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    game.window = window;
+    game.launch();
+    enterAs(players::veteran());
+    prompts().alert("天下大势，分久必合");
+    game.advance(1);
+    const auto started = places();
+
+    game.window = {640, 960};
+    game.launch();
+    enterAs(players::veteran());
+    prompts().alert("天下大势，分久必合");
+    game.advance(1);
+    Director::Instance().setOutput(window, window);
+    game.advance(1);
+    EXPECT_EQ(screenSize(), window);
+    EXPECT_EQ(places(), started);
+    game.picture(fmt::format("campaign/map-resized-to-{}x{}", window.width, window.height));
   }
 }
 

@@ -38,10 +38,9 @@ void applicationWillEnterForeground() {
 }  // namespace
 
 SceneWithTopBottom::SceneWithTopBottom() : BaseScene("SceneWithTopBottom") {
-  addChild(make<Sprite>("img/common/common_background.png"), scene_z::kBackground)
-      ->setPosition(screenCenter());
-  _topBlock = addChild(make<GameTopBlock>(), scene_z::kBars);
-  _bottomBlock = addChild(make<GameBottomBar>(), scene_z::kBars);
+  _background = addChild(make<Sprite>("img/common/common_background.png"), scene_z::kBackground);
+  _background->setPosition(screenCenter());
+  addBars();
   _popupNode = addChild(make<Node>(), scene_z::kPopupNode, POPUP_NODE_ZORDER);
   _displayContainer = addChild(make<Node>(), scene_z::kOverlays);
   _loadingContainer = addChild(make<Node>(), scene_z::kSpinner);
@@ -56,6 +55,47 @@ SceneWithTopBottom::SceneWithTopBottom() : BaseScene("SceneWithTopBottom") {
 }
 
 SceneWithTopBottom::~SceneWithTopBottom() = default;
+
+void SceneWithTopBottom::addBars() {
+  _topBlock = addChild(make<GameTopBlock>(), scene_z::kBars);
+  _bottomBlock = addChild(make<GameBottomBar>(), scene_z::kBars);
+}
+
+void SceneWithTopBottom::fitToScreen(Size former) {
+  const Size screen = screenSize();
+  const Vec2 shift = screen.center() - former.center();
+  // An overlay that covers the screen covers it again, with its content kept at the centre; any other moves
+  // with the centre.
+  const auto refit = [&](Node& overlay) {
+    if (overlay.size() != former) return overlay.setPosition(overlay.position() + shift);
+    overlay.setSize(screen);
+    for (const NodePtr& part : overlay.children()) part->setPosition(part->position() + shift);
+  };
+  const std::vector<NodePtr> parts = children();
+  for (const NodePtr& part : parts) {
+    Node* node = part.get();
+    if (node == _background || node == _topBlock || node == _bottomBlock || node == _noticeView ||
+        node == viewContainer())
+      continue;
+    if (node == _popupNode || node == _displayContainer || node == _loadingContainer) {
+      for (const NodePtr& overlay : std::vector(node->children())) refit(*overlay);
+    } else {
+      refit(*node);
+    }
+  }
+  if (size() == former) setSize(screen);
+  _background->setPosition(screen.center());
+
+  const bool isTopShown = _topBlock->isVisible(), isBottomShown = _bottomBlock->isVisible();
+  const bool isLocked = _bottomBlock->getIsScrollLock();
+  _topBlock->removeFromParent();
+  _bottomBlock->removeFromParent();
+  addBars();
+  _topBlock->updateTopBar();
+  setTopVisible(isTopShown);
+  setBottomVisible(isBottomShown);
+  _bottomBlock->setIsScrollLock(isLocked);
+}
 
 void SceneWithTopBottom::replaceView(const NodePtr& view, ScreenOptions options) {
   if (options.playSound) _playSnd(SFX_SWAP_SCREEN);
