@@ -35,10 +35,14 @@ void WindowFit::apply() {
     return;
   }
   if (!refit()) return;
-  // The login screen is entered afresh: its route may have ended a session, which is over already.
-  const bool isReentered = _controllers.isOn(ControllerType::REGIST_CONTROLLER)
-                               ? _controllers.go(route::Login{})
-                               : _controllers.reopen();
+  // The login screen is entered afresh: its route may have ended a session, which is over already. Its entry
+  // opens the notice board again.
+  const bool isLogin = _controllers.isOn(ControllerType::REGIST_CONTROLLER);
+  if (auto* scene = SceneWithTopBottom::find(); scene && isLogin && scene->getLoginNoticeView()) {
+    scene->getLoginNoticeView()->removeFromParent();
+    scene->setLoginNoticeView({});
+  }
+  const bool isReentered = isLogin ? _controllers.go(route::Login{}) : _controllers.reopen();
   if (!isReentered) base::log::info("The screen keeps its former layout until the next one");
 }
 

@@ -62,11 +62,14 @@ TEST_F(CampaignJourney, TheMapFillsTallAndWideScreens) {
 // The map, its bars and a question over it stand where a start at the window's new size puts them.
 TEST_F(CampaignJourney, AResizedWindowIsLaidOutAsAStartAtThatSize) {
   const auto places = [&] {
-    std::vector<std::pair<std::string, Rect>> bounds;
-    for (const char* name : {"btnHome", "bottomRow", "btnRecharge", "mapWindow", "tab1", "pop_bg3"})
-      bounds.emplace_back(name, game.node(name).worldBounds());
+    std::vector<std::string> bounds;
+    for (const char* name : {"btnHome", "bottomRow", "btnRecharge", "mapWindow", "tab1", "pop_bg3"}) {
+      const auto box = game.node(name).worldBounds();
+      bounds.push_back(fmt::format("{} at {},{} {}x{}", name, box.x, box.y, box.width, box.height));
+    }
     return bounds;
   };
+
   for (const Size window : {Size(640, 1136), Size(720, 960)}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     game.window = window;

@@ -1,5 +1,7 @@
 #include "client/view/component/scene/SceneWithTopBottom.h"
 
+#include <functional>
+
 #include "client/common/EventType.h"
 #include "client/config/GameInitConfig.h"
 #include "client/framework/Localization.h"
@@ -64,12 +66,16 @@ void SceneWithTopBottom::addBars() {
 void SceneWithTopBottom::fitToScreen(Size former) {
   const Size screen = screenSize();
   const Vec2 shift = screen.center() - former.center();
-  // An overlay that covers the screen covers it again, with its content kept at the centre; any other moves
-  // with the centre.
-  const auto refit = [&](Node& overlay) {
+  // An overlay that covers the screen covers it again, and so do its parts that cover it; any other part
+  // moves with the centre.
+  const std::function<void(Node&)> refit = [&](Node& overlay) {
     if (overlay.size() != former) return overlay.setPosition(overlay.position() + shift);
+    // One placed by its anchor at the same point of the screen stays at that point.
+    const Vec2 anchor = overlay.anchor();
+    if (overlay.position() == Vec2(anchor.x * former.width, anchor.y * former.height))
+      overlay.setPosition({anchor.x * screen.width, anchor.y * screen.height});
     overlay.setSize(screen);
-    for (const NodePtr& part : overlay.children()) part->setPosition(part->position() + shift);
+    for (const NodePtr& part : std::vector(overlay.children())) refit(*part);
   };
   const std::vector<NodePtr> parts = children();
   for (const NodePtr& part : parts) {
