@@ -37,6 +37,9 @@ public:
   void setCurrentControllerType(ControllerType kind) override { _currentControllerType = kind; }
   static int getControllerCount() { return kControllerCount; }
 
+  // Enters the current screen again by the route that led there, so that it is built anew.
+  bool reopen();
+
   // Emitted after a controller's `exit`, before the next one builds its screen.
   base::Signal<ControllerType> controllerLeft;
 
@@ -67,6 +70,7 @@ private:
   std::shared_ptr<BaseController> _curController;
   std::shared_ptr<BaseController> _lastEntered;
   ControllerType _currentControllerType = ControllerType::NONE;
+  std::pair<ControllerType, std::any> _shownRoute;
 };
 
 }  // namespace client
