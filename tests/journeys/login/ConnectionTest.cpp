@@ -93,5 +93,23 @@ TEST_F(LoginJourney, AReconnectDuringANewPlayersFirstStepsLogsInOnceAndStacksNot
   }
 }
 
+TEST_F(LoginJourney, APlayerLoggedInElsewhereKeepsTheAccountAndGetsBackInToIt) {
+  game.loginAs(players::fresh().atLevel(8));
+  const int64_t id = player().getId();
+  game.server.logInElsewhere(game.account());
+  game.waitForText(_tr("account_force_offline"));
+  game.tapText(_tr("ok"));
+  ASSERT_TRUE(engine::Director::Instance().isQuitting());
+
+  // The next start finds the same account, and the enter button alone leads to its player.
+  reachLoginScreen();
+  EXPECT_TRUE(account().getIsRegisted());
+  EXPECT_EQ(account().getId(), id);
+  game.enterGame();
+  game.waitForHome();
+  EXPECT_EQ(player().getId(), id);
+  EXPECT_EQ(player().getLevel(), 8);
+}
+
 }  // namespace
 }  // namespace client

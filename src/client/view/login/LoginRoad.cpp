@@ -86,6 +86,7 @@ void LoginRoad::onConnectServerSuccess() {
 
 void LoginRoad::onLoginResult() {
   if (account().getLoginResult()->state() == proto::LoginResult::Ok) {
+    if (!account().isSaved()) return refuseUnsavedAccount();
     auto& store = shell::KeyValueStore::Instance();
     store.setInteger(ServerList::kPreferenceKey, gameData().servers().getCurNetItem().area);
     store.flush();
@@ -100,7 +101,7 @@ void LoginRoad::onLoginResult() {
 void LoginRoad::onFastCreateResult(const proto::FastCreatePlayerResult& reply) {
   using Reply = proto::FastCreatePlayerResult;
   switch (reply.result()) {
-    case Reply::Ok: return _screen.updateView();
+    case Reply::Ok: return account().isSaved() ? _screen.updateView() : refuseUnsavedAccount();
     case Reply::HasLogined: return;
     case Reply::ERROR_CLIENT_VERSION: return prompts().alert(_tr("detect_new_versition"));
     case Reply::ServerPlayerFull: return prompts().alert(_tr("server_full"));
@@ -108,7 +109,17 @@ void LoginRoad::onFastCreateResult(const proto::FastCreatePlayerResult& reply) {
   }
 }
 
+// Whatever the player did next would be tied to credentials that the next start cannot find. The account
+// stays in memory, so the enter button saves it again and goes on once the device can keep it.
+void LoginRoad::refuseUnsavedAccount() {
+  if (LoginController* controller = _screen.getDelegate()) controller->logout();
+  _hideLoading();
+  _screen.updateView();
+  prompts().alert(_tr("account_not_saved"));
+}
+
 void LoginRoad::onPlayerInfo(const proto::PlayerBaseInformation& state) {
+  if (!account().isSaved()) return;
   const bool hasNickname = !state.nick_name().empty();
   if (hasNickname && state.common().score() > 0) {
     if (!navigator().go(route::Home{})) _hideLoading();

@@ -32,6 +32,7 @@ private:
   void onLoginResult();
   void onFastCreateResult(const proto::FastCreatePlayerResult& reply);
   void onPlayerInfo(const proto::PlayerBaseInformation& state);
+  void refuseUnsavedAccount();
 
   LoginView& _screen;
   LoginType _loginType = LoginType::CREATE;

@@ -88,7 +88,9 @@ void ConnectionWatcher::forceOfflineHandler(EndedBy endedBy) {
   if (Node* board = _scene.getLoginNoticeView()) board->removeFromParent();
   _scene.setLoginNoticeView(nullptr);
   _scene.getDisplayContainer().removeAllChildren();
-  gameData().getCurrentAccount().reset();
+  // A login on another device ends this connection, not the account: its credentials may be this device's
+  // only key to it, so they stay and the enter button logs in to it again. The player's own logout lets go.
+  if (endedBy == EndedBy::Player) gameData().getCurrentAccount().reset();
   guide().setGuideStepIdWhenOffLine(nullptr);
 
   if (isOnLoginScreen()) {
