@@ -98,6 +98,13 @@ TEST_F(LoginJourney, APlayerLoggedInElsewhereKeepsTheAccountAndGetsBackInToIt) {
   const int64_t id = player().getId();
   game.server.logInElsewhere(game.account());
   game.waitForText(_tr("account_force_offline"));
+  // The quit question comes above the popup, and answers its own taps.
+  game.back();
+  game.advance(1);
+  game.picture("login/quit-over-forced-logout");
+  game.tapText(_tr("cancel"));
+  game.advance(1);
+  EXPECT_FALSE(game.showsText(_tr("confirm_quit")));
   game.tapText(_tr("ok"));
   ASSERT_TRUE(engine::Director::Instance().isQuitting());
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -67,7 +68,7 @@ public:
   // Until the program has ended by itself; whether it ended cleanly.
   bool clickUntilEnded(std::initializer_list<Point> points) {
     const pid_t process = std::stoi(base::readFile(_pidFile));
-    if (!clickUntil(points, [&] { return kill(process, 0) != 0; })) return false;
+    if (!clickUntil(points, [&] { return hasEnded(process); })) return false;
     return pclose(std::exchange(_mouse, nullptr)) == 0;
   }
 
@@ -79,6 +80,15 @@ public:
   }
 
 private:
+  // Gone, or waiting to be reaped.
+  static bool hasEnded(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/stat", process));
+    std::string text;
+    if (!std::getline(status, text)) return true;
+    const auto end = text.rfind(") ");
+    return end != text.npos && text.compare(end + 2, 1, "Z") == 0;
+  }
+
   bool clickUntil(std::initializer_list<Point> points, const std::function<bool()>& isDone) {
     for (const auto end = std::chrono::steady_clock::now() + 90s; std::chrono::steady_clock::now() < end;) {
       for (const Point point : points) std::fprintf(_mouse, "%d %d\n", point.x, point.y);
