@@ -41,6 +41,7 @@ void LoginRoad::listen() {
   net().registMsgCallback<proto::PlayerBaseInformation>(
       &_screen, [this](const proto::PlayerBaseInformation& state) { onPlayerInfo(state); });
   notifications().observe(EventType::LOGIN_RESULT, &_screen, [this] { onLoginResult(); });
+  notifications().observe(kGateAnswerUnreadable, &_screen, [this] { onGateAnswerUnreadable(); });
 }
 
 void LoginRoad::onClickEnterGame() {
@@ -75,6 +76,15 @@ void LoginRoad::onConnectServerFailed() {
   _screen.showError(_tr("server_unreachable"));
   _hideLoading();
   prompts().alert(_tr("connect_fail"));
+}
+
+// Another try may meet a sound server; until then the player hears that the server, not the network, failed.
+void LoginRoad::onGateAnswerUnreadable() {
+  if (!std::exchange(_isConnecting, false)) return;
+  net().sendAction(NetAction::REQ_DISCONNECT);
+  _screen.showError(_tr("server_unreachable"));
+  _hideLoading();
+  prompts().alert(_tr("gate_answer_unreadable"));
 }
 
 void LoginRoad::onConnectServerSuccess() {

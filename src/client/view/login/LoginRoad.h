@@ -28,6 +28,7 @@ public:
 
 private:
   void onConnectServerFailed();
+  void onGateAnswerUnreadable();
   void onConnectServerSuccess();
   void onLoginResult();
   void onFastCreateResult(const proto::FastCreatePlayerResult& reply);
