@@ -30,6 +30,12 @@ constexpr Point kConfirmForcedLogout{160, 282};
 // Each login brings the player's full state, which the client logs by name.
 constexpr char kLoggedIn[] = "PlayerBaseInformation";
 
+// A file that the client may be setting aside just now reads as empty.
+std::string readWhileWritten(const fs::path& file) {
+  std::ifstream stream(file);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
 // The real `trelvonic`, without a display, for as long as this object lives. Copies on one folder are told
 // apart by their number.
 class ClientProcess {
@@ -59,7 +65,7 @@ public:
   bool clickUntilLogged(std::initializer_list<Point> points, const fs::path& log, const std::string& line,
                         int times) {
     return clickUntil(points, [&] {
-      const std::string text = fs::exists(log) ? base::readFile(log) : "";
+      const std::string text = readWhileWritten(log);
       int found = 0;
       for (auto at = text.find(line); at != text.npos; at = text.find(line, at + 1)) ++found;
       return found >= times;

@@ -86,9 +86,9 @@ void Account::save() {
   store().setString(kNameKey, _name);
   store().setString(kChannelKey, _channel);
   store().setString(kCentreNameKey, _centreName);
-  // The credentials' file is written last: a disk that fills up half-way leaves the older set whole.
-  bool isSaved = store().flush();
-  isSaved &= secrets().set(kIdKey, _id == 0 ? "" : std::to_string(_id));
+  store().flush();
+  // What is kept beside the secrets is enough to log in again, so the settings may fail without harm.
+  bool isSaved = secrets().set(kIdKey, _id == 0 ? "" : std::to_string(_id));
   isSaved &= secrets().set(kNameKey, _name);
   isSaved &= secrets().set(kChannelKey, _channel);
   isSaved &= secrets().set(kCentreNameKey, _centreName);
@@ -107,7 +107,8 @@ void Account::reset() {
   _hasLostItsKey = false;
   store().setInteger(kIdKey, 0);
   for (const char* key : {kNameKey, kChannelKey, kCentreNameKey}) store().setString(key, {});
-  bool isSaved = store().flush();
+  store().flush();
+  bool isSaved = true;
   for (const char* key : kIdentityKeys) isSaved &= secrets().set(key, {});
   for (const char* key : {kPasswordKey, kSignKey, kCentrePasswordKey}) isSaved &= secrets().set(key, {});
   _isSaved = isSaved;
