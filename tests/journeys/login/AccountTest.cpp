@@ -196,6 +196,17 @@ TEST_F(LoginJourney, DamagedStoresKeepTheAccountOrSayWhatWasLost) {
   game.enterGame();
   confirm("stored_key_lost", "stored-key-lost");
   EXPECT_FALSE(game.showsText(_tr("wrong_name_or_psw")));
+
+  // A password whose name was lost before names were kept beside it: the next account leaves it alone.
+  game.close();
+  base::writeFileAtomically(game.writableFolder() / "settings.json", "{}");
+  base::writeFileAtomically(game.writableFolder() / "private" / "credentials.json",
+                            R"({"user_password": "the-only-key"})");
+  reachLoginScreen();
+  makeTemporaryAccount();
+  game.enterGame();
+  EXPECT_THAT(base::readFile(game.writableFolder() / "private" / "credentials.json"),
+              HasSubstr("the-only-key"));
 }
 
 TEST_F(LoginJourney, AnAccountThatThisDeviceCannotStoreIsNotPlayed) {

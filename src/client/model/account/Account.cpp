@@ -32,6 +32,7 @@ constexpr char kVersionKey[] = "current-version-code";
 constexpr char kPasswordKey[] = "user_password";
 constexpr char kSignKey[] = "user_signkey";
 constexpr char kCentrePasswordKey[] = "centre_password";
+constexpr char kOrphanPrefix[] = "orphaned.";
 
 shell::KeyValueStore& store() { return shell::KeyValueStore::Instance(); }
 shell::CredentialStore& secrets() { return shell::CredentialStore::Instance(); }
@@ -77,6 +78,17 @@ void Account::loadFromFile() {
   _hasLostItsKey = _isRegisted && _password.empty();
   if (_isRegisted && store().getString(kNameKey).empty()) {
     base::log::warning("The settings had lost the stored account; it was taken from beside its credentials");
+  }
+  if (!_isRegisted && !_password.empty()) keepOrphanedSecrets();
+}
+
+// A password whose name is lost (settings damaged before names were kept beside it) belongs to an account
+// that this device can no longer name. The next account must not write over it, so a copy is kept apart.
+void Account::keepOrphanedSecrets() const {
+  base::log::warning("A password without its account was found; it is kept apart");
+  for (const char* key : {kPasswordKey, kSignKey, kCentrePasswordKey}) {
+    const std::string kept = std::string(kOrphanPrefix) + key;
+    if (secrets().get(kept).empty()) secrets().set(kept, secrets().get(key));
   }
 }
 

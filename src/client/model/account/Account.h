@@ -74,6 +74,7 @@ public:
   void setIsFastCreate(bool isFastCreate) { _isFastCreate = isFastCreate; }
 
 private:
+  void keepOrphanedSecrets() const;
   void onLoginResult(const proto::LoginResult& result);
   void forceOfflined() const;
   void onLoginVersionChangeS2C() const;
