@@ -156,10 +156,13 @@ TEST(LoginJourneyOverSockets, TwoCopiesOnOneFolderKeepTheAccountAndALogEach) {
 
   // The player starts the first copy again, and gets back in to the same account.
   ClientProcess again(clientFolder.path(), server.site(), 1);
+  // Its start sets the first copy's log aside; until then that log tells of the earlier login.
+  const fs::path setAside = clientFolder.path() / "trelvonic.1.log";
+  for (int wait = 0; wait < 300 && !fs::exists(setAside); ++wait) std::this_thread::sleep_for(100ms);
   ASSERT_TRUE(
       again.clickUntilLogged({kLeaveNotices, kCloseTemporaryManager, kEnter}, firstLog, kLoggedIn, 1));
   EXPECT_EQ(shell::KeyValueStore(clientFolder.path() / "settings.json").getString("user_id"), id);
-  EXPECT_THAT(base::readFile(clientFolder.path() / "trelvonic.1.log"), testing::HasSubstr(kLoggedIn));
+  EXPECT_THAT(readWhileWritten(setAside), testing::HasSubstr(kLoggedIn));
   EXPECT_TRUE(second.clickUntilEnded({kConfirmForcedLogout}));
   EXPECT_TRUE(again.stop());
   EXPECT_TRUE(server.stop());
