@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <stdexcept>
 #include <thread>
@@ -56,7 +58,13 @@ public:
   ~GameProcess() { stop(_process); }
 
   pid_t process() const { return _process; }
-  std::string log() const { return exists(_log) ? base::readFile(_log) : std::string(); }
+  // Read as it grows, so that waiting for a line costs the machine little while the game starts.
+  const std::string& log() {
+    std::ifstream file(_log, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(_logText.size()));
+    _logText.append(std::istreambuf_iterator<char>(file), {});
+    return _logText;
+  }
 
   // Seconds from the start until the log holds the text.
   double await(const std::string& text, std::chrono::seconds patience) {
@@ -89,14 +97,15 @@ public:
     fail("Clicks did not lead to \"" + text + "\"");
   }
 
-  [[noreturn]] void fail(const std::string& why) const {
-    const std::string text = log();
+  [[noreturn]] void fail(const std::string& why) {
+    const std::string& text = log();
     throw std::runtime_error(fmt::format("{}. The log ends:\n{}", why,
                                          text.substr(text.size() - std::min<size_t>(text.size(), 2000))));
   }
 
 private:
   std::filesystem::path _log;
+  std::string _logText;
   Clock::time_point _start;
   pid_t _process = 0;
   std::string _window;
