@@ -70,7 +70,10 @@ public:
   double await(const std::string& text, std::chrono::seconds patience) {
     for (const auto end = Clock::now() + patience; Clock::now() < end;) {
       if (log().find(text) != std::string::npos) return Seconds(Clock::now() - _start).count();
-      if (waitpid(_process, nullptr, WNOHANG) != 0) fail("The game ended before \"" + text + "\"");
+      if (waitpid(_process, nullptr, WNOHANG) != 0) {
+        _process = 0;
+        fail("The game ended before \"" + text + "\"");
+      }
       std::this_thread::sleep_for(2ms);
     }
     fail("No \"" + text + "\" in the game's log");
