@@ -41,7 +41,7 @@ constexpr auto kIdleSpan = 10s;
 class GameProcess {
 public:
   GameProcess(const std::filesystem::path& folder, const support::StandinProcess& server)
-      : _log(folder / "trelvonic.log") {
+      : _log(folder / "trelvonic.log"), _settings(folder / "settings.json") {
     // The packaged list of servers, led to the stand-in's gate.
     const std::string servers = base::readFile(support::contentFolder() / "version");
     base::writeFileAtomically(folder / "version",
@@ -79,6 +79,15 @@ public:
     fail("No \"" + text + "\" in the game's log");
   }
 
+  // Until the game's settings hold a value for the key.
+  void awaitStored(const std::string& key, std::chrono::seconds patience) {
+    const std::regex stored(fmt::format(R"("{}"\s*:\s*"[^"]+")", key));
+    for (const auto end = Clock::now() + patience; Clock::now() < end; std::this_thread::sleep_for(100ms)) {
+      if (exists(_settings) && std::regex_search(base::readFile(_settings), stored)) return;
+    }
+    fail("The game kept no " + key);
+  }
+
   void click(Point point) {
     if (_window.empty()) {
       _window = outputOf("xdotool search --sync --onlyvisible --name '^Trelvonic$' 2>/dev/null | head -n 1");
@@ -107,7 +116,7 @@ public:
   }
 
 private:
-  std::filesystem::path _log;
+  std::filesystem::path _log, _settings;
   std::string _logText;
   Clock::time_point _start;
   pid_t _process = 0;
@@ -152,7 +161,9 @@ WindowRound playAsANewPlayer(pid_t displayProcess) {
   round.titleServerPercent = title.server;
 
   // The road of a new player: a quick start, the prologue's battle and story, a name and a starter card.
-  game.clickUntil("reqCentreFastCreate", {kLeaveNotices, kQuickStart});
+  game.clickUntil("reqCentreFastCreate", {kQuickStart});
+  // The enter button shows once the new account is kept; a click before that lands on the account panel.
+  game.awaitStored("centre_name", 60s);
   game.clickUntil("The prologue begins", {kEnter});
   game.clickUntil("[CreatePlayerNameController] enter", {kPrologue});
   game.clickUntil("[HomeController] enter", {kTakeName, kTakeStarter});
