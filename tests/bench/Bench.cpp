@@ -1,35 +1,39 @@
-// Prints one "name value" line for each figure that the game's speed is held to. Run it by `./test --bench`.
-// The stand-in runs in this process, so the memory figures include it.
-#include <spawn.h>
-#include <sys/wait.h>
+// Prints one line for each figure that the game's speed is held to, beside its limit. Run it by
+// `./test --bench`; docs/bench.md says what each figure times. Every frame that a figure counts is painted
+// and shown in a window of the game's size, by the renderer that the game would choose.
+// The in-process figures run the stand-in in this process, so their memory includes it.
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
-#include <ctime>
 #include <fstream>
 #include <thread>
 
-#include "base/Files.h"
+#include "bench/Processes.h"
+#include "bench/RealWindow.h"
+#include "bench/Report.h"
 #include "client/framework/Net.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "engine/app/Window.h"
-#include "engine/render/SoftwarePainter.h"
 #include "journeys/field/PreparedBattle.h"
 #include "standin/player/Player.h"
-#include "support/base/Folders.h"
 
 namespace client {
 namespace {
 
 using namespace engine;
 using namespace std::chrono_literals;
+using bench::Figure;
+using bench::Judged;
 
-constexpr char kOpenEmptyWindow[] = "--open-empty-window";
+// Fresh clients, so that each round counts first visits again.
+constexpr int kRounds = 3;
+// Each of these walks a new player from launch to the city, which takes about a minute.
+constexpr int kWindowRounds = 3;
 
-void report(const char* name, double value) { fmt::print("{} {:.2f}\n", name, value); }
+// The X server of this bench, or 0 when it has none.
+pid_t displayProcess = 0;
 
 double millisecondsOf(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -37,75 +41,14 @@ double millisecondsOf(const std::function<void()>& work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double percentile(std::vector<double> values, double share) {
-  std::ranges::sort(values);
-  return values.at(static_cast<size_t>(share * (values.size() - 1)));
-}
-
-double residentMib() {
-  size_t allPages = 0, residentPages = 0;
-  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-  return residentPages * getpagesize() / (1024.0 * 1024.0);
-}
-
-pid_t spawn(std::vector<std::string> words) {
-  std::vector<char*> arguments;
-  for (std::string& word : words) arguments.push_back(word.data());
-  arguments.push_back(nullptr);
-  pid_t process = 0;
-  if (posix_spawn(&process, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0)
-    throw std::runtime_error(words[0] + " cannot be started");
-  return process;
-}
-
-// From the process's start until `isUp` says so; then it is ended. Both figures wait in the same way, so that
-// what the waiting costs falls out of their difference.
-double timeUntil(std::vector<std::string> command, const std::function<bool()>& isUp) {
-  pid_t process = 0;
-  const double time = millisecondsOf([&] {
-    process = spawn(std::move(command));
-    while (!isUp()) {
-      if (waitpid(process, nullptr, WNOHANG) != 0)
-        throw std::runtime_error("The program ended while it started");
-      std::this_thread::sleep_for(1ms);
-    }
-  });
-  kill(process, SIGTERM);
-  waitpid(process, nullptr, 0);
-  return time;
-}
-
-double timeToTheLoginScreen() {
-  const support::TempFolder folder;
-  const auto log = folder.path() / "trelvonic.log";
-  return timeUntil(
-      {base::programFolder() / "trelvonic", "--data-dir", folder.path(), "--window", "640x960"}, [&] {
-        return exists(log) &&
-               base::readFile(log).find("First frame of SceneWithTopBottom") != std::string::npos;
-      });
-}
-
-// A program that opens an SDL window of the same size, says so in a file and waits.
-double timeToAnEmptyWindow() {
-  const support::TempFolder folder;
-  const auto mark = folder.path() / "open";
-  return timeUntil({"/proc/self/exe", kOpenEmptyWindow, mark}, [&] { return exists(mark); });
-}
+double residentMib() { return bench::residentMib(getpid()); }
 
 class Bench : public BattleJourney {
 protected:
-  // Runs one frame and issues its draws. Returns the pixels that would have to be painted.
-  Rect frame() {
+  // Runs one frame, and paints and shows what changed in it.
+  void frame() {
     game.advance(scheduler().frameInterval());
-    _before.swap(_draws);
-    _draws.clear();
-    Director::Instance().record(_draws);
-    return changedArea(_before, _draws);
-  }
-
-  void paintedFrame() {
-    if (const Rect changed = frame(); !changed.isEmpty())
-      repaintInSoftware(_pixels, _draws, changed, colors::kBlack);
+    _window.present();
   }
 
   static std::vector<std::function<void()>> entrances() {
@@ -170,25 +113,24 @@ protected:
     game.server.skip(24 * 3600);
     for (const auto& enter : entrances()) {
       visit(enter);
-      paintedFrame();
+      frame();
     }
     game.prepareStage(Scenario::kFirstStageId);
     game.fightToTheEnd();
-    paintedFrame();
+    frame();
     game.leaveResult();
     game.advance(2);
   }
 
 private:
-  DrawList _before, _draws;
-  Bitmap _pixels{640, 960};
+  Window _window{"Trelvonic bench", game.window};
 };
 
 // First, while the process holds nothing else.
 TEST_F(Bench, Home) {
   game.loginAs(players::veteran());
-  for (int count = 0; count < 120; ++count) paintedFrame();
-  report("home_rss_mib", residentMib());
+  for (int count = 0; count < 120; ++count) frame();
+  bench::report("home_rss_mib", residentMib(), {}, Judged::ByMedian);
 }
 
 // Home again after every screen and a fight, twice: what the screens leave behind for later.
@@ -197,35 +139,44 @@ TEST_F(Bench, HomeAfterATour) {
   playARound();
   playARound();
   navigator().go(route::Home{});
-  for (int count = 0; count < 120; ++count) paintedFrame();
-  report("toured_home_rss_mib", residentMib());
+  for (int count = 0; count < 120; ++count) frame();
+  bench::report("toured_home_rss_mib", residentMib(), {}, Judged::ByMedian);
 }
 
-TEST_F(Bench, Start) {
-  std::vector<double> times;
-  for (int count = 0; count < 9; ++count) times.push_back(timeToTheLoginScreen() - timeToAnEmptyWindow());
-  report("start_ms", percentile(times, 0.5));
-}
-
+// The first round decodes the battle's pictures; the later ones find them.
 TEST_F(Bench, BattleFrames) {
+  Figure figure{"battle_frame_p99_ms", {}, 8};
   game.loginAs(players::veteran());
-  replay(proto::PVE_NORMAL, fullField(5));
-  std::vector<double> times;
-  while (scheduler().timeScale() != 1) times.push_back(millisecondsOf([this] { frame(); }));
-  report("battle_frame_p99_ms", percentile(times, 0.99));
+  for (int round = 0; round < kRounds; ++round) {
+    replay(proto::PVE_NORMAL, fullField(5));
+    std::vector<double> times;
+    while (scheduler().timeScale() != 1) times.push_back(millisecondsOf([this] { frame(); }));
+    figure.rounds.push_back(bench::percentile(times, 0.99));
+  }
+  bench::report(figure);
 }
 
+// Each round a fresh client visits every screen twice: the first visits decode their pictures, the second
+// find them kept.
 TEST_F(Bench, ScreenSwitches) {
-  game.loginAs(players::veteran());
-  double longest = 0;
-  // The battle goes first: the campaign then shows the chapter of the stage fought, on both rounds alike.
-  visitTheBattle();
-  for (const auto& enter : entrances()) visit(enter);
-  longest = std::max(longest, visitTheBattle());
-  for (const auto& enter : entrances()) longest = std::max(longest, visit(enter));
-  report("screen_switch_max_ms", longest);
+  Figure figure{"screen_switch_max_ms", {}, 33}, revisits{"screen_revisit_max_ms"};
+  for (int round = 0; round < kRounds; ++round) {
+    game.loginAs(players::veteran());
+    double longest[2] = {};
+    for (double& pass : longest) {
+      // The battle goes first: the campaign then shows the chapter of the stage fought, on both passes alike.
+      pass = visitTheBattle();
+      for (const auto& enter : entrances()) pass = std::max(pass, visit(enter));
+    }
+    figure.rounds.push_back(std::max(longest[0], longest[1]));
+    revisits.rounds.push_back(longest[1]);
+    game.close();
+  }
+  bench::report(figure);
+  bench::report(revisits);
 }
 
+// Until the frame after it has been shown.
 TEST_F(Bench, FullLoad) {
   constexpr int kCount = 2000;
   game.loginAs(players::veteran());
@@ -239,38 +190,11 @@ TEST_F(Bench, FullLoad) {
   };
   fill(*state.mutable_card()->mutable_card());
   fill(*state.mutable_equipment()->mutable_equipment());
-  report("full_load_ms", millisecondsOf([&] {
-           player().update(state);
-           package().update(state);
-         }));
-}
-
-double processorSeconds() {
-  timespec time{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) + time.tv_nsec / 1e9;
-}
-
-// The frames come at their own pace on the wall clock, as the window's loop gives them, and whatever the
-// process does meanwhile on any thread counts.
-TEST_F(Bench, Idle) {
-  constexpr int kFrames = 600;
-  game.loginAs(players::veteran());
-  visit([] { navigator().go(route::System{}); });
-  game.advance(60);
-  paintedFrame();
-  std::this_thread::sleep_for(1s);  // Pictures are packed in the background after a screen switch.
-  const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(scheduler().frameInterval()));
-  const double busyBefore = processorSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  auto due = start;
-  for (int count = 0; count < kFrames; ++count) {
-    paintedFrame();
-    std::this_thread::sleep_until(due += interval);
-  }
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  report("idle_cpu_percent", 100 * (processorSeconds() - busyBefore) / wall);
+  bench::report("full_load_ms", millisecondsOf([&] {
+                  player().update(state);
+                  package().update(state);
+                  frame();
+                }));
 }
 
 TEST_F(Bench, Soak) {
@@ -284,8 +208,43 @@ TEST_F(Bench, Soak) {
   const double warm = settledMib();
   for (int round = 0; round < 50; ++round) playARound();
   const double last = settledMib();
-  report("soak_rss_mib", last);
-  report("soak_growth_percent", 100 * (last / warm - 1));
+  bench::report("soak_rss_mib", last, {}, Judged::ByMedian);
+  bench::report("soak_growth_percent", 100 * (last / warm - 1), {}, Judged::ByMedian);
+}
+
+// The start-up's pause before it loads, then the login screen's intro, which plays while the fade over
+// white brings that screen in. What the player waits for beyond them is what the limit allows.
+double launchLimitSeconds() {
+  constexpr double kStartPause = 0.1, kFade = 0.6, kAllowance = 0.3;
+  const double intro = bench::introSeconds();
+  bench::note(
+      fmt::format("launch limit: start-up pause {} s + the longer of the fade ({} s) and the intro ({} s) "
+                  "+ {} s",
+                  kStartPause, kFade, intro, kAllowance));
+  return kStartPause + std::max(kFade, intro) + kAllowance;
+}
+
+TEST(RealWindow, ANewPlayerFromLaunchToTheCity) {
+  std::vector<Figure> figures{{"launch_to_tap_s", {}, launchLimitSeconds()},
+                              {"title_idle_cpu_percent", {}, 10},
+                              {"city_idle_cpu_percent", {}, 3},
+                              {"city_rss_mib", {}, 100, Judged::ByMedian},
+                              {"title_idle_xserver_cpu_percent"},
+                              {"city_idle_xserver_cpu_percent"}};
+  if (displayProcess == 0) {
+    for (const Figure& figure : figures) bench::reportUnmeasured(figure.name, figure.limit, "no X server");
+    return;
+  }
+  std::string renderers;
+  for (int round = 0; round < kWindowRounds; ++round) {
+    const bench::WindowRound played = bench::playAsANewPlayer(displayProcess);
+    const double values[] = {played.launchToTapSeconds, played.titleIdlePercent,   played.cityIdlePercent,
+                             played.cityResidentMib,    played.titleServerPercent, played.cityServerPercent};
+    for (size_t index = 0; index < figures.size(); ++index) figures[index].rounds.push_back(values[index]);
+    renderers += " " + played.renderer;
+  }
+  bench::note("the real window, 640x960, drawn by the renderer that the game chose:" + renderers);
+  for (const Figure& figure : figures) bench::report(figure);
 }
 
 // Says nothing but what has gone wrong.
@@ -299,17 +258,27 @@ class FailurePrinter : public testing::EmptyTestEventListener {
 }  // namespace client
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "dummy", false);
   setenv("SDL_AUDIODRIVER", "dummy", false);
-  if (argc == 3 && argv[1] == std::string_view(client::kOpenEmptyWindow)) {
-    const engine::Window window("", engine::Engine::kDesignSize);
-    base::writeFileAtomically(argv[2], "");
-    pause();
-    return EXIT_SUCCESS;
+  std::optional<bench::Display> display;
+  try {
+    display.emplace();
+    client::displayProcess = display->process();
+  } catch (const std::exception& failure) {
+    bench::note(fmt::format("{}: frames are shown on SDL's dummy display, and the real window is left out",
+                            failure.what()));
+    setenv("SDL_VIDEODRIVER", "dummy", true);
   }
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  const char* renderer = std::getenv("SDL_RENDER_DRIVER");
+  bench::note(fmt::format(
+      "{} processors, load {:.1f}; renderer {}", std::thread::hardware_concurrency(), load,
+      renderer ? fmt::format("forced by SDL_RENDER_DRIVER={}", renderer) : "as the game chooses"));
+
   testing::InitGoogleTest(&argc, argv);
   auto& listeners = testing::UnitTest::GetInstance()->listeners();
   delete listeners.Release(listeners.default_result_printer());
   listeners.Append(new client::FailurePrinter);
-  return RUN_ALL_TESTS();
+  if (RUN_ALL_TESTS() != 0) return 3;
+  return bench::exitStatus();
 }

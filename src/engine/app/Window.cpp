@@ -17,6 +17,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/widget/Button.h"
 
 namespace engine {
 namespace {
@@ -110,7 +111,7 @@ void Window::run(Engine& engine) {
 
   const Scene* shown = nullptr;
   auto last = Clock::now(), due = last;
-  bool isInBackground = false;
+  bool isInBackground = false, hasOfferedATap = false;
   while (!Director::Instance().isQuitting()) {
     handleEvents();
     if (isOutOfSight(_window.get()) != isInBackground) {
@@ -124,11 +125,29 @@ void Window::run(Engine& engine) {
     if (const Scene* scene = Director::Instance().runningScene();
         scene && std::exchange(shown, scene) != scene)
       base::log::info("First frame of {}", scene->name());
+    // Said once the player can see something to tap and the tap would land, so that the wait from launch
+    // can be timed.
+    if (const Scene* scene = Director::Instance().runningScene();
+        !hasOfferedATap && !isInBackground && scene && offersATap(*scene, Rect(Vec2(), screenSize()))) {
+      hasOfferedATap = true;
+      base::log::info("First frame that takes a tap");
+    }
 
     const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(scheduler().frameInterval()));
     due = std::max(due + interval, Clock::now());
     std::this_thread::sleep_until(due);
   }
+}
+
+bool Window::present() {
+  if (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_HIDDEN) {
+    SDL_ShowWindow(_window.get());
+    fitOutput();
+  }
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_WINDOWEVENT) fitOutput();
+  }
+  return _presenter->present();
 }
 
 void Window::handleEvents() {

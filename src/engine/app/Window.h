@@ -28,6 +28,9 @@ public:
   Size size() const;
   // Returns when the window is closed or the director is told to quit.
   void run(Engine& engine);
+  // For a caller that runs the frames itself: shows the window, then paints and presents the director's
+  // frame as `run` does, without taking input. Gives whether anything was painted.
+  bool present();
 
 private:
   // Keeps SDL's video system up.

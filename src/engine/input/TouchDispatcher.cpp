@@ -131,6 +131,15 @@ bool TouchDispatcher::blocksWheel(const TouchListener& listener, const Node& lis
   return !listener._options.began || (!list.isWithin(*node) && isHit(*node, point));
 }
 
+bool TouchDispatcher::wouldReach(const Node& node, Vec2 point) {
+  for (const auto& listener : inOrder()) {
+    if (listener->node() == &node) return true;
+    const auto& options = listener->_options;
+    if (options.swallows && (!options.began || isHit(*listener->node(), point))) return false;
+  }
+  return false;
+}
+
 void TouchDispatcher::turnWheel(Vec2 point, float notches) {
   if (!_claims.empty()) return;
   const Listeners listeners = inOrder();

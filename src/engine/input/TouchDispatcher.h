@@ -26,6 +26,11 @@ public:
   // A list has begun to scroll: every other widget lets go of the touch.
   void takeForScrolling(const TouchListener& list);
 
+  // Whether a touch at the point would be offered to the node's listener: it listens, and no listener before
+  // it that swallows has its box there. Boxes answer in place of the listeners, which could set things off
+  // if they were asked, so a swallower that would let the touch pass still counts as covering it.
+  bool wouldReach(const Node& node, Vec2 point);
+
   void add(const std::shared_ptr<TouchListener>& listener);
   void markLatest(TouchListener& listener) { listener._arrival = ++_arrivals; }
 

@@ -1,7 +1,10 @@
 #include "engine/widget/Button.h"
 
+#include <algorithm>
+
 #include "engine/draw/NineSlice.h"
 #include "engine/draw/Sprite.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Menu.h"
 
@@ -157,6 +160,18 @@ void Button::drawBranch(Canvas& canvas) const {
 
 void Button::draw(Canvas& canvas) const {
   if (_shownPicture) _shownPicture->render(canvas);
+}
+
+bool offersATap(const Node& branch, const Rect& screen) {
+  if (!branch.isVisible()) return false;
+  if (const auto* button = dynamic_cast<const Button*>(&branch); button && button->takesTouches()) {
+    const Vec2 middle = button->worldBounds().center();
+    if (screen.contains(middle) && isHit(*button, middle) &&
+        TouchDispatcher::Instance().wouldReach(*button, middle))
+      return true;
+  }
+  return std::ranges::any_of(branch.children(),
+                             [&](const auto& child) { return offersATap(*child, screen); });
 }
 
 }  // namespace engine

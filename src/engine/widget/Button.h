@@ -32,6 +32,8 @@ public:
 
   bool isEnabled() const { return _enabled; }
   void setEnabled(bool enabled);
+  // Enabled, shown, and not in a menu whose touches are off.
+  bool takesTouches() const;
   // Keeps the pressed face up, as on a chosen tab.
   bool isSelected() const { return _selected; }
   void setSelected(bool selected);
@@ -65,7 +67,6 @@ private:
   };
 
   Menu* menu() const;
-  bool takesTouches() const;
   void setPressed(bool pressed);
   void setLook(Face face, Look look);
   void showFace();
@@ -83,5 +84,9 @@ private:
   bool _pressed = false;
   bool _hasOwnPriority = false;
 };
+
+// Whether a button in the branch would take a tap at its middle: it takes touches, shows there on the screen,
+// and nothing lies over it that would keep the touch.
+bool offersATap(const Node& branch, const Rect& screen);
 
 }  // namespace engine

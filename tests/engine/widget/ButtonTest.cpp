@@ -71,6 +71,31 @@ TEST_F(EngineButton, ItFollowsItsPictureUntilItIsGivenASize) {
   EXPECT_EQ(button->caption().position(), Vec2(150, 40));
 }
 
+// The launch is timed to the first frame that offers a tap, so it must not be said while the tap would be
+// lost.
+TEST_F(EngineButton, ATapIsOfferedOnlyWhereItWouldLand) {
+  const auto offered = [this] { return offersATap(stage.scene(), Rect(Vec2(), screenSize())); };
+  EXPECT_TRUE(offered());
+
+  button->setEnabled(false);
+  EXPECT_FALSE(offered());
+  button->setEnabled(true);
+  menu->setVisible(false);
+  EXPECT_FALSE(offered());
+  menu->setVisible(true);
+  button->setPosition(-100, 200);
+  EXPECT_FALSE(offered());
+  button->setPosition(kSpot);
+
+  Node* modal = stage.scene().add();
+  swallowTouches(*modal, -200);
+  EXPECT_FALSE(offered());
+  auto* inner = modal->add<Button>("#btn_red.png");
+  inner->setPosition(kSpot);
+  inner->setTouchPriority(-200);
+  EXPECT_TRUE(offered()) << "a button of the modal layer takes the tap";
+}
+
 TEST(EngineStack, ARowFollowsItsChildren) {
   support::Stage stage;
   auto* row = stage.scene().add<Stack>(Stack::Kind::Row, 10);
