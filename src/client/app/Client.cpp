@@ -3,7 +3,6 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "client/app/Diagnostics.h"
-#include "client/app/Screens.h"
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "client/config/GameInitConfig.h"
@@ -100,7 +99,6 @@ Client::~Client() {
 
 void Client::start() {
   _services = std::make_unique<Services>(_queue);
-  addScreens(_services->controllers);
   _services->controllers.controllerLeft.connect(this, releaseScreen);
 
   loadConfiguration();

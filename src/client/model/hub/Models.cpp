@@ -27,6 +27,9 @@
 #include "client/model/recharge/Pay.h"
 #include "client/model/scenario/Scenario.h"
 #include "client/model/shop/Shop.h"
+#include "client/model/system/AccountBinding.h"
+#include "client/model/system/AwardCode.h"
+#include "client/model/system/WechatShare.h"
 #include "client/model/talent/Talent.h"
 #include "client/model/talent/TalentData.h"
 #include "client/model/tower/Bable.h"
@@ -43,6 +46,7 @@ Models::Models() {
   make<MailBox, Liveness, ActivityStages, TalentData, Activity>();
   make<Arena, EquipmentReinforce, Achievement, Guild, Chat, BattleReportShare>();
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();
+  make<AwardCode, AccountBinding, WechatShare>();
 }
 
 Models::~Models() {
