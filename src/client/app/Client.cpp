@@ -7,6 +7,7 @@
 #include "client/config/AllConfig.h"
 #include "client/config/GameInitConfig.h"
 #include "client/controller/ControllerFactory.h"
+#include "client/controller/Screen.h"
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/helper/UIHelper.h"
@@ -99,6 +100,7 @@ Client::~Client() {
 
 void Client::start() {
   _services = std::make_unique<Services>(_queue);
+  ScreenList::addAllTo(_services->controllers);
   _services->controllers.controllerLeft.connect(this, releaseScreen);
 
   loadConfiguration();

@@ -1,7 +1,6 @@
 #include "client/controller/ControllerFactory.h"
 
 #include "base/Log.h"
-#include "client/controller/Screen.h"
 #include "client/framework/Localization.h"
 #include "client/model/Prompts.h"
 #include "client/model/hub/GameData.h"
@@ -17,8 +16,6 @@ bool namesAScreen(ControllerType kind) {
 }
 
 }  // namespace
-
-ControllerFactory::ControllerFactory() { ScreenList::addAllTo(*this); }
 
 BaseController* ControllerFactory::create(ControllerType kind) {
   engine::scheduler().setFrameInterval(kind == ControllerType::BATTLE_CONTROLLER ? kBattleFrameInterval

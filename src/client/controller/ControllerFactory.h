@@ -27,9 +27,6 @@ public:
 
   static ControllerFactory& Instance() { return dynamic_cast<ControllerFactory&>(navigator()); }
 
-  // Knows every screen that has declared itself (Screen.h).
-  ControllerFactory();
-
   // Makes a route into a controller class known. An `enter` may refuse by giving false; once it has
   // entered, the back stack records the entry.
   template <class Controller, class Route>

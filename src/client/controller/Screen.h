@@ -10,7 +10,7 @@
 namespace client {
 
 // Every screen of the build. Each declares itself in its controller's source, so that adding one edits no
-// list; the factory takes them all when it is made.
+// list; the client hands them all to its factory at start.
 class ScreenList {
 public:
   static void declare(std::function<void(ControllerFactory&)> declaration);
