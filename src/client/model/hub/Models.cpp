@@ -3,6 +3,7 @@
 #include "client/model/account/AccountProviders.h"
 #include "client/model/achievement/Achievement.h"
 #include "client/model/activity/Activity.h"
+#include "client/model/activity/FestivalGift.h"
 #include "client/model/activity_stage/ActivityStages.h"
 #include "client/model/arena/Arena.h"
 #include "client/model/battle/BattleReportShare.h"
@@ -46,7 +47,7 @@ Models::Models() {
   make<MailBox, Liveness, ActivityStages, TalentData, Activity>();
   make<Arena, EquipmentReinforce, Achievement, Guild, Chat, BattleReportShare>();
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();
-  make<AwardCode, AccountBinding, WechatShare>();
+  make<AwardCode, AccountBinding, WechatShare, FestivalGift>();
 }
 
 Models::~Models() {

@@ -62,9 +62,14 @@ void DayGiftPopup::showItemList(std::vector<RewardList> days) {
 }
 
 void DayGiftPopup::receive(const proto::ClientSync& gift) {
-  floatGains(package().getGainedItemsExt(gift));
-  _playSnd(SFX_ITEM_ACQUIRED);
+  const GainedItems gains = package().getGainedItemsExt(gift);
   package().parseClientSyncMsg(gift);
+  showGained(gains);
+}
+
+void DayGiftPopup::showGained(const GainedItems& gains) {
+  floatGains(gains);
+  _playSnd(SFX_ITEM_ACQUIRED);
   // A request names no day, so after two quick taps the granted day is not the one last asked for.
   _tableView->reloadData();
 }

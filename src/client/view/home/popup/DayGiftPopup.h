@@ -22,6 +22,8 @@ protected:
   engine::TableView& tableView() const { return *_tableView; }
   // Floats the gains, applies them and stamps the row.
   void receive(const proto::ClientSync& gift);
+  // Floats gains that a model has applied, and stamps the row.
+  void showGained(const GainedItems& gains);
   static void refuse(const std::string& reason);
 
 private:
