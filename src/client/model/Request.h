@@ -27,14 +27,18 @@ void applySyncsOf(const schema::Message& reply);
 template <class Reply>
 class Request : public base::Owner {
 public:
+  // Whether the player waits for the reply behind the spinner, or plays on.
+  enum class Wait { Spinner, None };
+
   template <std::derived_from<base::Owner> Model, class Handler>
-  Request(Model* model, Handler onReply) : _onReply(model, std::move(onReply)) {
+  Request(Model* model, Handler onReply, Wait wait = Wait::Spinner)
+      : _onReply(model, std::move(onReply)), _wait(wait) {
     net().registMsgCallback<Reply>(this, [this](const Reply& reply) { arrive(reply); });
   }
 
   template <class Message>
   [[gnu::always_inline]] inline void send(const Message& message) {
-    _spinner = prompts().holdSpinner();
+    if (_wait == Wait::Spinner) _spinner = prompts().holdSpinner();
     net().send(message);
   }
   bool isWaiting() const { return _spinner != 0; }
@@ -51,6 +55,7 @@ private:
 
   base::Callback<void(const Reply&)> _onReply;
   base::Signal<const Reply&> _replied;
+  Wait _wait;
   int _spinner = 0;
 };
 

@@ -23,6 +23,7 @@
 #include "client/model/mining/Mining.h"
 #include "client/model/notice/Notice.h"
 #include "client/model/package/SyncKeeper.h"
+#include "client/model/player/AvatarChange.h"
 #include "client/model/quest/Quest.h"
 #include "client/model/rank_match/PvpRankMatch.h"
 #include "client/model/recharge/Pay.h"
@@ -47,7 +48,7 @@ Models::Models() {
   make<MailBox, Liveness, ActivityStages, TalentData, Activity>();
   make<Arena, EquipmentReinforce, Achievement, Guild, Chat, BattleReportShare>();
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();
-  make<AwardCode, AccountBinding, WechatShare, FestivalGift>();
+  make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange>();
 }
 
 Models::~Models() {
