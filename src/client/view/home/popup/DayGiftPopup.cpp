@@ -4,8 +4,6 @@
 #include "client/helper/ccbHelper.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Prompts.h"
-#include "client/model/hub/GameData.h"
-#include "client/model/package/Package.h"
 #include "client/view/component/toast/Toast.h"
 #include "client/view/home/popup/Festoon.h"
 #include "engine/draw/Sprite.h"
@@ -59,12 +57,6 @@ void DayGiftPopup::showItemList(std::vector<RewardList> days) {
                                      row.setBonus(_bonusArray[index]);
                                      row.setPositionX((cell.size().width - row.size().width) / 2);
                                    }});
-}
-
-void DayGiftPopup::receive(const proto::ClientSync& gift) {
-  const GainedItems gains = package().getGainedItemsExt(gift);
-  package().parseClientSyncMsg(gift);
-  showGained(gains);
 }
 
 void DayGiftPopup::showGained(const GainedItems& gains) {
