@@ -45,6 +45,10 @@ public:
     };
   }
 
+  // Several routes into one controller, none of them remembered by the back stack.
+  template <class Controller, class... Routes>
+  requires(sizeof...(Routes) > 1) void add() { (add<Controller, Routes>(), ...); }
+
   // The back button's and the back key's road, on every screen.
   void goBack() override;
 
