@@ -15,6 +15,9 @@ from tables._atlas import FIRST_MAP, FIRST_PATH, HEIGHT, LANDS, banner_id
 
 HORIZON = 205  # From the top, as all that follows.
 FAR_LANDMARKS, NEAR_LANDMARKS = 340, 618
+# Flags stand in two rows, parted at this height from the bottom, both clear of the star box that lies in
+# the lower left corner of the map window.
+ROWS_PARTING = 500
 BOSS_CLOTH, HIDDEN_CLOTH = "#a81c22", "#23806a"
 
 
@@ -24,7 +27,7 @@ def _foot(site):
 
 
 def _landmark_foot(site):
-    return site.x, FAR_LANDMARKS if site.y < HEIGHT / 2 else NEAR_LANDMARKS
+    return site.x, FAR_LANDMARKS if site.y < ROWS_PARTING else NEAR_LANDMARKS
 
 
 def _road(sites, start=()):

@@ -2,6 +2,7 @@
 import math
 
 from packer.art import lettering
+from packer.art.lettering import fitting
 from packer.art.ornament import halo, twinkle
 from packer.art.palette import GOLD, INK, clear, darker, enamel, lighter, metal
 from packer.art.recipes.controls import medal
@@ -40,7 +41,12 @@ def menu_entry(w, h, icon, words, color="red", lit=0, foot=0):
     """A medal of the bottom menu. `foot` is the part of the picture that lies below the screen."""
     h -= foot
     face = medal(w, h - 4, icon, words, lighter(color, 0.25) if lit else color)
-    return (halo(w / 2, h * 0.45, w / 2, "yellow", 1.0) if lit else "") + at(0, 3, face)
+    if not lit:
+        return at(0, 3, face)
+    # The entry of the screen that is shown: brighter, in a ring of light.
+    r = min(w, h - 4 - fitting(words, w - 6, min(24, (h - 4) * 0.25)) * 0.62) * 0.47
+    ring = disc(w / 2, 3 + r * 1.03, r + 1.5, None, "#ffe9a0", 3.2, opacity=0.95)
+    return halo(w / 2, h * 0.45, w / 2, "yellow", 1.0) + at(0, 3, face) + shadowed(ring, "#ffc83c", 3, 0)
 
 
 @recipe

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -135,7 +136,10 @@ std::optional<fs::path> Files::fullPath(const std::string& name) const {
   const bool packageIsArchive = isFile(_package);
   for (const auto& folder : folders) {
     const auto path = folder / name;
-    if (isFile(path) || (packageIsArchive && isPackaged(path))) return _found[name] = path;
+    if (isAside(path) || !(isFile(path) || (packageIsArchive && isPackaged(path)))) continue;
+    if (!_writable.empty() && std::ranges::mismatch(_writable, path).in1 == _writable.end())
+      _overrides[name] = path;
+    return _found[name] = path;
   }
   return std::nullopt;
 }
@@ -144,6 +148,23 @@ std::string Files::read(const std::string& name) const {
   const auto path = fullPath(name);
   if (!path) throw FileError(name, "no such file");
   return readFile(*path);
+}
+
+void Files::setAside(const fs::path& file) {
+  _setAside.push_back(file);
+  _found.clear();
+  std::erase_if(_overrides, [&](const auto& entry) { return entry.second == file; });
+}
+
+bool Files::isAside(const fs::path& path) const {
+  return std::ranges::find(_setAside, path) != _setAside.end();
+}
+
+std::optional<fs::path> Files::overrideNamedIn(std::string_view error) const {
+  for (const auto& [name, path] : _overrides) {
+    if (error.find(path.string()) != error.npos || error.find(name + ":") != error.npos) return path;
+  }
+  return std::nullopt;
 }
 
 }  // namespace base

@@ -42,11 +42,22 @@ public:
   // Throws FileError.
   std::string read(const std::string& name) const;
 
+  // A file of the writable folder that stands in for a packaged one is left out for the rest of the run, so
+  // that the packaged one serves again.
+  void setAside(const std::filesystem::path& file);
+  // The file of the writable folder, among those found so far, that an error's text names by its path or
+  // as "name:line".
+  std::optional<std::filesystem::path> overrideNamedIn(std::string_view error) const;
+
 private:
+  bool isAside(const std::filesystem::path& path) const;
+
   std::filesystem::path _package;
   std::filesystem::path _writable;
   std::vector<std::filesystem::path> _searchPaths;
   mutable std::unordered_map<std::string, std::filesystem::path> _found;
+  mutable std::unordered_map<std::string, std::filesystem::path> _overrides;
+  std::vector<std::filesystem::path> _setAside;
 };
 
 }  // namespace base

@@ -36,7 +36,7 @@ _ROSTER = """
 130503 陆逊   luxun        taoist       68/96/95 火烧连营 ROW          fire      BURN       字伯言。书生拜将，白衣取荆州，夷陵一炬，烧尽连营七百里。
 130504 孙策   sunce        cavalry      94/70/93 霸王扫江 CROSS        thrust    NOTHING    字伯符。挟死一将，喝死一将，数年间横扫江东，人称小霸王。
 130401 甘宁   ganning      martial      93/72/84 百骑劫营 RANDOM_THREE flurry    NOTHING    字兴霸。少为锦帆游侠，濡须口百骑夜劫曹营，不折一人一骑。
-130402 太史慈 taishici     cavalry      93/66/82 猿臂连珠 RANDOM_THREE arrows    NOTHING    字子义。猿臂善射，弦不虚发，北海单骑突围，神亭酣斗孙策。
+130402 太史慈 taishici     cavalry      93/66/82 单骑突围 RANDOM_THREE flurry    NOTHING    字子义。北海单骑突围求援，神亭岭与孙策马上酣斗，夺其手戟，终归江东。
 130403 孙尚香 sunshangxiang horse_archer 86/68/74 枭姬箭雨 ROW         arrows    NOTHING    孙权之妹。才捷刚猛，有诸兄之风，侍婢百余人皆执刀而立。
 130404 小乔   xiaoqiao     dancer       16/76/64 天香曼舞 ALL_ALLIES   heal      NOTHING    乔公次女，周瑜之妻。有国色，与姊并称江东二乔。
 130301 黄盖   huanggai     infantry     83/66/80 苦肉火船 COLUMN       fire      BURN       字公覆。历仕孙氏三世，赤壁甘受苦肉之刑，驾火船直冲曹营。

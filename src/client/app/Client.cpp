@@ -1,8 +1,11 @@
 #include "client/app/Client.h"
 
+#include "base/Errors.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "client/app/DamagedFileNotice.h"
 #include "client/app/Diagnostics.h"
+#include "client/app/WindowFit.h"
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "client/config/GameInitConfig.h"
@@ -81,6 +84,7 @@ struct Client::Services {
   GameData hub;
   GuideManager guideManager;
   ControllerFactory controllers;
+  WindowFit windowFit{controllers};
 };
 
 Client::Client(shell::ActionQueue& queue) : _queue(queue) {
@@ -98,7 +102,33 @@ Client::~Client() {
   scheduler().endFrame();
 }
 
+// A start-up that a file of the package breaks cannot go on, and the loading picture stays. When a file of
+// the data folder broke it, the player is told which, and may go on with the packaged one.
 void Client::start() {
+  std::string failure;
+  try {
+    return startServices();
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  base::reportError(failure);
+  const auto file = base::Files::Instance().overrideNamedIn(failure);
+  if (!file) return;
+  Director::Instance().replaceScene(
+      make<DamagedFileNotice>(*file, failure, [this, file = file->string()] { restartWithout(file); }));
+}
+
+void Client::restartWithout(const std::string& file) {
+  base::log::info("Going on without {}", file);
+  base::Files::Instance().setAside(file);
+  showLoadingPicture();
+  scheduler().after(0, {this, [this] {
+                          _services.reset();
+                          start();
+                        }});
+}
+
+void Client::startServices() {
   _services = std::make_unique<Services>(_queue);
   ScreenList::addAllTo(_services->controllers);
   _services->controllers.controllerLeft.connect(this, releaseScreen);

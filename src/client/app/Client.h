@@ -25,7 +25,10 @@ private:
   struct Services;
 
   void start();
+  void startServices();
   void enterFirstScreen();
+  // After a file of the data folder broke the start-up: begins again without it.
+  void restartWithout(const std::string& file);
 
   shell::ActionQueue& _queue;
   std::unique_ptr<Services> _services;

@@ -40,7 +40,16 @@ BaseController* ControllerFactory::create(ControllerType kind) {
 
 bool ControllerFactory::open(ControllerType kind, const std::any& route) {
   BaseController* controller = create(kind);
-  return controller && _entries.at(route.type())(*controller, route);
+  if (!controller || !_entries.at(route.type())(*controller, route)) return false;
+  _shownRoute = {kind, route};
+  return true;
+}
+
+bool ControllerFactory::reopen() {
+  // A screen entered by another way than a route cannot be entered again.
+  if (_shownRoute.first != _currentControllerType || !_shownRoute.second.has_value()) return false;
+  const auto [kind, route] = _shownRoute;
+  return open(kind, route);
 }
 
 void ControllerFactory::remember(ViewType type, ViewData data) {

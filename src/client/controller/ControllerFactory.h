@@ -64,6 +64,9 @@ public:
   void setCurrentControllerType(ControllerType kind) override { _currentControllerType = kind; }
   static int getControllerCount() { return kControllerCount; }
 
+  // Enters the current screen again by the route that led there, so that it is built anew.
+  bool reopen();
+
   // Emitted after a controller's `exit`, before the next one builds its screen.
   base::Signal<ControllerType> controllerLeft;
 
@@ -80,6 +83,7 @@ private:
   std::shared_ptr<BaseController> _lastEntered;
   ControllerType _currentControllerType = ControllerType::NONE;
   bool _isRemembered = false;  // The current screen is the back stack's last entry.
+  std::pair<ControllerType, std::any> _shownRoute;
 };
 
 }  // namespace client

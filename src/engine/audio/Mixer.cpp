@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <utility>
 
 #include "base/Log.h"
 
@@ -42,6 +45,46 @@ private:
 
 int mixerVolume(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+// Without a sound card the sound libraries write their complaints straight to the console, where a player
+// would read them as the game's errors. While it lives, what they write goes to a file, which `end` reads.
+class ConsoleCapture {
+public:
+  ConsoleCapture() : _file(std::tmpfile()), _console(_file ? dup(STDERR_FILENO) : -1) {
+    std::fflush(stderr);
+    if (_console >= 0) dup2(fileno(_file), STDERR_FILENO);
+  }
+  ConsoleCapture(const ConsoleCapture&) = delete;
+  ~ConsoleCapture() { end(); }
+
+  std::string end() {
+    std::string said;
+    if (_console >= 0) {
+      std::fflush(stderr);
+      dup2(_console, STDERR_FILENO);
+      close(std::exchange(_console, -1));
+      std::rewind(_file);
+      for (int c; (c = std::fgetc(_file)) != EOF;) said += static_cast<char>(c);
+    }
+    if (_file) std::fclose(std::exchange(_file, nullptr));
+    while (!said.empty() && said.back() == '\n') said.pop_back();
+    return said;
+  }
+
+private:
+  std::FILE* _file;
+  int _console;
+};
+
+// Empty when the device is open, else why not.
+std::string openDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    return std::string("the sound system does not start: ") + SDL_GetError();
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) return {};
+  std::string failure = std::string("no sound device opens: ") + Mix_GetError();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return failure;
+}
+
 }  // namespace
 
 struct Mixer::Sounds {
@@ -50,13 +93,12 @@ struct Mixer::Sounds {
 };
 
 std::unique_ptr<Mixer> Mixer::open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
-      return std::unique_ptr<Mixer>(new Mixer);
-    }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-  return nullptr;
+  ConsoleCapture capture;
+  const std::string failure = openDevice();
+  if (const std::string said = capture.end(); !said.empty())
+    base::log::info("The sound system said:\n{}", said);
+  if (!failure.empty()) base::log::info("Sound: {}", failure);
+  return failure.empty() ? std::unique_ptr<Mixer>(new Mixer) : nullptr;
 }
 
 Mixer::Mixer() : _sounds(std::make_unique<Sounds>()) { Mix_AllocateChannels(kVoices); }

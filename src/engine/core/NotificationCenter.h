@@ -13,6 +13,8 @@ namespace engine {
 // Posted when the window is minimised, and when it is restored.
 inline constexpr char kEnterBackground[] = "APP_ENTER_BACKGROUND";
 inline constexpr char kEnterForeground[] = "APP_ENTER_FOREGROUND";
+// The window took another size. Until `Director::refit`, the screen keeps its own and is letterboxed.
+inline constexpr char kWindowResized[] = "WINDOW_RESIZED";
 
 // Broadcasts without data, by name or by number, to observers in the order in which they registered.
 class NotificationCenter : public base::Service<NotificationCenter> {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/NotificationCenter.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SoftwarePainter.h"
 #include "engine/render/TextureCache.h"
@@ -10,10 +11,26 @@
 
 namespace engine {
 
+namespace {
+
+Fit fitFor(Size design, Size window) {
+  return window.height * design.width < design.height * window.width ? Fit::FixedHeight : Fit::FixedWidth;
+}
+
+Size screenFor(Size design, Size window) {
+  return fitFor(design, window) == Fit::FixedWidth
+             ? Size(design.width, window.height * design.width / window.width)
+             : Size(window.width * design.height / window.height, design.height);
+}
+
+}  // namespace
+
 Director::Director(Size design, Size window)
-    : _fit(window.height * design.width < design.height * window.width ? Fit::FixedHeight : Fit::FixedWidth),
-      _screen(_fit == Fit::FixedWidth ? Size(design.width, window.height * design.width / window.width)
-                                      : Size(window.width * design.height / window.height, design.height)) {
+    : _design(design),
+      _window(window),
+      _pixels(window),
+      _fit(fitFor(design, window)),
+      _screen(screenFor(design, window)) {
   setOutput(window, window);
 }
 
@@ -54,6 +71,9 @@ void Director::advanceFade(double dt) {
 
 void Director::setOutput(Size window, Size pixels) {
   if (window.isEmpty() || pixels.isEmpty()) return;
+  const bool isResized = window != _window;
+  _window = window;
+  _pixels = pixels;
   _pixelsPerWindowUnit = pixels.width / window.width;
   _outputScale = std::min(pixels.width / _screen.width, pixels.height / _screen.height);
   const Size covered{std::max(1.f, std::round(_screen.width * _outputScale)),
@@ -61,6 +81,16 @@ void Director::setOutput(Size window, Size pixels) {
   const Vec2 corner = pixels.center() - covered.center();
   _viewport = {Vec2(std::floor(corner.x), std::floor(corner.y)), covered};
   TextureCache::Instance().setOutputScale(_outputScale);
+  if (isResized) notifications().post(kWindowResized);
+}
+
+bool Director::refit() {
+  const Size screen = screenFor(_design, _window);
+  if (screen == _screen) return false;
+  _fit = fitFor(_design, _window);
+  _screen = screen;
+  setOutput(_window, _pixels);
+  return true;
 }
 
 Transform Director::designToWindowTransform() const {

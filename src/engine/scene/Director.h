@@ -22,7 +22,8 @@ enum class Fit { FixedWidth, FixedHeight };
 // The frame interval and the time scale are the Scheduler's.
 class Director : public base::Service<Director> {
 public:
-  // The screen takes the window's shape, once: later changes of the window are letterboxed.
+  // The screen takes the window's shape. When the window changes, the screen is letterboxed in it until
+  // `refit` gives it the new shape.
   Director(Size design, Size window);
   ~Director();
 
@@ -43,8 +44,11 @@ public:
   // One frame without its drawing: timers and actions run, then whatever was removed is let go.
   void step(double dt);
 
-  // `window` is in the units of mouse events, `pixels` in those of the display.
+  // `window` is in the units of mouse events, `pixels` in those of the display. A new window size is
+  // posted as kWindowResized.
   void setOutput(Size window, Size pixels);
+  // Gives the screen the window's shape, as at the start. False when the shape is the same.
+  bool refit();
   // Pixels to the point.
   float outputScale() const { return _outputScale; }
   // The pixels that the screen covers, from the output's top left corner.
@@ -68,6 +72,9 @@ private:
   void advanceFade(double dt);
   Transform designToWindowTransform() const;
 
+  Size _design;
+  Size _window;
+  Size _pixels;
   Fit _fit;
   Size _screen;
   Rect _viewport;

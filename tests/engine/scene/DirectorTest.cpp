@@ -3,6 +3,7 @@
 #include "ScopedVariable.h"
 #include "Stage.h"
 #include "engine/app/Window.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/draw/ColorLayer.h"
 
 namespace engine {
@@ -24,11 +25,23 @@ TEST_F(EngineDirector, TheDesignGrowsToFillTheWindow) {
   }
 }
 
-TEST_F(EngineDirector, AResizedDenseWindowIsLetterboxed) {
+TEST_F(EngineDirector, AResizedDenseWindowIsLetterboxedUntilTheScreenIsRefitted) {
+  base::Owner owner;
+  int posts = 0;
+  notifications().observe(kWindowResized, &owner, [&] { ++posts; });
   director.setOutput({1000, 480}, {2000, 960});
   EXPECT_EQ(director.viewport(), Rect(680, 0, 640, 960));
   EXPECT_THAT(director.windowToDesign({350, 470}), IsAt(20, 20));
   EXPECT_THAT(director.designToWindow({640, 960}), IsAt(660, 0));
+  director.setOutput({1000, 480}, {2000, 960});
+  EXPECT_EQ(posts, 1);
+
+  EXPECT_TRUE(director.refit());
+  EXPECT_EQ(director.fit(), Fit::FixedHeight);
+  EXPECT_EQ(director.screenSize(), Size(2000, 960));
+  EXPECT_EQ(director.viewport(), Rect(0, 0, 2000, 960));
+  EXPECT_THAT(director.windowToDesign({500, 240}), IsAt(1000, 480));
+  EXPECT_FALSE(director.refit());
 }
 
 TEST_F(EngineDirector, AFadePassesThroughItsColor) {

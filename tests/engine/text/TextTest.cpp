@@ -31,6 +31,21 @@ TEST(EngineLineBreaking, KeepsPunctuationAndWordsWithTheirText) {
   for (const auto& [text, width, lines] : cases) EXPECT_EQ(broken(text, width), lines);
 }
 
+TEST(EngineLineBreaking, NoParagraphEndsOnALoneChineseCharacter) {
+  const std::tuple<const char*, float, const char*> cases[] = {
+      {"对敌军造成伤害。", 7, "对敌军造成|伤害。"},
+      {"天下大势分", 4, "天下大|势分"},
+      {"天下大势分\n久", 4, "天下大|势分|久"},
+      {"天下大势，分。", 5, "天下大|势，分。"},
+      // Nothing to spare, or no room for two: the stray stays.
+      {"天下大", 2, "天下|大"},
+      {"天下。大", 2, "天|下。|大"},
+      {"abcdefg", 3, "abc|def|g"},
+      {"天下大势 a", 4, "天下大势 |a"},
+  };
+  for (const auto& [text, width, lines] : cases) EXPECT_EQ(broken(text, width), lines) << text;
+}
+
 struct EngineText : testing::Test {
   // The box, in points, around the pixels of exactly that colour.
   static Rect inkOf(Color color) {

@@ -1,6 +1,7 @@
 #include "base/Errors.h"
 #include "client/model/Navigator.h"
 #include "client/model/Routes.h"
+#include "engine/scene/Director.h"
 #include "support/journey/Journey.h"
 
 namespace {
@@ -21,15 +22,37 @@ TEST_F(CoreStartUp, TheLoadingPictureGivesWayToTheScene) {
   EXPECT_TRUE(navigator().go(route::MainStage{}));
 }
 
-TEST_F(CoreStartUp, BrokenDataIsReportedAndTheLoadingPictureStays) {
-  for (const std::string file : {"config/datas/all_config_data.zip", "localization/zhcn", "version"}) {
-    base::writeFileAtomically(game.writableFolder() / file, "broken");
+TEST_F(CoreStartUp, ADamagedFileOfTheDataFolderIsNamedAndThePlayerGoesOnWithoutIt) {
+  for (const std::string file :
+       {"config/datas/all_config_data.zip", "localization/zhcn", "version", "userRes/ccbi/LoginView.ccbi"}) {
+    SCOPED_TRACE(file);
+    const auto path = game.writableFolder() / file;
+    base::writeFileAtomically(path, "<broken");
     game.open();
     game.advance(1);
     EXPECT_FALSE(game.isStarted());
-    EXPECT_TRUE(game.log().takeError(file));
-    std::filesystem::remove(game.writableFolder() / file);
+    EXPECT_TRUE(game.log().takeError(std::filesystem::path(file).filename().string()));
+    EXPECT_TRUE(game.showsText(path.string()));
+    if (file == "version") game.picture("core/damaged-file");
+
+    game.tap("goOnWithoutFile");
+    game.waitUntil([&] { return game.isStarted(); }, 2, "the start-up without the file");
+    game.advance(1);
+    EXPECT_TRUE(navigator().isOn(ControllerType::REGIST_CONTROLLER));
+    EXPECT_TRUE(game.shows("LoginView"));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    std::filesystem::remove(path);
   }
+  game.picture("core/without-the-damaged-file");
+}
+
+TEST_F(CoreStartUp, ThePlayerMayQuitOverADamagedFile) {
+  base::writeFileAtomically(game.writableFolder() / "userRes/ccbi/LoginView.ccbi", "<broken");
+  game.open();
+  game.advance(1);
+  EXPECT_TRUE(game.log().takeError("LoginView.ccbi"));
+  game.tap("quitGame");
+  EXPECT_TRUE(engine::Director::Instance().isQuitting());
 }
 
 TEST_F(CoreStartUp, UserFilesWinOverPackagedOnesInThePlatformsOwnOrder) {

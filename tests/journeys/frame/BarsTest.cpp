@@ -4,7 +4,9 @@
 #include "client/model/player/Player.h"
 #include "client/view/component/bars/GameBottomBar.h"
 #include "client/view/component/controls/ProgressBarView.h"
+#include "client/view/component/frames/TabControlItem.h"
 #include "client/view/component/tips/TipPic.h"
+#include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
 #include "support/base/FakeSdks.h"
 
@@ -86,6 +88,52 @@ TEST_F(FrameworkJourney, TheBottomMenuLeadsToEveryScreen) {
   const auto* home = &screen();
   game.tap("btnHome");
   EXPECT_EQ(&screen(), home);
+}
+
+TEST_F(FrameworkJourney, TheBottomMenuMarksTheScreenThatIsShown) {
+  start();
+  const auto marked = [&] {
+    std::string names = game.node<engine::Button>("btnHome").isSelected() ? "home " : "";
+    for (int entry = 1; entry <= 4; ++entry) {
+      const auto& cell = game.node<engine::TableCell>("bottomEntry" + std::to_string(entry));
+      if (cell.content<TabControlItem>()->getSelected()) names += std::to_string(entry) + " ";
+    }
+    return names;
+  };
+  EXPECT_EQ(marked(), "");
+  game.tap("bottomEntry1");
+  EXPECT_EQ(marked(), "1 ");
+  game.picture("framework/bottom-menu-on-campaign");
+  game.tap("bottomEntry3");
+  EXPECT_EQ(marked(), "3 ");
+  game.tap("btnHome");
+  EXPECT_EQ(marked(), "home ");
+  game.picture("framework/bottom-menu-at-home");
+}
+
+TEST_F(FrameworkJourney, TheBottomMenusArrowsTurnTheRow) {
+  start();
+  auto& row = game.node<engine::TableView>("bottomRow");
+  EXPECT_FALSE(game.shows("spriteLeftArrow"));
+  game.tap("spriteRightArrow");
+  game.advance(1);
+  EXPECT_EQ(row.offset().x, row.minOffset().x);
+  EXPECT_TRUE(game.shows("spriteLeftArrow"));
+  EXPECT_FALSE(game.shows("spriteRightArrow"));
+  game.tap("bottomEntry6");
+  EXPECT_TRUE(navigator().isOn(SYSTEM_CONTROLLER));
+  game.picture("framework/bottom-menu-on-system");
+
+  game.tap("spriteLeftArrow");
+  game.advance(1);
+  EXPECT_EQ(row.offset().x, 0);
+  // The guide's lock holds against the arrows as against a drag.
+  bottomBar().setIsScrollLock(true);
+  bottomBar().scrollByIndex(1);
+  game.advance(1);
+  game.tap("spriteRightArrow");
+  game.advance(1);
+  EXPECT_EQ(row.offset().x, 0);
 }
 
 TEST_F(FrameworkJourney, ANewPlayerIsLedToTheCampaignAndKeptFromClosedFeatures) {

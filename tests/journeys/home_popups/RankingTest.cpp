@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "HomeJourneyPopups.h"
 #include "client/model/home/Home.h"
 #include "client/model/hub/Rankings.h"
+#include "client/model/player/Player.h"
 #include "client/view/home/popup/HomeRankListItem.h"
 #include "client/view/home/popup/HomeRankView.h"
 #include "client/view/rank_match/PvpRankMatchPlayerDetailView.h"
@@ -17,10 +20,17 @@ TEST_F(HomeJourneyPopups, BothRankingsLeadToAPlayersLineUp) {
   game.picture("home/ranking-level");
   EXPECT_TRUE(game.textOf("HomeRankListItem").starts_with("江东猛虎 Lv.62"));
   EXPECT_TRUE(game.textOf("HomeRankListItem", 3).starts_with("4 "));
+  // The player's own place stands below the list, in it or not.
+  const auto levels = Rankings::Instance().getPlayersRank(RankEnum::Level);
+  const auto own = std::ranges::find(levels, player().getId(),
+                                     [](const Rankings::Entry& entry) { return entry.player.id(); });
+  ASSERT_NE(own, levels.end());
+  EXPECT_EQ(game.textOf("label_ownPlace"), fmt::format("我的排名：第{}名", own->rank));
 
   game.tap("tab2");
   EXPECT_TRUE(game.textOf("HomeRankListItem").starts_with("卧龙听雨"));
   EXPECT_EQ(game.server.countRequests<proto::RankInformationQueryC2S>(), 1);
+  EXPECT_EQ(game.textOf("label_ownPlace"), "我的排名：未上榜");
   game.picture("home/ranking-match");
 
   game.tap("onFightDetail");

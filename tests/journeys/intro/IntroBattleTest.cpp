@@ -1,5 +1,6 @@
 #include <set>
 
+#include "client/model/Prompts.h"
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
 #include "engine/scene/Director.h"
@@ -45,6 +46,19 @@ TEST_F(BattleJourney, AFreshInstallPlaysFromThePrologueToTheFirstGeneral) {
   EXPECT_EQ(game.server.player(player().getId()).name(), "常山小将");
   ASSERT_EQ(package().getBattleCards().size(), 1);
   EXPECT_EQ(package().getBattleCards()[0]->getName(), "马超");
+}
+
+TEST_F(BattleJourney, AToastReadsOverAFallenLeadersSeal) {
+  game.loginAs(players::newcomer());
+  for (int step = 0; step < 3000 && !game.shows("seal"); ++step) {
+    if (game.shows("BattleDialogueView")) game.tapAt(engine::screenCenter());
+    game.advance(0.1);
+  }
+  ASSERT_TRUE(game.shows("seal"));
+  game.advance(0.3);
+  prompts().toast(_tr("feature_not_open"));
+  game.advance(0.5);
+  game.picture("battle/toast-over-seal");
 }
 
 TEST_F(BattleJourney, SkippingTheIntroByImpatientTapsStillLeadsToTheNickname) {

@@ -38,6 +38,36 @@ TEST_F(LoginJourney, TheTitleFitsEveryScreen) {
   }
 }
 
+TEST_F(LoginJourney, TheTitleIsLaidOutAgainWhenTheWindowIsResized) {
+  const auto places = [&] {
+    std::vector<std::string> bounds;
+    for (const char* name : {"versionCode", "btnAccountMgr", "menu_serverSelect"}) {
+      const auto box = game.node(name).worldBounds();
+      bounds.push_back(fmt::format("{} at {},{} {}x{}", name, box.x, box.y, box.width, box.height));
+    }
+    return bounds;
+  };
+
+  const engine::Size tall{640, 1136};
+  game.window = tall;
+  reachLoginScreen();
+  game.tap("btnCloseLogin");
+  game.advance(2);
+  const auto started = places();
+
+  game.window = {640, 960};
+  reachLoginScreen();
+  game.tap("btnCloseLogin");
+  game.advance(2);
+  engine::Director::Instance().setOutput(tall, tall);
+  // The title is entered again, as at a start.
+  game.leaveNoticeBoard();
+  game.tap("btnCloseLogin");
+  game.advance(2);
+  EXPECT_EQ(places(), started);
+  game.picture("login/title-resized-to-640x1136");
+}
+
 TEST_F(LoginJourney, ARestartRemembersServerAndAccount) {
   reachLoginScreen();
   makeTemporaryAccount();

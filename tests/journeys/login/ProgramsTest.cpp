@@ -29,11 +29,11 @@ class ClientProcess {
 public:
   ClientProcess(const fs::path& folder, const std::string& site) : _folder(folder) {
     const std::string command = fmt::format(
-        "echo $$ > '{0}/pid'; exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+        "echo $$ > '{0}/pid'; exec env -u SDL_AUDIODRIVER SDL_VIDEODRIVER=dummy "
         "DBUS_SESSION_BUS_ADDRESS=disabled: "
         "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0 LD_PRELOAD='{1}/libremote_mouse.so' "
         "'{1}/trelvonic' --data-dir '{0}' "
-        "--window 320x480 --site {2}",
+        "--window 320x480 --site {2} 2> '{0}/console'",
         folder.string(), base::programFolder().string(), site);
     std::signal(SIGPIPE, SIG_IGN);
     _mouse = popen(command.c_str(), "we");
@@ -64,9 +64,23 @@ private:
   FILE* _mouse = nullptr;
 };
 
+// What `trelvonic --version` prints, without its name.
+std::string printedVersion() {
+  FILE* output = popen(fmt::format("'{}/trelvonic' --version", base::programFolder().string()).c_str(), "re");
+  std::string printed;
+  for (int c; (c = std::fgetc(output)) != EOF;) printed += static_cast<char>(c);
+  pclose(output);
+  const std::string name = "Trelvonic ";
+  return printed.starts_with(name) && printed.ends_with('\n')
+             ? printed.substr(name.size(), printed.size() - name.size() - 1)
+             : "not a version: " + printed;
+}
+
+// The server turns away any version but the one that the game prints, and the player still gets in; the
+// sound device is whatever the machine has, perhaps none, and the console stays empty all the same.
 TEST(LoginJourneyOverSockets, TheRealClientLogsInToTheRealStandin) {
   const support::TempFolder serverFolder, clientFolder;
-  support::StandinProcess server(serverFolder.path());
+  support::StandinProcess server(serverFolder.path(), {"--client-version", printedVersion()});
   base::writeFileAtomically(
       clientFolder.path() / "version",
       fmt::format(R"({{"netConfig": [{{"name": "Test", "area": 1, "ip": "127.0.0.1", "port": {}}}]}})",
@@ -79,6 +93,7 @@ TEST(LoginJourneyOverSockets, TheRealClientLogsInToTheRealStandin) {
   EXPECT_TRUE(server.stop());
   EXPECT_THAT(base::readFile(clientFolder.path() / "trelvonic.log"),
               testing::Not(testing::HasSubstr("[error]")));
+  EXPECT_EQ(base::readFile(clientFolder.path() / "console"), "");
 }
 
 }  // namespace

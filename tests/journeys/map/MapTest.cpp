@@ -1,8 +1,10 @@
 #include "client/controller/ControllerFactory.h"
 #include "client/controller/scenario/ScenarioController.h"
+#include "client/model/Prompts.h"
 #include "client/view/component/card/OrbitCard.h"
 #include "client/view/scenario/HiddenStageTip.h"
 #include "client/view/scenario/map/MapFlag.h"
+#include "engine/scene/Director.h"
 #include "engine/widget/ScrollView.h"
 #include "journeys/map/CampaignJourney.h"
 #include "support/core/MissingRow.h"
@@ -74,6 +76,39 @@ TEST_F(CampaignJourney, TheMapFillsTallAndWideScreens) {
     const Rect land = map().worldBounds(), view = game.node("mapWindow").worldBounds();
     EXPECT_LE(land.y, view.y);
     EXPECT_GE(land.y + land.height, view.y + view.height);
+  }
+}
+
+// The map, its bars and a question over it stand where a start at the window's new size puts them.
+TEST_F(CampaignJourney, AResizedWindowIsLaidOutAsAStartAtThatSize) {
+  const auto places = [&] {
+    std::vector<std::string> bounds;
+    for (const char* name : {"btnHome", "bottomRow", "btnRecharge", "mapWindow", "tab1", "pop_bg3"}) {
+      const auto box = game.node(name).worldBounds();
+      bounds.push_back(fmt::format("{} at {},{} {}x{}", name, box.x, box.y, box.width, box.height));
+    }
+    return bounds;
+  };
+
+  for (const Size window : {Size(640, 1136), Size(720, 960)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    game.window = window;
+    game.launch();
+    enterAs(players::veteran());
+    prompts().alert("天下大势，分久必合");
+    game.advance(1);
+    const auto started = places();
+
+    game.window = {640, 960};
+    game.launch();
+    enterAs(players::veteran());
+    prompts().alert("天下大势，分久必合");
+    game.advance(1);
+    Director::Instance().setOutput(window, window);
+    game.advance(1);
+    EXPECT_EQ(screenSize(), window);
+    EXPECT_EQ(places(), started);
+    game.picture(fmt::format("campaign/map-resized-to-{}x{}", window.width, window.height));
   }
 }
 

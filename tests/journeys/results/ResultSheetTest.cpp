@@ -211,8 +211,11 @@ TEST_F(ResultBattleJourney, ALevelUpComesFirstAndThenRareCardsAreRevealedPageByP
   EXPECT_FALSE(game.shows("drops") || game.shows("btnCloseResult") || game.shows("friendRow"));
   game.advance(1.2);
   game.picture("battle/level-up-fanfare");
+  // The fanfare's banner stands alone on the panel's heading until it fades.
+  EXPECT_EQ(game.node("levelUpTitle").opacity(), 0);
   game.advance(2);
   game.picture("battle/level-up");
+  EXPECT_EQ(game.node("levelUpTitle").opacity(), 255);
   EXPECT_EQ(game.textOf("lableLevel"), "37");
   EXPECT_EQ(game.textOf("labelNewCost"), std::to_string(player().getLeadShip()));
   EXPECT_EQ(game.textOf("lableNewHp"), std::to_string(player().getSpirit()));

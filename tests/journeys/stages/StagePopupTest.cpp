@@ -21,6 +21,11 @@ TEST_F(CampaignJourneyStages, ThePopupChoosesTheNextDifficultyUnlessThePlayerHas
   EXPECT_EQ(game.textOf("labelPlayerName"), "常山小将");
   EXPECT_TRUE(button("btnNormal").isSelected());
   EXPECT_FALSE(button("btnHard").isEnabled());
+  game.tapAt(game.node("btnHard").worldBounds().center());
+  EXPECT_TRUE(game.showsText("通关普通难度后开启"));
+  EXPECT_TRUE(button("btnNormal").isSelected());
+  game.picture("campaign/stage-popup-locked-difficulty");
+  game.advance(3);
 
   game.tap("btnEasy");
   EXPECT_EQ(game.textOf("labelTimes"), _tr("left_times_unlimited"));

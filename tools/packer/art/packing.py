@@ -14,7 +14,8 @@ from .studio import Studio
 from .svg import el
 
 FIRST_UNNAMED_SHEET_ID = 2_400_001
-PORTRAIT_VIEWS = {"card": (480, 600), "head": (120, 120), "token": (150, 150)}
+# A token stands in a 100-point frame, and keeps its detail when the battle closes in on it.
+PORTRAIT_VIEWS = {"card": (480, 600), "head": (120, 120), "token": (300, 300)}
 
 
 def pack_art(project, database, texts, output, problems):

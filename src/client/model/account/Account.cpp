@@ -95,7 +95,7 @@ std::string Account::getShowName() const { return _showName ? *_showName : store
 
 std::string Account::getClientVersion() {
   const std::string version = store().getString(kVersionKey);
-  return version.empty() ? "1.0.0.0" : version;
+  return version.empty() ? TRELVONIC_VERSION : version;
 }
 
 void Account::reqLogin() {

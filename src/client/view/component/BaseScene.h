@@ -17,6 +17,9 @@ public:
   // The sheet's frames are dropped when the scene exits.
   void markAutoCleanupImage(std::string sheet) { _autoCleanupImages.push_back(std::move(sheet)); }
 
+protected:
+  const engine::Node* viewContainer() const { return _viewContainer; }
+
 private:
   void leaveStage();
 

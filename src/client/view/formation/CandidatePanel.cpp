@@ -1,5 +1,7 @@
 #include "client/view/formation/CandidatePanel.h"
 
+#include <algorithm>
+
 #include "client/framework/Localization.h"
 #include "client/helper/ccbHelper.h"
 #include "client/manager/GuideManager.h"
@@ -38,6 +40,8 @@ CandidatePanel::CandidatePanel(bool isTower) : _owner(isTower ? CardOwnerType::S
       .addFunc("ownCardsHandler", [this] { selectOwner(CardOwnerType::Self); })
       .addFunc("friendCardsHandler", [this] { selectOwner(CardOwnerType::Friend); });
   _layout = addChild(ccbHelper::load("BattleFormationPanel.ccbi", pkg));
+  _listArea = _list->size();
+  _listX = _list->position().x;
   _layout->get<Node>("towerTabs").setVisible(isTower);
   _layout->get<Button>("tabOwnCards").setSelected(true);
   const auto idle = std::ranges::count(package().getAllCards(), false, &Card::getCradIsWorkState);
@@ -61,7 +65,16 @@ void CandidatePanel::showCandidates(BattleIndex slot) {
   _list->scrollToStart();
   _slot = slot;
   _candidates = FormationDraft::candidates(slot, _owner);
+  centreColumns();
   _list->reloadData();
+}
+
+// A few candidates stand in the middle of the panel rather than leave its right side bare.
+void CandidatePanel::centreColumns() {
+  const float used = static_cast<float>((_candidates.size() + 1) / kRows) * kColumnSize.width;
+  const float width = used > 0 ? std::min(used, _listArea.width) : _listArea.width;
+  _list->setSize({width, _listArea.height});
+  _list->setPositionX(_listX + (_listArea.width - width) / 2);
 }
 
 void CandidatePanel::fillColumn(TableCell& column, int index) {

@@ -28,6 +28,7 @@ public:
   base::Signal<BattleFormationCardView&> tapped;
 
 private:
+  void centreColumns();
   void selectOwner(CardOwnerType owner);
   void fillColumn(engine::TableCell& column, int index);
   void onColumnTouched(engine::TableCell& column);
@@ -35,6 +36,8 @@ private:
 
   engine::Layout* _layout = nullptr;
   engine::TableView* _list = nullptr;
+  engine::Size _listArea;
+  float _listX = 0;
   BattleIndex _slot = proto::BATTLE_INDEX_NORMAL_1;
   CardOwnerType _owner;
   BattleFormation::Cards _candidates;

@@ -24,8 +24,10 @@ constexpr float kCardStep = 194;
 }  // namespace
 
 PvpRankMatchPlayerDetailView::PvpRankMatchPlayerDetailView(RankMatchPlayer player, bool closeOnTouch)
-    : _layout(addChild(ccbHelper::load("pvp_rank_match_player_info.ccbi"))) {
+    : _layout(loadLayout()) {
   setName("PvpRankMatchPlayerDetailView");
+  // Only a card of its own has a way to close; one placed in another screen goes with it.
+  _layout->get("bn_close").setVisible(closeOnTouch);
   _layout->get("node_cards").setScale(kCardRowScale);
   _layout->get("layer_dim").setVisible(closeOnTouch);
   setPlayer(std::move(player));
@@ -33,6 +35,12 @@ PvpRankMatchPlayerDetailView::PvpRankMatchPlayerDetailView(RankMatchPlayer playe
   listenToTouches(*this, {.priority = kPriority, .swallows = true, .ended = [this](const Touch&) {
                             removeFromParent();
                           }});
+}
+
+Layout* PvpRankMatchPlayerDetailView::loadLayout() {
+  ccbRegisterPkg pkg(*this, "PvpRankMatchPlayerDetailCCB");
+  pkg.addFunc("closeCallback", [this] { removeFromParent(); });
+  return addChild(ccbHelper::load("pvp_rank_match_player_info.ccbi", pkg));
 }
 
 void PvpRankMatchPlayerDetailView::setPlayer(RankMatchPlayer player) {

@@ -19,6 +19,7 @@ public:
   const RankMatchPlayer& getPlayer() const { return _player; }
 
 private:
+  engine::Layout* loadLayout();
   void showLord();
   void showCards();
 

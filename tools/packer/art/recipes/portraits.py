@@ -46,7 +46,7 @@ def _head(w, h, look):
 
 def _token(w, h, look):
     """For a square frame of two thirds the size at the foot of the picture, over which the headdress rises."""
-    window = rect(w * 0.19, 0, w * 0.62, h * 0.94, "#000", 4) + rect(0, 0, w, h * 0.3, "#000")
+    window = rect(w * 0.19, 0, w * 0.62, h * 0.94, "#000", w / 37.5) + rect(0, 0, w, h * 0.3, "#000")
     return clipped(at(w / 2, h * 0.585, _figure(look, False), w / 380), window)
 
 

@@ -35,6 +35,9 @@ constexpr int kStatisticsZ = 500;
 constexpr double kExperienceDelay = 0.5;
 // Puts the fanfare on the heading of the level-up panel, clear of its numbers.
 constexpr float kLevelUpRise = 54;
+// When the fanfare's banner begins to fade, and how long it takes.
+constexpr double kFanfareBannerHeld = 1.7;
+constexpr double kFanfareBannerFade = 0.5;
 
 constexpr int kConditionMissed = 3059036;
 constexpr Vec2 kStampOffset{0, -180};
@@ -147,8 +150,9 @@ void BattleResultView::showBoard() {
 void BattleResultView::runExperience() {
   if (!_isCountedWin) return;
   _board->runExperience(_gains);
-  if (fightType() == proto::PVE_NORMAL && _gains.isLevelUp())
-    add<LevelUpAnimation>(*_board)->setPositionY(kLevelUpRise);
+  if (fightType() != proto::PVE_NORMAL || !_gains.isLevelUp()) return;
+  add<LevelUpAnimation>(*_board)->setPositionY(kLevelUpRise);
+  _board->yieldLevelUpTitle(kFanfareBannerHeld, kFanfareBannerFade);
 }
 
 void BattleResultView::showPvpResult() {

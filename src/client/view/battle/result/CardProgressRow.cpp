@@ -23,6 +23,9 @@ constexpr double kRunDelay = 0.5;
 constexpr int kLevelUpZ = 200;
 constexpr double kRiseSeconds = 1;
 constexpr Vec2 kRise{0, 30};
+// The mark rises over the face and ends in its middle, clear of the troop and leader badges above and of
+// the level below.
+constexpr Vec2 kLevelUpStart{0, -32};
 
 Vec2 placeOf(size_t index) {
   const bool isUpper = index < kPerRow;
@@ -73,6 +76,7 @@ void CardProgressRow::addHead(const CardPtr& before, const CardPtr& after, Vec2 
     if (!hasRisen) return;
     Node* mark = head->addChild(make<Sprite>("#battle_result_level_up.png"), kLevelUpZ);
     mark->setName("cardLevelUp");
+    mark->setPosition(kLevelUpStart);
     mark->run(moveBy(kRiseSeconds, kRise));
   });
 }

@@ -13,6 +13,7 @@
 #include "client/view/component/TextColors.h"
 #include "client/view/component/controls/ProgressBarView.h"
 #include "client/view/component/tips/TipPic.h"
+#include "engine/action/Actions.h"
 #include "engine/text/Label.h"
 
 namespace client {
@@ -139,6 +140,12 @@ void ResultBoard::hideLevelUp() {
   _nodeLevelUp->setVisible(false);
   _nodeDropContainer->setVisible(true);
   node("panels").setVisible(true);
+}
+
+void ResultBoard::yieldLevelUpTitle(double hiddenSeconds, double fadeSeconds) {
+  Node& title = node("levelUpTitle");
+  title.setOpacity(0);
+  title.run(sequence(delay(hiddenSeconds), fadeIn(fadeSeconds)));
 }
 
 void ResultBoard::showLevel(int level) { setNumber("lableLevel", _shownLevel = level); }

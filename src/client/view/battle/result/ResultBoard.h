@@ -43,6 +43,9 @@ public:
   // It covers the drops until it is hidden.
   void showLevelUp(const PlayerGains& gains);
   void hideLevelUp();
+  // The level-up fanfare lands its own banner on the panel's heading; the heading shows again as the
+  // banner fades, so that the two never stand over each other.
+  void yieldLevelUpTitle(double hiddenSeconds, double fadeSeconds);
   bool showsLevelUp() const { return _nodeLevelUp->isVisible(); }
 
   void showExperience(const PlayerGains::Standing& standing);

@@ -18,6 +18,7 @@
 #include "client/view/component/tips/TipPic.h"
 #include "engine/draw/Sprite.h"
 #include "engine/input/Touch.h"
+#include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
 #include "shell/device/ChannelManager.h"
 #include "shell/device/Device.h"
@@ -44,6 +45,16 @@ constexpr Faces kFaces[] = {
     {"#common-image-zhuxiao.png", "#common-image-zhuxiao.png"},
 };
 
+// The screen of each entry, home first; the account entries have none of their own.
+constexpr ControllerType kScreens[] = {
+    ControllerType::HOME_CONTROLLER,       ControllerType::SCENARIO_CONTROLLER,
+    ControllerType::EXPEDITION_CONTROLLER, ControllerType::ACTIVITY_CONTROLLER,
+    ControllerType::SHOP_CONTROLLER,       ControllerType::CARD_ILLUSTRATED_CONTROLLER,
+    ControllerType::SYSTEM_CONTROLLER,
+};
+
+bool isCurrent(int entry) { return entry < std::ssize(kScreens) && navigator().isOn(kScreens[entry]); }
+
 // The one login channel whose account entries stand in the row.
 constexpr char kAccountChannel[] = "kuaifa";
 constexpr int kLogoutQuestionZ = 100;
@@ -57,6 +68,9 @@ constexpr double kScrollSeconds = 0.15;
 constexpr Vec2 kItemPosition{53, 65};
 constexpr Vec2 kDotPosition{40, 40};
 constexpr Vec2 kAnimatedDotOffset{-20, 0};
+// The arrows are small; a finger beside one still means it.
+constexpr Size kArrowReach{56, 96};
+constexpr int kArrowPriority = kRowPriority - 1;
 
 constexpr int kHintTag = 6789;
 constexpr int kHintRes = 5020133;
@@ -87,6 +101,7 @@ GameBottomBar::GameBottomBar()
   pkg.addProperty("contentSize", _contentSize)
       .addProperty("spriteLeftArrow", _leftArrow)
       .addProperty("spriteRightArrow", _rightArrow)
+      .addProperty("btnHome", _homeButton)
       .addFunc("homeClickHandler", [this] { tabControlOnClick(kHome); });
   addChild(ccbHelper::load("GameBottomBlockNode.ccbi", pkg));
   setSize({size().width, getSize().height});
@@ -95,6 +110,9 @@ GameBottomBar::GameBottomBar()
   // A map or a list that reaches under the menu must not follow a finger that is on the menu.
   const auto isOnMenu = [this](const Touch& touch) { return isHit(*this, touch.location); };
   listenToTouches(*this, {.priority = kRowPriority + 1, .swallows = true, .began = isOnMenu});
+  listenToTouches(*this, {.priority = kArrowPriority, .swallows = true, .began = [this](const Touch& touch) {
+                            return onArrowTouched(touch);
+                          }});
 }
 
 void GameBottomBar::buildRow() {
@@ -108,8 +126,9 @@ void GameBottomBar::buildRow() {
   _tableView->scrolled.connect(this, &GameBottomBar::onScroll);
   _tableView->cellHighlighted.connect(
       this, [](TableCell& cell) { cell.content<TabControlItem>()->setSelected(true); });
-  _tableView->cellUnhighlighted.connect(
-      this, [](TableCell& cell) { cell.content<TabControlItem>()->setSelected(false); });
+  _tableView->cellUnhighlighted.connect(this, [](TableCell& cell) {
+    cell.content<TabControlItem>()->setSelected(isCurrent(cell.index() + 1));
+  });
   _tableView->cellTouched.connect(this, [this](TableCell& cell) {
     setIsScrollLock(false);
     tabControlOnClick(cell.index() + 1);
@@ -127,6 +146,7 @@ void GameBottomBar::fillCell(TableCell& cell, int index) {
   item->setPosition(kItemPosition);
   item->setHighlightedTexture(make<Sprite>(kFaces[index].highlighted));
   item->setNormalTexture(make<Sprite>(kFaces[index].normal), hasAnimatedDot);
+  item->setSelected(isCurrent(entry));
   item->setTipVisible(gameData().getInitSysComplete() && getTipStateForIndex(entry));
   const Vec2 corner = item->getNormalTexture()->size().center();
   item->getTipImg()->setPosition(hasAnimatedDot ? corner + kAnimatedDotOffset : kDotPosition);
@@ -142,6 +162,28 @@ void GameBottomBar::onScroll() {
   if (_isScrollLock) _tableView->setOffset({_lockX, _tableView->offset().y});
   _leftArrow->setVisible(_tableView->offset().x < 0);
   _rightArrow->setVisible(_tableView->offset().x > _tableView->minOffset().x);
+}
+
+bool GameBottomBar::onArrowTouched(const Touch& touch) {
+  const auto reaches = [&](const Node* arrow) {
+    if (!arrow->isVisibleInTree()) return false;
+    const Vec2 centre = arrow->worldBounds().center();
+    return std::abs(touch.location.x - centre.x) * 2 < kArrowReach.width &&
+           std::abs(touch.location.y - centre.y) * 2 < kArrowReach.height;
+  };
+  const int way = reaches(_rightArrow) ? -1 : reaches(_leftArrow) ? 1 : 0;
+  if (way == 0 || _isScrollLock || !_touchEnabled) return false;
+  const float page = kEntriesInView * kCellSize.width;
+  const float x = std::clamp(_tableView->offset().x + way * page, _tableView->minOffset().x, 0.f);
+  _tableView->glideTo({x, _tableView->offset().y}, kScrollSeconds);
+  return true;
+}
+
+void GameBottomBar::showCurrentScreen() {
+  _homeButton->setSelected(isCurrent(kHome));
+  for (int entry = kCampaign; entry <= _entryCount; ++entry) {
+    if (TabControlItem* item = itemOf(entry)) item->setSelected(isCurrent(entry));
+  }
 }
 
 void GameBottomBar::scrollByIndex(int entry) {
@@ -183,7 +225,9 @@ void GameBottomBar::tabControlOnClick(int entry) {
 
 void GameBottomBar::setBottomTouchEnabled(bool enabled) {
   _touchEnabled = enabled;
-  if (enabled) tipScenario();
+  if (!enabled) return;
+  showCurrentScreen();
+  tipScenario();
 }
 
 bool GameBottomBar::getTipStateForIndex(int entry) {

@@ -5,6 +5,8 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class Button;
+struct Touch;
 class TableCell;
 class TableView;
 }  // namespace engine
@@ -23,6 +25,7 @@ public:
 
   // Does what a tap on the entry does.
   void tabControlOnClick(int entry);
+  // Enabled once a screen is in place, which the menu then marks as the current one.
   void setBottomTouchEnabled(bool enabled);
   engine::Size getSize() const { return _contentSize->size(); }
 
@@ -44,10 +47,14 @@ private:
   void fillCell(engine::TableCell& cell, int index);
   TabControlItem* itemOf(int entry) const;
   void onScroll();
+  void showCurrentScreen();
+  // The arrows turn the row by a page.
+  bool onArrowTouched(const engine::Touch& touch);
 
   engine::Node* _contentSize = nullptr;
   engine::Node* _leftArrow = nullptr;
   engine::Node* _rightArrow = nullptr;
+  engine::Button* _homeButton = nullptr;
   engine::TableView* _tableView = nullptr;
   int _entryCount;
   float _lockX = 0;

@@ -50,6 +50,9 @@ CardBack::CardBack(const cfg::UnitConfig& unit, const Card& card) {
   showSkill(unit, card);
   if (unit.talent() > 0) showSpeciality(unit);
   if (unit.combined_skill() > 0) showCombo(unit);
+  // A card without a trait or a bond says so, rather than leave its section blank.
+  _layout->get("specialityNone").setVisible(unit.talent() <= 0);
+  _layout->get("comboNone").setVisible(unit.combined_skill() <= 0);
   showShortened(kDescription, "CardInfo", unit.description());
 }
 

@@ -1,5 +1,7 @@
 #include "client/view/component/scene/SceneWithTopBottom.h"
 
+#include <functional>
+
 #include "client/common/EventType.h"
 #include "client/config/GameInitConfig.h"
 #include "client/framework/Localization.h"
@@ -38,10 +40,9 @@ void applicationWillEnterForeground() {
 }  // namespace
 
 SceneWithTopBottom::SceneWithTopBottom() : BaseScene("SceneWithTopBottom") {
-  addChild(make<Sprite>("img/common/common_background.png"), scene_z::kBackground)
-      ->setPosition(screenCenter());
-  _topBlock = addChild(make<GameTopBlock>(), scene_z::kBars);
-  _bottomBlock = addChild(make<GameBottomBar>(), scene_z::kBars);
+  _background = addChild(make<Sprite>("img/common/common_background.png"), scene_z::kBackground);
+  _background->setPosition(screenCenter());
+  addBars();
   _popupNode = addChild(make<Node>(), scene_z::kPopupNode, POPUP_NODE_ZORDER);
   _displayContainer = addChild(make<Node>(), scene_z::kOverlays);
   _loadingContainer = addChild(make<Node>(), scene_z::kSpinner);
@@ -56,6 +57,51 @@ SceneWithTopBottom::SceneWithTopBottom() : BaseScene("SceneWithTopBottom") {
 }
 
 SceneWithTopBottom::~SceneWithTopBottom() = default;
+
+void SceneWithTopBottom::addBars() {
+  _topBlock = addChild(make<GameTopBlock>(), scene_z::kBars);
+  _bottomBlock = addChild(make<GameBottomBar>(), scene_z::kBars);
+}
+
+void SceneWithTopBottom::fitToScreen(Size former) {
+  const Size screen = screenSize();
+  const Vec2 shift = screen.center() - former.center();
+  // An overlay that covers the screen covers it again, and so do its parts that cover it; any other part
+  // moves with the centre.
+  const std::function<void(Node&)> refit = [&](Node& overlay) {
+    if (overlay.size() != former) return overlay.setPosition(overlay.position() + shift);
+    // One placed by its anchor at the same point of the screen stays at that point.
+    const Vec2 anchor = overlay.anchor();
+    if (overlay.position() == Vec2(anchor.x * former.width, anchor.y * former.height))
+      overlay.setPosition({anchor.x * screen.width, anchor.y * screen.height});
+    overlay.setSize(screen);
+    for (const NodePtr& part : std::vector(overlay.children())) refit(*part);
+  };
+  const std::vector<NodePtr> parts = children();
+  for (const NodePtr& part : parts) {
+    Node* node = part.get();
+    if (node == _background || node == _topBlock || node == _bottomBlock || node == _noticeView ||
+        node == viewContainer())
+      continue;
+    if (node == _popupNode || node == _displayContainer || node == _loadingContainer) {
+      for (const NodePtr& overlay : std::vector(node->children())) refit(*overlay);
+    } else {
+      refit(*node);
+    }
+  }
+  if (size() == former) setSize(screen);
+  _background->setPosition(screen.center());
+
+  const bool isTopShown = _topBlock->isVisible(), isBottomShown = _bottomBlock->isVisible();
+  const bool isLocked = _bottomBlock->getIsScrollLock();
+  _topBlock->removeFromParent();
+  _bottomBlock->removeFromParent();
+  addBars();
+  _topBlock->updateTopBar();
+  setTopVisible(isTopShown);
+  setBottomVisible(isBottomShown);
+  _bottomBlock->setIsScrollLock(isLocked);
+}
 
 void SceneWithTopBottom::replaceView(const NodePtr& view, ScreenOptions options) {
   if (options.playSound) _playSnd(SFX_SWAP_SCREEN);

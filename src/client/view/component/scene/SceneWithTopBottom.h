@@ -26,6 +26,9 @@ public:
   using Service::find;
 
   void replaceView(const engine::NodePtr& view, ScreenOptions options = {});
+  // The screen has taken another size: the bars are built anew for it, and what floats above the screen
+  // keeps its place against the centre. The screen itself is the controller's to build again.
+  void fitToScreen(engine::Size former);
 
   void setTopVisible(bool visible);
   void setBottomVisible(bool visible);
@@ -55,6 +58,9 @@ public:
   bool isLoading() const { return !_loadingContainer->children().empty(); }
 
 private:
+  void addBars();
+
+  engine::Node* _background;
   GameTopBlock* _topBlock;
   GameBottomBar* _bottomBlock;
   NoticeView* _noticeView;

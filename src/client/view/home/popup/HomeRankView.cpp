@@ -1,11 +1,14 @@
 #include "client/view/home/popup/HomeRankView.h"
 
 #include "client/config/SoundFiles.h"
+#include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/helper/ccbHelper.h"
 #include "client/manager/SoundManager.h"
+#include "client/model/player/Player.h"
 #include "client/view/component/frames/TabControlEx.h"
 #include "client/view/home/popup/HomeRankListItem.h"
+#include "engine/text/Label.h"
 #include "engine/widget/TableView.h"
 #include "protocol/home.pb.h"
 
@@ -25,7 +28,9 @@ constexpr double kRedrawDelay = 0.5;
 HomeRankView::HomeRankView(RankEnum rankType) : ModalPopup("HomeRankView", kPriority), _rankType(rankType) {
   ccbRegisterPkg pkg(*this, "HomeRankViewCCB");
   pkg.addProperty("node_list", _nodeList).addFunc("closeCallback", this, &ModalPopup::close);
-  addTabs(loadPanel("HomeRankView.ccbi", pkg, "sprite9_bg").get("node_TabMenu"));
+  Layout& layout = loadPanel("HomeRankView.ccbi", pkg, "sprite9_bg");
+  _ownPlace = &layout.get<Label>("label_ownPlace");
+  addTabs(layout.get("node_TabMenu"));
   showViewByType(rankType);
 
   net().registMsgCallback<proto::RankInformationS2C>(this, &HomeRankView::updateList);
@@ -58,6 +63,7 @@ void HomeRankView::updateList() {
 void HomeRankView::showRanksList(std::vector<Rankings::Entry> ranks) {
   _nodeList->removeAllChildren();
   _ranks = std::move(ranks);
+  showOwnPlace();
   auto* table = _nodeList->add<TableView>(_nodeList->size());
   table->setTouchPriority(touchPriority());
   table->setSource(this, {.count = [this] { return static_cast<int>(_ranks.size()); },
@@ -68,6 +74,14 @@ void HomeRankView::showRanksList(std::vector<Rankings::Entry> ranks) {
                                 item.setTag(kItemTag);
                                 item.setData(_ranks[index]);
                               }});
+}
+
+// The player's own line below the list, whether or not the list reaches it.
+void HomeRankView::showOwnPlace() {
+  const auto own = std::ranges::find(_ranks, player().getId(),
+                                     [](const Rankings::Entry& entry) { return entry.player.id(); });
+  _ownPlace->setText(own == _ranks.end() ? _tr("home_rank_own_unranked")
+                                         : _tr("home_rank_own_place_%{num}", {{"num", own->rank}}));
 }
 
 }  // namespace client

@@ -5,6 +5,10 @@
 #include "client/view/component/frames/TabMenu.h"
 #include "client/view/component/popup/ModalPopup.h"
 
+namespace engine {
+class Label;
+}
+
 namespace client {
 
 // The server's rankings by level and by ladder place. It shows the stored ones while it asks for fresh ones.
@@ -19,10 +23,12 @@ private:
   void showViewByType(RankEnum rankType);
   void updateList();
   void showRanksList(std::vector<Rankings::Entry> ranks);
+  void showOwnPlace();
 
   RankEnum _rankType;
   std::vector<Rankings::Entry> _ranks;
   engine::Node* _nodeList = nullptr;
+  engine::Label* _ownPlace = nullptr;
 };
 
 }  // namespace client

@@ -7,11 +7,13 @@
 #include "client/helper/ccbHelper.h"
 #include "client/manager/GuideManager.h"
 #include "client/manager/ResManager.h"
+#include "client/model/Prompts.h"
 #include "client/model/battle/BattleReportShare.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/scenario/Scenario.h"
 #include "client/view/component/card/DropRow.h"
 #include "engine/draw/Sprite.h"
+#include "engine/input/Touch.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -35,6 +37,8 @@ constexpr float kLoneFightShift = 105;
 constexpr int kGuideFight = 108002;
 constexpr int kGuideEasy = 108301;
 constexpr int kGuideSweep = 108401;
+
+constexpr const char* kDifficultyNames[] = {"difficulty_easy", "difficulty_normal", "difficulty_hard"};
 
 void shiftRight(Node& node, float points) { node.setPositionX(node.position().x + points); }
 
@@ -94,6 +98,18 @@ Layout& ScenarioPopCheckPoint::loadLayout() {
   for (int difficulty = DifficultyTypeEasy; Button * button : _difficultyButtons) {
     _registNewBirdComponent(kGuideEasy + difficulty - 1, button);
     button->tapped.connect(this, [this, difficulty](Button&) { selectDifficultyType(difficulty); });
+    // A locked difficulty takes no tap, but says what opens it.
+    const auto isLockedUnder = [button](const Touch& touch) {
+      return button->isVisibleInTree() && !button->isEnabled() && isHit(*button, touch.location);
+    };
+    const std::string opener = kDifficultyNames[std::max(difficulty - 2, 0)];
+    listenToTouches(*button,
+                    {.priority = kPriority - 1,
+                     .swallows = true,
+                     .began = isLockedUnder,
+                     .ended = [opener](const Touch&) {
+                       prompts().toast(_tr("difficulty_after_%{difficulty}", {{"difficulty", _tr(opener)}}));
+                     }});
     ++difficulty;
   }
   return layout;
