@@ -4,6 +4,10 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <mutex>
 
 namespace base::log {
@@ -11,6 +15,8 @@ namespace {
 
 constexpr size_t kMaxFileBytes = 4 << 20;
 constexpr size_t kOlderFilesKept = 1;
+// Copies of the game that may run at once on one folder, each with a log of its own.
+constexpr int kMostCopies = 9;
 
 spdlog::level::level_enum toSpdlog(Level level) {
   constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
@@ -36,6 +42,23 @@ Output& output() {
   return instance;
 }
 
+// The log's name with the copy's number: "trelvonic.log", "trelvonic-2.log", …
+std::filesystem::path numbered(const std::filesystem::path& file, int copy) {
+  if (copy == 1) return file;
+  auto name = file;
+  return name.replace_filename(fmt::format("{}-{}{}", file.stem().string(), copy, file.extension().string()));
+}
+
+// Holds the lock beside the log for the rest of the run; false when another running copy holds it.
+bool claim(const std::filesystem::path& log) {
+  const std::string lock = log.string() + ".lock";
+  const int descriptor = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (descriptor < 0) return true;  // Without a lock file the log is shared, as before.
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+  ::close(descriptor);
+  return false;
+}
+
 }  // namespace
 
 void write(Level level, std::string_view line) {
@@ -46,7 +69,14 @@ void write(Level level, std::string_view line) {
 
 void setConsoleLevel(Level level) { output().console->set_level(toSpdlog(level)); }
 
-void alsoWriteTo(const std::filesystem::path& file) {
+void alsoWriteTo(const std::filesystem::path& requested) {
+  // Opening a log sets the previous run's aside, so a log that another running copy still writes must not be
+  // opened: that copy's earlier lines would be pushed out.
+  std::error_code ignored;
+  std::filesystem::create_directories(requested.parent_path(), ignored);
+  int copy = 1;
+  while (copy < kMostCopies && !claim(numbered(requested, copy))) ++copy;
+  const auto file = numbered(requested, copy);
   try {
     auto sink =
         std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxFileBytes, kOlderFilesKept, true);
@@ -54,6 +84,9 @@ void alsoWriteTo(const std::filesystem::path& file) {
     output().logger.sinks().push_back(std::move(sink));
   } catch (const spdlog::spdlog_ex& failure) {
     warning("No log file: {}", failure.what());
+  }
+  if (copy > 1) {
+    warning("Another copy of the game runs on this folder; this one logs to {}", file.string());
   }
 }
 

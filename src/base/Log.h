@@ -17,7 +17,8 @@ enum class Level { Debug, Info, Warning, Error };
 // Safe on any thread.
 void write(Level level, std::string_view line);
 void setConsoleLevel(Level level);
-// From now on every line also goes to this file; the previous run's is kept beside it.
+// From now on every line also goes to this file; the previous run's is kept beside it. While another running
+// copy of the program writes that file, this one writes a numbered file beside it ("name-2.log").
 void alsoWriteTo(const std::filesystem::path& file);
 
 template <class... Args>

@@ -27,5 +27,7 @@ inline constexpr char kWillEnterForeground[] = "APP_WILL_ENTER_FOREGROUND";
 inline constexpr char kSetNotifice[] = "APP_SET_NOTIFICE_EVENT";
 // The session was ended while the login screen showed; its view starts afresh.
 inline constexpr char kResetLoginView[] = "LOGIN_VIEW_RESET";
+// The login server answered with something that is neither a gate nor its absence.
+inline constexpr char kGateAnswerUnreadable[] = "GATE_ANSWER_UNREADABLE";
 
 }  // namespace client

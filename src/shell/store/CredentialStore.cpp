@@ -23,14 +23,14 @@ std::string CredentialStore::get(const std::string& key) const {
   return secret.empty() && _keyring ? _keyring->lookup(key).value_or("") : secret;
 }
 
-void CredentialStore::set(const std::string& key, const std::string& secret) {
+bool CredentialStore::set(const std::string& key, const std::string& secret) {
   const bool inKeyring = _keyring && _keyring->store(key, secret);
   if (inKeyring || secret.empty()) {
     _file.erase(key);
   } else {
     _file.set(key, secret);
   }
-  _file.flush();
+  return _file.flush();
 }
 
 }  // namespace shell

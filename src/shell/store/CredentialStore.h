@@ -24,8 +24,10 @@ public:
 
   // Empty when there is none.
   std::string get(const std::string& key) const;
-  // Saved at once. An empty secret removes the entry.
-  void set(const std::string& key, const std::string& secret);
+  // Saved at once. An empty secret removes the entry. False when it could not be kept beyond this run.
+  bool set(const std::string& key, const std::string& secret);
+  // Whether the file was there but unreadable, so that what it held is lost.
+  bool wasDamaged() const { return _file.wasDamaged(); }
 
 private:
   Keyring* _keyring;

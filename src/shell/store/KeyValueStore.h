@@ -19,7 +19,9 @@ public:
   void setString(const std::string& key, const std::string& value) { _store.set(key, value); }
   int64_t getInteger(const std::string& key, int64_t fallback = 0) const;
   void setInteger(const std::string& key, int64_t value) { _store.set(key, std::to_string(value)); }
-  void flush() { _store.flush(); }
+  // False when the file could not be written.
+  bool flush() { return _store.flush(); }
+  bool wasDamaged() const { return _store.wasDamaged(); }
 
 private:
   TextStore _store;

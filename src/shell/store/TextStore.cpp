@@ -22,6 +22,7 @@ void TextStore::load() {
     const fs::path aside = _file.string() + ".corrupt";
     std::error_code ignored;
     fs::rename(_file, aside, ignored);
+    _wasDamaged = true;
     base::log::warning("{} is corrupt; it was set aside as {}", _file.string(), aside.string());
   }
 }
@@ -39,13 +40,18 @@ void TextStore::set(const std::string& key, const std::string& value) {
 
 void TextStore::erase(const std::string& key) { _changed |= _values.erase(key) > 0; }
 
-void TextStore::flush() {
-  if (!_changed || _file.empty()) return;
-  base::guarded([this] {
+bool TextStore::flush() {
+  if (!_changed || _file.empty()) return true;
+  try {
     base::writeFileAtomically(
         _file, nlohmann::json(_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
     _changed = false;
-  });
+    return true;
+  } catch (const std::exception& failure) {
+    // A full disk or a read-only folder is the device's state, not a fault of the game.
+    base::log::warning("Could not save {}: {}", _file.string(), failure.what());
+    return false;
+  }
 }
 
 }  // namespace shell

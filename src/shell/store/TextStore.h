@@ -15,8 +15,11 @@ public:
   std::string get(const std::string& key, const std::string& fallback = {}) const;
   void set(const std::string& key, const std::string& value);
   void erase(const std::string& key);
-  // Writes the file if anything changed. A failure is logged.
-  void flush();
+  // Writes the file if anything changed. False, with a log line, when the file could not be written: what
+  // changed is then only in memory, and the next flush tries again.
+  bool flush();
+  // Whether the file was there but could not be read, and so was set aside.
+  bool wasDamaged() const { return _wasDamaged; }
 
 private:
   void load();
@@ -24,6 +27,7 @@ private:
   std::filesystem::path _file;
   std::map<std::string, std::string> _values;
   bool _changed = false;
+  bool _wasDamaged = false;
 };
 
 }  // namespace shell

@@ -1,8 +1,10 @@
 #include "PreparedBattle.h"
+#include "client/framework/Net.h"
 #include "client/model/formation/BattleFormation.h"
 #include "client/view/battle/board/BattleFieldView.h"
 #include "client/view/battle/info/ArtOfWarView.h"
 #include "client/view/battle/preview/TroopIntroductionView.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/draw/Sprite.h"
 #include "protocol/formation.pb.h"
 
@@ -162,6 +164,24 @@ TEST_F(BattleJourney, AQuickStartShowsNoButtonsUntilTheServerIsLate) {
     EXPECT_FALSE(game.shows(name)) << name;
   game.advance(2);
   EXPECT_TRUE(game.shows("btnLeaveBattle"));
+}
+
+TEST_F(BattleJourney, AStartWhoseAnswerTheLineLostOffersTheWayBackAtTheReconnection) {
+  game.loginAs(players::fresh().atLevel(20));
+  game.prepareStage(1010011);
+  const int fights = game.server.countRequests<proto::FightReqCS2BS>();
+  game.server.setReplyDelay(10);
+  game.tap("btnStartBattle");
+  game.waitUntil([&] { return game.server.countRequests<proto::FightReqCS2BS>() > fights; }, 30);
+  game.server.dropConnections();
+  game.server.setReplyDelay(0);
+  game.waitUntil([] { return net().isConnected && !runningScene().isLoading(); }, 10, "the reconnection");
+  game.advance(1);
+  EXPECT_TRUE(game.shows("btnLeaveBattle"));
+  EXPECT_TRUE(game.showsText(_tr("fight_answer_lost")));
+  game.picture("battle/start-answer-lost");
+  game.tap("btnLeaveBattle");
+  game.waitUntil([] { return !navigator().isOn(ControllerType::BATTLE_CONTROLLER); }, 5, "the way back");
 }
 
 TEST_F(BattleJourney, TheArenaDefenderPlacesCardsAboveAndWaitsUnderACloud) {

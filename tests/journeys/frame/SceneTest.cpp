@@ -78,6 +78,29 @@ TEST_F(FrameworkJourney, ALostConnectionIsRetriedWhenThePlayerAsks) {
   game.waitUntil([&] { return net().isConnected && !game.find<Loading>(); });
 }
 
+TEST_F(FrameworkJourney, AfterThreeFailedReconnectsThePlayerMayGoBackToTheLoginScreen) {
+  start();
+  ControllerFactory::Instance().add<BareLogin, route::Login>();
+  game.server.stop();
+  for (int attempt = 1; attempt < 3; ++attempt) {
+    game.waitForText(_tr("network_error_pls_retry"), 60);
+    game.advance(1);
+    EXPECT_FALSE(game.showsText(_tr("reconnect_give_up")));
+    game.tapText("确定");
+    game.advance(1);
+  }
+  game.waitForText(_tr("reconnect_give_up"), 60);
+  game.advance(1);
+  game.picture("framework/reconnect-way-back");
+  game.tapText(_tr("reconnect_give_up"));
+  game.advance(1);
+  EXPECT_TRUE(isLoggedOut());
+  EXPECT_FALSE(game.find<Loading>());
+  EXPECT_FALSE(game.showsText(_tr("network_error_pls_retry")));
+  EXPECT_TRUE(gameData().getCurrentAccount().getIsRegisted());
+  EXPECT_FALSE(net().isTryingReconnect);
+}
+
 TEST_F(FrameworkJourney, ALostConnectionIsReportedAboveAnOpenCard) {
   start();
   engine::make<OrbitCard>(package().getAllCards().front())->show();

@@ -1,4 +1,5 @@
 #include "LoginJourney.h"
+#include "base/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/EditBox.h"
@@ -199,6 +200,63 @@ TEST_F(LoginJourney, TheBackKeyAsksOnceAndThenQuits) {
   EXPECT_FALSE(engine::Director::Instance().isQuitting());
   confirm("confirm_quit", "quit");
   EXPECT_TRUE(engine::Director::Instance().isQuitting());
+}
+
+TEST_F(LoginJourney, DamagedStoresKeepTheAccountOrSayWhatWasLost) {
+  reachLoginScreen();
+  makeTemporaryAccount();
+  game.enterGame();
+  const int64_t id = account().getId();
+  const std::string name = account().getCentreName();
+
+  // Half a settings file: the account is still there, and no quick start is offered over it.
+  game.close();
+  base::writeFileAtomically(game.writableFolder() / "settings.json", R"({"user_name": )");
+  reachLoginScreen();
+  EXPECT_TRUE(account().getIsRegisted());
+  EXPECT_EQ(account().getCentreName(), name);
+  EXPECT_FALSE(game.shows("btnFastRegister"));
+  game.enterGame();
+  EXPECT_EQ(net().getUserId(), id);
+
+  // Half a credentials file: the player hears that this device lost the key, not that they typed it wrong.
+  game.close();
+  base::writeFileAtomically(game.writableFolder() / "private" / "credentials.json", R"({"user_pass)");
+  reachLoginScreen();
+  game.enterGame();
+  confirm("stored_key_lost", "stored-key-lost");
+  EXPECT_FALSE(game.showsText(_tr("wrong_name_or_psw")));
+
+  // A password whose name was lost before names were kept beside it: the next account leaves it alone.
+  game.close();
+  base::writeFileAtomically(game.writableFolder() / "settings.json", "{}");
+  base::writeFileAtomically(game.writableFolder() / "private" / "credentials.json",
+                            R"({"user_password": "the-only-key"})");
+  reachLoginScreen();
+  makeTemporaryAccount();
+  game.enterGame();
+  EXPECT_THAT(base::readFile(game.writableFolder() / "private" / "credentials.json"),
+              HasSubstr("the-only-key"));
+}
+
+TEST_F(LoginJourney, AnAccountThatThisDeviceCannotStoreIsNotPlayed) {
+  // A file where the credentials' folder should be, as a full or read-only disk would refuse it.
+  const auto folder = game.writableFolder() / "private";
+  base::writeFileAtomically(folder, "");
+  reachLoginScreen();
+  makeTemporaryAccount();
+  game.enterGame();
+  confirm("account_not_saved", "account-not-saved");
+  EXPECT_FALSE(game.shows("StoryPrintView"));
+  EXPECT_TRUE(game.shows("btnEnter"));
+
+  // Once the device can keep it, the same account goes on.
+  std::filesystem::remove(folder);
+  const int64_t id = account().getId();
+  game.enterGame();
+  EXPECT_TRUE(game.shows("StoryPrintView"));
+  EXPECT_EQ(account().getId(), id);
+  EXPECT_TRUE(std::filesystem::exists(folder / "credentials.json"));
 }
 
 }  // namespace

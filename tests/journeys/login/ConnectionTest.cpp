@@ -93,5 +93,30 @@ TEST_F(LoginJourney, AReconnectDuringANewPlayersFirstStepsLogsInOnceAndStacksNot
   }
 }
 
+TEST_F(LoginJourney, APlayerLoggedInElsewhereKeepsTheAccountAndGetsBackInToIt) {
+  game.loginAs(players::fresh().atLevel(8));
+  const int64_t id = player().getId();
+  game.server.logInElsewhere(game.account());
+  game.waitForText(_tr("account_force_offline"));
+  // The quit question comes above the popup, and answers its own taps.
+  game.back();
+  game.advance(1);
+  game.picture("login/quit-over-forced-logout");
+  game.tapText(_tr("cancel"));
+  game.advance(1);
+  EXPECT_FALSE(game.showsText(_tr("confirm_quit")));
+  game.tapText(_tr("ok"));
+  ASSERT_TRUE(engine::Director::Instance().isQuitting());
+
+  // The next start finds the same account, and the enter button alone leads to its player.
+  reachLoginScreen();
+  EXPECT_TRUE(account().getIsRegisted());
+  EXPECT_EQ(account().getId(), id);
+  game.enterGame();
+  game.waitForHome();
+  EXPECT_EQ(player().getId(), id);
+  EXPECT_EQ(player().getLevel(), 8);
+}
+
 }  // namespace
 }  // namespace client

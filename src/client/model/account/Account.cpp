@@ -1,5 +1,6 @@
 #include "client/model/account/Account.h"
 
+#include <charconv>
 #include <map>
 
 #include "base/Log.h"
@@ -31,9 +32,20 @@ constexpr char kVersionKey[] = "current-version-code";
 constexpr char kPasswordKey[] = "user_password";
 constexpr char kSignKey[] = "user_signkey";
 constexpr char kCentrePasswordKey[] = "centre_password";
+constexpr char kOrphanPrefix[] = "orphaned.";
 
 shell::KeyValueStore& store() { return shell::KeyValueStore::Instance(); }
 shell::CredentialStore& secrets() { return shell::CredentialStore::Instance(); }
+
+// The names that go with the secrets are kept beside them too, so that a damaged settings file does not leave
+// a password that nobody can use, and the next quick start does not write over it.
+constexpr const char* kIdentityKeys[] = {kIdKey, kNameKey, kChannelKey, Account::kCentreNameKey};
+
+// The copy beside the secrets is written with them, so it is the one that matches them.
+std::string identity(const char* key) {
+  const std::string value = secrets().get(key);
+  return value.empty() ? store().getString(key) : value;
+}
 
 std::string downloadChannel() {
   const auto platform = shell::device().platform;
@@ -52,27 +64,51 @@ Account::Account() {
 Account::~Account() = default;
 
 void Account::loadFromFile() {
-  _id = store().getInteger(kIdKey);
-  _name = store().getString(kNameKey);
+  const std::string id = identity(kIdKey);
+  _id = 0;
+  std::from_chars(id.data(), id.data() + id.size(), _id);
+  _name = identity(kNameKey);
   _password = secrets().get(kPasswordKey);
-  _channel = store().getString(kChannelKey);
+  _channel = identity(kChannelKey);
   _sign = secrets().get(kSignKey);
-  _centreName = store().getString(kCentreNameKey);
+  _centreName = identity(kCentreNameKey);
   _centrePassword = secrets().get(kCentrePasswordKey);
   _showName = store().getString(kShowNameKey);
   _isRegisted = !_name.empty();
+  _hasLostItsKey = _isRegisted && _password.empty();
+  if (_isRegisted && store().getString(kNameKey).empty()) {
+    base::log::warning("The settings had lost the stored account; it was taken from beside its credentials");
+  }
+  if (!_isRegisted && !_password.empty()) keepOrphanedSecrets();
 }
 
-void Account::save() const {
+// A password whose name is lost (settings damaged before names were kept beside it) belongs to an account
+// that this device can no longer name. The next account must not write over it, so a copy is kept apart.
+void Account::keepOrphanedSecrets() const {
+  base::log::warning("A password without its account was found; it is kept apart");
+  for (const char* key : {kPasswordKey, kSignKey, kCentrePasswordKey}) {
+    const std::string kept = std::string(kOrphanPrefix) + key;
+    if (secrets().get(kept).empty()) secrets().set(kept, secrets().get(key));
+  }
+}
+
+void Account::save() {
   store().setInteger(ServerList::kPreferenceKey, gameData().servers().getCurNetItem().area);
   store().setInteger(kIdKey, _id);
   store().setString(kNameKey, _name);
   store().setString(kChannelKey, _channel);
   store().setString(kCentreNameKey, _centreName);
-  secrets().set(kPasswordKey, _password);
-  secrets().set(kSignKey, _sign);
-  secrets().set(kCentrePasswordKey, _centrePassword);
   store().flush();
+  // What is kept beside the secrets is enough to log in again, so the settings may fail without harm.
+  bool isSaved = secrets().set(kIdKey, _id == 0 ? "" : std::to_string(_id));
+  isSaved &= secrets().set(kNameKey, _name);
+  isSaved &= secrets().set(kChannelKey, _channel);
+  isSaved &= secrets().set(kCentreNameKey, _centreName);
+  isSaved &= secrets().set(kPasswordKey, _password);
+  isSaved &= secrets().set(kSignKey, _sign);
+  isSaved &= secrets().set(kCentrePasswordKey, _centrePassword);
+  _isSaved = isSaved;
+  if (_isSaved) _hasLostItsKey = false;
 }
 
 void Account::reset() {
@@ -80,10 +116,14 @@ void Account::reset() {
   _name.clear();
   _password.clear();
   _isRegisted = false;
+  _hasLostItsKey = false;
   store().setInteger(kIdKey, 0);
   for (const char* key : {kNameKey, kChannelKey, kCentreNameKey}) store().setString(key, {});
-  for (const char* key : {kPasswordKey, kSignKey, kCentrePasswordKey}) secrets().set(key, {});
   store().flush();
+  bool isSaved = true;
+  for (const char* key : kIdentityKeys) isSaved &= secrets().set(key, {});
+  for (const char* key : {kPasswordKey, kSignKey, kCentrePasswordKey}) isSaved &= secrets().set(key, {});
+  _isSaved = isSaved;
 }
 
 void Account::setCentreName(std::string name) {
@@ -160,6 +200,10 @@ void Account::showLoginRefusal() const {
   };
   const auto state = _loginResult ? _loginResult->state() : LoginResult::Ok;
   if (state == LoginResult::Ok || state == LoginResult::JustLoginning) return;
+  // The server refused what this device no longer holds, not what the player typed.
+  const bool isForLostKey = state == LoginResult::PlayerNotExist || state == LoginResult::PasswordError ||
+                            state == LoginResult::ERROR_SIGN_CODE;
+  if (_hasLostItsKey && isForLostKey) return prompts().alert(_tr("stored_key_lost"));
   if (kReasons.contains(state)) return prompts().alert(_tr(kReasons.at(state)));
   base::log::info("{}",
                   _tr("Login failed,reason:%{reason}", {{"reason", _tran(LoginResult::State_Name(state))}}));

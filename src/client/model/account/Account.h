@@ -22,9 +22,14 @@ public:
   ~Account();
 
   void loadFromFile();
-  void save() const;
+  void save();
   // Empties the stores. In memory only the game server's credentials go.
   void reset();
+  // False when the last save or reset could not be written, so that the next start would not find what is
+  // held now.
+  bool isSaved() const { return _isSaved; }
+  // The stored account had a name but its password was lost (a damaged or missing credentials file).
+  bool hasLostItsKey() const { return _hasLostItsKey; }
 
   // Sends whatever is held, even an empty name: the server decides.
   void reqLogin();
@@ -69,6 +74,7 @@ public:
   void setIsFastCreate(bool isFastCreate) { _isFastCreate = isFastCreate; }
 
 private:
+  void keepOrphanedSecrets() const;
   void onLoginResult(const proto::LoginResult& result);
   void forceOfflined() const;
   void onLoginVersionChangeS2C() const;
@@ -85,6 +91,8 @@ private:
   std::string _tempUserName;
   std::string _tempPassword;
   bool _isFastCreate = false;
+  bool _isSaved = true;
+  bool _hasLostItsKey = false;
   std::unique_ptr<proto::LoginResult> _loginResult;
 };
 

@@ -38,9 +38,15 @@ std::unique_ptr<Net::Message> onGateAnswer(int messageId, const std::string& bod
   const bool hasGate = messageId == PbMsgId<proto::ValidGateServerInformation>;
   if (!hasGate && messageId != PbMsgId<proto::NoValidGateServer>) {
     log::warning("Unknown login server response,msgId:{}", messageId);
+    notifications().post(kGateAnswerUnreadable);
     return nullptr;
   }
-  auto answer = schema::PbRegist::unpack(messageId, body);
+  auto answer = schema::PbRegist::create(messageId);
+  if (!schema::PbRegist::unpackStruct(body, *answer)) {
+    log::warning("The login server's answer {} does not decode", messageId);
+    notifications().post(kGateAnswerUnreadable);
+    return nullptr;
+  }
   log::info("NetAction.ON_CONNETED_LOGIN_SERVER success");
   if (hasGate) {
     const auto& gate = static_cast<const proto::ValidGateServerInformation&>(*answer);

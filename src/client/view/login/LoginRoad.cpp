@@ -41,6 +41,7 @@ void LoginRoad::listen() {
   net().registMsgCallback<proto::PlayerBaseInformation>(
       &_screen, [this](const proto::PlayerBaseInformation& state) { onPlayerInfo(state); });
   notifications().observe(EventType::LOGIN_RESULT, &_screen, [this] { onLoginResult(); });
+  notifications().observe(kGateAnswerUnreadable, &_screen, [this] { onGateAnswerUnreadable(); });
 }
 
 void LoginRoad::onClickEnterGame() {
@@ -77,6 +78,15 @@ void LoginRoad::onConnectServerFailed() {
   prompts().alert(_tr("connect_fail"));
 }
 
+// Another try may meet a sound server; until then the player hears that the server, not the network, failed.
+void LoginRoad::onGateAnswerUnreadable() {
+  if (!std::exchange(_isConnecting, false)) return;
+  net().sendAction(NetAction::REQ_DISCONNECT);
+  _screen.showError(_tr("server_unreachable"));
+  _hideLoading();
+  prompts().alert(_tr("gate_answer_unreadable"));
+}
+
 void LoginRoad::onConnectServerSuccess() {
   if (!std::exchange(_isConnecting, false)) return;
   if (_loginType == LoginType::LOGIN_WITH_PASSWORD) return account().reqLogin();
@@ -86,6 +96,7 @@ void LoginRoad::onConnectServerSuccess() {
 
 void LoginRoad::onLoginResult() {
   if (account().getLoginResult()->state() == proto::LoginResult::Ok) {
+    if (!account().isSaved()) return refuseUnsavedAccount();
     auto& store = shell::KeyValueStore::Instance();
     store.setInteger(ServerList::kPreferenceKey, gameData().servers().getCurNetItem().area);
     store.flush();
@@ -100,7 +111,7 @@ void LoginRoad::onLoginResult() {
 void LoginRoad::onFastCreateResult(const proto::FastCreatePlayerResult& reply) {
   using Reply = proto::FastCreatePlayerResult;
   switch (reply.result()) {
-    case Reply::Ok: return _screen.updateView();
+    case Reply::Ok: return account().isSaved() ? _screen.updateView() : refuseUnsavedAccount();
     case Reply::HasLogined: return;
     case Reply::ERROR_CLIENT_VERSION: return prompts().alert(_tr("detect_new_versition"));
     case Reply::ServerPlayerFull: return prompts().alert(_tr("server_full"));
@@ -108,7 +119,17 @@ void LoginRoad::onFastCreateResult(const proto::FastCreatePlayerResult& reply) {
   }
 }
 
+// Whatever the player did next would be tied to credentials that the next start cannot find. The account
+// stays in memory, so the enter button saves it again and goes on once the device can keep it.
+void LoginRoad::refuseUnsavedAccount() {
+  if (LoginController* controller = _screen.getDelegate()) controller->logout();
+  _hideLoading();
+  _screen.updateView();
+  prompts().alert(_tr("account_not_saved"));
+}
+
 void LoginRoad::onPlayerInfo(const proto::PlayerBaseInformation& state) {
+  if (!account().isSaved()) return;
   const bool hasNickname = !state.nick_name().empty();
   if (hasNickname && state.common().score() > 0) {
     if (!navigator().go(route::Home{})) _hideLoading();

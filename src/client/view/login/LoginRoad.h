@@ -28,10 +28,12 @@ public:
 
 private:
   void onConnectServerFailed();
+  void onGateAnswerUnreadable();
   void onConnectServerSuccess();
   void onLoginResult();
   void onFastCreateResult(const proto::FastCreatePlayerResult& reply);
   void onPlayerInfo(const proto::PlayerBaseInformation& state);
+  void refuseUnsavedAccount();
 
   LoginView& _screen;
   LoginType _loginType = LoginType::CREATE;

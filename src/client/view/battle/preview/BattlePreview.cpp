@@ -1,7 +1,9 @@
 #include "client/view/battle/preview/BattlePreview.h"
 
 #include "base/Log.h"
+#include "client/common/EventType.h"
 #include "client/controller/battle/BattleController.h"
+#include "client/framework/Localization.h"
 #include "client/helper/ccbHelper.h"
 #include "client/model/Prompts.h"
 #include "client/model/battle/Battle.h"
@@ -12,6 +14,7 @@
 #include "client/view/battle/preview/EnteringFlight.h"
 #include "client/view/battle/preview/GuideBattleView.h"
 #include "client/view/battle/preview/PvpCountdown.h"
+#include "engine/core/NotificationCenter.h"
 
 namespace client {
 using namespace engine;
@@ -93,6 +96,13 @@ void BattlePreview::close() {
     _backBtn->setVisible(false);
     _backBtn->scheduleOnce(kPatienceSeconds + (isRealTime() ? _state.timeLeft : 0), [this] {
       if (!_state.isFinished) _backBtn->setVisible(true);
+    });
+    // The answer to the start went with the old connection, so nothing comes on the new one: the way back
+    // shows at once. The battle's record replaces this preview when it does come.
+    notifications().observe(EventType::RECONNECT_SUCCESS, this, [this] {
+      if (_state.isFinished || !_backBtn) return;
+      _backBtn->setVisible(true);
+      prompts().toast(_tr("fight_answer_lost"));
     });
   }
   if (!isRealTime()) return stopTimers(true);

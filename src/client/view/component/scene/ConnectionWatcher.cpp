@@ -15,6 +15,7 @@
 #include "client/view/component/scene/Loading.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/widget/Button.h"
 #include "shell/account/GameEntry.h"
 #include "shell/account/UserLogin.h"
 #include "shell/device/ChannelManager.h"
@@ -27,7 +28,12 @@ namespace {
 constexpr char kOwnWindowChannel[] = "uc";
 constexpr double kOwnWindowDelay = 2;
 // These popups are drawn above every other, so no blocker or open card beneath them may take their touches.
-constexpr int kAboveAllPriority = -1000000;
+// The quit question alone is drawn above them, so it is served before them (at -999999), or a session popup
+// that it covers would swallow every tap meant for it.
+constexpr int kAboveAllPriority = -999998;
+// After this many failed reconnects in a row the popup also offers the login screen, where the player may
+// choose another server, or wait and enter again.
+constexpr int kFailuresBeforeWayBack = 3;
 
 Guide& guide() { return Guide::Instance(); }
 
@@ -62,6 +68,7 @@ void ConnectionWatcher::reConnectingHandelr() {
 }
 
 void ConnectionWatcher::reConnectSuccessHandelr() {
+  _failedReconnects = 0;
   removeSpinners();
   Arena::Instance().setIsSearching(false);
 }
@@ -69,7 +76,31 @@ void ConnectionWatcher::reConnectSuccessHandelr() {
 void ConnectionWatcher::reConnectFailedHandelr() {
   removeSpinners();
   guide().setGuideLayerTouchEnabled(false);
-  insist(_tr("network_error_pls_retry"), scene_z::kGuide, {this, &ConnectionWatcher::retry}, false);
+  if (++_failedReconnects < kFailuresBeforeWayBack) {
+    return insist(_tr("network_error_pls_retry"), scene_z::kGuide, {this, &ConnectionWatcher::retry}, false);
+  }
+  const auto popup =
+      PopupView::createTextPopupWithPath({.text = _tr("network_error_pls_retry"),
+                                          .leftCallBack = {this, &ConnectionWatcher::retry},
+                                          .rightCallBack = {this, &ConnectionWatcher::giveUp}});
+  popup->find<Button>("leftMenuItem")->setText(_tr("reconnect_retry"));
+  popup->find<Button>("rightMenuItem")->setText(_tr("reconnect_give_up"));
+  show(popup, scene_z::kGuide, false);
+}
+
+// The connection's end becomes the client's own, and the account stays for the next press of enter.
+void ConnectionWatcher::giveUp() {
+  _failedReconnects = 0;
+  removeSpinners();
+  guide().setGuideLayerTouchEnabled(true);
+  net().isTryingReconnect = false;
+  net().isActiveDisconnect = true;
+  _scene.getDisplayContainer().removeAllChildren();
+  if (isOnLoginScreen()) {
+    notifications().post(kResetLoginView);
+  } else {
+    navigator().go(route::Login{.logout = true});
+  }
 }
 
 void ConnectionWatcher::retry() {
@@ -88,7 +119,9 @@ void ConnectionWatcher::forceOfflineHandler(EndedBy endedBy) {
   if (Node* board = _scene.getLoginNoticeView()) board->removeFromParent();
   _scene.setLoginNoticeView(nullptr);
   _scene.getDisplayContainer().removeAllChildren();
-  gameData().getCurrentAccount().reset();
+  // A login on another device ends this connection, not the account: its credentials may be this device's
+  // only key to it, so they stay and the enter button logs in to it again. The player's own logout lets go.
+  if (endedBy == EndedBy::Player) gameData().getCurrentAccount().reset();
   guide().setGuideStepIdWhenOffLine(nullptr);
 
   if (isOnLoginScreen()) {
@@ -141,7 +174,10 @@ void ConnectionWatcher::removeSpinners() {
 
 void ConnectionWatcher::insist(const std::string& text, int z, base::Callback<void()> onConfirm,
                                bool runsGuide) {
-  const auto popup = PopupView::createTextPopup(text, std::move(onConfirm), true);
+  show(PopupView::createTextPopup(text, std::move(onConfirm), true), z, runsGuide);
+}
+
+void ConnectionWatcher::show(const std::shared_ptr<PopupView>& popup, int z, bool runsGuide) {
   popup->setTouchCloseEnable(false);
   popup->setEnabledExecuteNewBird(runsGuide);
   popup->setTouchPriority(kAboveAllPriority);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "base/Callback.h"
@@ -8,6 +9,7 @@
 namespace client {
 
 class Loading;
+class PopupView;
 class SceneWithTopBottom;
 
 // What the scene does when the connection drops or returns, and when the session is ended.
@@ -22,6 +24,7 @@ private:
   void reConnectSuccessHandelr();
   void reConnectFailedHandelr();
   void retry();
+  void giveUp();
   void forceOfflineHandler(EndedBy endedBy);
   void clientVersionChangedHandler();
   void leaveForNewVersion();
@@ -30,9 +33,11 @@ private:
   void removeSpinners();
   // A popup that only its one button closes.
   void insist(const std::string& text, int z, base::Callback<void()> onConfirm, bool runsGuide = true);
+  void show(const std::shared_ptr<PopupView>& popup, int z, bool runsGuide);
 
   SceneWithTopBottom& _scene;
   base::Weak<Loading> _loadingshow;
+  int _failedReconnects = 0;
 };
 
 }  // namespace client
