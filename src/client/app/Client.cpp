@@ -5,12 +5,12 @@
 #include "base/Log.h"
 #include "client/app/DamagedFileNotice.h"
 #include "client/app/Diagnostics.h"
-#include "client/app/Screens.h"
 #include "client/app/WindowFit.h"
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "client/config/GameInitConfig.h"
 #include "client/controller/ControllerFactory.h"
+#include "client/controller/Screen.h"
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/helper/UIHelper.h"
@@ -130,7 +130,7 @@ void Client::restartWithout(const std::string& file) {
 
 void Client::startServices() {
   _services = std::make_unique<Services>(_queue);
-  addScreens(_services->controllers);
+  ScreenList::addAllTo(_services->controllers);
   _services->controllers.controllerLeft.connect(this, releaseScreen);
 
   loadConfiguration();

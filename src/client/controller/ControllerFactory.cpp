@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "client/framework/Localization.h"
 #include "client/model/Prompts.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/hub/Navigation.h"
 #include "engine/core/Scheduler.h"
 
 namespace client {
@@ -48,6 +50,16 @@ bool ControllerFactory::reopen() {
   if (_shownRoute.first != _currentControllerType || !_shownRoute.second.has_value()) return false;
   const auto [kind, route] = _shownRoute;
   return open(kind, route);
+}
+
+void ControllerFactory::remember(ViewType type, ViewData data) {
+  _isRemembered = type != ViewType::none;
+  if (_isRemembered) gameData().pushViewType(type, data);
+}
+
+void ControllerFactory::goBack() {
+  if (_isRemembered) return gameData().gotoPreView();
+  goBackTo(gameData().lastViewType());
 }
 
 void ControllerFactory::markEntered(std::shared_ptr<BaseController> controller) {
