@@ -5,6 +5,7 @@
 #include "client/model/Navigator.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/line_up/CardFormationDetailView.h"
+#include "client/view/notice/NoticeView.h"
 #include "support/journey/Journey.h"
 
 namespace client {
@@ -21,6 +22,8 @@ protected:
     runningScene().getDisplayContainer().removeAllChildren();
     game.tap("menu_playState");
     game.advance(0.5);
+    // The city's hint runs on over the next screen until it has scrolled by.
+    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
   }
   CardFormationDetailView& detail() {
     auto* view = game.find<CardFormationDetailView>();

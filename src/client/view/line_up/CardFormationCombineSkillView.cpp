@@ -23,6 +23,8 @@ constexpr float kFontSize = 20;
 constexpr Size kStripSize{510, 180};
 constexpr Size kPartnerSize{100, 100};
 constexpr int kDimOpacity = 200;
+// The head fills less than its cell, so that neighbours stand apart.
+constexpr float kPartnerScale = 0.9f;
 
 }  // namespace
 
@@ -78,7 +80,7 @@ void CardFormationCombineSkillView::buildPartners(int unitId) {
                      (_partnerBackground->size().height - kStripSize.height) / 2});
   strip.setSource(this,
                   {.count = [this] { return static_cast<int>(_partners.size()); },
-                   .cellSize = kPartnerSize,
+                   .cellSize = {kPartnerSize.width, 0},
                    .fill =
                        [this](TableCell& cell, int index) {
                          cell.removeAllChildren();
