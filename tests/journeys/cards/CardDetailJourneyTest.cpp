@@ -19,7 +19,7 @@ TEST_F(CardDetailJourney, FromTheCityToACardsDetailItsSheetAndItsCombinedSkill) 
   picture("line-up-idle");
   game.tap("btnLineUp");
 
-  game.tap("card1");
+  game.tap("lineUpItem1");
   game.advance(0.5);
   const int first = detail().getCurrentShowCard()->getId();
   EXPECT_EQ(detail().getSelectedPosition(), 0);

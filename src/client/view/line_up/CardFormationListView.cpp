@@ -42,7 +42,7 @@ void CardFormationListView::showTab(int tab) {
   _grid->removeAllChildren();
   for (size_t place = 0; place < std::min(_shown.size(), kMostShown); ++place) {
     auto& head = *_grid->add<CardHeadView>(_shown[place]);
-    head.setName("card" + std::to_string(place + 1));
+    head.setName("lineUpItem" + std::to_string(place + 1));
     const auto column = static_cast<float>(place % kColumns);
     const auto row = static_cast<float>(place / kColumns);
     head.setPosition({kFirst.x + kStep.x * column, _grid->size().height + kFirst.y + kStep.y * row});
