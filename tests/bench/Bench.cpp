@@ -52,9 +52,14 @@ protected:
   }
 
   static std::vector<std::function<void()>> entrances() {
-    return {[] { navigator().go(route::Scenario{}); }, [] { navigator().go(route::System{}); },
+    return {[] { navigator().go(route::Scenario{}); },
+            [] { navigator().go(route::System{}); },
             [] { navigator().go(route::ActivityStage{}); },
             [] { navigator().go(route::FormationEditor{proto::BATTLE_INDEX_PVP}); },
+            [] { navigator().go(route::PlayStates{}); },
+            [] {
+              navigator().go(route::PlayStates{1, true});
+            },
             [] { navigator().go(route::Home{}); }};
   }
 

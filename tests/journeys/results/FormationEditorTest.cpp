@@ -206,6 +206,9 @@ TEST_F(FormationBattleJourney, TheBackButtonAlwaysLeaves) {
     openEditor(slot, slot == BATTLE_INDEX_NORMAL_1);
     game.tap("btnLeaveFormation");
     EXPECT_FALSE(navigator().isOn(ControllerType::BATTLE_FORMATION_CONTROLLER)) << slot;
+    // The attack formation's editor leads back to the line-up.
+    EXPECT_EQ(navigator().isOn(ControllerType::PLAY_STATES_CONTROLLER), slot == BATTLE_INDEX_NORMAL_1)
+        << slot;
   }
 }
 

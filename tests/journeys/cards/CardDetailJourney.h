@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "client/model/Navigator.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/line_up/CardFormationDetailView.h"
+#include "client/view/notice/NoticeView.h"
+#include "support/journey/Journey.h"
+
+namespace client {
+
+// The line-up screens, reached from the city by its line-up button. They send nothing themselves: a
+// request of theirs fails the journey.
+class CardDetailJourney : public support::Journey {
+protected:
+  void openLineUp(const players::Preset& preset = players::veteran()) {
+    game.loginAs(preset);
+    game.refusesRequestsFromScreens = true;
+    game.advance(1);
+    // The city's list of activities opens at each arrival, over the buildings.
+    runningScene().getDisplayContainer().removeAllChildren();
+    game.tap("menu_playState");
+    game.advance(0.5);
+    // The city's hint runs on over the next screen until it has scrolled by.
+    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
+  }
+  CardFormationDetailView& detail() {
+    auto* view = game.find<CardFormationDetailView>();
+    if (!view) throw std::logic_error("the card detail is not shown");
+    return *view;
+  }
+  // Drags the portrait by that much, from the upper half of the screen.
+  void swipe(float by) {
+    const engine::Vec2 from{320, runningScene().size().height * 0.7f};
+    game.drag(from, {from.x + by, from.y});
+    game.advance(0.5);
+  }
+  void picture(const std::string& name) {
+    game.advance(0.6);
+    game.picture("cards/" + name);
+  }
+};
+
+}  // namespace client

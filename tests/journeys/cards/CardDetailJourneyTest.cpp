@@ -1,0 +1,87 @@
+#include "client/framework/Localization.h"
+#include "client/model/Routes.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/item/Card.h"
+#include "client/model/line_up/PlayStates.h"
+#include "client/view/line_up/CardFormationCombineSkillView.h"
+#include "client/view/line_up/CardFormationPropertyView.h"
+#include "journeys/cards/CardDetailJourney.h"
+
+namespace client {
+namespace {
+
+TEST_F(CardDetailJourney, FromTheCityToACardsDetailItsSheetAndItsCombinedSkill) {
+  openLineUp();
+  EXPECT_TRUE(navigator().isOn(ControllerType::PLAY_STATES_CONTROLLER));
+  EXPECT_EQ(gameData().lastViewType(), (BackStack::Entry{ViewType::playstate, {.value = 1, .flag = false}}));
+  picture("line-up");
+  game.tap("btnIdle");
+  picture("line-up-idle");
+  game.tap("btnLineUp");
+
+  game.tap("lineUpItem1");
+  game.advance(0.5);
+  const int first = detail().getCurrentShowCard()->getId();
+  EXPECT_EQ(detail().getSelectedPosition(), 0);
+  picture("detail");
+
+  // The line-up has five cards: the previous of the first is an empty place, so the carousel slides back.
+  swipe(200);
+  EXPECT_EQ(detail().getCurrentShowCard()->getId(), first);
+  swipe(-200);
+  EXPECT_EQ(detail().getSelectedPosition(), 1);
+  EXPECT_NE(detail().getCurrentShowCard()->getId(), first);
+  EXPECT_EQ(gameData().lastViewType(), (BackStack::Entry{ViewType::playstate, {.value = 2, .flag = true}}));
+  picture("detail-swiped");
+
+  // A tap on the portrait opens the attribute sheet; a tap beside it closes it.
+  game.tapAt({320, runningScene().size().height * 0.7f});
+  game.advance(0.6);
+  ASSERT_NE(game.find<CardFormationPropertyView>(), nullptr);
+  picture("property");
+  game.tap("closeHandler");
+  game.advance(0.3);
+  EXPECT_EQ(game.find<CardFormationPropertyView>(), nullptr);
+
+  // Swipe on to a card with a combined skill.
+  for (int step = 0; step < 5 && !game.shows("btnCombineInfo"); ++step) swipe(-200);
+  ASSERT_TRUE(game.shows("btnCombineInfo"));
+  game.tap("btnCombineInfo");
+  game.advance(0.6);
+  ASSERT_NE(game.find<CardFormationCombineSkillView>(), nullptr);
+  picture("combine-skill");
+  game.tapAt({320, 20});
+  game.advance(0.3);
+  EXPECT_EQ(game.find<CardFormationCombineSkillView>(), nullptr);
+
+  // Improvements are not open yet.
+  game.tap("btnAddCardExp");
+  EXPECT_TRUE(game.showsText(_tr("feature_not_open")));
+
+  game.tap("closeMenuItem");
+  game.advance(0.5);
+  EXPECT_TRUE(game.shows("btnIdle"));
+  game.tap("closeHandler");
+  game.advance(0.5);
+  EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
+}
+
+// The back stack brings back the detail of the card it names; its entry {1, idle} opens the first idle
+// card's detail, not the list.
+TEST_F(CardDetailJourney, TheBackStackReopensTheDetailOfTheCardItNames) {
+  openLineUp();
+  // No tap leads back to a remembered detail without leaving through another screen first.
+  navigator().go(route::CardDetail{1, false});
+  game.advance(0.5);
+  ASSERT_NE(detail().getCurrentShowCard(), nullptr);
+  EXPECT_FALSE(detail().getCurrentShowCard()->isInAttackFormation());
+  picture("detail-idle");
+
+  navigator().go(route::CardDetail{3, true});
+  game.advance(0.5);
+  EXPECT_EQ(detail().getSelectedPosition(), 2);
+  EXPECT_TRUE(detail().getCurrentShowCard()->isInAttackFormation());
+}
+
+}  // namespace
+}  // namespace client
