@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "base/Saturating.h"
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
