@@ -20,7 +20,8 @@ protected:
   void openBag(const players::Preset& preset = players::veteran()) {
     game.loginAs(preset);
     game.refusesRequestsFromScreens = true;
-    game.advance(1);
+    // The city's hint runs along the bottom for a while after arrival.
+    game.advance(8);
     runningScene().getDisplayContainer().removeAllChildren();
     tapBuilding("sprite_kapai0");
     game.waitFor("CardBagView", 2);

@@ -40,6 +40,8 @@ namespace {
 using Type = CardBgalistType;
 
 constexpr char kSheet[] = "cardbag/cardbag.plist";
+// The level badge of the equipment rows.
+constexpr char kRowSheet[] = "line_up/line_up.plist";
 constexpr int kCardSaleFeature = 42;
 constexpr int kHighRank = 3;
 constexpr int kWatchPriority = -300;
@@ -63,6 +65,7 @@ CardBagView::Items itemsOf(const List& list) {
 CardBagView::CardBagView(const route::CardBag& route) : ViewWithEave("CardBagView") {
   setIsFirstEntryEquipView(route.equipment);
   FrameCache::Instance().addSheet(kSheet);
+  FrameCache::Instance().addSheet(kRowSheet);
   setTitleTextureName("#cardinventory-image-paibian.png");
   setHelpEnabled(false);
 
@@ -283,8 +286,10 @@ void CardBagView::showOwnedCount() {
   const auto owned = static_cast<int64_t>(cards ? _allCards.size() : _allEquipment.size());
   const int capacity = cards ? player().getMaxCardBagCount() : player().getMaxEquipBagCount();
   const char* font = cards ? "Courier-Bold" : "fzcyjt";
-  const std::string markup = fmt::format("{}<font><fontname>{}</><color>{}</>{}</></>/{}", _tr("own number"),
-                                         font, owned > capacity ? kRed : kWhite, owned, capacity);
+  const std::string markup =
+      fmt::format("{}<font><fontname>{}</><color><value>{}</>{}</></>/{}", _tr("own number"), font,
+                  owned > capacity ? kRed : kWhite, owned, capacity);
+  _tipCount->setText("");
   _tipCount->removeAllChildren();
   auto* label = _tipCount->add<RichLabel>(markup, 24, kOwnedBox);
   label->setColor(colors::kWhite);
@@ -441,6 +446,7 @@ void CardBagView::onExit() {
   ViewWithEave::onExit();
   runningScene().setBottomVisible(true);
   FrameCache::Instance().removeSheet(kSheet);
+  FrameCache::Instance().removeSheet(kRowSheet);
 }
 
 }  // namespace client
