@@ -293,6 +293,8 @@ void CardBagView::showOwnedCount() {
   _tipCount->removeAllChildren();
   auto* label = _tipCount->add<RichLabel>(markup, 24, kOwnedBox);
   label->setColor(colors::kWhite);
+  label->setAnchor(anchor::kLeft);
+  label->setPosition(0, _tipCount->size().height / 2);
 }
 
 bool CardBagView::tabControlOnClick(int index) {

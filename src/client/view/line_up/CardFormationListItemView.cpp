@@ -27,7 +27,7 @@ constexpr float kPropertyScale = 0.7f;
 constexpr float kStarShift = 14;
 constexpr int kMaxStars = 5;
 constexpr int kStrengthProperty = 3042002, kIntelligenceProperty = 3042001;
-constexpr Vec2 kTipPlace{50, 50};
+constexpr Vec2 kTipPlace{42, -40};
 
 }  // namespace
 
