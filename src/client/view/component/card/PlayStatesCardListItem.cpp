@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "client/model/card_bag/FormationBadge.h"
 #include "client/model/hub/BattleAbility.h"
 #include "client/model/item/Card.h"
 #include "client/view/component/card/CardHeadView.h"
-#include "client/view/component/card/FormationBadge.h"
 #include "client/view/component/card/OrbitCard.h"
 #include "engine/draw/Sprite.h"
 #include "engine/layout/LayoutBinding.h"

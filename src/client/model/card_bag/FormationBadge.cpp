@@ -1,4 +1,4 @@
-#include "client/view/component/card/FormationBadge.h"
+#include "client/model/card_bag/FormationBadge.h"
 
 #include <map>
 
