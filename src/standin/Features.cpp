@@ -12,6 +12,8 @@
 #include "standin/campaign/Chests.h"
 #include "standin/campaign/StageFights.h"
 #include "standin/campaign/StageTries.h"
+#include "standin/card_bag/Sales.h"
+#include "standin/equipment/Dressing.h"
 #include "standin/friend/Friends.h"
 #include "standin/gift/Gifts.h"
 #include "standin/guild/Guilds.h"
@@ -41,6 +43,8 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Gifts>(game));
   features.push_back(std::make_unique<Notices>(game));
   features.push_back(std::make_unique<ItemUse>(game));
+  features.push_back(std::make_unique<Sales>(game));
+  features.push_back(std::make_unique<Dressing>(game));
   features.push_back(std::make_unique<Formations>(game));
   features.push_back(std::make_unique<Reviews>(game));
   features.push_back(std::make_unique<StageFights>(game));

@@ -118,6 +118,11 @@ void Inventory::removeCard(int id) {
   eraseFrom(*state.mutable_card()->mutable_card(), &proto::Card::id, id);
 }
 
+void Inventory::removeEquipment(int id) {
+  if (auto* piece = findEquipment(id)) unequip(*piece);
+  eraseFrom(*_player.state().mutable_equipment()->mutable_equipment(), &proto::Equipment::id, id);
+}
+
 void Inventory::equip(proto::Card& card, proto::Equipment& piece) {
   const Slot slot = slotOf(piece);
   unequip(piece);

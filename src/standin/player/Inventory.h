@@ -34,6 +34,8 @@ public:
   proto::Equipment& addEquipment(int configId);
   // The card leaves its equipment and every formation.
   void removeCard(int id);
+  // The piece leaves whoever wears it.
+  void removeEquipment(int id);
 
   // Takes the piece from whoever wears it, and replaces what the card wears in that slot.
   void equip(proto::Card& card, proto::Equipment& piece);

@@ -7,6 +7,7 @@
 #include "client/model/activity_stage/ActivityStages.h"
 #include "client/model/arena/Arena.h"
 #include "client/model/battle/BattleReportShare.h"
+#include "client/model/card_bag/CardSales.h"
 #include "client/model/chat/Chat.h"
 #include "client/model/draw/Mall.h"
 #include "client/model/enhance/Enhance.h"
@@ -48,7 +49,7 @@ Models::Models() {
   make<MailBox, Liveness, ActivityStages, TalentData, Activity>();
   make<Arena, EquipmentReinforce, Achievement, Guild, Chat, BattleReportShare>();
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();
-  make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange>();
+  make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange, CardSales>();
 }
 
 Models::~Models() {

@@ -11,6 +11,7 @@
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "config/card.pb.h"
+#include "schema/SalePrices.h"
 
 namespace client {
 
@@ -32,10 +33,6 @@ Properties baseRatesOf(const cfg::UnitGrownConfig& row) {
 }
 
 // A card sells for the price of level 1, whatever its level.
-int salePriceOf(const cfg::UnitConfig& row) {
-  return AllConfig::cardsell().at((row.card_max_rank() + 1) * 10000 + row.card_rank() * 1000 + 1).price();
-}
-
 const cfg::CardGainExpConfig& feedingRowOf(const Card& card) {
   return AllConfig::cardgainexp().at(card.getMaxGrade() * 1000 + card.getLevel());
 }
@@ -60,7 +57,7 @@ void Card::load(const cfg::UnitConfig& row) {
   setName(row.unit_name());
   setGrade(row.card_rank() + 1);
   setMaxGrade(row.card_max_rank() + 1);
-  setSalePrice(salePriceOf(row));
+  setSalePrice(schema::cardSalePrice(row.id()));
   _level = 1;
   _unit = {.root = row.unit_root(),
            .improveGrade = row.card_improve(),

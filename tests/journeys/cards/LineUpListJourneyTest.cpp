@@ -1,0 +1,77 @@
+#include "client/model/formation/BattleFormation.h"
+#include "client/model/item/Card.h"
+#include "client/model/package/Package.h"
+#include "journeys/cards/LineUpListJourney.h"
+#include "protocol/formation_state.pb.h"
+
+namespace client {
+namespace {
+
+// The veteran's second attack formation holds every card it owns, far past its leadership.
+players::Preset withCrowdedSecondFormation() {
+  return players::veteran().with([](standin::Player& player) {
+    auto& formation = *player.state().mutable_battle()->add_battle();
+    formation.set_id(proto::BATTLE_INDEX_NORMAL_2);
+    int cell = 4;
+    for (const auto& card : player.state().card().card()) {
+      auto& place = *formation.add_cards();
+      place.set_card(card.id());
+      place.set_pos(cell++);
+      if (cell > 15) break;
+    }
+    formation.mutable_cards(0)->set_leader(1);
+  });
+}
+
+TEST_F(LineUpListJourney, TheLineUpIsDressedReloadedAndItsIdleCardsFiltered) {
+  openList(withCrowdedSecondFormation());
+  EXPECT_EQ(list().getListType(), CardFormationListView::kLineUpTab);
+  EXPECT_TRUE(showsNormalCost());
+  EXPECT_FALSE(showsRedCost());
+  picture("line-up-list");
+
+  game.tap("btnDress");
+  game.waitUntil([] { return !runningScene().isLoading(); }, 2, "the dressing");
+  picture("line-up-dressed");
+
+  // Loading a formation that costs more than the leadership turns the cost red at once.
+  game.tap("btnLoad");
+  game.advance(0.6);
+  picture("line-up-load-formation");
+  game.tap("BATTLE_INDEX_NORMAL_2");
+  game.advance(0.6);
+  EXPECT_EQ(BattleFormation::Instance().getCurrentAttackBattleFormationIdx(), proto::BATTLE_INDEX_NORMAL_2);
+  EXPECT_TRUE(showsRedCost());
+  EXPECT_FALSE(showsNormalCost());
+  picture("line-up-other-formation");
+}
+
+TEST_F(LineUpListJourney, TheIdleTabIsFilteredByGradeAndCountry) {
+  openList(players::veteran());
+  game.tap("btnIdle");
+  game.advance(0.5);
+  const CardList idle = list().getShownCards();
+  ASSERT_FALSE(idle.empty());
+  picture("line-up-idle");
+
+  game.tap("btnFilter");
+  game.advance(0.6);
+  const int grade = idle.front()->getMaxGrade();
+  game.tap("level_button_" + std::to_string(grade));
+  game.tap("country_button_" + std::to_string(idle.front()->getCountry()));
+  picture("line-up-filter");
+  game.tap("btnConfirm");
+  game.advance(0.5);
+  for (const auto& card : list().getShownCards()) {
+    EXPECT_EQ(card->getMaxGrade(), grade);
+    EXPECT_EQ(card->getCountry(), idle.front()->getCountry());
+  }
+  EXPECT_FALSE(list().getShownCards().empty());
+  picture("line-up-idle-filtered");
+
+  game.tap("btnClose");
+  game.waitForHome();
+}
+
+}  // namespace
+}  // namespace client
