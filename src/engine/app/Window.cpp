@@ -71,9 +71,10 @@ Window::Video::Video() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error("There is no display to open the game's window on. Start it from a desktop.");
   }
-  // A frame painted in software goes straight to X11, not by way of OpenGL.
+  // A frame painted in software goes straight to X11, not by way of an OpenGL that may itself run on the
+  // processor, whatever the environment asks.
   if (SDL_GetCurrentVideoDriver() == std::string_view("x11"))
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
