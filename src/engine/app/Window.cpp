@@ -107,13 +107,14 @@ void Window::run(Engine& engine) {
   SDL_ShowWindow(_window.get());
   fitOutput();
   _presenter->present();
-  Audio::Instance().openDevice();
+  Audio::Instance().startOpeningDevice();
 
   const Scene* shown = nullptr;
   auto last = Clock::now(), due = last;
   bool isInBackground = false;
   while (!Director::Instance().isQuitting()) {
     handleEvents();
+    Audio::Instance().takeOpenedDevice();
     if (isOutOfSight(_window.get()) != isInBackground) {
       isInBackground = !isInBackground;
       isInBackground ? enterBackground() : enterForeground();

@@ -47,7 +47,22 @@ Scratch& coverageScratch() {
   return scratch;
 }
 
+Scratch& enlargingScratch() {
+  static thread_local Scratch scratch;
+  return scratch;
+}
+
+// Added light that is turned and much enlarged, such as rays that sweep the screen, is turned at its own
+// size and then enlarged: turning costs several times more per pixel than enlarging.
+constexpr float kWorthEnlarging = 1.5f;
+constexpr int kWorthEnlargingPixels = 64 * 64;
+
 pixman_fixed_t fixed(float value) { return static_cast<pixman_fixed_t>(std::lround(value * pixman_fixed_1)); }
+
+pixman_transform_t toPixman(const Transform& t) {
+  return {
+      {{fixed(t.a), fixed(t.c), fixed(t.tx)}, {fixed(t.b), fixed(t.d), fixed(t.ty)}, {0, 0, pixman_fixed_1}}};
+}
 
 Image viewOf(const Bitmap& bitmap, const Box& area) {
   return Image(pixman_image_create_bits(PIXMAN_a8r8g8b8, area.width, area.height,
@@ -86,8 +101,7 @@ Source pictureOf(const Quad& quad, const Box& box) {
   }
   Image picture = viewOf(*quad.pixels, Box(source));
   const Transform t = Transform::scaling(source.width, source.height) * place.inverse();
-  const pixman_transform_t toSource{
-      {{fixed(t.a), fixed(t.c), fixed(t.tx)}, {fixed(t.b), fixed(t.d), fixed(t.ty)}, {0, 0, pixman_fixed_1}}};
+  const pixman_transform_t toSource = toPixman(t);
   pixman_image_set_transform(picture.get(), &toSource);
   pixman_image_set_filter(picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
   // A turned picture fades out across its last pixel, which smooths its edges as its coverage would. A
@@ -130,7 +144,47 @@ Image coverageOf(const Quad& quad, const Box& box) {
   return coverage;
 }
 
+// How much the quad enlarges its picture, the less of its two directions.
+float enlargementOf(const Quad& quad) {
+  const Transform& p = quad.place;
+  return std::min(std::hypot(p.a, p.b) / quad.source.width, std::hypot(p.c, p.d) / quad.source.height);
+}
+
+// The light is turned into a grid `enlarged` times coarser than the frame's pixels, then added from there.
+// The grid is the whole frame's, so that a part of a frame is painted exactly as the whole.
+void addEnlarged(Bitmap& frame, const Quad& quad, const Box& box, float enlarged) {
+  const int left = static_cast<int>(std::floor(box.x / enlarged)) - 1;
+  const int top = static_cast<int>(std::floor(box.y / enlarged)) - 1;
+  const int width = static_cast<int>(std::ceil((box.x + box.width) / enlarged)) + 1 - left;
+  const int height = static_cast<int>(std::ceil((box.y + box.height) / enlarged)) + 1 - top;
+  Image coarse(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, width, height,
+                                                 enlargingScratch().take(static_cast<size_t>(width) * height),
+                                                 width * static_cast<int>(sizeof(uint32_t))));
+
+  Image picture = viewOf(*quad.pixels, Box(quad.source));
+  const pixman_transform_t toSource = toPixman(Transform::scaling(quad.source.width, quad.source.height) *
+                                               quad.place.inverse() * Transform::scaling(enlarged, enlarged));
+  pixman_image_set_transform(picture.get(), &toSource);
+  pixman_image_set_filter(picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  const Image tint = solid(quad.color);
+  pixman_image_set_component_alpha(tint.get(), true);
+  compose(PIXMAN_OP_SRC, {std::move(picture), left, top}, tint, coarse);
+
+  const pixman_transform_t toCoarse =
+      toPixman(Transform::translation({static_cast<float>(-left), static_cast<float>(-top)}) *
+               Transform::scaling(1 / enlarged, 1 / enlarged));
+  pixman_image_set_transform(coarse.get(), &toCoarse);
+  pixman_image_set_filter(coarse.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  pixman_image_set_repeat(coarse.get(), PIXMAN_REPEAT_PAD);
+  compose(PIXMAN_OP_ADD, {std::move(coarse), box.x, box.y}, nullptr, viewOf(frame, box));
+}
+
 void paint(Bitmap& frame, const Quad& quad, const Box& box) {
+  if (quad.pixels && quad.blend == Blend::Add && !quad.isUpright() && !quad.tiled &&
+      box.width * box.height >= kWorthEnlargingPixels) {
+    if (const float enlarged = enlargementOf(quad); enlarged >= kWorthEnlarging)
+      return addEnlarged(frame, quad, box, enlarged);
+  }
   Source source = quad.pixels ? pictureOf(quad, box) : solidSource(quad.color);
   const bool needsCoverage = !quad.isUpright() && (!quad.pixels || quad.tiled);
   Image mask = needsCoverage ? coverageOf(quad, box) : nullptr;
