@@ -176,7 +176,13 @@ void addEnlarged(Bitmap& frame, const Quad& quad, const Box& box, float enlarged
   pixman_image_set_transform(coarse.get(), &toCoarse);
   pixman_image_set_filter(coarse.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
   pixman_image_set_repeat(coarse.get(), PIXMAN_REPEAT_PAD);
-  compose(PIXMAN_OP_ADD, {std::move(coarse), box.x, box.y}, nullptr, viewOf(frame, box));
+  // Enlarging into a picture of its own and adding that takes two of pixman's quick ways, where adding while
+  // enlarging would take its slow one.
+  Image enlargedLight(pixman_image_create_bits_no_clear(
+      PIXMAN_a8r8g8b8, box.width, box.height, tintScratch().take(static_cast<size_t>(box.width) * box.height),
+      box.width * static_cast<int>(sizeof(uint32_t))));
+  compose(PIXMAN_OP_SRC, {std::move(coarse), box.x, box.y}, nullptr, enlargedLight);
+  compose(PIXMAN_OP_ADD, {std::move(enlargedLight)}, nullptr, viewOf(frame, box));
 }
 
 void paint(Bitmap& frame, const Quad& quad, const Box& box) {
@@ -198,7 +204,12 @@ void paint(Bitmap& frame, const Quad& quad, const Box& box) {
       source = tinted(source, quad.color, box);
     }
   }
-  compose(quad.blend == Blend::Add ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, source, mask, viewOf(frame, box));
+  // Where it is opaque it replaces what lies beneath, which is quicker to do than to lay it over.
+  const bool replaces = !mask && quad.cover.contains(Rect(box.x, box.y, box.width, box.height));
+  compose(quad.blend == Blend::Add ? PIXMAN_OP_ADD
+          : replaces               ? PIXMAN_OP_SRC
+                                   : PIXMAN_OP_OVER,
+          source, mask, viewOf(frame, box));
 }
 
 }  // namespace
