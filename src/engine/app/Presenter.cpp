@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -16,7 +17,7 @@ namespace engine {
 namespace {
 
 // The OpenGL of a machine without a graphics card, which paints every pixel of every frame on the processor,
-// with many threads. The software renderer paints only what has changed.
+// with many threads. Painting in software touches only what has changed.
 std::optional<std::string> softwareOpenGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
@@ -26,7 +27,7 @@ std::optional<std::string> softwareOpenGl(SDL_Renderer* renderer) {
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
   if (!name) return std::nullopt;
-  for (const char* painter : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+  for (const char* painter : {"llvmpipe", "softpipe", "lavapipe", "Software Rasterizer", "SWR"}) {
     if (std::string_view(name).find(painter) != std::string_view::npos) return name;
   }
   return std::nullopt;
@@ -49,75 +50,134 @@ bool hasGraphicsDevice() {
 #endif
 }
 
-SDL_Renderer* createRenderer(SDL_Window* window) {
-  // A renderer that the player asked for is kept.
-  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return SDL_CreateRenderer(window, -1, 0);
+// A renderer that draws with a graphics card, or none when the frame is better painted in software. A
+// renderer that would itself paint on the processor is never kept, whatever SDL_RENDER_DRIVER asks: it would
+// repaint the whole window in every frame that changes.
+SDL_Renderer* cardRenderer(SDL_Window* window) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const std::string request = asked ? fmt::format(" (SDL_RENDER_DRIVER={} is set aside)", asked) : "";
+  if (asked && std::string_view(asked) == "software") return nullptr;
   if (!hasGraphicsDevice()) {
-    base::log::info("There is no graphics card to draw with.");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    base::log::info("There is no graphics card to draw with{}.", request);
+    return nullptr;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) return nullptr;
-  if (const auto name = softwareOpenGl(renderer)) {
-    base::log::info("OpenGL is drawn by {}, on the processor.", *name);
-    SDL_DestroyRenderer(renderer);
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  SDL_RendererInfo info;
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) ||
+      !GpuPainter::supports(renderer)) {
+    base::log::info("No graphics card can draw in the window{}.", request);
+  } else if (const auto name = softwareOpenGl(renderer)) {
+    base::log::info("OpenGL is drawn by {}, on the processor{}.", *name, request);
+  } else {
+    base::log::info("Drawing with the {} renderer.", info.name);
+    return renderer;
   }
-  return renderer;
+  if (renderer) SDL_DestroyRenderer(renderer);
+  return nullptr;
+}
+
+SDL_Surface* windowPixels(SDL_Window* window) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) throw std::runtime_error(fmt::format("Nothing can draw in the window: {}", SDL_GetError()));
+  return surface;
 }
 
 }  // namespace
 
 Presenter::Presenter(SDL_Window* window)
-    : _renderer(createRenderer(window), SDL_DestroyRenderer), _frameTexture(nullptr, SDL_DestroyTexture) {
-  SDL_RendererInfo info;
-  if (!_renderer || SDL_GetRendererInfo(_renderer.get(), &info) != 0) {
-    throw std::runtime_error(fmt::format("Nothing can draw in the window: {}", SDL_GetError()));
+    : _window(window), _renderer(cardRenderer(window), SDL_DestroyRenderer) {
+  if (_renderer) {
+    _gpu.emplace(_renderer.get());
+    SDL_RenderSetVSync(_renderer.get(), 1);
+    return;
   }
-  base::log::info("Drawing with the {} renderer.", info.name);
-  if (!GpuPainter::supports(_renderer.get())) return;
-  _gpu.emplace(_renderer.get());
-  SDL_RenderSetVSync(_renderer.get(), 1);
+  windowPixels(_window);
+  base::log::info("Drawing in software, only what changes.");
 }
 
 Size Presenter::outputPixels() const {
   int width = 0, height = 0;
-  SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+  if (_renderer) {
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+  } else {
+    const SDL_Surface* surface = windowPixels(_window);
+    width = surface->w;
+    height = surface->h;
+  }
   return {width, height};
 }
 
 bool Presenter::present() {
   const Director& director = Director::Instance();
-  const Size pixels = director.viewport().size();
   director.record(_next);
-  const Rect changed = std::exchange(_stale, false) ? Rect(Vec2(), pixels) : changedArea(_shown, _next);
+  const bool whole = std::exchange(_stale, false);
+  const std::vector<Rect> changed = whole ? std::vector<Rect>{} : changedAreas(_shown, _next);
   _shown.swap(_next);
   _next.clear();
-  if (changed.isEmpty()) return false;
+  if (!whole && changed.empty()) return false;
 
-  const SDL_Rect viewport = toSdlRect(director.viewport());
-  SDL_RenderSetViewport(_renderer.get(), &viewport);
-  SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(_renderer.get());
   if (_gpu) {
-    _gpu->paint(_shown);
+    paintWithCard();
   } else {
-    copySoftwareFrame(changed, pixels);
+    paintInSoftware(changed, whole);
   }
-  SDL_RenderPresent(_renderer.get());
   return true;
 }
 
-void Presenter::copySoftwareFrame(const Rect& changed, Size pixels) {
-  if (_frame.bounds().size() != pixels) {
-    _frame = Bitmap(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-    _frameTexture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGB888,
-                                          SDL_TEXTUREACCESS_STREAMING, _frame.width(), _frame.height()));
+void Presenter::paintWithCard() {
+  const SDL_Rect viewport = toSdlRect(Director::Instance().viewport());
+  SDL_RenderSetViewport(_renderer.get(), &viewport);
+  SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(_renderer.get());
+  _gpu->paint(_shown);
+  SDL_RenderPresent(_renderer.get());
+}
+
+void Presenter::paintInSoftware(const std::vector<Rect>& changed, bool whole) {
+  const Rect viewport = Director::Instance().viewport();
+  SDL_Surface* surface = windowPixels(_window);
+  if (_frame.bounds().size() != viewport.size()) {
+    _frame = Bitmap(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    whole = true;
   }
-  repaintInSoftware(_frame, _shown, changed, colors::kBlack);
-  const SDL_Rect area = toSdlRect(changed.intersection(_frame.bounds()));
-  SDL_UpdateTexture(_frameTexture.get(), &area, _frame.row(area.y) + area.x, _frame.pitch());
-  SDL_RenderCopy(_renderer.get(), _frameTexture.get(), nullptr, nullptr);
+  whole = std::exchange(_surface, surface) != surface || whole;
+  const std::vector<Rect> areas = whole ? std::vector<Rect>{_frame.bounds()} : changed;
+  // The frame lies at the viewport's corner of the window; the letterbox around it stays black.
+  const Rect shown = viewport.intersection({0, 0, surface->w, surface->h});
+  if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+
+  std::vector<SDL_Rect> sent;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  for (const Rect& area : areas) {
+    const Rect inside = area.intersection(_frame.bounds());
+    repaintInSoftware(_frame, _shown, inside, colors::kBlack);
+    const Rect onWindow = Rect(inside.origin() + viewport.origin(), inside.size()).intersection(shown);
+    if (onWindow.isEmpty()) continue;
+    const SDL_Rect target = toSdlRect(onWindow);
+    const int fromX = target.x - static_cast<int>(viewport.x),
+              fromY = target.y - static_cast<int>(viewport.y);
+    auto* bytes = static_cast<uint8_t*>(surface->pixels);
+    const Uint32 format = surface->format->format;
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+      for (int row = 0; row < target.h; ++row) {
+        std::memcpy(bytes + static_cast<ptrdiff_t>(target.y + row) * surface->pitch + target.x * 4,
+                    _frame.row(fromY + row) + fromX, static_cast<size_t>(target.w) * 4);
+      }
+    } else {
+      SDL_ConvertPixels(target.w, target.h, SDL_PIXELFORMAT_ARGB8888, _frame.row(fromY) + fromX,
+                        _frame.pitch(), format,
+                        bytes + static_cast<ptrdiff_t>(target.y) * surface->pitch +
+                            target.x * surface->format->BytesPerPixel,
+                        surface->pitch);
+    }
+    sent.push_back(target);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (whole) {
+    SDL_UpdateWindowSurface(_window);
+  } else if (!sent.empty()) {
+    SDL_UpdateWindowSurfaceRects(_window, sent.data(), static_cast<int>(sent.size()));
+  }
 }
 
 }  // namespace engine

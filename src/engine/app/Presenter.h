@@ -6,11 +6,13 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuPainter.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
 
-// Brings the director's frames to a window, with the graphics card if there is one.
+// Brings the director's frames to a window: with the graphics card if there is one, else painted by pixman
+// into the window's own pixels, where only the changed rectangles are painted and sent to the display.
 class Presenter {
 public:
   // Throws std::runtime_error when nothing can draw there.
@@ -23,12 +25,15 @@ public:
   void invalidate() { _stale = true; }
 
 private:
-  void copySoftwareFrame(const Rect& changed, Size pixels);
+  void paintWithCard();
+  void paintInSoftware(const std::vector<Rect>& changed, bool whole);
 
+  SDL_Window* _window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
   std::optional<GpuPainter> _gpu;
   Bitmap _frame;
-  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _frameTexture;
+  // The window's pixels that `_frame` was last copied to; SDL makes new ones when the window is resized.
+  const SDL_Surface* _surface = nullptr;
   DrawList _shown;
   DrawList _next;
   bool _stale = true;

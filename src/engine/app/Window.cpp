@@ -72,9 +72,10 @@ Window::Video::Video() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error("There is no display to open the game's window on. Start it from a desktop.");
   }
-  // A frame painted in software goes straight to X11, not by way of OpenGL.
+  // A frame painted in software goes straight to X11, not by way of an OpenGL that may itself run on the
+  // processor, whatever the environment asks.
   if (SDL_GetCurrentVideoDriver() == std::string_view("x11"))
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -107,13 +108,14 @@ void Window::run(Engine& engine) {
   SDL_ShowWindow(_window.get());
   fitOutput();
   _presenter->present();
-  Audio::Instance().openDevice();
+  Audio::Instance().startOpeningDevice();
 
   const Scene* shown = nullptr;
   auto last = Clock::now(), due = last;
   bool isInBackground = false, hasOfferedATap = false;
   while (!Director::Instance().isQuitting()) {
     handleEvents();
+    Audio::Instance().takeOpenedDevice();
     if (isOutOfSight(_window.get()) != isInBackground) {
       isInBackground = !isInBackground;
       isInBackground ? enterBackground() : enterForeground();

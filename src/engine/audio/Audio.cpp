@@ -20,11 +20,28 @@ std::optional<std::filesystem::path> locate(std::string_view file) {
 
 Audio::Audio() = default;
 
-Audio::~Audio() = default;
+Audio::~Audio() {
+  // A device that is still being opened is closed as soon as it is.
+  if (_opening.valid()) _opening.get().reset();
+}
 
 bool Audio::openDevice() {
-  if (_mixer) return true;
-  _mixer = Mixer::open();
+  if (_opening.valid()) return use(_opening.get());
+  return _mixer || use(Mixer::open());
+}
+
+void Audio::startOpeningDevice() {
+  if (!_mixer && !_opening.valid()) _opening = std::async(std::launch::async, &Mixer::openAndEndThread);
+}
+
+bool Audio::takeOpenedDevice() {
+  using namespace std::chrono_literals;
+  if (_opening.valid() && _opening.wait_for(0s) == std::future_status::ready) return use(_opening.get());
+  return _mixer != nullptr;
+}
+
+bool Audio::use(std::unique_ptr<Mixer> mixer) {
+  _mixer = std::move(mixer);
   if (!_mixer) {
     base::log::info("There is no sound device; the game runs silent.");
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ public:
 
   // Until this succeeds nothing is heard.
   bool openDevice();
+  // The same on another thread, since a sound system may take a good part of a second to answer, and the
+  // game's first frames do not wait for it. `takeOpenedDevice` takes the device once it is open.
+  void startOpeningDevice();
+  // Says whether sound is now heard.
+  bool takeOpenedDevice();
 
   void preloadMusic(std::string_view file);
   // Loops until it is stopped or replaced.
@@ -53,7 +59,10 @@ public:
   base::Signal<const std::string&> effectPlayed;
 
 private:
+  bool use(std::unique_ptr<Mixer> mixer);
+
   std::unique_ptr<Mixer> _mixer;
+  std::future<std::unique_ptr<Mixer>> _opening;
   std::string _music;
   bool _paused = false;
   bool _inBackground = false;

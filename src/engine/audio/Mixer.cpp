@@ -101,6 +101,12 @@ std::unique_ptr<Mixer> Mixer::open() {
   return failure.empty() ? std::unique_ptr<Mixer>(new Mixer) : nullptr;
 }
 
+std::unique_ptr<Mixer> Mixer::openAndEndThread() {
+  auto mixer = open();
+  SDL_TLSCleanup();
+  return mixer;
+}
+
 Mixer::Mixer() : _sounds(std::make_unique<Sounds>()) { Mix_AllocateChannels(kVoices); }
 
 Mixer::~Mixer() {

@@ -10,6 +10,8 @@ class Mixer {
 public:
   // Nothing when there is no device.
   static std::unique_ptr<Mixer> open();
+  // The same, on a thread that is not SDL's own, which then ends: what SDL kept for it is let go.
+  static std::unique_ptr<Mixer> openAndEndThread();
   ~Mixer();
 
   void loadMusic(const std::string& path);

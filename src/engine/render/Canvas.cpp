@@ -39,6 +39,27 @@ int halvingsFor(const Quad& quad) {
   return halvings;
 }
 
+// Whether the quad hides what lies beneath it wherever its pixels are opaque.
+bool canHide(const Quad& quad) {
+  return quad.isUpright() && quad.color.a == 255 && quad.blend == Blend::Normal;
+}
+
+// The whole pixels inside an area of the frame.
+Rect inwardSnapped(const Rect& area) {
+  const Vec2 low{std::ceil(area.x), std::ceil(area.y)};
+  return {low.x, low.y, std::floor(area.maxX()) - low.x, std::floor(area.maxY()) - low.y};
+}
+
+// The part of a picture's quad that is opaque: `inset` source pixels in from each edge, and a little more
+// wherever smoothing reaches across that line.
+Rect coverOf(const Quad& quad, int inset, int halvings) {
+  const float margin = static_cast<float>(inset + (1 << halvings));
+  const Vec2 share{margin / quad.source.width, margin / quad.source.height};
+  if (share.x >= 0.5f || share.y >= 0.5f) return {};
+  const Rect inner = quad.place.bounds({share.x, share.y, 1 - 2 * share.x, 1 - 2 * share.y});
+  return inwardSnapped(inner).intersection(quad.clip);
+}
+
 }  // namespace
 
 Canvas::Canvas(DrawList& quads, Size pixels, float pixelScale)
@@ -93,7 +114,11 @@ void Canvas::draw(const TexturePtr& texture, const Rect& source, const Rect& tar
   quad.source = texture->pixelArea(source);
   if (quad.source.isEmpty()) return;
 
-  if (const int halvings = halvingsFor(quad); halvings > 0 || paint.gray) {
+  const int halvings = halvingsFor(quad);
+  if (canHide(quad)) {
+    if (const auto inset = texture->opaqueInset(quad.source)) quad.cover = coverOf(quad, *inset, halvings);
+  }
+  if (halvings > 0 || paint.gray) {
     quad.pixels = texture->variant(quad.source, paint.gray, halvings);
     quad.source = quad.pixels->bounds();
   } else {
@@ -103,7 +128,10 @@ void Canvas::draw(const TexturePtr& texture, const Rect& source, const Rect& tar
 }
 
 void Canvas::fill(const Rect& target, Color color, Blend blend) {
-  if (Quad quad; place(quad, target, {color, blend})) _quads.push_back(std::move(quad));
+  if (Quad quad; place(quad, target, {color, blend})) {
+    if (canHide(quad)) quad.cover = quad.clip;
+    _quads.push_back(std::move(quad));
+  }
 }
 
 }  // namespace engine

@@ -1,23 +1,185 @@
 #include "engine/render/Quad.h"
 
 #include <algorithm>
+#include <bit>
+#include <deque>
 #include <span>
+#include <unordered_map>
 
 namespace engine {
+namespace {
 
-Rect changedArea(const DrawList& before, const DrawList& after) {
+// Rectangles closer than this are painted as one: each painted rectangle costs a pass over the frame's quads.
+constexpr float kAffordableWaste = 64 * 64;
+// Past this many, the two that waste least when joined are joined.
+constexpr size_t kMostAreas = 12;
+// Opaque quads above the changes that hide less than this are not worth cutting around.
+constexpr float kWorthyCover = 64 * 64;
+constexpr size_t kMostCovers = 8;
+
+float areaOf(const Rect& r) { return r.isEmpty() ? 0 : r.width * r.height; }
+
+// The pixels that painting both as one would paint needlessly.
+float wasteOfJoining(const Rect& a, const Rect& b) {
+  return areaOf(a.united(b)) - areaOf(a) - areaOf(b) + areaOf(a.intersection(b));
+}
+
+struct QuadHash {
+  size_t operator()(const Quad* quad) const {
+    size_t seed = std::hash<const void*>()(quad->pixels.get());
+    const auto mixBits = [&seed](uint32_t bits) { seed ^= bits + 0x9e3779b9 + (seed << 6) + (seed >> 2); };
+    // Adding zero makes -0 and 0 alike, as == has them.
+    const auto mix = [&mixBits](float value) { mixBits(std::bit_cast<uint32_t>(value + 0.f)); };
+    for (const Rect& r : {quad->source, quad->clip}) {
+      mix(r.x), mix(r.y), mix(r.width), mix(r.height);
+    }
+    const Transform& t = quad->place;
+    mix(t.a), mix(t.b), mix(t.c), mix(t.d), mix(t.tx), mix(t.ty);
+    const Color c = quad->color;
+    mixBits(uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | c.a);
+    return seed;
+  }
+};
+
+struct QuadEqual {
+  bool operator()(const Quad* one, const Quad* other) const { return *one == *other; }
+};
+
+// Calls `use` with the pieces of `area` that lie outside `hole`.
+template <class Use>
+void subtract(const Rect& area, const Rect& hole, Use use) {
+  const Rect common = area.intersection(hole);
+  if (common.isEmpty()) return use(area);
+  if (common.y > area.y) use(Rect(area.x, area.y, area.width, common.y - area.y));
+  if (common.maxY() < area.maxY()) use(Rect(area.x, common.maxY(), area.width, area.maxY() - common.maxY()));
+  if (common.x > area.x) use(Rect(area.x, common.y, common.x - area.x, common.height));
+  if (common.maxX() < area.maxX())
+    use(Rect(common.maxX(), common.y, area.maxX() - common.maxX(), common.height));
+}
+
+class Areas {
+public:
+  // What lies under these is hidden in both frames.
+  explicit Areas(std::vector<Rect> covers) : _covers(std::move(covers)) {}
+
+  void add(const Rect& area) { addOutside(area, 0); }
+
+  std::vector<Rect> take() && { return std::move(_rects); }
+
+private:
+  void addOutside(const Rect& area, size_t cover) {
+    if (area.isEmpty()) return;
+    if (cover == _covers.size()) return join(area);
+    subtract(area, _covers[cover], [&](const Rect& piece) { addOutside(piece, cover + 1); });
+  }
+
+  void join(const Rect& area) {
+    Rect grown = area;
+    // Joining may bring the result near others, so it goes round until none is near.
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (auto it = _rects.begin(); it != _rects.end(); ++it) {
+        if (wasteOfJoining(*it, grown) <= kAffordableWaste) {
+          grown = grown.united(*it);
+          _rects.erase(it);
+          joined = true;
+          break;
+        }
+      }
+    }
+    _rects.push_back(grown);
+    if (_rects.size() > kMostAreas) joinCheapestPair();
+  }
+
+  void joinCheapestPair() {
+    size_t first = 0, second = 1;
+    float least = wasteOfJoining(_rects[0], _rects[1]);
+    for (size_t i = 0; i < _rects.size(); ++i) {
+      for (size_t j = i + 1; j < _rects.size(); ++j) {
+        if (const float waste = wasteOfJoining(_rects[i], _rects[j]); waste < least) {
+          least = waste;
+          first = i;
+          second = j;
+        }
+      }
+    }
+    const Rect joined = _rects[first].united(_rects[second]);
+    _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(second));
+    _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(first));
+    join(joined);
+  }
+
+  std::vector<Rect> _covers;
+  std::vector<Rect> _rects;
+};
+
+// The largest opaque areas of quads that are the same in both frames and lie above every change.
+std::vector<Rect> coversOf(std::span<const Quad> unchangedTop) {
+  std::vector<Rect> covers;
+  for (const Quad& quad : unchangedTop) {
+    if (areaOf(quad.cover) >= kWorthyCover) covers.push_back(quad.cover);
+  }
+  std::sort(covers.begin(), covers.end(), [](const Rect& a, const Rect& b) { return areaOf(a) > areaOf(b); });
+  if (covers.size() > kMostCovers) covers.resize(kMostCovers);
+  return covers;
+}
+
+}  // namespace
+
+std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after) {
   std::span<const Quad> old(before), now(after);
+  while (!old.empty() && !now.empty() && old.front() == now.front()) {
+    old = old.subspan(1);
+    now = now.subspan(1);
+  }
   while (!old.empty() && !now.empty() && old.back() == now.back()) {
     old = old.first(old.size() - 1);
     now = now.first(now.size() - 1);
   }
-  Rect area;
-  for (size_t i = 0; i < std::max(old.size(), now.size()); ++i) {
-    if (i < old.size() && i < now.size() && old[i] == now[i]) continue;
-    if (i < old.size()) area = area.united(old[i].clip);
-    if (i < now.size()) area = area.united(now[i].clip);
+  Areas areas(
+      coversOf(std::span(after).subspan(static_cast<size_t>(now.data() - after.data()) + now.size())));
+  if (old.empty() || now.empty()) {
+    for (const Quad& quad : old) areas.add(quad.clip);
+    for (const Quad& quad : now) areas.add(quad.clip);
+    return std::move(areas).take();
   }
-  return area;
+
+  // A quad found in both frames changes nothing by itself; the others show where the frames differ.
+  std::unordered_map<const Quad*, std::deque<size_t>, QuadHash, QuadEqual> earlier;
+  for (size_t i = 0; i < old.size(); ++i) earlier[&old[i]].push_back(i);
+  std::vector<bool> oldKept(old.size(), false);
+  std::vector<const Quad*> nowKept;
+  for (const Quad& quad : now) {
+    const auto found = earlier.find(&quad);
+    if (found == earlier.end() || found->second.empty()) {
+      areas.add(quad.clip);
+      continue;
+    }
+    oldKept[found->second.front()] = true;
+    found->second.pop_front();
+    nowKept.push_back(&quad);
+  }
+  std::vector<const Quad*> oldKeptInOrder;
+  for (size_t i = 0; i < old.size(); ++i) {
+    if (oldKept[i]) {
+      oldKeptInOrder.push_back(&old[i]);
+    } else {
+      areas.add(old[i].clip);
+    }
+  }
+  // Those found in both must also lie in the same order, or their overlaps differ.
+  for (size_t i = 0; i < nowKept.size(); ++i) {
+    if (*nowKept[i] == *oldKeptInOrder[i]) continue;
+    areas.add(nowKept[i]->clip);
+    areas.add(oldKeptInOrder[i]->clip);
+  }
+  return std::move(areas).take();
+}
+
+Rect changedArea(const DrawList& before, const DrawList& after) {
+  Rect box;
+  for (const Rect& area : changedAreas(before, after)) box = box.united(area);
+  return box;
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ struct Quad {
   Transform place;
   // The whole pixels that it may touch.
   Rect clip;
+  // Whole pixels of those that it hides entirely, being opaque there; maybe none.
+  Rect cover;
   Color color;
   Blend blend = Blend::Normal;
   // Its edges meet other quads, so they stay hard when it is turned.
@@ -31,7 +33,9 @@ struct Quad {
 
 using DrawList = std::vector<Quad>;
 
-// The pixels in which two frames may differ; empty when they are alike.
+// The pixels in which two frames may differ, as a few rectangles that lie apart; none when they are alike.
+std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after);
+// The box around all of those.
 Rect changedArea(const DrawList& before, const DrawList& after);
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <pixman.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -22,7 +24,45 @@ struct Box {
   int x, y, width, height;
 };
 
+// Pixels for the images that one quad needs on its way, kept from frame to frame: a block as large as a frame
+// would otherwise be mapped afresh and zeroed by the kernel each time.
+class Scratch {
+public:
+  uint32_t* take(size_t words) {
+    if (_words.size() < words) _words.resize(words);
+    return _words.data();
+  }
+
+private:
+  std::vector<uint32_t> _words;
+};
+
+Scratch& tintScratch() {
+  static thread_local Scratch scratch;
+  return scratch;
+}
+
+Scratch& coverageScratch() {
+  static thread_local Scratch scratch;
+  return scratch;
+}
+
+Scratch& enlargingScratch() {
+  static thread_local Scratch scratch;
+  return scratch;
+}
+
+// Added light that is turned and much enlarged, such as rays that sweep the screen, is turned at its own
+// size and then enlarged: turning costs several times more per pixel than enlarging.
+constexpr float kWorthEnlarging = 1.5f;
+constexpr int kWorthEnlargingPixels = 64 * 64;
+
 pixman_fixed_t fixed(float value) { return static_cast<pixman_fixed_t>(std::lround(value * pixman_fixed_1)); }
+
+pixman_transform_t toPixman(const Transform& t) {
+  return {
+      {{fixed(t.a), fixed(t.c), fixed(t.tx)}, {fixed(t.b), fixed(t.d), fixed(t.ty)}, {0, 0, pixman_fixed_1}}};
+}
 
 Image viewOf(const Bitmap& bitmap, const Box& area) {
   return Image(pixman_image_create_bits(PIXMAN_a8r8g8b8, area.width, area.height,
@@ -36,64 +76,140 @@ Image solid(Color color) {
   return Image(pixman_image_create_solid_fill(&value));
 }
 
-// Every image here has its origin at the corner of the box being painted.
-void compose(pixman_op_t op, const Image& source, const Image& mask, const Image& target) {
-  pixman_image_composite32(op, source.get(), mask.get(), target.get(), 0, 0, 0, 0, 0, 0,
+// An image, and where in it the box's corner lies.
+struct Source {
+  Image image;
+  int x = 0;
+  int y = 0;
+};
+
+// The target and the mask have their origin at the corner of the box being painted.
+void compose(pixman_op_t op, const Source& source, const Image& mask, const Image& target) {
+  pixman_image_composite32(op, source.image.get(), mask.get(), target.get(), source.x, source.y, 0, 0, 0, 0,
                            pixman_image_get_width(target.get()), pixman_image_get_height(target.get()));
 }
 
-// The quad's picture as it lies in the box. Its border is repeated outward, so no neighbour on a sheet bleeds
-// in.
-Image pictureOf(const Quad& quad, const Transform& place, const Box& box) {
+// The quad's picture. Its border is repeated outward, so no neighbour on a sheet bleeds in. It is placed in
+// the whole frame's pixels and reached from the box by whole pixels, so that a part of a frame is painted
+// exactly as the whole.
+Source pictureOf(const Quad& quad, const Box& box) {
   const Rect& source = quad.source;
+  const Transform& place = quad.place;
   if (quad.isUpright() && place.a == source.width && place.d == source.height) {
-    return viewOf(*quad.pixels, Box({source.x - place.tx, source.y - place.ty, box.width, box.height}));
+    return {viewOf(*quad.pixels,
+                   Box({source.x - place.tx + box.x, source.y - place.ty + box.y, box.width, box.height}))};
   }
   Image picture = viewOf(*quad.pixels, Box(source));
   const Transform t = Transform::scaling(source.width, source.height) * place.inverse();
-  const pixman_transform_t toSource{
-      {{fixed(t.a), fixed(t.c), fixed(t.tx)}, {fixed(t.b), fixed(t.d), fixed(t.ty)}, {0, 0, pixman_fixed_1}}};
+  const pixman_transform_t toSource = toPixman(t);
   pixman_image_set_transform(picture.get(), &toSource);
   pixman_image_set_filter(picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
-  pixman_image_set_repeat(picture.get(), PIXMAN_REPEAT_PAD);
-  return picture;
+  // A turned picture fades out across its last pixel, which smooths its edges as its coverage would. A
+  // tile's edges stay hard and are cut by its coverage.
+  pixman_image_set_repeat(picture.get(),
+                          quad.isUpright() || quad.tiled ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+  return {std::move(picture), box.x, box.y};
 }
 
-Image tinted(const Image& picture, Color color, const Box& box) {
-  Image result(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, box.width, box.height, nullptr, 0));
+Source solidSource(Color color) { return {solid(color)}; }
+
+Source tinted(const Source& picture, Color color, const Box& box) {
+  const int stride = box.width * static_cast<int>(sizeof(uint32_t));
+  Image result(pixman_image_create_bits_no_clear(
+      PIXMAN_a8r8g8b8, box.width, box.height, tintScratch().take(static_cast<size_t>(box.width) * box.height),
+      stride));
   const Image tint = solid(color);
   pixman_image_set_component_alpha(tint.get(), true);
   compose(PIXMAN_OP_SRC, picture, tint, result);
-  return result;
+  return {std::move(result)};
 }
 
-// How much of each pixel a turned quad covers; all or nothing for a tile.
-Image coverageOf(const Quad& quad, const Transform& place, const Box& box) {
+// How much of each pixel of the box a turned quad covers; all or nothing for a tile.
+Image coverageOf(const Quad& quad, const Box& box) {
   const auto corner = [&](int u, int v) {
-    const Vec2 point = place.apply({u, v});
-    return pixman_point_fixed_t{fixed(point.x), fixed(point.y)};
+    const Vec2 point = quad.place.apply({u, v});
+    return pixman_point_fixed_t{fixed(point.x) - box.x * pixman_fixed_1,
+                                fixed(point.y) - box.y * pixman_fixed_1};
   };
   const pixman_triangle_t halves[] = {{corner(0, 0), corner(1, 0), corner(1, 1)},
                                       {corner(0, 0), corner(1, 1), corner(0, 1)}};
-  Image coverage(
-      pixman_image_create_bits(quad.tiled ? PIXMAN_a1 : PIXMAN_a8, box.width, box.height, nullptr, 0));
+  // Rows of whole 32-bit words, as pixman wants them.
+  const int bits = quad.tiled ? 1 : 8;
+  const int words = (box.width * bits + 31) / 32;
+  uint32_t* pixels = coverageScratch().take(static_cast<size_t>(words) * box.height);
+  std::memset(pixels, 0, static_cast<size_t>(words) * box.height * sizeof(uint32_t));
+  Image coverage(pixman_image_create_bits(quad.tiled ? PIXMAN_a1 : PIXMAN_a8, box.width, box.height, pixels,
+                                          words * static_cast<int>(sizeof(uint32_t))));
   pixman_add_triangles(coverage.get(), 0, 0, 2, halves);
   return coverage;
 }
 
+// How much the quad enlarges its picture, the less of its two directions.
+float enlargementOf(const Quad& quad) {
+  const Transform& p = quad.place;
+  return std::min(std::hypot(p.a, p.b) / quad.source.width, std::hypot(p.c, p.d) / quad.source.height);
+}
+
+// The light is turned into a grid `enlarged` times coarser than the frame's pixels, then added from there.
+// The grid is the whole frame's, so that a part of a frame is painted exactly as the whole.
+void addEnlarged(Bitmap& frame, const Quad& quad, const Box& box, float enlarged) {
+  const int left = static_cast<int>(std::floor(box.x / enlarged)) - 1;
+  const int top = static_cast<int>(std::floor(box.y / enlarged)) - 1;
+  const int width = static_cast<int>(std::ceil((box.x + box.width) / enlarged)) + 1 - left;
+  const int height = static_cast<int>(std::ceil((box.y + box.height) / enlarged)) + 1 - top;
+  Image coarse(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, width, height,
+                                                 enlargingScratch().take(static_cast<size_t>(width) * height),
+                                                 width * static_cast<int>(sizeof(uint32_t))));
+
+  Image picture = viewOf(*quad.pixels, Box(quad.source));
+  const pixman_transform_t toSource = toPixman(Transform::scaling(quad.source.width, quad.source.height) *
+                                               quad.place.inverse() * Transform::scaling(enlarged, enlarged));
+  pixman_image_set_transform(picture.get(), &toSource);
+  pixman_image_set_filter(picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  const Image tint = solid(quad.color);
+  pixman_image_set_component_alpha(tint.get(), true);
+  compose(PIXMAN_OP_SRC, {std::move(picture), left, top}, tint, coarse);
+
+  const pixman_transform_t toCoarse =
+      toPixman(Transform::translation({static_cast<float>(-left), static_cast<float>(-top)}) *
+               Transform::scaling(1 / enlarged, 1 / enlarged));
+  pixman_image_set_transform(coarse.get(), &toCoarse);
+  pixman_image_set_filter(coarse.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  pixman_image_set_repeat(coarse.get(), PIXMAN_REPEAT_PAD);
+  // Enlarging into a picture of its own and adding that takes two of pixman's quick ways, where adding while
+  // enlarging would take its slow one.
+  Image enlargedLight(pixman_image_create_bits_no_clear(
+      PIXMAN_a8r8g8b8, box.width, box.height, tintScratch().take(static_cast<size_t>(box.width) * box.height),
+      box.width * static_cast<int>(sizeof(uint32_t))));
+  compose(PIXMAN_OP_SRC, {std::move(coarse), box.x, box.y}, nullptr, enlargedLight);
+  compose(PIXMAN_OP_ADD, {std::move(enlargedLight)}, nullptr, viewOf(frame, box));
+}
+
 void paint(Bitmap& frame, const Quad& quad, const Box& box) {
-  const Transform place = Transform::translation({-box.x, -box.y}) * quad.place;
-  Image source = quad.pixels ? pictureOf(quad, place, box) : solid(quad.color);
-  Image mask = quad.isUpright() ? nullptr : coverageOf(quad, place, box);
+  if (quad.pixels && quad.blend == Blend::Add && !quad.isUpright() && !quad.tiled &&
+      box.width * box.height >= kWorthEnlargingPixels) {
+    if (const float enlarged = enlargementOf(quad); enlarged >= kWorthEnlarging)
+      return addEnlarged(frame, quad, box, enlarged);
+  }
+  Source source = quad.pixels ? pictureOf(quad, box) : solidSource(quad.color);
+  const bool needsCoverage = !quad.isUpright() && (!quad.pixels || quad.tiled);
+  Image mask = needsCoverage ? coverageOf(quad, box) : nullptr;
   if (quad.pixels && quad.color != colors::kWhite) {
     const bool onlyFades = quad.color.withAlpha(255) == colors::kWhite;
-    if (onlyFades && !mask) {
+    if (!mask && (onlyFades || quad.blend == Blend::Add)) {
+      // Added light is tinted channel by channel as it is added.
       mask = solid(quad.color);
+      if (!onlyFades) pixman_image_set_component_alpha(mask.get(), true);
     } else {
       source = tinted(source, quad.color, box);
     }
   }
-  compose(quad.blend == Blend::Add ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, source, mask, viewOf(frame, box));
+  // Where it is opaque it replaces what lies beneath, which is quicker to do than to lay it over.
+  const bool replaces = !mask && quad.cover.contains(Rect(box.x, box.y, box.width, box.height));
+  compose(quad.blend == Blend::Add ? PIXMAN_OP_ADD
+          : replaces               ? PIXMAN_OP_SRC
+                                   : PIXMAN_OP_OVER,
+          source, mask, viewOf(frame, box));
 }
 
 }  // namespace
@@ -107,9 +223,17 @@ Bitmap paintInSoftware(const DrawList& quads, Size pixels, Color background) {
 void repaintInSoftware(Bitmap& frame, const DrawList& quads, const Rect& area, Color background) {
   const Rect inside = area.intersection(frame.bounds());
   if (inside.isEmpty()) return;
-  compose(PIXMAN_OP_SRC, solid(background), nullptr, viewOf(frame, Box(inside)));
-  for (const Quad& quad : quads) {
-    if (const Rect part = quad.clip.intersection(inside); !part.isEmpty()) paint(frame, quad, Box(part));
+  // Nothing beneath a quad that hides the whole area shows.
+  size_t first = quads.size();
+  while (first > 0 && !quads[first - 1].cover.contains(inside)) --first;
+  if (first == 0) {
+    compose(PIXMAN_OP_SRC, solidSource(background), nullptr, viewOf(frame, Box(inside)));
+  } else {
+    --first;
+  }
+  for (size_t i = first; i < quads.size(); ++i) {
+    if (const Rect part = quads[i].clip.intersection(inside); !part.isEmpty())
+      paint(frame, quads[i], Box(part));
   }
 }
 

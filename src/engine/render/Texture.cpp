@@ -167,6 +167,33 @@ const std::shared_ptr<const Bitmap>& Texture::variant(const Rect& area, bool gra
   return _variants.back().pixels;
 }
 
+std::optional<int> Texture::opaqueInset(const Rect& area) {
+  for (const auto& [known, inset] : _insets) {
+    if (known == area) return inset;
+  }
+  const Bitmap& picture = *pixels();
+  const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+  const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+  // Any inset deeper than this leaves too little to be worth knowing.
+  const int deepest = std::min(width, height) / 4;
+  int inset = 0;
+  for (int y = 0; y < height && inset <= deepest; ++y) {
+    const uint32_t* row = picture.row(top + y) + left;
+    // A pixel that is not opaque needs the inset to pass it, so only the rest of the row can ask for more.
+    const int fromEdges = std::min(y, height - 1 - y);
+    if (fromEdges < inset) {
+      continue;
+    }
+    for (int x = inset; x < width - inset; ++x) {
+      if (row[x] >> 24 != 0xff) inset = std::max(inset, std::min({x, width - 1 - x, fromEdges}) + 1);
+    }
+  }
+  const std::optional<int> found = inset <= deepest ? std::optional(inset) : std::nullopt;
+  if (_insets.size() >= kMaxVariants) _insets.erase(_insets.begin());
+  _insets.emplace_back(area, found);
+  return found;
+}
+
 size_t Texture::memoryBytes() const {
   size_t bytes = bytesOf(_pixels);
   for (const Variant& known : _variants) bytes += bytesOf(known.pixels);
@@ -183,6 +210,7 @@ size_t Texture::packedBytes() const {
 
 void Texture::unload() {
   _variants.clear();
+  _insets.clear();
   _unpacking.reset();
   if (!_makePixels || !_pixels) return;
   if (!_packed.valid() && !_pixels->isEmpty()) {
@@ -204,6 +232,7 @@ void Texture::unload() {
 
 void Texture::discard() {
   _variants.clear();
+  _insets.clear();
   if (!_makePixels) return;
   _pixels.reset();
   _unpacking.reset();

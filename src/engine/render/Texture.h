@@ -30,6 +30,9 @@ public:
   Rect pixelArea(const Rect& area);
   // An area of the pixels, grey or halved a number of times; kept for the next call.
   const std::shared_ptr<const Bitmap>& variant(const Rect& area, bool gray, int halvings);
+  // How many pixels in from its edges an area of the pixels is wholly opaque, or none when that would
+  // leave little of it. Kept for the next call.
+  std::optional<int> opaqueInset(const Rect& area);
   // Of the pixels and their variants.
   size_t memoryBytes() const;
   // Of the packed copy, once it is made.
@@ -70,6 +73,7 @@ private:
   int _packedWidth = 0;
   int _packedHeight = 0;
   std::vector<Variant> _variants;
+  std::vector<std::pair<Rect, std::optional<int>>> _insets;
 };
 
 }  // namespace engine

@@ -73,6 +73,10 @@ struct Rect {
   constexpr bool isEmpty() const { return size().isEmpty(); }
   // The edges count as inside.
   constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= maxX() && p.y >= y && p.y <= maxY(); }
+  // Wholly inside. Nothing is inside an empty one, and an empty one is inside nothing.
+  constexpr bool contains(const Rect& r) const {
+    return !isEmpty() && !r.isEmpty() && r.x >= x && r.y >= y && r.maxX() <= maxX() && r.maxY() <= maxY();
+  }
   bool intersects(const Rect& other) const { return !intersection(other).isEmpty(); }
   Rect intersection(const Rect& other) const;
   // The least rectangle around both; an empty one adds nothing.

@@ -1,5 +1,8 @@
 #include <SDL_mixer.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ScopedVariable.h"
 #include "Stage.h"
 #include "engine/audio/Audio.h"
@@ -30,6 +33,19 @@ TEST_F(EngineAudio, WithoutADeviceItKeepsItsStateAndStillNamesMissingFiles) {
   EXPECT_FALSE(audio.isMusicPlaying());
   audio.stopEffect(audio.playEffect("sfx/absent.wav"));
   EXPECT_TRUE(log.takeError("sfx/absent.wav"));
+}
+
+// The game's first frames do not wait for the sound system, and the tune it asked for meanwhile starts once
+// the device is open.
+TEST_F(EngineAudio, ADeviceOpenedMeanwhilePlaysTheTuneAskedForBefore) {
+  const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+  audio.startOpeningDevice();
+  audio.playMusic("hum.wav");
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!audio.takeOpenedDevice() && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(audio.takeOpenedDevice());
+  EXPECT_TRUE(Mix_PlayingMusic());
 }
 
 TEST_F(EngineAudio, AnEffectIdStopsOnlyItsOwnSound) {

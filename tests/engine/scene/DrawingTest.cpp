@@ -161,8 +161,16 @@ TEST_F(EngineDrawing, ARenderTextureKeepsWhatWasStampedOnIt) {
   EXPECT_EQ(corners(), (Corners{kWhite, kBlack, kBlack, kRed}));
 }
 
+bool isSame(const Bitmap& one, const Bitmap& other);
+
+void repaint(Bitmap& frame, const DrawList& before, const DrawList& after) {
+  for (const Rect& area : changedAreas(before, after)) repaintInSoftware(frame, after, area, kBlack);
+}
+
 TEST_F(EngineDrawing, RepaintingOnlyWhatChangedGivesTheWholeFrame) {
   Node* moved = show<Sprite>("#all.png");
+  // Beneath the others, and larger, so that each change lies over something that stays.
+  scene->addChild(make<ColorLayer>(Color(40, 40, 40), Size(300, 300)), -5);
   DrawList before, after;
   director.record(before);
   Bitmap frame = director.snapshot();
@@ -171,16 +179,77 @@ TEST_F(EngineDrawing, RepaintingOnlyWhatChangedGivesTheWholeFrame) {
       [&] { scene->addChild(make<Sprite>("#white.png"), -1)->setPosition(120, 100); },
       [&] { moved->setZOrder(-2); },
       [&] { moved->setVisible(false); },
+      [&] { scene->addChild(make<Sprite>("#red.png"), -1)->setPosition(30, 250); },
   };
   for (const auto& change : changes) {
     director.record(after);
-    EXPECT_TRUE(changedArea(before, after).isEmpty());
+    EXPECT_TRUE(changedAreas(before, after).empty());
     change();
     director.record(after);
     EXPECT_LT(changedArea(before, after).width, 100);
-    repaintInSoftware(frame, after, changedArea(before, after), kBlack);
-    EXPECT_EQ(std::memcmp(frame.row(0), director.snapshot().row(0), frame.pitch() * frame.height()), 0);
+    repaint(frame, before, after);
+    EXPECT_TRUE(isSame(frame, director.snapshot()));
     before = after;
+  }
+}
+
+// The corner that a change touches, and the middle that none does.
+TEST_F(EngineDrawing, ChangesFarApartArePaintedAsSmallAreasApart) {
+  scene->add<ColorLayer>(Color(30, 60, 90));
+  Node* lowLeft = scene->add<Sprite>("#red.png");
+  Node* highRight = scene->add<Sprite>("#white.png");
+  lowLeft->setPosition(20, 20);
+  highRight->setPosition(620, 940);
+  DrawList before, after;
+  director.record(before);
+  Bitmap frame = director.snapshot();
+
+  lowLeft->setPosition(24, 22);
+  highRight->setColor(kGreen);
+  director.record(after);
+  const std::vector<Rect> areas = changedAreas(before, after);
+  ASSERT_EQ(areas.size(), 2u);
+  for (const Rect& area : areas) EXPECT_LE(area.width * area.height, 30 * 30) << area.x << ", " << area.y;
+
+  // A repaint that reached the middle would put its colour back.
+  const Rect middle{100, 100, 440, 760};
+  for (int y = 100; y < 860; ++y) std::fill_n(frame.row(y) + 100, 440, 0xffff00ffu);
+  repaint(frame, before, after);
+  EXPECT_EQ(at(frame, 320, 480), Color(255, 0, 255));
+  for (const Rect& area : areas) EXPECT_FALSE(area.intersects(middle));
+  Bitmap whole = director.snapshot();
+  for (int y = 100; y < 860; ++y) std::fill_n(whole.row(y) + 100, 440, 0xffff00ffu);
+  EXPECT_TRUE(isSame(frame, whole));
+}
+
+// What changes beneath an opaque picture that stays needs no painting; beneath any other, it does.
+TEST_F(EngineDrawing, OnlyAnOpaquePictureAboveHidesAChange) {
+  const struct {
+    const char* what;
+    std::function<void(Sprite&)> arrange;
+    bool hides;
+  } cases[] = {
+      {"opaque", [](Sprite&) {}, true},
+      {"faded", [](Sprite& s) { s.setOpacity(200); }, false},
+      {"added", [](Sprite& s) { s.setBlend(Blend::Add); }, false},
+      {"turned", [](Sprite& s) { s.setRotation(45); }, false},
+  };
+  for (const auto& [what, arrange, hides] : cases) {
+    scene->removeAllChildren();
+    Node* beneath = scene->add<Sprite>("#red.png");
+    beneath->setPosition(100, 100);
+    auto* cover = scene->add<Sprite>("#all.png");
+    cover->setPosition(100, 100);
+    cover->setScale(4);
+    arrange(*cover);
+    DrawList before, after;
+    director.record(before);
+    Bitmap frame = director.snapshot();
+    beneath->setPosition(104, 96);
+    director.record(after);
+    EXPECT_EQ(changedAreas(before, after).empty(), hides) << what;
+    repaint(frame, before, after);
+    EXPECT_TRUE(isSame(frame, director.snapshot())) << what;
   }
 }
 

@@ -5,9 +5,11 @@
 
 #include "base/Files.h"
 #include "engine/app/Engine.h"
+#include "engine/app/Presenter.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
+#include "engine/draw/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "support/base/Folders.h"
@@ -47,6 +49,55 @@ TEST(EngineWindow, OutOfSightTheGameIsInTheBackgroundAndItsMusicRests) {
   window.run(engine);
 
   EXPECT_THAT(heard, testing::ElementsAre("APP_ENTER_BACKGROUND silence", "APP_ENTER_FOREGROUND music"));
+}
+
+// The window's own pixels, with y upward as the scene has it.
+uint32_t& pixelOf(SDL_Surface* surface, int x, int y) {
+  return static_cast<uint32_t*>(surface->pixels)[(surface->h - 1 - y) * surface->pitch / 4 + x];
+}
+
+// Its colour, whatever the unused byte holds.
+Uint32 colorOf(SDL_Surface* surface, int x, int y) {
+  Uint8 r, g, b;
+  SDL_GetRGB(pixelOf(surface, x, y), surface->format, &r, &g, &b);
+  return SDL_MapRGB(surface->format, r, g, b);
+}
+
+TEST(EnginePresenter, OnlyWhatChangedReachesTheWindowAndAStillFrameNothing) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", true);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 640, 960, SDL_WINDOW_HIDDEN);
+  base::Files files(support::contentFolder());
+  Engine engine(Size(640, 960));
+  {
+    Presenter presenter(window);
+    Director::Instance().setOutput(Size(640, 960), presenter.outputPixels());
+    const auto scene = make<Scene>();
+    scene->add<ColorLayer>(Color(30, 60, 90));
+    Node* lowLeft = scene->add<ColorLayer>(colors::kRed, Size(10, 10));
+    Node* highRight = scene->add<ColorLayer>(colors::kWhite, Size(10, 10));
+    highRight->setPosition(630, 950);
+    Director::Instance().replaceScene(scene);
+    engine.step(0);
+
+    EXPECT_TRUE(presenter.present());
+    EXPECT_FALSE(presenter.present());
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    const uint32_t poison = SDL_MapRGB(surface->format, 255, 0, 255);
+    pixelOf(surface, 320, 480) = poison;
+    lowLeft->setPosition(4, 4);
+    highRight->setColor(colors::kGreen);
+    EXPECT_TRUE(presenter.present());
+    EXPECT_FALSE(presenter.present());
+
+    EXPECT_EQ(colorOf(surface, 320, 480), poison);
+    EXPECT_EQ(colorOf(surface, 6, 6), SDL_MapRGB(surface->format, 255, 0, 0));
+    EXPECT_EQ(colorOf(surface, 1, 1), SDL_MapRGB(surface->format, 30, 60, 90));
+    EXPECT_EQ(colorOf(surface, 635, 955), SDL_MapRGB(surface->format, 0, 255, 0));
+    Director::Instance().replaceScene(make<Scene>());
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
