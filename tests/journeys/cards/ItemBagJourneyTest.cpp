@@ -1,0 +1,123 @@
+#include "client/model/Navigator.h"
+#include "client/model/bag/BagPropsData.h"
+#include "client/model/package/Package.h"
+#include "client/view/collection/CardIllustratedView.h"
+#include "client/view/collection/CollectionCardView.h"
+#include "client/view/component/card/OrbitCard.h"
+#include "client/view/component/popup/InputPopup.h"
+#include "journeys/cards/BagsJourney.h"
+
+namespace client {
+namespace {
+
+TEST_F(CardScreensJourneyBags, ABoxOpensWithItsKeysAndABunSellsForCoins) {
+  loginWithThingsToUse();
+  game.tap("sprite_xingnang0");
+  game.advance(0.5);
+  ASSERT_TRUE(navigator().isOn(ControllerType::BAG_CONTROLLER));
+  picture("bag-items");
+
+  highlight(kBox);
+  game.tap("bn_use");
+  game.waitUntil([this] { return game.find<InputPopup>() != nullptr; }, 1, "the count popup");
+  picture("bag-use-count");
+  game.tap("maxCallback");
+  game.tap("inputCallback");
+  waitForReply();
+  picture("bag-box-rewards");
+  EXPECT_EQ(package().getPropsNumByConfigId(kBox), 1);
+  EXPECT_EQ(package().getPropsNumByConfigId(kKey), 0);
+  game.tap("OkCallback");
+  game.advance(0.3);
+
+  const int64_t coins = player().getCoin();
+  highlight(kBun);
+  game.tap("bn_sale");
+  game.tap("maxCallback");
+  game.tap("inputCallback");
+  // Three stars ask once more.
+  game.tap("OkCallback");
+  waitForReply();
+  picture("bag-sold");
+  EXPECT_EQ(package().getPropsNumByConfigId(kBun), 0);
+  EXPECT_EQ(player().getCoin(), coins + 5 * schema::AllConfig::item().at(kBun).sell_price());
+  EXPECT_EQ(game.serverPlayer().common().coin(), player().getCoin());
+}
+
+TEST_F(CardScreensJourneyBags, TheNextLockedCellsAreBoughtOnTheLastPage) {
+  loginWithThingsToUse();
+  game.tap("sprite_xingnang0");
+  game.advance(0.5);
+  const int open = player().getMaxItemBagCount();
+  for (int page = 1; page <= open / BagView::kPageSlots; ++page) {
+    game.drag(game.node("bagGrid"), {-300, 0});
+    game.advance(0.4);
+  }
+  picture("bag-locked-cells");
+  game.tap("bagSlot" + std::to_string(open + 2));
+  game.waitForText(_tr("open bag cell%{count}", {{"count", 2 * Package::getBagCellPrice(1)}}), 1);
+  picture("bag-buy-cells");
+  game.tap("OkCallback");
+  waitForReply();
+  EXPECT_EQ(player().getMaxItemBagCount(), open + 2);
+  EXPECT_EQ(game.serverPlayer().common().limit().max_item_bag_size(), open + 2);
+  picture("bag-cells-bought");
+}
+
+TEST_F(CardScreensJourneyBags, AChipCombinesIntoAGeneralWhomTheBookThenShowsOwned) {
+  const auto& recipe = chipRecipe();
+  const int root = schema::AllConfig::unit().at(recipe.target_item()).unit_root();
+  loginWithThingsToUse();
+  game.tap("sprite_xingnang0");
+  game.advance(0.5);
+  game.tap("tab2");
+  game.advance(0.3);
+  picture("bag-card-chips");
+  highlight(recipe.id());
+  game.tap("bn_use");
+  game.advance(0.3);
+  EXPECT_EQ(bag().tab(), BagView::kCombine);
+  picture("bag-combine");
+  game.tap("bn_merge");
+  waitForReply();
+  picture("bag-combined");
+  EXPECT_EQ(package().getPropsNumByConfigId(recipe.id()), 0);
+  const auto general = player().getIllustratedInstance()->getCardByUnitRoot(root);
+  ASSERT_NE(general, nullptr);
+  EXPECT_EQ(general->getState(), proto::CardPicture::HasOwned);
+
+  game.tap("btnBack");
+  game.advance(0.5);
+  game.tap("bottomEntry6");
+  game.advance(0.5);
+  ASSERT_TRUE(navigator().isOn(ControllerType::CARD_ILLUSTRATED_CONTROLLER));
+  picture("collection-generals");
+  game.tap("collectionGrade" + std::to_string(general->getMaxGrade()));
+  game.advance(0.3);
+  picture("collection-grade");
+  const auto& cells = game.find<CardIllustratedView>()->cells();
+  const auto cell = std::ranges::find_if(cells, [&](engine::Node* node) {
+    return static_cast<CollectionCardView*>(node)->getData() == general;
+  });
+  ASSERT_NE(cell, cells.end());
+  game.tap(**cell);
+  game.advance(0.6);
+  ASSERT_NE(game.find<OrbitCard>(), nullptr);
+  picture("collection-full-card");
+}
+
+TEST_F(CardScreensJourneyBags, TheEquipmentTabListsTheTopDesignsByKind) {
+  loginWithThingsToUse();
+  game.tap("bottomEntry6");
+  game.advance(0.5);
+  game.tap("tab2");
+  game.advance(0.3);
+  picture("collection-equipment");
+  game.tap("collectionType2");
+  game.advance(0.3);
+  picture("collection-armour");
+  EXPECT_EQ(game.find<CardIllustratedView>()->listKind(), CardIllustratedView::IllustratedType::EQUIPMENT);
+}
+
+}  // namespace
+}  // namespace client
