@@ -3,11 +3,11 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "client/app/Diagnostics.h"
-#include "client/app/Screens.h"
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "client/config/GameInitConfig.h"
 #include "client/controller/ControllerFactory.h"
+#include "client/controller/Screen.h"
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/helper/UIHelper.h"
@@ -100,7 +100,7 @@ Client::~Client() {
 
 void Client::start() {
   _services = std::make_unique<Services>(_queue);
-  addScreens(_services->controllers);
+  ScreenList::addAllTo(_services->controllers);
   _services->controllers.controllerLeft.connect(this, releaseScreen);
 
   loadConfiguration();

@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "client/framework/Localization.h"
 #include "client/model/Prompts.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/hub/Navigation.h"
 #include "engine/core/Scheduler.h"
 
 namespace client {
@@ -39,6 +41,16 @@ BaseController* ControllerFactory::create(ControllerType kind) {
 bool ControllerFactory::open(ControllerType kind, const std::any& route) {
   BaseController* controller = create(kind);
   return controller && _entries.at(route.type())(*controller, route);
+}
+
+void ControllerFactory::remember(ViewType type, ViewData data) {
+  _isRemembered = type != ViewType::none;
+  if (_isRemembered) gameData().pushViewType(type, data);
+}
+
+void ControllerFactory::goBack() {
+  if (_isRemembered) return gameData().gotoPreView();
+  goBackTo(gameData().lastViewType());
 }
 
 void ControllerFactory::markEntered(std::shared_ptr<BaseController> controller) {

@@ -7,8 +7,17 @@
 #include "base/Signal.h"
 #include "client/controller/BaseController.h"
 #include "client/model/Navigator.h"
+#include "client/model/hub/BackStack.h"
 
 namespace client {
+
+// Where the back button leads from a screen: the back stack remembers it as `type`, with what `data` takes
+// from its route. A screen without one is not remembered, and its back button leads to the screen before.
+template <class Route>
+struct BackEntry {
+  ViewType type = ViewType::none;
+  ViewData (*data)(const Route&) = nullptr;
+};
 
 // Creates controllers by kind and holds the current one. It is the running game's Navigator.
 class ControllerFactory : public Navigator {
@@ -18,12 +27,30 @@ public:
 
   static ControllerFactory& Instance() { return dynamic_cast<ControllerFactory&>(navigator()); }
 
-  // Makes a controller class known, with every route that leads into it. An `enter` may refuse by giving
-  // false.
-  template <class Controller, class... Routes>
-  void add() {
-    (addRoute<Controller, Routes>(), ...);
+  // Makes a route into a controller class known. An `enter` may refuse by giving false; once it has
+  // entered, the back stack records the entry.
+  template <class Controller, class Route>
+  void add(BackEntry<Route> back = {}) {
+    _creators[Route::kind] = [] { return std::make_shared<Controller>(); };
+    _entries[typeid(Route)] = [this, back](BaseController& controller, const std::any& any) {
+      const Route& route = std::any_cast<const Route&>(any);
+      const auto enter = [&] { return static_cast<Controller&>(controller).enter(route); };
+      if constexpr (std::is_void_v<decltype(enter())>) {
+        enter();
+      } else if (!enter()) {
+        return false;
+      }
+      remember(back.type, back.data ? back.data(route) : ViewData{});
+      return true;
+    };
   }
+
+  // Several routes into one controller, none of them remembered by the back stack.
+  template <class Controller, class... Routes>
+  requires(sizeof...(Routes) > 1) void add() { (add<Controller, Routes>(), ...); }
+
+  // The back button's and the back key's road, on every screen.
+  void goBack() override;
 
   // A new controller, not yet entered, which is the current one from now on. Null for a kind without a class.
   BaseController* create(ControllerType kind);
@@ -43,22 +70,7 @@ public:
 private:
   friend class BaseController;
 
-  template <class Controller, class Route>
-  void addRoute() {
-    _creators[Route::kind] = [] { return std::make_shared<Controller>(); };
-    _entries[typeid(Route)] = [](BaseController& controller, const std::any& route) {
-      const auto enter = [&] {
-        return static_cast<Controller&>(controller).enter(std::any_cast<const Route&>(route));
-      };
-      if constexpr (std::is_void_v<decltype(enter())>) {
-        enter();
-        return true;
-      } else {
-        return enter();
-      }
-    };
-  }
-
+  void remember(ViewType type, ViewData data);
   bool open(ControllerType kind, const std::any& route) override;
   void markEntered(std::shared_ptr<BaseController> controller);
 
@@ -67,6 +79,7 @@ private:
   std::shared_ptr<BaseController> _curController;
   std::shared_ptr<BaseController> _lastEntered;
   ControllerType _currentControllerType = ControllerType::NONE;
+  bool _isRemembered = false;  // The current screen is the back stack's last entry.
 };
 
 }  // namespace client

@@ -1,5 +1,7 @@
 #include "client/controller/MainStageController.h"
 
+#include "client/controller/Screen.h"
+
 #include "base/Log.h"
 #include "client/config/GameInitConfig.h"
 #include "client/model/hub/GameData.h"
@@ -11,6 +13,8 @@
 #include "engine/scene/Director.h"
 
 namespace client {
+
+const ScreenDeclaration<MainStageController, route::MainStage> kMainStageScreen;
 using namespace engine;
 
 void MainStageController::enter(const route::MainStage&) {

@@ -33,6 +33,7 @@ Net::Net(shell::ActionQueue& queue) : _queue(queue) {
 }
 
 void Net::sendMessage(int messageId, const Message& message) {
+  sent.emit(messageId, __builtin_return_address(0));
   sendAction(NetAction::REQ_SEND_GAME_MESSAGE, messageId, schema::PbRegist::pack(messageId, message));
 }
 

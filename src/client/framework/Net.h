@@ -33,12 +33,15 @@ public:
   // Emitted for every game message, before its handler and when its last callback has run.
   base::Signal<int /*messageId*/, const Message&> beforeDispatch;
   base::Signal<int /*messageId*/, const Message&> afterDispatch;
+  // Emitted for every game message sent, with an address within the code that sent it.
+  base::Signal<int /*messageId*/, const void* /*sender*/> sent;
 
+  // Always inlined, so that `sent` names the code that asked for the message.
   template <class T>
-  void send(const T& message) {
+  [[gnu::always_inline]] inline void send(const T& message) {
     sendMessage(PbMsgId<T>, message);
   }
-  void sendMessage(int messageId, const Message& message);
+  [[gnu::noinline]] void sendMessage(int messageId, const Message& message);
   void sendAction(NetAction action, int messageId = 0, std::string body = {});
   void connect();
   void setup_login_server(const std::string& address, int port) {

@@ -10,6 +10,8 @@ class Label;
 namespace client {
 
 // The outlets and callbacks that a view wants of its layout; the names are shared with the layout file.
+// `addProperty` and `addFunc` are the older names of `outlet` and `on`; converted views and every popup bind
+// with engine::LayoutBinding itself (see ModalPopup), and these go once nothing calls them.
 //
 //   ccbRegisterPkg pkg(*this, "ShopCCB");
 //   pkg.addProperty("labelPrice", _price).addFunc("buyHandler", this, &ShopView::buy);

@@ -22,6 +22,8 @@ public:
   virtual ControllerType getCurrentControllerType() const = 0;
   virtual void setCurrentControllerType(ControllerType kind) = 0;
   bool isOn(ControllerType kind) const { return getCurrentControllerType() == kind; }
+  // Leaves the current screen for the one the back stack gives.
+  virtual void goBack() = 0;
 
 private:
   virtual bool open(ControllerType kind, const std::any& route) = 0;

@@ -10,4 +10,13 @@ void Prompts::floatGains(const std::vector<GainedItem>& gains) {
   for (int i = 0; i < std::ssize(gains); ++i) floatGain(gains[i], -kLineHeight * (i + 1), kInterval * i);
 }
 
+int Prompts::holdSpinner() {
+  showLoading();
+  return ++_lastHold;
+}
+
+void Prompts::releaseSpinner(int hold) {
+  if (hold != 0 && hold == _lastHold) hideLoading();
+}
+
 }  // namespace client

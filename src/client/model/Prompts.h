@@ -64,12 +64,19 @@ public:
   // The request spinner, which blocks touches until it is hidden or times out.
   virtual void showLoading() = 0;
   virtual void hideLoading() = 0;
+  // The spinner of one request (see Request.h): it shows now, and releasing the hold takes it away unless
+  // another request has shown it since. Releasing 0 does nothing.
+  int holdSpinner();
+  void releaseSpinner(int hold);
   // Closes every overlay above the screen.
   virtual void closeOverlays() = 0;
 
   // Gives the effect's id, or 0 while effects are off.
   virtual int playSound(const std::string& file) = 0;
   virtual void stopSound(int id) = 0;
+
+private:
+  int _lastHold = 0;
 };
 
 inline Prompts& prompts() { return Prompts::Instance(); }

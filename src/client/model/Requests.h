@@ -5,9 +5,10 @@
 
 namespace client {
 
-// Sends a request that the player waits for. Its reply's handler hides the spinner.
+// The older road for a request that the player waits for: its reply's handler hides the spinner. New
+// requests are a model's, through Request.h, which also releases the spinner.
 template <class Request>
-void sendWithSpinner(const Request& request) {
+[[gnu::always_inline]] inline void sendWithSpinner(const Request& request) {
   prompts().showLoading();
   net().send(request);
 }

@@ -23,7 +23,17 @@ const LayoutBinding* LayoutBinding::findDocument(std::string_view name) const {
 
 bool LayoutBinding::deliver(std::string_view outlet, Node& node) const {
   const auto found = _outlets.find(outlet);
-  return found == _outlets.end() || found->second(node);
+  if (found == _outlets.end()) return true;
+  _delivered.emplace(outlet);
+  return found->second(node);
+}
+
+std::vector<std::string> LayoutBinding::undelivered() const {
+  std::vector<std::string> missing;
+  for (const auto& [name, field] : _outlets) {
+    if (!_delivered.contains(name)) missing.push_back(name);
+  }
+  return missing;
 }
 
 void LayoutBinding::deliver(Timelines& timelines) const {

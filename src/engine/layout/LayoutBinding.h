@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,15 @@ public:
   explicit LayoutBinding(base::Owner& owner, std::string name = {}) : _owner(owner), _name(std::move(name)) {}
 
   const std::string& name() const { return _name; }
+
+  // From now on, the load fails with the layout's file and line when an outlet asked for is not in it.
+  LayoutBinding& requireEveryOutlet() {
+    _requiresEveryOutlet = true;
+    return *this;
+  }
+  bool requiresEveryOutlet() const { return _requiresEveryOutlet; }
+  // The outlets asked for that no node of the layout has filled.
+  std::vector<std::string> undelivered() const;
 
   template <std::derived_from<Node> T>
   LayoutBinding& outlet(std::string name, T*& field) {
@@ -81,6 +91,8 @@ private:
   std::map<std::string, Handler, std::less<>> _handlers;
   Timelines** _timelines = nullptr;
   std::vector<LayoutBinding> _documents;
+  bool _requiresEveryOutlet = false;
+  mutable std::set<std::string, std::less<>> _delivered;
 };
 
 }  // namespace engine

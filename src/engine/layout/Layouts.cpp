@@ -16,7 +16,11 @@ Layouts::Layouts() = default;
 Layouts::~Layouts() = default;
 
 std::shared_ptr<Layout> Layouts::load(const std::string& file, const LayoutBinding& binding) {
-  return LayoutBuilder(binding, sharedStyles()).load(file);
+  auto layout = LayoutBuilder(binding, sharedStyles()).load(file);
+  if (binding.requiresEveryOutlet()) {
+    for (const auto& name : binding.undelivered()) parsed(file).fail("the layout has no outlet " + name);
+  }
+  return layout;
 }
 
 std::shared_ptr<Layout> Layouts::load(const std::string& file) {

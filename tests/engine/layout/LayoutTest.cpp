@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -78,6 +79,18 @@ TEST_F(EngineLayout, BindsWhatBothSidesNameAndToleratesTheRest) {
   owner.reset();
   stage.tap(*ok);
   EXPECT_EQ(events, "down ok ");
+}
+
+// A popup asks for all of its outlets: one that the layout lacks fails the load at the layout's place.
+TEST_F(EngineLayout, ABindingThatRequiresEveryOutletNamesTheFileOfOneThatIsMissing) {
+  Button* ok = nullptr;
+  Label* absent = nullptr;
+  binding.outlet("ok", ok).requireEveryOutlet();
+  const std::string xml = R"(<layout size="screen"><button style="red" outlet="ok"/></layout>)";
+  EXPECT_NO_THROW(load(xml));
+  binding.outlet("absent", absent);
+  EXPECT_THAT([&] { load(xml); }, ThrowsMessage<base::FileError>(
+                                      AllOf(HasSubstr("Test2.ccbi:1"), HasSubstr("no outlet absent"))));
 }
 
 TEST_F(EngineLayout, DocumentMembersGoOnlyToTheBindingOfTheirName) {

@@ -39,7 +39,8 @@ struct LaunchedJourney : support::Journey {
 struct CoreControllers : LaunchedJourney {
   CoreControllers() {
     factory.add<RestlessController, route::Bag>();
-    factory.add<QuietController, route::Mail, route::Battle>();
+    factory.add<QuietController, route::Mail>();
+    factory.add<QuietController, route::Battle>();
     story.clear();
   }
 

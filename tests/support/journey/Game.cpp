@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <thread>
 
 #include "base/Date.h"
 #include "base/Random.h"
 #include "client/app/Client.h"
 #include "client/config/GameInitConfig.h"
+#include "client/framework/Net.h"
 #include "engine/scene/Director.h"
 #include "shell/account/UserLogin.h"
 #include "shell/net/ServerConnection.h"
@@ -18,6 +21,18 @@ namespace support {
 namespace {
 
 constexpr int kMostFramesToSettle = 200;
+
+// The test build links each layer as a library of its own, so the library that holds the sending code
+// tells its layer. Screens live in the view library; models in theirs.
+constexpr std::string_view kScreenLibrary = "libclient_view";
+
+void refuseFromScreen(int messageId, const void* sender) {
+  Dl_info place{};
+  if (!dladdr(sender, &place) || !place.dli_fname) return;
+  if (std::string_view(place.dli_fname).find(kScreenLibrary) == std::string_view::npos) return;
+  ADD_FAILURE() << "A screen sent message " << messageId << " from "
+                << (place.dli_sname ? place.dli_sname : "unknown code") << "; requests belong to models";
+}
 
 }  // namespace
 
@@ -39,6 +54,8 @@ struct Game::Process {
   engine::Engine engine;
   shell::UserLogin accountCentre{{.exit = [] { engine::Director::Instance().quit(); }}};
   client::Client client{connection};
+  base::Owner watch;
+  const client::Net* watchedNet = nullptr;
 };
 
 Game::Game() {
@@ -54,6 +71,15 @@ Game::~Game() {
 void Game::open() {
   close();
   _process = std::make_unique<Process>(*this);
+}
+
+void Game::watchRequests() {
+  client::Net* net = client::Net::find();
+  if (!_process || !net || net == _process->watchedNet) return;
+  _process->watchedNet = net;
+  net->sent.connect(&_process->watch, [this](int messageId, const void* sender) {
+    if (refusesRequestsFromScreens) refuseFromScreen(messageId, sender);
+  });
 }
 
 void Game::launch() {
@@ -75,6 +101,7 @@ void Game::step(double seconds) {
   if (keepsRealTime) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   deviceTime.advance(seconds);
   server.tick(seconds);
+  watchRequests();
   Driver::step(seconds);
 }
 

@@ -68,6 +68,9 @@ public:
   base::DeviceTime deviceTime;
   // Each frame also waits for its time to pass on the wall clock, for a server that keeps that clock.
   bool keepsRealTime = false;
+  // While set, a message sent by the code of a screen (a view, a controller or a popup), rather than by a
+  // model, fails the test.
+  bool refusesRequestsFromScreens = false;
   StandinHost server;
 
 protected:
@@ -77,6 +80,9 @@ protected:
 
 private:
   struct Process;
+
+  // Hears the messages of the client's network layer, once it has one.
+  void watchRequests();
 
   TempFolder _folder;
   StandinHost::Account _account;

@@ -14,6 +14,7 @@ public:
   client::ControllerType current = client::ControllerType::HOME_CONTROLLER;
   std::vector<std::any> routes;
   bool refuses = false;  // The controller is created, but its screen will not be entered.
+  int backs = 0;
 
   // The last route, if it is of this type: `navigator.take<route::Shop>()->store`. All are then forgotten.
   template <class Route>
@@ -25,6 +26,7 @@ public:
 
   client::ControllerType getCurrentControllerType() const override { return current; }
   void setCurrentControllerType(client::ControllerType kind) override { current = kind; }
+  void goBack() override { ++backs; }
 
 private:
   bool open(client::ControllerType kind, const std::any& route) override {

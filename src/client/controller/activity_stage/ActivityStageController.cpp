@@ -1,5 +1,7 @@
 #include "client/controller/activity_stage/ActivityStageController.h"
 
+#include "client/controller/Screen.h"
+
 #include "client/model/Navigator.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
@@ -8,9 +10,11 @@
 
 namespace client {
 
+const ScreenDeclaration<ActivityStageController, route::ActivityStage> kActivityStageScreen{
+    {ViewType::activity_stage}};
+
 void ActivityStageController::enter(const route::ActivityStage& route) {
   BaseController::enter();
-  gameData().pushViewType(ViewType::activity_stage);
   ActivityStages::Instance().updateCheckPoints();
   const auto view = engine::make<ActivityStagesView>();
   view->setDelegate(this);

@@ -1,5 +1,7 @@
 #include "client/controller/battle/BattleController.h"
 
+#include "client/controller/Screen.h"
+
 #include "client/manager/ResManager.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/battle/Battle.h"
@@ -13,6 +15,8 @@
 #include "engine/core/Scheduler.h"
 
 namespace client {
+
+const ScreenDeclaration<BattleController, route::Battle> kBattleScreen;
 using namespace engine;
 namespace {
 

@@ -1,11 +1,15 @@
 #include "client/controller/home/HomeController.h"
 
+#include "client/controller/Screen.h"
+
 #include "client/model/Navigator.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/home/HomeView.h"
 #include "client/view/notice/NoticeView.h"
 
 namespace client {
+
+const ScreenDeclaration<HomeController, route::Home> kHomeScreen{{ViewType::home}};
 
 void HomeController::enter(const route::Home& route) {
   _panel = route.panel;

@@ -1,5 +1,7 @@
 #include "client/controller/login/LoginController.h"
 
+#include "client/controller/Screen.h"
+
 #include "client/framework/Net.h"
 #include "client/model/account/Account.h"
 #include "client/model/guide/Guide.h"
@@ -9,6 +11,8 @@
 #include "client/view/notice/NoticeView.h"
 
 namespace client {
+
+const ScreenDeclaration<LoginController, route::Login> kLoginScreen;
 
 void LoginController::enter(const route::Login& route) {
   BaseController::enter();

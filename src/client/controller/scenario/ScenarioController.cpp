@@ -1,5 +1,7 @@
 #include "client/controller/scenario/ScenarioController.h"
 
+#include "client/controller/Screen.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -18,6 +20,8 @@
 #include "client/view/scenario/ScenarioView.h"
 
 namespace client {
+
+const ScreenDeclaration<ScenarioController, route::Scenario> kScenarioScreen{{ViewType::scenario}};
 namespace {
 
 constexpr int kPopupZ = 100;

@@ -1,39 +1,12 @@
 #pragma once
 
-#include <optional>
-
-#include "base/Callback.h"
-#include "client/controller/BaseController.h"
+#include "client/controller/Screen.h"
 #include "client/model/Routes.h"
-#include "schema/Messages.h"
+#include "client/view/system/SystemView.h"
 
 namespace client {
 
-// Shows the system screen, stores its switches, and binds a guest's account.
-class SystemController : public BaseController {
-public:
-  void enter(const route::System&);
-  void exit() override;
-
-  // Each gives the switch's new state.
-  bool toggleSound();
-  bool toggleMusic();
-
-  // The server takes the name first, and then the password.
-  void bindAccount(std::string name, std::string password, base::Callback<void()> onBound);
-
-private:
-  struct Binding {
-    std::string name;
-    std::string password;
-    base::Callback<void()> onBound;
-  };
-
-  void onUserNameResult(const proto::PlayerChangeUserNameResult& reply);
-  void onPasswordResult(const proto::PlayerChangePasswardResult& reply);
-  void endBinding(const std::string& message);
-
-  std::optional<Binding> _binding;
-};
+// Shows the system screen. Its switches, gift codes, binding and sharing are the view's and the models'.
+using SystemController = ScreenController<SystemView, route::System>;
 
 }  // namespace client

@@ -5,7 +5,10 @@
 #include "client/config/AllConfig.h"
 #include "client/model/activity/ActivityIds.h"
 #include "client/model/hub/Drops.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
 #include "config/activity.pb.h"
+#include "protocol/draw.pb.h"
 #include "protocol/draw_state.pb.h"
 
 namespace client {
@@ -14,6 +17,22 @@ namespace {
 constexpr int kDays = 7;
 
 }  // namespace
+
+DaySurprise::DaySurprise() : _claim(this, &DaySurprise::onClaimed, Request<Reply>::Wait::None) {}
+
+void DaySurprise::claim() {
+  if (!_record) return;
+  proto::QueryDrawCardRebateC2S request;
+  request.set_id(_record->rebateId);
+  _claim.send(request);
+}
+
+void DaySurprise::onClaimed(const Reply& reply) {
+  _gained.clear();
+  if (reply.error() != reply.NO_ERROR_CODE) return;
+  _gained = package().getGainedItemsExt(reply.client());
+  package().parseClientSyncMsg(reply.client());
+}
 
 void DaySurprise::setDaySurpriseRebateData(const proto::DrawCardRebateList& records) {
   for (const proto::DrawCardRebate& record : records.list()) {

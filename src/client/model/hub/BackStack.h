@@ -29,6 +29,8 @@ public:
   void push(ViewType type, ViewData data);
   // The screen to go back to, which becomes the current one; home when there is none.
   Entry pop();
+  // The screen recorded last; home when there is none.
+  Entry last() const { return _entries.empty() ? Entry{} : _entries.back(); }
   void reset() { _entries.clear(); }
 
 private:

@@ -58,6 +58,7 @@ public:
 
   void pushViewType(ViewType type, ViewData data = {}) { _backStack.push(type, data); }
   BackStack::Entry popViewType() { return _backStack.pop(); }
+  BackStack::Entry lastViewType() const { return _backStack.last(); }
   void resetViewType() { _backStack.reset(); }
   // The back action of every screen.
   void gotoPreView();

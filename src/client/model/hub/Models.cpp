@@ -3,6 +3,7 @@
 #include "client/model/account/AccountProviders.h"
 #include "client/model/achievement/Achievement.h"
 #include "client/model/activity/Activity.h"
+#include "client/model/activity/FestivalGift.h"
 #include "client/model/activity_stage/ActivityStages.h"
 #include "client/model/arena/Arena.h"
 #include "client/model/battle/BattleReportShare.h"
@@ -22,11 +23,15 @@
 #include "client/model/mining/Mining.h"
 #include "client/model/notice/Notice.h"
 #include "client/model/package/SyncKeeper.h"
+#include "client/model/player/AvatarChange.h"
 #include "client/model/quest/Quest.h"
 #include "client/model/rank_match/PvpRankMatch.h"
 #include "client/model/recharge/Pay.h"
 #include "client/model/scenario/Scenario.h"
 #include "client/model/shop/Shop.h"
+#include "client/model/system/AccountBinding.h"
+#include "client/model/system/AwardCode.h"
+#include "client/model/system/WechatShare.h"
 #include "client/model/talent/Talent.h"
 #include "client/model/talent/TalentData.h"
 #include "client/model/tower/Bable.h"
@@ -43,6 +48,7 @@ Models::Models() {
   make<MailBox, Liveness, ActivityStages, TalentData, Activity>();
   make<Arena, EquipmentReinforce, Achievement, Guild, Chat, BattleReportShare>();
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();
+  make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange>();
 }
 
 Models::~Models() {

@@ -85,6 +85,8 @@ void Talent::timer_update() {
   _levelUps.dispatchSoon();
 }
 
+void Talent::collectPoints() { net().send(proto::TalentGetPointC2S{}); }
+
 void Talent::onGetPointResult(const proto::TalentGetPointResultS2C& reply) {
   if (reply.error() == TalentError::NO_PRODUCE_POINT) {
     const bool isBankFull = player().getTalentBankPoints() >= player().getTalentBankMaxPoint();

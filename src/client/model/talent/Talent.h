@@ -33,6 +33,9 @@ public:
   static std::optional<TalentProduct> getCurrentProduct() { return TalentProduction::current(); }
   bool hasAnyoneCanUpdate() const;
 
+  // Collects the points that the bank has made; TALENT_GETPOINT tells what came. No spinner: the city goes
+  // on.
+  void collectPoints();
   // Tells the listeners how the level-ups stand: at once, or a moment later.
   void RecallTimer(bool immediately = false);
   void clearTimer() { _levelUps.cancelFinishes(); }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include "base/Callback.h"
+#include "base/Signal.h"
 #include "base/Weak.h"
 #include "engine/scene/Layer.h"
 
@@ -10,6 +14,20 @@ namespace client {
 class BaseView : public engine::Layer {
 public:
   explicit BaseView(std::string name = {});
+
+  // How a view hears a model: `listen(giftCode().redeemed(), &GiftCodePopup::onRedeemed)`. It hears only
+  // while it is on screen, and never after it has gone.
+  template <class... Args, class Function>
+  void listen(base::Signal<Args...>& signal, Function function) {
+    signal.connect(this,
+                   [this, heard = base::Callback<void(Args...)>(this, std::move(function))](Args... args) {
+                     if (isOnStage()) heard(args...);
+                   });
+  }
+  template <class... Args, class View, class... Parameters>
+  void listen(base::Signal<Args...>& signal, void (View::*method)(Parameters...)) {
+    listen(signal, std::bind_front(method, static_cast<View*>(this)));
+  }
 
 private:
   void dropCallbacks();

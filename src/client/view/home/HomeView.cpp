@@ -82,7 +82,6 @@ void HomeView::onEnter() {
   _entryMask->setName("homeEntryMask");
   scheduleOnce(kEntrySeconds, [this] { finishEntry(); });
   HomeTop* header = add<HomeTop>();
-  gameData().pushViewType(ViewType::home);
   home_icons::enter(_parts->layout);
   _parts->scenery.playBgAnimEffect();
   _parts->talentAward.enter(*header);

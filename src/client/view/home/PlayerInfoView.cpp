@@ -2,12 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "base/Log.h"
 #include "base/Saturating.h"
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
-#include "client/framework/Net.h"
 #include "client/helper/TimeText.h"
 #include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
@@ -17,6 +15,7 @@
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Avatar.h"
+#include "client/model/player/AvatarChange.h"
 #include "client/model/player/Player.h"
 #include "client/view/home/AvatarPicker.h"
 #include "client/view/home/HomeTop.h"
@@ -84,7 +83,7 @@ PlayerInfoView::PlayerInfoView() : ModalPopup("PlayerInfoView", kPriority) {
       .addFunc("makeSureHandler", this, &PlayerInfoView::makeSureHandler)
       .addFunc("cancelHandler", this, &PlayerInfoView::cancelHandler);
   _page = &loadPanel("PlayerInfoView.ccbi", pkg);
-  net().registMsgCallback(this, &PlayerInfoView::onChangeAvatarResult);
+  listen(avatarChange().changed(), &PlayerInfoView::onAvatarChanged);
   showHead(findAvatarPicture(player().getAvatar()));
   updateWithPlayer(player());
   for (Countdown& countdown : _countdowns) {
@@ -173,18 +172,14 @@ void PlayerInfoView::goToSelectPicHandler() {
 void PlayerInfoView::makeSureHandler() {
   showPage(false);
   if (!_pendingPick) return;
-  proto::ChangeAvatar request;
-  request.set_avatar_id(_pendingPick->getUnitRoot());
-  net().send(request);
+  avatarChange().change(_pendingPick->getUnitRoot());
 }
 
-void PlayerInfoView::onChangeAvatarResult(const proto::ChangeAvatarResult& reply) {
-  if (reply.state() != proto::ChangeAvatarResult::Ok)
-    return base::log::info("The avatar stays: {}", proto::ChangeAvatarResult::State_Name(reply.state()));
+void PlayerInfoView::onAvatarChanged(const proto::ChangeAvatarResult& reply) {
+  if (reply.state() != proto::ChangeAvatarResult::Ok) return;
   const CardPtr pick = std::exchange(_pendingPick, nullptr);
   if (!pick) return;
   showHead(pick->getUnitHeadPic());
-  player().setAvatar(pick->getUnitRoot());
   if (HomeTop* header = getDelegate()) header->setAvatar(pick->getUnitRoot());
 }
 

@@ -35,7 +35,7 @@ private:
   void showPage(bool isPicker);
   void goToSelectPicHandler();
   void makeSureHandler();
-  void onChangeAvatarResult(const proto::ChangeAvatarResult& reply);
+  void onAvatarChanged(const proto::ChangeAvatarResult& reply);
   void cancelHandler();
 
   static const Supply kSpirit;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "client/framework/Net.h"
 #include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/hub/Feature.h"
@@ -36,7 +35,7 @@ TalentAward::TalentAward(Layout& homeLayout)
   _icon = _place.addChild(ccbHelper::load("HomeView_TalentIcon.ccbi", pkg));
   // A hidden node takes no touch, so there is nothing to tap until points wait.
   LayerClick(*_award,
-             {.inside = [](Vec2) { net().send(proto::TalentGetPointC2S{}); }, .priority = kAwardPriority});
+             {.inside = [](Vec2) { Talent::Instance().collectPoints(); }, .priority = kAwardPriority});
 }
 
 void TalentAward::enter(HomeTop& header) {

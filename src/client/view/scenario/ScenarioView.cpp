@@ -90,7 +90,6 @@ ScenarioView::ScenarioView(base::Weak<ScenarioController> controller) : ViewWith
   Guide::Instance().removeGuideLayer();
   _entryMask = add<Mask>(MaskOptions{.opacity = kEntryMaskOpacity, .priority = kEntryMaskPriority});
   setDelegate(std::move(controller));
-  gameData().pushViewType(ViewType::scenario);
   setTitleTextureName("#scenario-image-paibian3.png");
   setHelpEnabled(false);
   loadControls();
@@ -153,11 +152,6 @@ void ScenarioView::initGuides() {
   setTouchPriorityWithin(*_btnNormal, kControlsPriority);
   if (getCurrentShowChapter()->isNewChapter()) return lookAtFirstFlag();
   _executeNewBird();
-}
-
-void ScenarioView::onBackHandler() {
-  ViewWithEave::onBackHandler();
-  gameData().gotoPreView();
 }
 
 void ScenarioView::onHelpHandler() {

@@ -42,7 +42,6 @@ public:
   bool getMapDragEnabled() const { return _isMapDragEnabled; }
   void setMapDragEnabled(bool isEnabled) { _isMapDragEnabled = isEnabled; }
 
-  void onBackHandler() override;
   void onHelpHandler() override;
   bool tabControlOnClick(int index) override;
 

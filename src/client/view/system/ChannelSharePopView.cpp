@@ -1,10 +1,10 @@
 #include "client/view/system/ChannelSharePopView.h"
 
 #include "client/config/AllConfig.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/player/Player.h"
 #include "client/view/system/ChannelShareView.h"
 #include "config/login.pb.h"
+#include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 
 namespace client {
@@ -35,11 +35,10 @@ ChannelSharePopView::ChannelSharePopView(Result result) : ModalPopup(kName, kPri
 }
 
 Layout& ChannelSharePopView::showPage(std::string_view page) {
-  ccbRegisterPkg pkg(*this, "ChannelSharePopViewCCB");
-  pkg.addFunc("onShareClick", this, &ChannelSharePopView::onShareClick);
-  Layout& layout = loadPanel("ChannelSharePopView.ccbi", pkg, "board");
+  LayoutBinding binding(*this);
+  binding.on("onShareClick", this, &ChannelSharePopView::onShareClick);
+  Layout& layout = loadLayout(binding, "board");
   layout.get(page).setVisible(true);
-  growIn();
   return layout;
 }
 

@@ -9,6 +9,7 @@ class ChannelShareView;
 // Offers to share for the day's reward, or tells what a share has brought.
 class ChannelSharePopView : public ModalPopup {
 public:
+  static constexpr int kLayer = scene_z::kScreen;
   struct Result {
     int64_t coin = 0;
   };

@@ -2,15 +2,12 @@
 
 #include "base/Files.h"
 #include "base/Random.h"
-#include "client/model/Requests.h"
-#include "client/model/hub/GameData.h"
-#include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
+#include "client/model/system/WechatShare.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/system/ChannelSharePopView.h"
 #include "engine/draw/Sprite.h"
 #include "engine/widget/TableView.h"
-#include "protocol/system.pb.h"
 #include "shell/device/Device.h"
 
 namespace client {
@@ -33,8 +30,8 @@ ChannelShareView::ChannelShareView(Size canvas) : BaseView("ChannelShareView") {
     banner.setPosition(canvas.width / 2, kCellSize.height / 2);
   };
   table->setSource(this, {.count = [] { return 1; }, .cellSize = kCellSize, .fill = fill});
-  table->cellTouched.connect(this, [this](TableCell&) { add<ChannelSharePopView>(*this); });
-  net().registMsgCallback(this, &ChannelShareView::onShareResult);
+  table->cellTouched.connect(this, [this](TableCell&) { ModalPopup::open<ChannelSharePopView>(*this); });
+  listen(wechatShare().reported(), &ChannelShareView::onReported);
 }
 
 void ChannelShareView::share() {
@@ -45,19 +42,12 @@ void ChannelShareView::share() {
 
 void ChannelShareView::onShareCallback() {
   shell::device().callIos(kBridge, "unregisterScriptHandler");
-  if (player().getIsWeiXinSharedDone() == 0) return sendWithSpinner(proto::ReqWechatShare());
-  add<ChannelSharePopView>(ChannelSharePopView::Result{});
+  if (player().getIsWeiXinSharedDone() == 0) return wechatShare().reportShared();
+  ModalPopup::open<ChannelSharePopView>(ChannelSharePopView::Result{});
 }
 
-void ChannelShareView::onShareResult(const proto::ReqWechatShareResult& reply) {
-  prompts().hideLoading();
-  const int64_t coinsBefore = player().getCoin();
-  if (reply.state() == reply.FistShare) {
-    prompts().floatGains(package().getGainedItemsExt(reply.client_sync()));
-    package().parseClientSyncMsg(reply.client_sync());
-  }
-  add<ChannelSharePopView>(
-      ChannelSharePopView::Result{std::max<int64_t>(player().getCoin() - coinsBefore, 0)});
+void ChannelShareView::onReported() {
+  ModalPopup::open<ChannelSharePopView>(ChannelSharePopView::Result{wechatShare().coinsGained()});
 }
 
 }  // namespace client

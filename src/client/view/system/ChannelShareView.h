@@ -1,7 +1,6 @@
 #pragma once
 
 #include "client/view/component/BaseView.h"
-#include "schema/Messages.h"
 
 namespace client {
 
@@ -15,7 +14,7 @@ public:
 
 private:
   void onShareCallback();
-  void onShareResult(const proto::ReqWechatShareResult& reply);
+  void onReported();
 };
 
 }  // namespace client

@@ -9,14 +9,15 @@ class EditBox;
 
 namespace client {
 
-// Redeems a gift code. A refusal leaves it open, with the code in place.
+// Redeems a gift code. A refusal leaves it open, with the code in place. It lies on the system screen.
 class SystemAwardCodeView : public ModalPopup {
 public:
+  static constexpr int kLayer = scene_z::kScreen;
+
   SystemAwardCodeView();
 
 private:
-  void okHandler();
-  void onResult(const proto::AwardCodeResultS2C& reply);
+  void onRedeemed(const proto::AwardCodeResultS2C& reply);
 
   engine::EditBox* _input = nullptr;
 };

@@ -1,9 +1,8 @@
 #include "client/view/system/SystemBindingView.h"
 
-#include "client/controller/system/SystemController.h"
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/account/AccountName.h"
+#include "client/model/system/AccountBinding.h"
 #include "client/view/system/SystemView.h"
 #include "engine/text/Label.h"
 #include "engine/widget/EditBox.h"
@@ -18,13 +17,13 @@ constexpr size_t kMaxPasswordBytes = 14;
 
 SystemBindingView::SystemBindingView(SystemView& screen) : ModalPopup("SystemBindingView") {
   setDelegate(&screen);
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperty("bindName", _name).addProperty("bindPassword", _password);
-  pkg.addProperty("bindRepetition", _repetition).addProperty("labelError", _labelError);
-  pkg.addFunc("okHandler", this, &SystemBindingView::okHandler);
-  pkg.addFunc("cancelHandler", this, &ModalPopup::close);
-  loadPanel("SystemPopUp.ccbi", pkg);
-  growIn();
+  engine::LayoutBinding binding(*this);
+  binding.outlet("bindName", _name).outlet("bindPassword", _password);
+  binding.outlet("bindRepetition", _repetition).outlet("labelError", _labelError);
+  binding.on("okHandler", this, &SystemBindingView::okHandler);
+  binding.on("cancelHandler", this, &ModalPopup::close);
+  loadLayout(binding);
+  listen(accountBinding().finished(), &SystemBindingView::onFinished);
 }
 
 std::string SystemBindingView::objection() const {
@@ -38,11 +37,13 @@ std::string SystemBindingView::objection() const {
 void SystemBindingView::okHandler() {
   _labelError->setText(objection());
   if (!_labelError->text().empty()) return;
-  const auto onBound = [this] {
-    getDelegate()->updateView();
-    close();
-  };
-  getDelegate()->getDelegate()->bindAccount(_name->text(), _password->text(), {this, onBound});
+  accountBinding().bind(_name->text(), _password->text());
+}
+
+void SystemBindingView::onFinished(const std::string&, bool isBound) {
+  if (!isBound) return;
+  if (SystemView* screen = getDelegate()) screen->updateView();
+  close();
 }
 
 }  // namespace client

@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "client/controller/system/SystemController.h"
 #include "client/framework/Localization.h"
 #include "client/helper/ccbHelper.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
+#include "client/model/Routes.h"
 #include "client/model/account/Account.h"
 #include "client/model/hub/GameData.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -17,11 +17,19 @@
 #include "client/view/system/SystemView.h"
 #include "engine/draw/Sprite.h"
 #include "shell/device/Device.h"
+#include "shell/store/KeyValueStore.h"
 
 namespace client {
 using namespace engine;
 using enum SettingsRow;
 namespace {
+
+// The switches outlive the session.
+void storeSwitch(const char* key, bool isOn) {
+  auto& store = shell::KeyValueStore::Instance();
+  store.setString(key, isOn ? "true" : "false");
+  store.flush();
+}
 
 constexpr int kNoticeBoardZ = 1000;
 constexpr char kGuestMark = '#';
@@ -96,9 +104,8 @@ void SystemSettingsListItem::showSwitch(bool isOn) {
 }
 
 void SystemSettingsListItem::flip(bool wantsOn) {
-  SystemController& controller = *getDelegate()->getDelegate();
-  if (_type == Music) controller.toggleMusic();
-  if (_type == SoundEffects) controller.toggleSound();
+  if (_type == Music) storeSwitch(SoundManager::kMusicKey, SoundManager::Instance().toggleMusic());
+  if (_type == SoundEffects) storeSwitch(SoundManager::kSoundKey, SoundManager::Instance().toggleSnd());
   if (_type == KeepAwake) keepAwake(wantsOn);
   showSwitch(isOn());
 }

@@ -1,8 +1,7 @@
 #include "client/view/system/SystemView.h"
 
 #include "client/config/GameInitConfig.h"
-#include "client/controller/system/SystemController.h"
-#include "client/model/Navigator.h"
+#include "client/view/component/popup/ModalPopup.h"
 #include "client/view/system/ChannelShareView.h"
 #include "client/view/system/SystemAwardCodeView.h"
 #include "client/view/system/SystemBindingView.h"
@@ -21,8 +20,7 @@ bool hasShareTab() {
 
 }  // namespace
 
-SystemView::SystemView(SystemController& controller) : ViewWithEave("SystemView") {
-  setDelegate(&controller);
+SystemView::SystemView() : ViewWithEave("SystemView") {
   setHelpEnabled(false);
   setTitleTextureName("#system-image-paibian.png");
   std::vector<TabItem> tabs;
@@ -38,11 +36,6 @@ bool SystemView::tabControlOnClick(int index) {
   return ViewWithEave::tabControlOnClick(index);
 }
 
-void SystemView::onBackHandler() {
-  ViewWithEave::onBackHandler();
-  navigator().go(route::Home{});
-}
-
 void SystemView::updateView() {
   if (_panel) _panel->removeFromParent();
   if (hasShareTab() && _tabIndex == 0) {
@@ -52,8 +45,8 @@ void SystemView::updateView() {
   }
 }
 
-void SystemView::popupAwardCode() { add<SystemAwardCodeView>(); }
+void SystemView::popupAwardCode() { ModalPopup::open<SystemAwardCodeView>(); }
 
-void SystemView::popupBinding() { add<SystemBindingView>(*this); }
+void SystemView::popupBinding() { ModalPopup::open<SystemBindingView>(*this); }
 
 }  // namespace client

@@ -4,15 +4,13 @@
 
 namespace client {
 
-class SystemController;
-
-// The system screen: the settings and, in builds that have it, the sharing.
-class SystemView : public ViewWithEave, public WithDelegate<SystemController> {
+// The system screen: the settings and, in builds that have it, the sharing. Its back button leads to the
+// screen before, as on every screen.
+class SystemView : public ViewWithEave {
 public:
-  explicit SystemView(SystemController& controller);
+  SystemView();
 
   bool tabControlOnClick(int index) override;
-  void onBackHandler() override;
   // Builds the current tab's panel anew.
   void updateView();
   void popupAwardCode();

@@ -30,7 +30,10 @@ ViewWithEave::ViewWithEave(std::string name) : BaseView(std::move(name)) {
   });
 }
 
-void ViewWithEave::onBackHandler() { _playSnd(SFX_CLICK_BACK); }
+void ViewWithEave::onBackHandler() {
+  _playSnd(SFX_CLICK_BACK);
+  navigator().goBack();
+}
 
 void ViewWithEave::onHelpHandler() { _playSnd(SFX_CLICK); }
 

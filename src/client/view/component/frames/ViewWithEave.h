@@ -11,7 +11,7 @@ class ViewWithEave : public BaseView, public EaveDelegate, public TabControlDele
 public:
   explicit ViewWithEave(std::string name = "ViewWithEave");
 
-  // Also the back key.
+  // Also the back key. Leads where the back stack says (navigator().goBack()).
   void onBackHandler() override;
   void onHelpHandler() override;
   bool tabControlOnClick(int index) override;

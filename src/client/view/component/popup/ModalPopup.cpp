@@ -1,8 +1,10 @@
 #include "client/view/component/popup/ModalPopup.h"
 
 #include "client/helper/ccbHelper.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Easing.h"
+#include "engine/layout/Layouts.h"
 #include "engine/widget/Widget.h"
 
 namespace client {
@@ -57,6 +59,23 @@ Layout& ModalPopup::loadPanel(const std::string& file, const ccbRegisterPkg& pkg
   setTouchPriorityWithin(layout, touchPriority());
   if (!board.empty()) setBoard(layout.get(board));
   return layout;
+}
+
+engine::Layout& ModalPopup::loadLayout(LayoutBinding& binding, std::string_view board) {
+  Layout& layout =
+      *_content->addChild(Layouts::Instance().load(name() + ".ccbi", binding.requireEveryOutlet()));
+  setTouchPriorityWithin(layout, touchPriority());
+  if (!board.empty()) setBoard(layout.get(board));
+  return layout;
+}
+
+void ModalPopup::attach(const std::shared_ptr<ModalPopup>& popup, int layer) {
+  Node* screen = runningScene().getCurrentView();
+  if (layer == scene_z::kScreen && screen) {
+    screen->addChild(popup);
+  } else {
+    runningScene().addChildView(popup, layer);
+  }
 }
 
 void ModalPopup::letTouchesPass() { _listener.setEnabled(false); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "client/view/component/BaseView.h"
+#include "client/view/component/scene/SceneZ.h"
+#include "engine/layout/LayoutBinding.h"
 
 namespace engine {
 class Layout;
@@ -12,17 +14,29 @@ namespace client {
 class ccbRegisterPkg;
 
 // The base of every popup: a panel over a dimmed screen, which takes all touches and closes on a tap beside
-// the panel. The layout holds the panel alone, without a backdrop or priorities.
+// the panel. The layout holds the panel alone, without a backdrop or priorities, and is named after the
+// class. A popup is opened with `ModalPopup::open<GiftPopup>(arguments)`:
 //
 //   GiftPopup::GiftPopup() : ModalPopup("GiftPopup") {
-//     ccbRegisterPkg pkg(*this);
-//     pkg.addFunc("closeHandler", this, &ModalPopup::close);
-//     loadPanel("GiftPopup.ccbi", pkg, "board");
-//     growIn();
+//     engine::LayoutBinding binding(*this);
+//     binding.outlet("labelCount", _count).on("closeHandler", this, &ModalPopup::close);
+//     loadLayout(binding, "board");  // GiftPopup.ccbi
 //   }
 class ModalPopup : public BaseView {
 public:
   static constexpr int PRIORITY = -300;
+  // Where `open` puts a popup of this class; a class may name another layer of the scene.
+  static constexpr int kLayer = scene_z::kOverlays;
+
+  // The one way to open a popup. At `scene_z::kScreen` it lies on the current screen, beneath the bars,
+  // and leaves with it; at any other layer it lies in the scene above the bars. It grows in.
+  template <class Popup, class... Args>
+  static Popup& open(Args&&... args) {
+    auto popup = engine::make<Popup>(std::forward<Args>(args)...);
+    attach(popup, Popup::kLayer);
+    popup->growIn();
+    return *popup;
+  }
   static constexpr float kHalfSize = 0.5f;
   static constexpr float kFifthSize = 0.2f;
 
@@ -40,6 +54,9 @@ public:
 protected:
   explicit ModalPopup(std::string name, int priority = PRIORITY);
 
+  // Adds the layout named after the popup ("GiftPopup.ccbi") to `content()`, as `loadPanel` does. An outlet
+  // that the binding asks for and the layout lacks fails the load with the layout's file and line.
+  engine::Layout& loadLayout(engine::LayoutBinding& binding, std::string_view board = {});
   // Adds the layout to `content()` and gives its widgets the popup's priority. A tap is outside when it
   // misses the node named `board`; without one, no tap is.
   engine::Layout& loadPanel(const std::string& file, const ccbRegisterPkg& pkg, std::string_view board = {});
@@ -53,6 +70,7 @@ protected:
   virtual void onOutsideTap() { close(); }
 
 private:
+  static void attach(const std::shared_ptr<ModalPopup>& popup, int layer);
   bool isOutside(engine::Vec2 point) const;
 
   engine::Node* _mask = nullptr;

@@ -4,8 +4,6 @@
 #include "client/helper/ccbHelper.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Prompts.h"
-#include "client/model/hub/GameData.h"
-#include "client/model/package/Package.h"
 #include "client/view/component/toast/Toast.h"
 #include "client/view/home/popup/Festoon.h"
 #include "engine/draw/Sprite.h"
@@ -61,10 +59,9 @@ void DayGiftPopup::showItemList(std::vector<RewardList> days) {
                                    }});
 }
 
-void DayGiftPopup::receive(const proto::ClientSync& gift) {
-  floatGains(package().getGainedItemsExt(gift));
+void DayGiftPopup::showGained(const GainedItems& gains) {
+  floatGains(gains);
   _playSnd(SFX_ITEM_ACQUIRED);
-  package().parseClientSyncMsg(gift);
   // A request names no day, so after two quick taps the granted day is not the one last asked for.
   _tableView->reloadData();
 }

@@ -6,9 +6,6 @@
 namespace engine {
 class TableView;
 }
-namespace Trelvonic::Protocol {
-class ClientSync;
-}
 
 namespace client {
 
@@ -20,8 +17,8 @@ protected:
   void showItemList(std::vector<RewardList> days);
   const RewardList& giftOf(int index) const { return _bonusArray.at(index); }
   engine::TableView& tableView() const { return *_tableView; }
-  // Floats the gains, applies them and stamps the row.
-  void receive(const proto::ClientSync& gift);
+  // Floats gains that a model has applied, and stamps the row.
+  void showGained(const GainedItems& gains);
   static void refuse(const std::string& reason);
 
 private:

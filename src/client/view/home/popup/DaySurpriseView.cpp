@@ -1,7 +1,6 @@
 #include "client/view/home/popup/DaySurpriseView.h"
 
 #include "client/framework/Localization.h"
-#include "client/framework/Net.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/activity/DaySurprise.h"
 #include "protocol/draw.pb.h"
@@ -14,7 +13,7 @@ DaySurprise& surprise() { return Activity::Instance().daySurprise(); }
 }  // namespace
 
 DaySurpriseView::DaySurpriseView() : DayGiftPopup("DaySurpriseView", "img/activity/day_surprise_banner.png") {
-  net().registMsgCallback(this, &DaySurpriseView::fetchBonusResutl);
+  listen(surprise().claimed(), &DaySurpriseView::onClaimed);
   showItemList(surprise().getDaySurpriseBonus());
 }
 
@@ -29,13 +28,11 @@ void DaySurpriseView::fetchBonus(int index) {
   const auto& record = surprise().getDaySurpriseRebateData();
   if (!record) return;
   if (record->currentDrawCount < index) return refuse(_tr("fetch fron bonus firstly"));
-  proto::QueryDrawCardRebateC2S request;
-  request.set_id(record->rebateId);
-  net().send(request);
+  surprise().claim();
 }
 
-void DaySurpriseView::fetchBonusResutl(const proto::QueryDrawCardRebateResultS2C& reply) {
-  if (reply.error() == reply.NO_ERROR_CODE) return receive(reply.client());
+void DaySurpriseView::onClaimed(const proto::QueryDrawCardRebateResultS2C& reply) {
+  if (reply.error() == reply.NO_ERROR_CODE) return showGained(surprise().gained());
   refuse(reply.error() == reply.NO_REBATE ? _tr("has award") : _tr("get_award_faild"));
 }
 

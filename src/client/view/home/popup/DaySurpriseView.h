@@ -14,7 +14,7 @@ public:
 
 private:
   FetchState fetchStateOf(int index) const override;
-  void fetchBonusResutl(const proto::QueryDrawCardRebateResultS2C& reply);
+  void onClaimed(const proto::QueryDrawCardRebateResultS2C& reply);
 };
 
 }  // namespace client

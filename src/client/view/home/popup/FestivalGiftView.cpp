@@ -4,15 +4,14 @@
 
 #include "client/framework/Localization.h"
 #include "client/model/Navigator.h"
-#include "client/model/Requests.h"
 #include "client/model/Routes.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/activity/EventGifts.h"
+#include "client/model/activity/FestivalGift.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/popup/PopupView.h"
-#include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/widget/TableView.h"
 #include "protocol/home.pb.h"
 
@@ -25,7 +24,7 @@ constexpr int kCleanUpZ = 100;
 
 FestivalGiftView::FestivalGiftView()
     : DayGiftPopup("FestivalGiftView", "img/activity/festival_gift_banner.png") {
-  net().registMsgCallback(this, &FestivalGiftView::fetchBonusResutl);
+  listen(festivalGift().claimed(), &FestivalGiftView::onClaimed);
   FestivalGifts gifts = Activity::Instance().eventGifts().getFestivalGifBonus();
   if (!gifts.rowId) return;
   _dayIndex = ActivitySchedule::getCurrentActDayIndex(*gifts.rowId);
@@ -35,17 +34,13 @@ FestivalGiftView::FestivalGiftView()
     tableView().scrollToCell(std::clamp(_dayIndex - 1, 0, lastIndex));
 }
 
-void FestivalGiftView::onExit() {
-  if (auto* scene = base::Service<SceneWithTopBottom>::find()) scene->hideLoading();
-}
-
 FetchState FestivalGiftView::fetchStateOf(int index) const {
   if (index + 1 != _dayIndex) return FetchState::Locked;
   return player().getFestivalGiftFlag() > 0 ? FetchState::Claimed : FetchState::Claimable;
 }
 
 void FestivalGiftView::fetchBonus(int index) {
-  if (!checkDisplayPopToCleanBag(giftOf(index))) sendWithSpinner(proto::FestivalGiftQueryC2S());
+  if (!checkDisplayPopToCleanBag(giftOf(index))) festivalGift().claim();
 }
 
 bool FestivalGiftView::checkDisplayPopToCleanBag(const RewardList& rewards) {
@@ -69,11 +64,10 @@ bool FestivalGiftView::offerCleanUp(std::string text, Route bag) {
   return true;
 }
 
-void FestivalGiftView::fetchBonusResutl(const proto::FestivalGiftResultS2C& reply) {
+void FestivalGiftView::onClaimed(const proto::FestivalGiftResultS2C& reply) {
   using Reply = proto::FestivalGiftResultS2C;
-  prompts().hideLoading();
   switch (reply.error()) {
-    case Reply::NO_ERROR_CODE: return receive(reply.client());
+    case Reply::NO_ERROR_CODE: return showGained(festivalGift().gained());
     case Reply::NOT_OPEN: return refuse(_tr("act_not_open"));
     case Reply::HAS_GET_GIFT: return refuse(_tr("has award"));
     default: refuse(_tr("get_award_faild"));

@@ -13,12 +13,11 @@ public:
   void fetchBonus(int index) override;
 
 private:
-  void onExit() override;
   FetchState fetchStateOf(int index) const override;
   bool checkDisplayPopToCleanBag(const RewardList& rewards);
   template <class Route>
   bool offerCleanUp(std::string text, Route bag);
-  void fetchBonusResutl(const proto::FestivalGiftResultS2C& reply);
+  void onClaimed(const proto::FestivalGiftResultS2C& reply);
 
   int _dayIndex = 0;  // Today, from 1.
 };

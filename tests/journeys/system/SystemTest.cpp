@@ -1,88 +1,61 @@
 #include "client/config/AllConfig.h"
 #include "client/config/GameInitConfig.h"
+#include "client/framework/Net.h"
 #include "client/manager/SoundManager.h"
+#include "client/model/Navigator.h"
 #include "client/model/Routes.h"
-#include "client/view/system/SystemSettingsView.h"
-#include "client/view/system/SystemView.h"
 #include "config/login.pb.h"
 #include "config/player.pb.h"
 #include "engine/audio/Audio.h"
-#include "engine/widget/ScrollView.h"
-#include "journeys/login/LoginJourney.h"
+#include "journeys/system/SystemJourney.h"
 #include "protocol/system.pb.h"
 #include "standin/player/Player.h"
 
 namespace client {
 using namespace engine;
-using support::Game;
 using testing::Contains;
 using testing::HasSubstr;
 namespace {
 
-void openSystem(Game& game) {
-  game.advance(1);
-  runningScene().getDisplayContainer().removeAllChildren();
-  game.drag({540, 60}, {200, 60});
-  game.advance(1);
-  game.tap("bottomEntry6");
-  game.advance(0.5);
-}
-
-Node& inRow(Game& game, SettingsRow row, const char* name) {
-  return *game.node("settingsRow" + std::to_string(static_cast<int>(row))).find(name);
-}
-
-// Shows rows that no build lists.
-void showRows(Game& game, std::vector<SettingsRow> rows) {
-  SystemView& screen = *game.find<SystemView>();
-  screen.getListContainer().removeAllChildren();
-  screen.getListContainer().add<SystemSettingsView>(screen, std::move(rows));
-}
-
-void picture(Game& game, const std::string& name) {
-  game.advance(0.6);
-  game.picture("login/" + name);
-}
-
-TEST_F(LoginJourney, MusicSwitchedOffStaysOffAfterARestart) {
-  game.loginAs(players::fresh());
-  openSystem(game);
+TEST_F(SystemJourney, MusicSwitchedOffStaysOffAfterARestart) {
+  loginAs(players::fresh());
+  openSystem();
   EXPECT_TRUE(Audio::Instance().isMusicPlaying());
-  game.tap(inRow(game, SettingsRow::Music, "btnClose"));
+  game.tap(inRow(SettingsRow::Music, "btnClose"));
   EXPECT_FALSE(Audio::Instance().isMusicPlaying());
-  picture(game, "system");
+  picture("system");
 
   game.close();
-  game.loginAs(game.account());
-  openSystem(game);
+  loginAs(game.account());
+  openSystem();
   EXPECT_FALSE(Audio::Instance().isMusicPlaying());
   EXPECT_TRUE(SoundManager::Instance().isSoundOn());
-  game.tap(inRow(game, SettingsRow::Music, "btnOpen"));
+  game.tap(inRow(SettingsRow::Music, "btnOpen"));
   EXPECT_TRUE(Audio::Instance().isMusicPlaying());
-  game.tap(inRow(game, SettingsRow::Announcement, "btnChaKan"));
+  game.tap(inRow(SettingsRow::Announcement, "btnChaKan"));
   game.leaveNoticeBoard();
   game.tap("btnBack");
   EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
 }
 
-TEST_F(LoginJourney, ANoticeScrollsOverTheSystemScreenOnceTheCitysHintHasPassed) {
-  game.loginAs(players::fresh());
-  openSystem(game);
+TEST_F(SystemJourney, ANoticeScrollsOverTheSystemScreenOnceTheCitysHintHasPassed) {
+  loginAs(players::fresh());
+  openSystem();
   game.server.announce("新区「一飞冲天」今日开启！");
   game.waitForText("新区「一飞冲天」今日开启！");
   game.advance(4);
   game.picture("login/ticker");
 }
 
-TEST_F(LoginJourney, TheSettingsFollowThePlatform) {
+TEST_F(SystemJourney, TheSettingsFollowThePlatform) {
   using enum SettingsRow;
-  game.loginAs(players::fresh());
-  openSystem(game);
-  game.tap(inRow(game, KeepAwake, "btnOpen"));
+  loginAs(players::fresh());
+  openSystem();
+  game.tap(inRow(KeepAwake, "btnOpen"));
   EXPECT_FALSE(gameData().wakeLock().getWakeLockState());
   game.device.platform = shell::Platform::Android;
-  game.tap(inRow(game, KeepAwake, "btnOpen"));
-  game.tap(inRow(game, KeepAwake, "btnClose"));
+  game.tap(inRow(KeepAwake, "btnOpen"));
+  game.tap(inRow(KeepAwake, "btnClose"));
   EXPECT_THAT(game.device.calls, Contains(HasSubstr("WakeLock")).Times(2));
 
   game.device.platform = shell::Platform::IPad;
@@ -90,9 +63,9 @@ TEST_F(LoginJourney, TheSettingsFollowThePlatform) {
   EXPECT_THAT(SystemSettingsView::rowsOfThisBuild(), testing::ElementsAre(Announcement, SoundEffects, Music));
 }
 
-TEST_F(LoginJourney, AGiftCodePaysOnce) {
-  game.loginAs(players::fresh());
-  openSystem(game);
+TEST_F(SystemJourney, AGiftCodePaysOnce) {
+  loginAs(players::fresh());
+  openSystem();
   const int64_t gold = player().getMoney();
   const auto redeem = [this](const char* code) {
     if (!game.shows("SystemAwardCodeView")) game.tap("btnGetAward");
@@ -102,7 +75,7 @@ TEST_F(LoginJourney, AGiftCodePaysOnce) {
   };
   redeem("");
   EXPECT_EQ(game.server.countRequests<proto::AwardCodeC2S>(), 0);
-  picture(game, "gift-code");
+  picture("gift-code");
   redeem("WELC0ME");
   confirm("active_code_error", "gift-code-wrong");
   EXPECT_TRUE(game.showsText("WELC0ME"));
@@ -113,25 +86,13 @@ TEST_F(LoginJourney, AGiftCodePaysOnce) {
   confirm("active_code_used_twice");
   EXPECT_EQ(player().getMoney(), gold + 100);
 
+  // A reply with no word at all comes only from a faulty server.
   game.editPlayer([](standin::Player& player) { player.send(proto::AwardCodeResultS2C()); });
   confirm("exchange_fail");
 }
 
-TEST_F(LoginJourney, TheAgreementOpensFromTheRegistrationAgainAndAgain) {
-  reachLoginScreen();
-  game.tapText(_tr("login_register"));
-  for (int time = 0; time < 2; ++time) {
-    game.tap("bn_accept");
-    picture(game, "agreement");
-    auto& scroll = game.node<ScrollView>("documentScroll");
-    game.drag(scroll, {0, 200});
-    EXPECT_GT(scroll.offset().y, scroll.minOffset().y);
-    game.tap("btnCloseDocument");
-  }
-}
-
-TEST_F(LoginJourney, TheJapaneseBuildListsTheAgreementInHalves) {
-  game.loginAs(players::fresh());
+TEST_F(SystemJourney, TheJapaneseBuildListsTheAgreementInHalves) {
+  loginAs(players::fresh());
   cfg::CharacterInitDataConfig japanese;
   japanese.set_data(3);
   cfg::LoginConfig lateRow;
@@ -139,28 +100,31 @@ TEST_F(LoginJourney, TheJapaneseBuildListsTheAgreementInHalves) {
   lateRow.set_text("后半");
   AllConfig::Instance().findTable("characterinitdata")->put(static_cast<int>(InitData::Language), &japanese);
   AllConfig::Instance().findTable("login")->put(lateRow.id(), &lateRow);
-  openSystem(game);
-  game.tap(inRow(game, SettingsRow::AgreementFirstHalf, "btnChaKan"));
+  openSystem();
+  game.tap(inRow(SettingsRow::AgreementFirstHalf, "btnChaKan"));
   EXPECT_THAT(game.textOf("documentScroll"), testing::Not(HasSubstr("后半")));
   game.tap("btnCloseDocument");
-  game.tap(inRow(game, SettingsRow::AgreementSecondHalf, "btnChaKan"));
+  game.tap(inRow(SettingsRow::AgreementSecondHalf, "btnChaKan"));
   EXPECT_EQ(game.textOf("documentScroll"), "后半");
   game.close();
 }
 
-TEST_F(LoginJourney, AGuestBindsAnAccountThatThenLeadsToTheSamePlayer) {
+TEST_F(SystemJourney, AGuestBindsAnAccountThatThenLeadsToTheSamePlayer) {
   const auto rival = game.server.createAccount(players::fresh());
-  game.loginAs(players::fresh());
-  openSystem(game);
-  showRows(game, {SettingsRow::Account, SettingsRow::CustomerService});
+  loginAs(players::fresh());
+  openSystem();
+  showRows({SettingsRow::Account, SettingsRow::CustomerService});
   game.tap("btnChaKan");
-  picture(game, "contact");
+  picture("contact");
   game.tap("closeHandler");
+  game.refusesRequestsFromScreens = false;
   game.tap("btnExit");
   confirm("return_login_view?");
   game.advance(2);
   if (game.shows("LoginNoticeView")) game.leaveNoticeBoard();
 
+  // A guest is made without the login screen, which would take the new player into the intro, so the
+  // system screen is reached by its route.
   account().reset();
   account().setCentreName("");
   net().connect();
@@ -168,8 +132,9 @@ TEST_F(LoginJourney, AGuestBindsAnAccountThatThenLeadsToTheSamePlayer) {
   account().reqFastCreate();
   game.advance(1);
   const int64_t guest = player().getId();
+  game.refusesRequestsFromScreens = true;
   navigator().go(route::System{});
-  showRows(game, {SettingsRow::Account});
+  showRows({SettingsRow::Account});
   game.tap("btnBinding");
   game.advance(0.6);
   const auto bind = [this](const std::string& name, const char* password, const char* repetition) {
@@ -182,32 +147,32 @@ TEST_F(LoginJourney, AGuestBindsAnAccountThatThenLeadsToTheSamePlayer) {
   EXPECT_EQ(bind("liubei", "taoyuan", "taoyuan"), _tr("system_bind_bad_mail"));
   EXPECT_EQ(bind("liubei@shu.test", "short", "short"), _tr("system_bind_bad_password"));
   EXPECT_EQ(bind("liubei@shu.test", "taoyuan", "taoyuen"), _tr("psw_not_identical"));
-  picture(game, "system-binding");
+  picture("system-binding");
   bind(rival.name, "taoyuan", "taoyuan");
   confirm("login_error_msg_name_taken");
   bind("liubei@shu.test", "taoyuan", "taoyuan");
   confirm("account_binding_ok");
 
   game.close();
-  game.loginAs(support::StandinHost::Account{.name = "liubei@shu.test", .password = "taoyuan"});
+  loginAs(support::StandinHost::Account{.name = "liubei@shu.test", .password = "taoyuan"});
   EXPECT_EQ(player().getId(), guest);
 }
 
-TEST_F(LoginJourney, TheFirstShareOfADayIsRewarded) {
-  game.loginAs(players::fresh());
+TEST_F(SystemJourney, TheFirstShareOfADayIsRewarded) {
+  loginAs(players::fresh());
   game.device.platform = shell::Platform::Windows;
   settings().IOS_SHARE_ENABLED = true;
-  openSystem(game);
-  picture(game, "share");
+  openSystem();
+  picture("share");
   const int64_t coins = player().getCoin();
   for (const std::string result : {"share-rewarded", "share-thanks"}) {
     game.tap("shareBanner");
-    picture(game, "share-offer");
+    picture("share-offer");
     const int promised = std::stoi(game.textOf("lb_text_2"));
     game.tap("onShareClick");
     EXPECT_THAT(game.device.calls.back(), HasSubstr("sendPhotoContent(filePath=/"));
     game.device.iosHandler();
-    picture(game, result);
+    picture(result);
     EXPECT_EQ(game.shows("lb_text_5"), result == "share-thanks");
     EXPECT_EQ(player().getCoin(), coins + promised);
     game.tap("onShareClick");

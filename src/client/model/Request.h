@@ -1,0 +1,62 @@
+#pragma once
+
+#include <utility>
+
+#include "base/Callback.h"
+#include "base/Owner.h"
+#include "base/Signal.h"
+#include "client/framework/Net.h"
+#include "client/model/Prompts.h"
+
+namespace client {
+
+// Brings the client up to date with the client syncs of a successful reply, once, before its listeners hear
+// it. Whatever the model has applied itself is not applied again.
+void applySyncsOf(const schema::Message& reply);
+
+// One kind of request of a model, and the player waits for its answer. Sending shows the spinner; the
+// reply takes it away whatever its word, and so does the scene when it gives up. The reply then updates
+// the model, brings the client up to date, and reaches every listener in the order they connected:
+//
+//   GiftCode::GiftCode() : _redeem(this, &GiftCode::onRedeemed) {}
+//   void GiftCode::redeem(const std::string& code) { _redeem.send(request); }
+//   // in a view, which hears it only while it is on screen:
+//   listen(giftCode().redeemed(), &GiftCodePopup::onRedeemed);
+//
+// Only models own one: a journey fails when a view or a controller sends a message.
+template <class Reply>
+class Request : public base::Owner {
+public:
+  // Whether the player waits for the reply behind the spinner, or plays on.
+  enum class Wait { Spinner, None };
+
+  template <std::derived_from<base::Owner> Model, class Handler>
+  Request(Model* model, Handler onReply, Wait wait = Wait::Spinner)
+      : _onReply(model, std::move(onReply)), _wait(wait) {
+    net().registMsgCallback<Reply>(this, [this](const Reply& reply) { arrive(reply); });
+  }
+
+  template <class Message>
+  [[gnu::always_inline]] inline void send(const Message& message) {
+    if (_wait == Wait::Spinner) _spinner = prompts().holdSpinner();
+    net().send(message);
+  }
+  bool isWaiting() const { return _spinner != 0; }
+
+  base::Signal<const Reply&>& replied() { return _replied; }
+
+private:
+  void arrive(const Reply& reply) {
+    prompts().releaseSpinner(std::exchange(_spinner, 0));
+    _onReply(reply);
+    applySyncsOf(reply);
+    _replied.emit(reply);
+  }
+
+  base::Callback<void(const Reply&)> _onReply;
+  base::Signal<const Reply&> _replied;
+  Wait _wait;
+  int _spinner = 0;
+};
+
+}  // namespace client
