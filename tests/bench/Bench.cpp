@@ -109,9 +109,12 @@ protected:
   }
 
   static std::vector<std::function<void()>> entrances() {
-    return {[] { navigator().go(route::Scenario{}); }, [] { navigator().go(route::System{}); },
+    return {[] { navigator().go(route::Scenario{}); },
+            [] { navigator().go(route::System{}); },
             [] { navigator().go(route::ActivityStage{}); },
             [] { navigator().go(route::FormationEditor{proto::BATTLE_INDEX_PVP}); },
+            [] { navigator().go(route::Bag{}); },
+            [] { navigator().go(route::Collection{}); },
             [] { navigator().go(route::Home{}); }};
   }
 

@@ -4,6 +4,7 @@
 
 #include "client/model/collection/CollectionCard.h"
 #include "client/model/collection/Illustrated.h"
+#include "client/model/item/Props.h"
 #include "client/model/player/Player.h"
 #include "client/view/bag/BagView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -47,6 +48,16 @@ protected:
     game.advance(1);
     // The city's list of activities opens over it at each arrival.
     runningScene().getDisplayContainer().removeAllChildren();
+  }
+
+  // Turns the bottom menu to its end, where the collection is, and enters it (the entries count from 0).
+  void openCollection() {
+    game.advance(1);
+    runningScene().getDisplayContainer().removeAllChildren();
+    game.drag({540, 60}, {200, 60});
+    game.advance(1);
+    game.tap("bottomEntry5");
+    game.advance(0.5);
   }
 
   BagView& bag() const { return *game.find<BagView>(); }

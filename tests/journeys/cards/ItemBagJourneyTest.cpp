@@ -1,5 +1,7 @@
+#include "client/framework/Localization.h"
 #include "client/model/Navigator.h"
 #include "client/model/bag/BagPropsData.h"
+#include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/view/collection/CardIllustratedView.h"
 #include "client/view/collection/CollectionCardView.h"
@@ -22,21 +24,21 @@ TEST_F(CardScreensJourneyBags, ABoxOpensWithItsKeysAndABunSellsForCoins) {
   game.waitUntil([this] { return game.find<InputPopup>() != nullptr; }, 1, "the count popup");
   picture("bag-use-count");
   game.tap("maxCallback");
-  game.tap("inputCallback");
+  game.tap("menu_pop1");
   waitForReply();
   picture("bag-box-rewards");
   EXPECT_EQ(package().getPropsNumByConfigId(kBox), 1);
   EXPECT_EQ(package().getPropsNumByConfigId(kKey), 0);
-  game.tap("OkCallback");
+  game.tap("confirmMenu");
   game.advance(0.3);
 
   const int64_t coins = player().getCoin();
   highlight(kBun);
   game.tap("bn_sale");
   game.tap("maxCallback");
-  game.tap("inputCallback");
+  game.tap("menu_pop1");
   // Three stars ask once more.
-  game.tap("OkCallback");
+  game.tap("leftMenuItem");
   waitForReply();
   picture("bag-sold");
   EXPECT_EQ(package().getPropsNumByConfigId(kBun), 0);
@@ -57,7 +59,7 @@ TEST_F(CardScreensJourneyBags, TheNextLockedCellsAreBoughtOnTheLastPage) {
   game.tap("bagSlot" + std::to_string(open + 2));
   game.waitForText(_tr("open bag cell%{count}", {{"count", 2 * Package::getBagCellPrice(1)}}), 1);
   picture("bag-buy-cells");
-  game.tap("OkCallback");
+  game.tap("leftMenuItem");
   waitForReply();
   EXPECT_EQ(player().getMaxItemBagCount(), open + 2);
   EXPECT_EQ(game.serverPlayer().common().limit().max_item_bag_size(), open + 2);
@@ -88,8 +90,7 @@ TEST_F(CardScreensJourneyBags, AChipCombinesIntoAGeneralWhomTheBookThenShowsOwne
 
   game.tap("btnBack");
   game.advance(0.5);
-  game.tap("bottomEntry6");
-  game.advance(0.5);
+  openCollection();
   ASSERT_TRUE(navigator().isOn(ControllerType::CARD_ILLUSTRATED_CONTROLLER));
   picture("collection-generals");
   game.tap("collectionGrade" + std::to_string(general->getMaxGrade()));
@@ -108,8 +109,7 @@ TEST_F(CardScreensJourneyBags, AChipCombinesIntoAGeneralWhomTheBookThenShowsOwne
 
 TEST_F(CardScreensJourneyBags, TheEquipmentTabListsTheTopDesignsByKind) {
   loginWithThingsToUse();
-  game.tap("bottomEntry6");
-  game.advance(0.5);
+  openCollection();
   game.tap("tab2");
   game.advance(0.3);
   picture("collection-equipment");

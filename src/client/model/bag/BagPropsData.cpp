@@ -6,9 +6,11 @@
 #include "client/common/Clock.h"
 #include "client/common/Consts.h"
 #include "client/common/Strings.h"
+#include "client/config/AllConfig.h"
 #include "client/config/SoundFiles.h"
 #include "client/framework/Localization.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/item/Card.h"
 #include "client/model/item/Props.h"
 #include "client/model/package/ItemOrder.h"
 #include "client/model/package/Package.h"
@@ -35,9 +37,10 @@ constexpr int64_t kSecondsOfDay = 86400;
 constexpr int kCoinFloatIcon = 3059002;
 
 // Items that the bag does not use by themselves.
-constexpr int kUnusable[] = {iType_HuFu,     iType_BoxKey,     iType_SkillBook,          iType_HunShi,
-                             iType_JunLingZhuang, iType_Bable, iType_JinNang,          iType_GuaJiQuan,
-                             iType_Exchange, iType_ExpeditionMedicine, iType_ArenaMedicine, iType_JingjiMedicine};
+constexpr int kUnusable[] = {
+    iType_HuFu,          iType_BoxKey,        iType_SkillBook, iType_HunShi,   iType_JunLingZhuang,
+    iType_Bable,         iType_JinNang,       iType_GuaJiQuan, iType_Exchange, iType_ExpeditionMedicine,
+    iType_ArenaMedicine, iType_JingjiMedicine};
 // After using these the whole list is rebuilt, as what they give may stand anywhere in it.
 constexpr int kBoxes[] = {iType_Box, iType_ItemBox, iType_ItemBoxZorbit};
 
@@ -409,8 +412,9 @@ void BagPropsData::onFed(const FeedReply& reply) {
   }
   package().parseClientSyncMsg(reply.client_sync());
   const auto& cards = reply.client_sync().card();
-  const auto updated = std::ranges::find_if(
-      cards, [](const proto::ClientSync::CardChange& change) { return change.action() == proto::ClientSync::Update; });
+  const auto updated = std::ranges::find_if(cards, [](const proto::ClientSync::CardChange& change) {
+    return change.action() == proto::ClientSync::Update;
+  });
   if (updated == cards.end()) return base::log::warning("BagPropsData: a feed that updated no card");
   _cardFed.emit(updated->object().id());
 }

@@ -90,7 +90,8 @@ std::vector<Illustrated::General> Illustrated::getCardsByGradeAndCountry(int max
   });
 }
 
-std::vector<const CollectionEquipment*> Illustrated::getEquipmentsByGradeAndEquipEype(int rank, int type) const {
+std::vector<const CollectionEquipment*> Illustrated::getEquipmentsByGradeAndEquipEype(int rank,
+                                                                                      int type) const {
   std::vector<const CollectionEquipment*> kept;
   for (const auto& entry : _equipments | std::views::values) {
     if (entry.rank == rank && entry.type == type) kept.push_back(&entry);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/common/Consts.h"
+#include "client/config/AllConfig.h"
 #include "client/config/SoundFiles.h"
 #include "client/framework/Localization.h"
 #include "client/manager/GuideManager.h"
@@ -43,7 +44,7 @@ constexpr int kIconTag = 7;
 constexpr int kUseButtonGuide = 111001;
 constexpr int kExperienceItemGuide = 111024;
 constexpr int kSpecialBoxGuide = 111025;
-constexpr int kTopGrade = 5;
+constexpr int kTopItemGrade = 5;
 constexpr Color kNameColor{255, 234, 0};
 constexpr Color kEnough{32, 143, 0};
 constexpr Color kShort{201, 1, 1};
@@ -54,9 +55,10 @@ const std::vector<TabItem> kTabs = {{"#bn_daoju0.png", "#bn_daoju1.png"},
                                     {"#bn_hecheng0.png", "#bn_hecheng1.png"}};
 
 // Items whose use button is off, whatever their grade.
-constexpr int kNotUsable[] = {iType_HuFu,    iType_BoxKey,   iType_JinNang,           iType_Bable,
-                              iType_GuaJiQuan, iType_WuJin, iType_Exchange, iType_ExpeditionMedicine,
-                              iType_ArenaMedicine, iType_JingjiMedicine};
+constexpr int kNotUsable[] = {
+    iType_HuFu,          iType_BoxKey,        iType_JinNang,  iType_Bable,
+    iType_GuaJiQuan,     iType_WuJin,         iType_Exchange, iType_ExpeditionMedicine,
+    iType_ArenaMedicine, iType_JingjiMedicine};
 // Materials that have nothing to be combined into once they are of the top grade.
 constexpr int kMaterials[] = {iType_HunShi, iType_JunLingZhuang, iType_SkillBook, iType_XuanTie};
 
@@ -65,7 +67,7 @@ bool isOneOf(int type, std::span<const int> types) { return std::ranges::find(ty
 bool canBeUsed(const Props& item) {
   const int type = item.getItemType();
   if (isOneOf(type, kNotUsable)) return false;
-  return !(isOneOf(type, kMaterials) && item.getGrade() >= kTopGrade);
+  return !(isOneOf(type, kMaterials) && item.getGrade() >= kTopItemGrade);
 }
 
 PropsList listOf(int tab) {
@@ -104,10 +106,14 @@ BagView::BagView(const route::Bag& route) : ViewWithEave("BagView") {
 void BagView::bindLayout() {
   LayoutBinding binding(*this, "BagViewCCB");
   binding.requireEveryOutlet();
-  binding.outlet("node_listContainer", _listContainer).outlet("node_props", _props).outlet("node_merge", _merge);
+  binding.outlet("node_listContainer", _listContainer)
+      .outlet("node_props", _props)
+      .outlet("node_merge", _merge);
   binding.outlet("node_page", _pageNode).outlets("sprite_star{i}", _stars);
   binding.outlets("sprite_cailiao{i}", _materialSlots).outlets("label_cailiao{i}", _materialLabels);
-  binding.outlet("label_preSale", _preSale).outlet("label_preCost", _preCost).outlet("label_propsName", _name);
+  binding.outlet("label_preSale", _preSale)
+      .outlet("label_preCost", _preCost)
+      .outlet("label_propsName", _name);
   binding.outlet("label_sale", _salePrice).outlet("label_propDesc", _description);
   binding.outlet("label_mergeCost", _mergeCost).outlet("bn_merge", _mergeButton);
   binding.outlet("bn_sale", _saleButton).outlet("bn_use", _useButton);
@@ -117,7 +123,10 @@ void BagView::bindLayout() {
   binding.on("touchCailiao1", [this] { touchMaterial(0); });
   binding.on("touchCailiao2", [this] { touchMaterial(1); });
   binding.on("touchCailiao3", this, &BagView::touchTarget);
-  getListContainer().addChild(Layouts::Instance().load("BagView.ccbi", binding));
+  Node& canvas = getListContainer();
+  Node& layout = *canvas.addChild(Layouts::Instance().load("BagView.ccbi", binding));
+  layout.setPosition((canvas.size().width - layout.size().width) / 2,
+                     canvas.size().height - layout.size().height);
   _name->setColor(kNameColor);
   _name->setOutline(colors::kBlack, 2);
   _preSale->setText(_tr("sale"));
@@ -156,7 +165,8 @@ bool BagView::gotoView(int tab, std::optional<int> itemId) {
   reset();
   _dots->show(_pages, BagPageDots::pageAt(0, _listContainer->size().width, _pages));
   if (itemId) {
-    const auto same = std::ranges::find_if(_list, [&](const PropsPtr& item) { return item->getId() == *itemId; });
+    const auto same =
+        std::ranges::find_if(_list, [&](const PropsPtr& item) { return item->getId() == *itemId; });
     if (same != _list.end()) _highlight = static_cast<int>(same - _list.begin()) + 1;
   }
   showPropsList();
@@ -220,7 +230,8 @@ void BagView::fillPage(TableCell& cell, int page) {
 void BagView::drawSlot(Node& page, int slot) {
   const Size side = {page.size().width / kColumns, page.size().height / kRows};
   const int place = slot % kPageSlots;
-  const Vec2 centre = {side.width * (place % kColumns + 0.5f), page.size().height - side.height * (place / kColumns + 0.5f)};
+  const Vec2 centre = {side.width * (place % kColumns + 0.5f),
+                       page.size().height - side.height * (place / kColumns + 0.5f)};
   Node* shown = nullptr;
   if (slot < std::ssize(_list)) {
     const Props& item = *_list[slot];
@@ -241,7 +252,8 @@ void BagView::drawSlot(Node& page, int slot) {
   }
   shown->setPosition(centre);
   shown->setName("bagSlot" + std::to_string(slot + 1));
-  if (_tab == kItems && slot + 1 > player().getMaxItemBagCount()) page.add<Sprite>("#bag-suo.png")->setPosition(centre);
+  if (_tab == kItems && slot + 1 > player().getMaxItemBagCount())
+    page.add<Sprite>("#bag-suo.png")->setPosition(centre);
   if (slot + 1 == _highlight) page.add<Sprite>("#highlight-box.png")->setPosition(centre);
 }
 
@@ -320,9 +332,9 @@ void BagView::dispViewInfo(const Props& item) {
 
 void BagView::showStars(const Props& item) {
   const float right = _name->position().x + _name->getTextSize().width * _name->scaleX() + kStarGap;
-  for (int star = 1; star <= kTopGrade; ++star) {
+  for (int star = 1; star <= kTopItemGrade; ++star) {
     Sprite& dim = *_stars[star - 1];
-    Sprite& lit = *_stars[kTopGrade + star - 1];
+    Sprite& lit = *_stars[kTopItemGrade + star - 1];
     lit.setVisible(star <= item.getGrade());
     dim.setVisible(star > item.getGrade() && star <= item.getMaxGrade());
     const float x = right + star * dim.size().width * dim.scaleX();

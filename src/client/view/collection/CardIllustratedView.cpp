@@ -40,7 +40,7 @@ constexpr float kGradeFont = 22;
 constexpr std::array<std::pair<int, int>, 4> kCountryFaces = {
     {{3022008, 3022048}, {3022009, 3022049}, {3022007, 3022047}, {3022010, 3022050}}};
 const std::array<const char*, CardIllustratedView::kAllGrades> kGradeTexts = {
-    "collection_one_star",   "collection_two_stars", "collection_three_stars",
+    "collection_one_star",   "collection_two_stars",  "collection_three_stars",
     "collection_four_stars", "collection_five_stars", "collection_all"};
 const std::array<std::pair<const char*, const char*>, 3> kTypeFaces = {
     {{"#gallery_weapon_nor.png", "#gallery_weapon_sel.png"},
@@ -127,7 +127,8 @@ void CardIllustratedView::showTab(int index) {
   const bool isCards = index == 0;
   _cardFilters->setVisible(isCards);
   _equipmentFilters->setVisible(!isCards);
-  const float height = getListContainer().size().height - (isCards ? kCardFiltersHeight : kEquipmentFiltersHeight);
+  const float height =
+      getListContainer().size().height - (isCards ? kCardFiltersHeight : kEquipmentFiltersHeight);
   _list->setSize({_list->size().width, height});
   _kind = isCards ? IllustratedType::CARD : IllustratedType::EQUIPMENT;
   selectOnly(_countryButtons, _country);
@@ -178,7 +179,8 @@ void CardIllustratedView::showGenerals() {
 
 void CardIllustratedView::showEquipment() {
   std::vector<NodePtr> cells;
-  for (const CollectionEquipment* entry : book().getEquipmentsByGradeAndEquipEype(kTopEquipmentRank, _equipmentType)) {
+  for (const CollectionEquipment* entry :
+       book().getEquipmentsByGradeAndEquipEype(kTopEquipmentRank, _equipmentType)) {
     cells.push_back(make<CollectionEquipmentView>(*entry));
   }
   fill(std::move(cells), kEquipmentGap);

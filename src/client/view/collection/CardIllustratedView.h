@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class ScrollView;
+struct Touch;
 }  // namespace engine
 
 namespace client {
