@@ -5,8 +5,11 @@
 #include "client/model/package/Package.h"
 #include "client/view/collection/CardIllustratedView.h"
 #include "client/view/collection/CollectionCardView.h"
+#include "client/view/collection/CollectionEquipmentView.h"
+#include "client/view/component/card/EquipOrbitCard.h"
 #include "client/view/component/card/OrbitCard.h"
 #include "client/view/component/popup/InputPopup.h"
+#include "config/equipment.pb.h"
 #include "journeys/cards/BagsJourney.h"
 
 namespace client {
@@ -107,8 +110,13 @@ TEST_F(CardScreensJourneyBags, AChipCombinesIntoAGeneralWhomTheBookThenShowsOwne
   picture("collection-full-card");
 }
 
-TEST_F(CardScreensJourneyBags, TheEquipmentTabListsTheTopDesignsByKind) {
+TEST_F(CardScreensJourneyBags, TheEquipmentTabListsTheTopDesignsByKindAndOpensOwnedOnes) {
+  const auto* armour = schema::AllConfig::equipment().findIf(
+      [](const cfg::EquipmentConfig& row) { return row.equip_type() == 2 && row.equip_rank() == 4; });
+  ASSERT_NE(armour, nullptr);
   loginWithThingsToUse();
+  game.editPlayer([armour](standin::Player& player) { player.inventory().addEquipment(armour->id()); });
+  game.advance(1);
   openCollection();
   game.tap("tab2");
   game.advance(0.3);
@@ -117,6 +125,15 @@ TEST_F(CardScreensJourneyBags, TheEquipmentTabListsTheTopDesignsByKind) {
   game.advance(0.3);
   picture("collection-armour");
   EXPECT_EQ(game.find<CardIllustratedView>()->listKind(), CardIllustratedView::IllustratedType::EQUIPMENT);
+  const auto& cells = game.find<CardIllustratedView>()->cells();
+  const auto owned = std::ranges::find_if(cells, [](engine::Node* node) {
+    return static_cast<CollectionEquipmentView*>(node)->getData().hasOwned;
+  });
+  ASSERT_NE(owned, cells.end());
+  game.tap(**owned);
+  game.advance(0.6);
+  ASSERT_NE(game.find<EquipOrbitCard>(), nullptr);
+  picture("collection-equipment-card");
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ CollectionCardView::CollectionCardView(std::shared_ptr<CollectionCard> card) : _
   auto* head = add<CardHeadView>();
   head->setLvVisible(false);
   head->setCard(_card);
-  head->setPosition(0, kNameHeight);
+  // The head's parts are centred on its origin.
+  head->setPosition(head->getWidth() / 2, kNameHeight + head->getHeight() / 2);
   setSize({head->getWidth(), head->getHeight() + kNameHeight});
   setAnchor({0.5f, 0.5f});
 
