@@ -10,6 +10,7 @@
 #include "client/view/component/card/OrbitCard.h"
 #include "client/view/component/popup/InputPopup.h"
 #include "config/equipment.pb.h"
+#include "engine/widget/ScrollView.h"
 #include "journeys/cards/BagsJourney.h"
 
 namespace client {
@@ -134,6 +135,30 @@ TEST_F(CardScreensJourneyBags, TheEquipmentTabListsTheTopDesignsByKindAndOpensOw
   game.advance(0.6);
   ASSERT_NE(game.find<EquipOrbitCard>(), nullptr);
   picture("collection-equipment-card");
+}
+
+// A general scrolled up out of the list's window still has his box there: a tap on that spot opens nothing.
+// The list is made short, as no country has generals enough to scroll a list of the screen's height.
+TEST_F(CardScreensJourneyBags, ACellScrolledOutOfTheListCannotBeTapped) {
+  loginWithThingsToUse();
+  openCollection();
+  game.tap("collectionGrade" + std::to_string(CardIllustratedView::kAllGrades));
+  game.advance(0.3);
+  auto& screen = *game.find<CardIllustratedView>();
+  auto& list = game.node<engine::ScrollView>("collectionList");
+  list.setSize({list.size().width, 150});
+  game.drag(list, {0, 120});
+  game.advance(0.5);
+  const float aboveTheList = list.worldBounds().maxY() + 60;
+  const auto hidden = std::ranges::find_if(screen.cells(), [&](engine::Node* cell) {
+    const auto box = cell->worldBounds();
+    return box.y < aboveTheList && aboveTheList < box.maxY();
+  });
+  ASSERT_NE(hidden, screen.cells().end());
+  static_cast<CollectionCardView*>(*hidden)->getData()->setState(proto::CardPicture::HasMeeted);
+  game.tapAt({(*hidden)->worldBounds().center().x, aboveTheList});
+  game.advance(0.6);
+  EXPECT_EQ(game.find<OrbitCard>(), nullptr);
 }
 
 }  // namespace
