@@ -5,6 +5,10 @@
 #include "standin/activity/Meals.h"
 #include "standin/activity/Missions.h"
 #include "standin/activity/SignIn.h"
+#include "standin/bag/Combines.h"
+#include "standin/bag/ExperienceFeed.h"
+#include "standin/bag/ItemCells.h"
+#include "standin/bag/ItemSale.h"
 #include "standin/bag/ItemUse.h"
 #include "standin/battle/Formations.h"
 #include "standin/battle/Reviews.h"
@@ -45,6 +49,10 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<ItemUse>(game));
   features.push_back(std::make_unique<Sales>(game));
   features.push_back(std::make_unique<Dressing>(game));
+  features.push_back(std::make_unique<ItemSale>(game));
+  features.push_back(std::make_unique<ItemCells>(game));
+  features.push_back(std::make_unique<Combines>(game));
+  features.push_back(std::make_unique<ExperienceFeed>(game));
   features.push_back(std::make_unique<Formations>(game));
   features.push_back(std::make_unique<Reviews>(game));
   features.push_back(std::make_unique<StageFights>(game));

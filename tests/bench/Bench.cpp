@@ -60,6 +60,8 @@ protected:
             [] {
               navigator().go(route::PlayStates{1, true});
             },
+            [] { navigator().go(route::Bag{}); },
+            [] { navigator().go(route::Collection{}); },
             [] { navigator().go(route::Home{}); }};
   }
 

@@ -43,6 +43,9 @@ GOODS = [
     (21001003, "司马法", SKILL_BOOK, 3, "white-book", "研读后增加180点技能经验。", [3, 0, 180]),
     (21001004, "三略", SKILL_BOOK, 4, "book-cover", "研读后增加540点技能经验。", [3, 0, 540]),
     (21001005, "六韬", SKILL_BOOK, 5, "book-pile", "研读后增加1620点技能经验。", [3, 0, 1620]),
+    (20601001, "铜钥匙", 6, 2, "key", "打开铜锁宝箱的钥匙。", []),
+    (20701001, "铜锁宝箱", 7, 3, "locked-chest", "需用铜钥匙打开，内有铜钱、美酒和兵书。", []),
+    (21301001, "贵宾月卡", 13, 4, "star-medal", "使用后成为贵宾，为期30天；已是贵宾则顺延。", [0, 0, 30]),
 ]
 BOOKS_PER_BETTER_BOOK = 3
 # Every entry's picture, in the order of both lists.
@@ -62,10 +65,20 @@ def good(item_id, name, kind, grade, icon, text, bonus):
         "skill_cost": 5 * bonus[2] if kind == SKILL_BOOK else 0}
 
 
+# What a locked box holds, by box.
+BOX_DROPS = {20701001: (104010001, [[COIN, 0, 2000], [ITEM, 22401004, 2], [ITEM, 21001002, 1]])}
+
+
+def boxed(row):
+    drop = BOX_DROPS.get(row["id"])
+    return row | {"item_use": 20601001, "item_drop": drop[0]} if drop else row
+
+
 def tables():
     books = [entry[0] for entry in GOODS if entry[2] == SKILL_BOOK]
     return {
-        "item": [item(*entry) for entry in RESOURCES] + [good(*entry) for entry in GOODS],
+        "item": [item(*entry) for entry in RESOURCES] + [boxed(good(*entry)) for entry in GOODS],
+        "drop": [{"id": drop, "min_level": 1, "max_level": 100, "drop_data": rewards} for drop, rewards in BOX_DROPS.values()],
         "combinesummary": [{"id": book, "consume": [[ITEM, book, BOOKS_PER_BETTER_BOOK]], "target_type": ITEM,
                             "target_item": better, "count": 1} for book, better in zip(books, books[1:])],
     }

@@ -19,6 +19,22 @@ Reply::Error grantBonus(Player& player, const cfg::ItemConfig& item, int count) 
   return Reply::NO_ERROR_CODE;
 }
 
+// A box gives its drop once for every box opened; one without a drop gives its bonus.
+Reply::Error openBox(Player& player, const cfg::ItemConfig& item, int count) {
+  if (item.item_drop() <= 0) return grantBonus(player, item, count);
+  for (int opened = 0; opened < count; ++opened) player.treasury().grantDrop(item.item_drop());
+  return Reply::NO_ERROR_CODE;
+}
+
+// The bonus counts days, which follow on from those that are left.
+Reply::Error extendVip(Player& player, const cfg::ItemConfig& item, int count) {
+  if (item.bonus_size() != 3) return Reply::ERROR_ITEM;
+  auto& vip = *player.state().mutable_vip_state();
+  const int64_t from = std::max(vip.end_time(), player.game().clock().now());
+  vip.set_end_time(from + int64_t{item.bonus(2)} * count * base::kDay);
+  return Reply::NO_ERROR_CODE;
+}
+
 Reply::Error fillTalentBank(Player& player, const cfg::ItemConfig& item, int count) {
   const auto& bank = player.state().talent();
   const bool isFull =
@@ -47,13 +63,14 @@ Reply::Error protectFromRaids(Player& player, const cfg::ItemConfig& item, int c
 
 // By item type.
 const std::map<int, Effect> kEffects = {
-    {7, grantBonus},         // A locked box.
+    {7, openBox},            // A locked box.
     {8, grantBonus},         // Stamina.
     {9, grantBonus},         // Tokens.
     {12, grantBonus},        // A bank note.
-    {14, grantBonus},        // Boxes of items,
-    {15, grantBonus},        // of cards,
-    {16, grantBonus},        // and of equipment.
+    {13, extendVip},         // A VIP card.
+    {14, openBox},           // Boxes of items,
+    {15, openBox},           // of cards,
+    {16, openBox},           // and of equipment.
     {18, protectFromRaids},  // A truce sign.
     {21, fillTalentBank},    // Talent points.
     {25, grantBonus},        // A level's gift box.

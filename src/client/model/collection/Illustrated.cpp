@@ -80,4 +80,23 @@ std::vector<Illustrated::General> Illustrated::getCollectionCardsOwend() const {
                       [](const General& card) { return card->getState() == proto::CardPicture::HasOwned; });
 }
 
+std::vector<Illustrated::General> Illustrated::getCardsByCountry(int country) const {
+  return entriesWhere(_cards, [country](const General& card) { return card->getCountry() == country; });
+}
+
+std::vector<Illustrated::General> Illustrated::getCardsByGradeAndCountry(int maxGrade, int country) const {
+  return entriesWhere(_cards, [maxGrade, country](const General& card) {
+    return card->getCountry() == country && card->getMaxGrade() == maxGrade;
+  });
+}
+
+std::vector<const CollectionEquipment*> Illustrated::getEquipmentsByGradeAndEquipEype(int rank,
+                                                                                      int type) const {
+  std::vector<const CollectionEquipment*> kept;
+  for (const auto& entry : _equipments | std::views::values) {
+    if (entry.rank == rank && entry.type == type) kept.push_back(&entry);
+  }
+  return kept;
+}
+
 }  // namespace client

@@ -35,6 +35,10 @@ public:
   const CollectionEquipment* getEquipmentByEquipRoot(int equipRoot) const;
 
   std::vector<General> getCollectionCardsOwend() const;
+  // In no particular order.
+  std::vector<General> getCardsByCountry(int country) const;
+  std::vector<General> getCardsByGradeAndCountry(int maxGrade, int country) const;
+  std::vector<const CollectionEquipment*> getEquipmentsByGradeAndEquipEype(int rank, int type) const;
 
 private:
   void setState(const proto::CardPicture& page);

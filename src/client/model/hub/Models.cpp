@@ -6,6 +6,7 @@
 #include "client/model/activity/FestivalGift.h"
 #include "client/model/activity_stage/ActivityStages.h"
 #include "client/model/arena/Arena.h"
+#include "client/model/bag/BagPropsData.h"
 #include "client/model/battle/BattleReportShare.h"
 #include "client/model/card_bag/CardSales.h"
 #include "client/model/chat/Chat.h"
@@ -50,6 +51,7 @@ Models::Models() {
   make<Arena, EquipmentReinforce, Achievement, Guild, Chat, BattleReportShare>();
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();
   make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange, CardSales>();
+  make<BagPropsData>();
 }
 
 Models::~Models() {

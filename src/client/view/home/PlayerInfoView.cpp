@@ -1,4 +1,5 @@
 #include "client/view/home/PlayerInfoView.h"
+#include "base/Log.h"
 
 #include <fmt/format.h>
 

@@ -1,0 +1,165 @@
+#include "client/framework/Localization.h"
+#include "client/model/Navigator.h"
+#include "client/model/bag/BagPropsData.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
+#include "client/view/collection/CardIllustratedView.h"
+#include "client/view/collection/CollectionCardView.h"
+#include "client/view/collection/CollectionEquipmentView.h"
+#include "client/view/component/card/EquipOrbitCard.h"
+#include "client/view/component/card/OrbitCard.h"
+#include "client/view/component/popup/InputPopup.h"
+#include "config/equipment.pb.h"
+#include "engine/widget/ScrollView.h"
+#include "journeys/cards/BagsJourney.h"
+
+namespace client {
+namespace {
+
+TEST_F(CardScreensJourneyBags, ABoxOpensWithItsKeysAndABunSellsForCoins) {
+  loginWithThingsToUse();
+  game.tap("sprite_xingnang0");
+  game.advance(0.5);
+  ASSERT_TRUE(navigator().isOn(ControllerType::BAG_CONTROLLER));
+  picture("bag-items");
+
+  highlight(kBox);
+  game.tap("bn_use");
+  game.waitUntil([this] { return game.find<InputPopup>() != nullptr; }, 1, "the count popup");
+  picture("bag-use-count");
+  game.tap("maxCallback");
+  game.tap("menu_pop1");
+  waitForReply();
+  picture("bag-box-rewards");
+  EXPECT_EQ(package().getPropsNumByConfigId(kBox), 1);
+  EXPECT_EQ(package().getPropsNumByConfigId(kKey), 0);
+  game.tap("confirmMenu");
+  game.advance(0.3);
+
+  const int64_t coins = player().getCoin();
+  highlight(kBun);
+  game.tap("bn_sale");
+  game.tap("maxCallback");
+  game.tap("menu_pop1");
+  // Three stars ask once more.
+  game.tap("leftMenuItem");
+  waitForReply();
+  picture("bag-sold");
+  EXPECT_EQ(package().getPropsNumByConfigId(kBun), 0);
+  EXPECT_EQ(player().getCoin(), coins + 5 * schema::AllConfig::item().at(kBun).sell_price());
+  EXPECT_EQ(game.serverPlayer().common().coin(), player().getCoin());
+}
+
+TEST_F(CardScreensJourneyBags, TheNextLockedCellsAreBoughtOnTheLastPage) {
+  loginWithThingsToUse();
+  game.tap("sprite_xingnang0");
+  game.advance(0.5);
+  const int open = player().getMaxItemBagCount();
+  for (int page = 1; page <= open / BagView::kPageSlots; ++page) {
+    game.drag(game.node("bagGrid"), {-300, 0});
+    game.advance(0.4);
+  }
+  picture("bag-locked-cells");
+  game.tap("bagSlot" + std::to_string(open + 2));
+  game.waitForText(_tr("open bag cell%{count}", {{"count", 2 * Package::getBagCellPrice(1)}}), 1);
+  picture("bag-buy-cells");
+  game.tap("leftMenuItem");
+  waitForReply();
+  EXPECT_EQ(player().getMaxItemBagCount(), open + 2);
+  EXPECT_EQ(game.serverPlayer().common().limit().max_item_bag_size(), open + 2);
+  picture("bag-cells-bought");
+}
+
+TEST_F(CardScreensJourneyBags, AChipCombinesIntoAGeneralWhomTheBookThenShowsOwned) {
+  const auto& recipe = chipRecipe();
+  const int root = schema::AllConfig::unit().at(recipe.target_item()).unit_root();
+  loginWithThingsToUse();
+  game.tap("sprite_xingnang0");
+  game.advance(0.5);
+  game.tap("tab2");
+  game.advance(0.3);
+  picture("bag-card-chips");
+  highlight(recipe.id());
+  game.tap("bn_use");
+  game.advance(0.3);
+  EXPECT_EQ(bag().tab(), BagView::kCombine);
+  picture("bag-combine");
+  game.tap("bn_merge");
+  waitForReply();
+  picture("bag-combined");
+  EXPECT_EQ(package().getPropsNumByConfigId(recipe.id()), 0);
+  const auto general = player().getIllustratedInstance()->getCardByUnitRoot(root);
+  ASSERT_NE(general, nullptr);
+  EXPECT_EQ(general->getState(), proto::CardPicture::HasOwned);
+
+  game.tap("btnBack");
+  game.advance(0.5);
+  openCollection();
+  ASSERT_TRUE(navigator().isOn(ControllerType::CARD_ILLUSTRATED_CONTROLLER));
+  picture("collection-generals");
+  game.tap("collectionGrade" + std::to_string(general->getMaxGrade()));
+  game.advance(0.3);
+  picture("collection-grade");
+  const auto& cells = game.find<CardIllustratedView>()->cells();
+  const auto cell = std::ranges::find_if(cells, [&](engine::Node* node) {
+    return static_cast<CollectionCardView*>(node)->getData() == general;
+  });
+  ASSERT_NE(cell, cells.end());
+  game.tap(**cell);
+  game.advance(0.6);
+  ASSERT_NE(game.find<OrbitCard>(), nullptr);
+  picture("collection-full-card");
+}
+
+TEST_F(CardScreensJourneyBags, TheEquipmentTabListsTheTopDesignsByKindAndOpensOwnedOnes) {
+  const auto* armour = schema::AllConfig::equipment().findIf(
+      [](const cfg::EquipmentConfig& row) { return row.equip_type() == 2 && row.equip_rank() == 4; });
+  ASSERT_NE(armour, nullptr);
+  loginWithThingsToUse();
+  game.editPlayer([armour](standin::Player& player) { player.inventory().addEquipment(armour->id()); });
+  game.advance(1);
+  openCollection();
+  game.tap("tab2");
+  game.advance(0.3);
+  picture("collection-equipment");
+  game.tap("collectionType2");
+  game.advance(0.3);
+  picture("collection-armour");
+  EXPECT_EQ(game.find<CardIllustratedView>()->listKind(), CardIllustratedView::IllustratedType::EQUIPMENT);
+  const auto& cells = game.find<CardIllustratedView>()->cells();
+  const auto owned = std::ranges::find_if(cells, [](engine::Node* node) {
+    return static_cast<CollectionEquipmentView*>(node)->getData().hasOwned;
+  });
+  ASSERT_NE(owned, cells.end());
+  game.tap(**owned);
+  game.advance(0.6);
+  ASSERT_NE(game.find<EquipOrbitCard>(), nullptr);
+  picture("collection-equipment-card");
+}
+
+// A general scrolled up out of the list's window still has his box there: a tap on that spot opens nothing.
+// The list is made short, as no country has generals enough to scroll a list of the screen's height.
+TEST_F(CardScreensJourneyBags, ACellScrolledOutOfTheListCannotBeTapped) {
+  loginWithThingsToUse();
+  openCollection();
+  game.tap("collectionGrade" + std::to_string(CardIllustratedView::kAllGrades));
+  game.advance(0.3);
+  auto& screen = *game.find<CardIllustratedView>();
+  auto& list = game.node<engine::ScrollView>("collectionList");
+  list.setSize({list.size().width, 150});
+  game.drag(list, {0, 120});
+  game.advance(0.5);
+  const float aboveTheList = list.worldBounds().maxY() + 60;
+  const auto hidden = std::ranges::find_if(screen.cells(), [&](engine::Node* cell) {
+    const auto box = cell->worldBounds();
+    return box.y < aboveTheList && aboveTheList < box.maxY();
+  });
+  ASSERT_NE(hidden, screen.cells().end());
+  static_cast<CollectionCardView*>(*hidden)->getData()->setState(proto::CardPicture::HasMeeted);
+  game.tapAt({(*hidden)->worldBounds().center().x, aboveTheList});
+  game.advance(0.6);
+  EXPECT_EQ(game.find<OrbitCard>(), nullptr);
+}
+
+}  // namespace
+}  // namespace client
