@@ -1,6 +1,7 @@
 #include "client/model/hub/Models.h"
 
 #include "client/model/account/AccountProviders.h"
+#include "client/model/account/LoginNews.h"
 #include "client/model/achievement/Achievement.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/activity/FestivalGift.h"
@@ -18,7 +19,9 @@
 #include "client/model/home/Home.h"
 #include "client/model/hub/OnlineBonus.h"
 #include "client/model/hub/Rankings.h"
+#include "client/model/intro/Intro.h"
 #include "client/model/liveness/Liveness.h"
+#include "client/model/login/LoginEntry.h"
 #include "client/model/mail/MailBox.h"
 #include "client/model/mining/Mining.h"
 #include "client/model/notice/Notice.h"
@@ -49,6 +52,7 @@ Models::Models() {
   make<Arena, EquipmentReinforce, Achievement, Guild, Chat, BattleReportShare>();
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();
   make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange>();
+  make<LoginEntry, Intro, LoginNotices>();
 }
 
 Models::~Models() {
