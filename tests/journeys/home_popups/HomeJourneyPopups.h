@@ -17,6 +17,9 @@ class HomeJourneyPopups : public support::Journey {
 protected:
   static constexpr engine::Vec2 kOutside{4, 480};
 
+  // The ranking and the top rechargers' popups still send their own requests.
+  HomeJourneyPopups() { game.refusesRequestsFromScreens = false; }
+
   // The player's account is this many days old.
   void start(const players::Preset& preset = players::veteran(), int days = 0) {
     const auto account = game.server.createAccount(preset);

@@ -14,20 +14,17 @@
 
 namespace client {
 
-// The system screen, reached from the city by the bottom menu. From there on its views send nothing: a
-// request of theirs fails the journey. The login screen still sends its own, so the check waits for the city.
+// The system screen, reached from the city by the bottom menu.
 class SystemJourney : public support::Journey {
 protected:
   static Account& account() { return gameData().getCurrentAccount(); }
 
   template <class Player>
   void loginAs(const Player& player) {
-    game.refusesRequestsFromScreens = false;
     game.loginAs(player);
   }
   // Scrolls the bottom menu to its last entry and taps it.
   void openSystem() {
-    game.refusesRequestsFromScreens = true;
     game.advance(1);
     // The city's list of activities opens over the menu at each arrival.
     runningScene().getDisplayContainer().removeAllChildren();

@@ -117,7 +117,6 @@ TEST_F(SystemJourney, AGuestBindsAnAccountThatThenLeadsToTheSamePlayer) {
   game.tap("btnChaKan");
   picture("contact");
   game.tap("closeHandler");
-  game.refusesRequestsFromScreens = false;
   game.tap("btnExit");
   confirm("return_login_view?");
   game.advance(2);
@@ -132,7 +131,6 @@ TEST_F(SystemJourney, AGuestBindsAnAccountThatThenLeadsToTheSamePlayer) {
   account().reqFastCreate();
   game.advance(1);
   const int64_t guest = player().getId();
-  game.refusesRequestsFromScreens = true;
   navigator().go(route::System{});
   showRows({SettingsRow::Account});
   game.tap("btnBinding");

@@ -70,7 +70,7 @@ public:
   bool keepsRealTime = false;
   // While set, a message sent by the code of a screen (a view, a controller or a popup), rather than by a
   // model, fails the test.
-  bool refusesRequestsFromScreens = false;
+  bool refusesRequestsFromScreens = true;
   StandinHost server;
 
 protected:

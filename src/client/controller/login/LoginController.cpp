@@ -2,10 +2,10 @@
 
 #include "client/controller/Screen.h"
 
-#include "client/framework/Net.h"
 #include "client/model/account/Account.h"
 #include "client/model/guide/Guide.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/login/LoginEntry.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/login/LoginView.h"
 #include "client/view/notice/NoticeView.h"
@@ -34,10 +34,7 @@ void LoginController::exit() {
 }
 
 void LoginController::logout(bool confirm) {
-  net().isActiveDisconnect = true;
-  net().sendAction(NetAction::REQ_DISCONNECT);
-  net().isConnected = false;
-  gameData().getCurrentAccount().reqLogout();
+  loginEntry().endSession();
   if (confirm && _view) _view->onClickLogout();
   gameData().forgetSession();
 }

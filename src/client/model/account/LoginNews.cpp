@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "client/common/NumberHelp.h"
+#include "client/config/GameInitConfig.h"
+#include "client/model/Prompts.h"
+#include "shell/http/Http.h"
 
 namespace client {
 namespace {
@@ -37,6 +40,23 @@ std::optional<std::vector<NewsPage>> parseLoginNews(const std::string& json) {
   std::vector<NewsPage> pages;
   for (const Json& record : document["login_notice"]) pages.push_back(pageOf(record));
   return pages;
+}
+
+void LoginNotices::fetch(double seconds) {
+  _isWaiting = true;
+  prompts().releaseSpinner(std::exchange(_spinner, prompts().holdSpinner()));
+  shell::Http::Instance().get(settings().LOGIN_NOTICE_URL, seconds, {this, &LoginNotices::onAnswer});
+}
+
+void LoginNotices::giveUp() {
+  _isWaiting = false;
+  prompts().releaseSpinner(std::exchange(_spinner, 0));
+}
+
+void LoginNotices::onAnswer(const shell::HttpResponse& answer) {
+  if (!std::exchange(_isWaiting, false)) return;
+  prompts().releaseSpinner(std::exchange(_spinner, 0));
+  _answered.emit(answer.isOk() ? parseLoginNews(answer.body) : std::nullopt);
 }
 
 }  // namespace client

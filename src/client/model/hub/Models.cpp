@@ -1,6 +1,7 @@
 #include "client/model/hub/Models.h"
 
 #include "client/model/account/AccountProviders.h"
+#include "client/model/account/LoginNews.h"
 #include "client/model/achievement/Achievement.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/activity/FestivalGift.h"
@@ -20,7 +21,9 @@
 #include "client/model/home/Home.h"
 #include "client/model/hub/OnlineBonus.h"
 #include "client/model/hub/Rankings.h"
+#include "client/model/intro/Intro.h"
 #include "client/model/liveness/Liveness.h"
+#include "client/model/login/LoginEntry.h"
 #include "client/model/mail/MailBox.h"
 #include "client/model/mining/Mining.h"
 #include "client/model/notice/Notice.h"
@@ -52,6 +55,7 @@ Models::Models() {
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();
   make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange, CardSales>();
   make<BagPropsData>();
+  make<LoginEntry, Intro, LoginNotices>();
 }
 
 Models::~Models() {

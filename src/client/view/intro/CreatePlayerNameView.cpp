@@ -2,15 +2,14 @@
 
 #include "base/NameKey.h"
 #include "client/framework/Localization.h"
-#include "client/framework/Net.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
 #include "client/model/Routes.h"
-#include "client/model/account/ChannelReports.h"
+#include "client/model/intro/Intro.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/intro/CreateRoleView.h"
+#include "engine/layout/Layouts.h"
 #include "engine/widget/EditBox.h"
 #include "protocol/login.pb.h"
 
@@ -38,11 +37,7 @@ int weightOf(std::string_view name) {
 
 void toast(const std::string& text) { prompts().toast(text, Prompts::Place::Low); }
 
-void askForRandomName() { net().send(proto::PlayerQueryRndNameC2S()); }
-
-void enterWith(const std::string& nickname) {
-  player().setName(nickname);
-  reportNewRoleToChannel();
+void enter() {
   if (player().getCardGiftFlag() > 0) {
     navigator().go(route::Home{});
   } else {
@@ -53,17 +48,17 @@ void enterWith(const std::string& nickname) {
 }  // namespace
 
 CreatePlayerNameView::CreatePlayerNameView() : BaseView("CreatePlayerNameView") {
-  ccbRegisterPkg pkg(*this, "CreatePlayNameCCB");
-  pkg.addProperty("nameInputBg", _fieldUserName);
-  pkg.addFunc("confirmBtnCallBack", this, &CreatePlayerNameView::confirmBtnCallBack);
-  pkg.addFunc("diceBtnCallBack", [] { askForRandomName(); });
-  Layout& layout = *addChild(ccbHelper::load("CreatePlayerName.ccbi", pkg));
-  net().registMsgCallback(this, &CreatePlayerNameView::onRandomName);
-  net().registMsgCallback(this, &CreatePlayerNameView::onBindResult);
+  LayoutBinding binding(*this, "CreatePlayNameCCB");
+  binding.outlet("nameInputBg", _fieldUserName)
+      .on("confirmBtnCallBack", this, &CreatePlayerNameView::confirmBtnCallBack)
+      .on("diceBtnCallBack", [] { intro().suggestName(); });
+  Layout& layout = *addChild(Layouts::Instance().load("CreatePlayerNameView.ccbi", binding));
+  listen(intro().nameSuggested(), &CreatePlayerNameView::onRandomName);
+  listen(intro().nicknameBound(), &CreatePlayerNameView::onBindResult);
 
   const bool suggestsNames = Localization::getLanguageType() != LanguageType::JPN;
   layout.get("diceBtn").setVisible(suggestsNames);
-  if (suggestsNames) askForRandomName();
+  if (suggestsNames) intro().suggestName();
 }
 
 void CreatePlayerNameView::confirmBtnCallBack() {
@@ -71,10 +66,7 @@ void CreatePlayerNameView::confirmBtnCallBack() {
   // Invisible characters alone make no name.
   if (base::nameKey(name).empty()) return toast(_tr("empty_name"));
   if (weightOf(name) > kMaxWeight) return toast(_tr("name_too_long"));
-  if (!net().isConnected) net().connect();
-  proto::BindGameNickName request;
-  request.set_nick_name(name);
-  net().send(request);
+  intro().bindNickname(name);
 }
 
 void CreatePlayerNameView::onRandomName(const proto::PlayerQueryRndNameS2C& reply) {
@@ -83,7 +75,7 @@ void CreatePlayerNameView::onRandomName(const proto::PlayerQueryRndNameS2C& repl
 
 void CreatePlayerNameView::onBindResult(const Reply& reply) {
   switch (reply.state()) {
-    case Reply::Ok: return enterWith(reply.nick_name());
+    case Reply::Ok: return enter();
     case Reply::NoRightToChangeNickName: return;
     case Reply::NameHasErrorCode:
     case Reply::NameNotValid: return toast(_tr("invalid_name"));

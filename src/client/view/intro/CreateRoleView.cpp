@@ -3,11 +3,10 @@
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/helper/UIHelper.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/Navigator.h"
-#include "client/model/Requests.h"
 #include "client/model/Routes.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/intro/Intro.h"
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
@@ -19,6 +18,7 @@
 #include "config/skill.pb.h"
 #include "engine/draw/Sprite.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/Layouts.h"
 #include "engine/widget/Button.h"
 #include "protocol/login.pb.h"
 
@@ -65,17 +65,17 @@ bool isAlreadyInFormation(int dropId) {
 }  // namespace
 
 CreateRoleView::CreateRoleView() : BaseView("CreateRoleView") {
-  ccbRegisterPkg pkg(*this, "CreateRoleViewCCB");
-  pkg.addFunc("selectCallback", this, &CreateRoleView::selectCallback);
-  pkg.addFunc("skillDescCallback", this, &CreateRoleView::skillDescCallback);
-  _layout = addChild(ccbHelper::load("CreateRoleView.ccbi", pkg));
+  LayoutBinding binding(*this, "CreateRoleViewCCB");
+  binding.on("selectCallback", this, &CreateRoleView::selectCallback)
+      .on("skillDescCallback", this, &CreateRoleView::skillDescCallback);
+  _layout = addChild(Layouts::Instance().load("CreateRoleView.ccbi", binding));
   _carousel = _layout->get("node_card")
                   .add<RoleCarousel>(
                       std::array{kStarters[0].picture(), kStarters[1].picture(), kStarters[2].picture()});
   _carousel->settled.connect(this, &CreateRoleView::showFrontGeneral);
   showFrontGeneral();
   showSwipeHint();
-  net().registMsgCallback(this, &CreateRoleView::onGiftResult);
+  listen(intro().starterChosen(), &CreateRoleView::onGiftResult);
 }
 
 void CreateRoleView::onEnter() { runningScene().setBottomVisible(false); }
@@ -86,7 +86,7 @@ void CreateRoleView::onExit() {
 }
 
 void CreateRoleView::showSwipeHint() {
-  Node* hint = addChild(ccbHelper::load("CreateRoleHint.ccbi"));
+  Node* hint = addChild(Layouts::Instance().load("CreateRoleHint.ccbi"));
   listenToTouches(*hint, {.priority = kHintPriority, .swallows = true, .began = [hint](const Touch&) {
                             hint->removeFromParent();
                             return true;
@@ -110,9 +110,7 @@ void CreateRoleView::selectCallback() {
   const int drop = static_cast<int>(initData(kStarters[_carousel->frontIndex()].gift));
   if (player().getLevel() <= kLastCheckedLevel && isAlreadyInFormation(drop))
     return toast(_tr("has_same_battle_card"));
-  proto::NewPlayerCardGiftC2S request;
-  request.set_gift(drop);
-  sendWithSpinner(request);
+  intro().chooseStarter(drop);
 
   _maskLayer.remove();
   Mask* mask = add<Mask>(MaskOptions{.opacity = 0, .priority = kMaskPriority});
@@ -122,19 +120,14 @@ void CreateRoleView::selectCallback() {
 
 void CreateRoleView::onGiftResult(const proto::NewPlayerCardGiftResultS2C& reply) {
   using Reply = proto::NewPlayerCardGiftResultS2C;
-  _hideLoading();
   _maskLayer.remove();
   if (reply.state() == Reply::GIFT_CODE_ERROR) return toast(_tr("system error"));
   if (reply.state() != Reply::NO_ERROR_CODE && reply.state() != Reply::HAS_GET_GIFT) return;
 
   _layout->get<Button>("bn_select").setEnabled(false);
-  if (reply.state() == Reply::HAS_GET_GIFT) {
-    toast(_tr("has award"));
-    scheduleOnce(kCloseDelay, [this] { close(); });
-  } else {
-    package().parseClientSyncMsg(reply.client_sync());
-    close();
-  }
+  if (reply.state() != Reply::HAS_GET_GIFT) return close();
+  toast(_tr("has award"));
+  scheduleOnce(kCloseDelay, [this] { close(); });
 }
 
 void CreateRoleView::close() {

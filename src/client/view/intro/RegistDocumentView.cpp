@@ -2,9 +2,9 @@
 
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/view/login/LoginView.h"
 #include "config/login.pb.h"
+#include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Stack.h"
@@ -40,9 +40,9 @@ NodePtr paragraphsOf(Kind kind, float width) {
 
 RegistDocumentView::RegistDocumentView(LoginView* loginView, Kind kind)
     : ModalPopup("RegistDocumentView"), _loginView(loginView) {
-  ccbRegisterPkg pkg(*this);
-  pkg.addFunc("closeHandler", this, &RegistDocumentView::close);
-  auto& scroll = loadPanel("RegistDocument.ccbi", pkg).get<ScrollView>("documentScroll");
+  LayoutBinding binding(*this);
+  binding.on("closeHandler", this, &RegistDocumentView::close);
+  auto& scroll = loadLayout(binding).get<ScrollView>("documentScroll");
   scroll.setContainer(paragraphsOf(kind, scroll.size().width));
   setMaskColorAndOpacity(colors::kBlack, kMaskOpacity);
 }

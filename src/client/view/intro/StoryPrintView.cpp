@@ -1,10 +1,10 @@
 #include "client/view/intro/StoryPrintView.h"
 
 #include "base/Utf8.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/Navigator.h"
 #include "client/model/Routes.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/BitmapLabel.h"
 
 namespace client {
@@ -27,9 +27,9 @@ StoryPrintView::StoryPrintView(std::string text, bool isEnterBattle)
                                         .swallows = true,
                                         .began = [this](const Touch&) { return onTouchBegan(); },
                                         .ended = [this](const Touch&) { moveOn(); }})) {
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperty("storyText", _label).addProperty("storyTapHint", _tapHint);
-  addChild(ccbHelper::load("StoryPrint.ccbi", pkg), kPageZ);
+  LayoutBinding binding(*this);
+  binding.outlet("storyText", _label).outlet("storyTapHint", _tapHint);
+  addChild(Layouts::Instance().load("StoryPrintView.ccbi", binding), kPageZ);
   schedule(kSecondsPerCharacter, [this] {
     if (!_unprinted.empty()) return printNext();
     finishPrinting();

@@ -2,12 +2,13 @@
 
 #include "client/framework/Localization.h"
 #include "client/helper/UIHelper.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/account/Account.h"
 #include "client/model/account/AccountName.h"
 #include "client/model/hub/GameData.h"
 #include "client/view/component/tips/TipPic.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layout.h"
+#include "engine/layout/LayoutBinding.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 
@@ -32,27 +33,27 @@ bool hasTemporaryName() { return shell::UserLogin::Instance().isTemporary(accoun
 
 }  // namespace
 
-void AccountPanels::addCallbacks(ccbRegisterPkg& pkg) {
-  pkg.addFunc("onClickAccountMgr", this, &AccountPanels::onClickAccountMgr)
-      .addFunc("onClickShowPanelAccount", this, &AccountPanels::onClickShowPanelAccount)
-      .addFunc("onClickInputLogin", this, [this] { swap({}, {kLogin}); })
-      .addFunc("onClickLogin", this, &AccountPanels::onClickLogin)
-      .addFunc("onClickCloseLogin", this, [this] { swap({kLogin}, {kEnterArea}); })
-      .addFunc("loginBackHandler", this,
-               [this] {
-                 swap({kLogin}, {kUsernameList});
-                 onClickAccountMgr();
-               })
-      .addFunc("onClickRegist", this, [this] { doRegist(RegistMode::Regist); })
-      .addFunc("onClickBlind", this, [this] { doRegist(RegistMode::Bind); })
-      .addFunc("onClickPreBlind", this, [this] { doRegist(RegistMode::Bind); })
-      .addFunc("onBackFromReg", this, &AccountPanels::onBackFromReg)
-      .addFunc("clickAgreeHandler", this, &AccountPanels::clickAgreeHandler)
-      .addFunc("onClickCloseAccountMgr", this, &AccountPanels::onClickCloseAccountMgr)
-      .addFunc("onClickCloseTempAccountMgr", this, [this] { swap({kTemporaryManager}, {kEnterArea}); })
-      .addFunc("onClickSwitchLoginAlert", this, &AccountPanels::onClickSwitchLoginAlert)
-      .addFunc("onOpenUsernameListHandler", this, &AccountPanels::toggleUsernameList)
-      .addFunc("onClickCurrentTmpUserName", this, [this] { swap({kUsernameList}); });
+void AccountPanels::addCallbacks(LayoutBinding& binding) {
+  binding.on("onClickAccountMgr", this, &AccountPanels::onClickAccountMgr)
+      .on("onClickShowPanelAccount", this, &AccountPanels::onClickShowPanelAccount)
+      .on("onClickInputLogin", this, [this] { swap({}, {kLogin}); })
+      .on("onClickLogin", this, &AccountPanels::onClickLogin)
+      .on("onClickCloseLogin", this, [this] { swap({kLogin}, {kEnterArea}); })
+      .on("loginBackHandler", this,
+          [this] {
+            swap({kLogin}, {kUsernameList});
+            onClickAccountMgr();
+          })
+      .on("onClickRegist", this, [this] { doRegist(RegistMode::Regist); })
+      .on("onClickBlind", this, [this] { doRegist(RegistMode::Bind); })
+      .on("onClickPreBlind", this, [this] { doRegist(RegistMode::Bind); })
+      .on("onBackFromReg", this, &AccountPanels::onBackFromReg)
+      .on("clickAgreeHandler", this, &AccountPanels::clickAgreeHandler)
+      .on("onClickCloseAccountMgr", this, &AccountPanels::onClickCloseAccountMgr)
+      .on("onClickCloseTempAccountMgr", this, [this] { swap({kTemporaryManager}, {kEnterArea}); })
+      .on("onClickSwitchLoginAlert", this, &AccountPanels::onClickSwitchLoginAlert)
+      .on("onOpenUsernameListHandler", this, &AccountPanels::toggleUsernameList)
+      .on("onClickCurrentTmpUserName", this, [this] { swap({kUsernameList}); });
 }
 
 void AccountPanels::init(Layout& layout) {
@@ -123,7 +124,6 @@ void AccountPanels::showLoginPanle() {
 }
 
 void AccountPanels::onClickLogin() {
-  _hideLoading();
   if (isVisible(kInputArea)) return _forms.submitLogin();
   swap({"btnRegister", "btnFastRegister"}, {kInputArea});
 }

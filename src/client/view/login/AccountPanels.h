@@ -4,18 +4,17 @@
 #include "client/view/login/AccountForms.h"
 
 namespace engine {
+class LayoutBinding;
 class Node;
-}
+}  // namespace engine
 
 namespace client {
-
-class ccbRegisterPkg;
 
 // The account centre's panels on the login screen (login, registration, binding and the two account
 // managers), and the ways between them.
 class AccountPanels : public base::Owner {
 public:
-  void addCallbacks(ccbRegisterPkg& pkg);
+  void addCallbacks(engine::LayoutBinding& binding);
   void init(engine::Layout& layout);
 
   // Closes the login panel and the managers, and shows the account as it now is.

@@ -1,7 +1,7 @@
 #include "client/view/login/LoginIntro.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 
 namespace client {
@@ -20,10 +20,10 @@ constexpr Light kLights[] = {
 }  // namespace
 
 LoginIntro::LoginIntro(base::Callback<void()> onEnd) {
-  ccbRegisterPkg pkg(*this, "anim_loginCCB");
-  pkg.addFunc("anim_end", std::move(onEnd));
-  for (size_t i = 0; i < _lights.size(); ++i) pkg.addProperty(kLights[i].outlet, _lights[i]);
-  addChild(ccbHelper::load("anim_login.ccbi", pkg));
+  LayoutBinding binding(*this, "anim_loginCCB");
+  binding.on("anim_end", std::move(onEnd));
+  for (size_t i = 0; i < _lights.size(); ++i) binding.outlet(kLights[i].outlet, _lights[i]);
+  addChild(Layouts::Instance().load("LoginIntro.ccbi", binding));
   for (Node* light : _lights) light->setVisible(false);
   _res(kEmbers).showIn(*this, {screenCenter().x, screenSize().height / 4});
 }

@@ -11,13 +11,10 @@ namespace client {
 
 class LoginView;
 
-// The way from the enter button to the player's first screen: connect, log in, and see how far they have
-// come. Its callbacks are the screen's, and end when that is removed.
+// What the title screen makes of the way into the game (see LoginEntry): the player's first screen, or why
+// not. It hears only while the screen is shown.
 class LoginRoad {
 public:
-  // What is sent once the game server is connected.
-  enum class LoginType { CREATE, LOGIN_WITH_PASSWORD };
-
   explicit LoginRoad(LoginView& screen) : _screen(screen) {}
 
   void listen();
@@ -36,9 +33,6 @@ private:
   void refuseUnsavedAccount();
 
   LoginView& _screen;
-  LoginType _loginType = LoginType::CREATE;
-  // A reconnect logs in by itself; only a connection that the enter button asked for is carried on here.
-  bool _isConnecting = false;
   bool _isIntroShown = false;
 };
 

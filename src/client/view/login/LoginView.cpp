@@ -4,12 +4,12 @@
 #include "client/controller/login/LoginController.h"
 #include "client/framework/Localization.h"
 #include "client/helper/UIHelper.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Prompts.h"
 #include "client/model/account/Account.h"
 #include "client/model/guide/Guide.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/login/LoginEntry.h"
 #include "client/view/component/popup/PopupView.h"
 #include "client/view/component/popup/QuitQuestion.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -19,6 +19,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/Keyboard.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 #include "shell/device/ChannelManager.h"
 
@@ -51,20 +52,20 @@ LoginView::LoginView(LoginController& controller) : BaseView("LoginView") {
 }
 
 std::shared_ptr<Layout> LoginView::loadLayout() {
-  ccbRegisterPkg pkg(*this, "LoginViewCCB");
-  _servers.addCallbacks(pkg);
-  _panels.addCallbacks(pkg);
-  pkg.addFunc("onClickEnterGame", [this] { _road.onClickEnterGame(); })
-      .addFunc("onClickFastRegist", [this] { _road.onClickFastRegist(); })
-      .addFunc("onClickLogout", this, &LoginView::onClickLogout)
-      .addFunc("alertDocumentHandler", this, &LoginView::alertDocumentHandler)
-      .addFunc("loginQQ", [] { AccountProviders::Instance().logInThrough("QQ"); })
-      .addFunc("loginWeiXin", [] { AccountProviders::Instance().logInThrough("WEIXIN"); })
-      .addFunc("onClickTmpUserNameLogin", [this] {
+  LayoutBinding binding(*this, "LoginViewCCB");
+  _servers.addCallbacks(binding);
+  _panels.addCallbacks(binding);
+  binding.on("onClickEnterGame", [this] { _road.onClickEnterGame(); })
+      .on("onClickFastRegist", [this] { _road.onClickFastRegist(); })
+      .on("onClickLogout", this, &LoginView::onClickLogout)
+      .on("alertDocumentHandler", this, &LoginView::alertDocumentHandler)
+      .on("loginQQ", [] { AccountProviders::Instance().logInThrough("QQ"); })
+      .on("loginWeiXin", [] { AccountProviders::Instance().logInThrough("WEIXIN"); })
+      .on("onClickTmpUserNameLogin", [this] {
         remindToBind();
         updateView();
       });
-  return ccbHelper::load("LoginView.ccbi", pkg);
+  return Layouts::Instance().load("LoginView.ccbi", binding);
 }
 
 void LoginView::onEnter() {
@@ -75,12 +76,13 @@ void LoginView::onEnter() {
 }
 
 void LoginView::onExit() {
-  _hideLoading();
+  loginEntry().abandon();
   if (_cover) _cover->removeFromParent();
 }
 
 void LoginView::reset() {
   _road.reset();
+  loginEntry().abandon();
   _displayNode->removeAllChildren();
   if (_cover) _cover->removeFromParent();
   setVisible(true);
@@ -139,7 +141,7 @@ void LoginView::remindToBind() {
 }
 
 void LoginView::alertDocumentHandler() {
-  if (!std::exchange(_documentIsOpen, true)) runningScene().addChildView(make<RegistDocumentView>(this));
+  if (!std::exchange(_documentIsOpen, true)) ModalPopup::open<RegistDocumentView>(this);
 }
 
 void LoginView::onClickLogout() {

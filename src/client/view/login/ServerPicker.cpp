@@ -2,11 +2,11 @@
 
 #include "base/Log.h"
 #include "client/framework/Localization.h"
-#include "client/framework/Net.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/hub/GameData.h"
-#include "client/model/recharge/Pay.h"
+#include "client/model/login/LoginEntry.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layout.h"
+#include "engine/layout/LayoutBinding.h"
 #include "engine/text/Label.h"
 #include "engine/widget/TableView.h"
 
@@ -32,10 +32,10 @@ void showLine(Label& label, const ServerEntry& server) {
 
 }  // namespace
 
-void ServerPicker::addCallbacks(ccbRegisterPkg& pkg) {
-  pkg.addFunc("serverSelectedCallback", this, &ServerPicker::showServerList)
-      .addFunc("onClickLastestSelectedSever", this,
-               [this] { setSelectedServer(gameData().servers().getLastNetItem()); });
+void ServerPicker::addCallbacks(LayoutBinding& binding) {
+  binding.on("serverSelectedCallback", this, &ServerPicker::showServerList)
+      .on("onClickLastestSelectedSever", this,
+          [this] { setSelectedServer(gameData().servers().getLastNetItem()); });
 }
 
 void ServerPicker::init(Layout& layout) {
@@ -50,14 +50,12 @@ void ServerPicker::init(Layout& layout) {
 }
 
 void ServerPicker::setSelectedServer(const ServerEntry& server) {
-  Pay::Instance().setPayServerIdAndName(server.serverId, server.name);
-  gameData().servers().setCurNetItem(server);
+  loginEntry().chooseServer(server);
   _layout->get("node_listContainer").removeAllChildren();
   _layout->get("node_loginInfo").setVisible(true);
   _layout->get("node_list").setVisible(false);
   showLine(_layout->get<Label>("label_last_enter_name"), gameData().servers().getLastNetItem());
   showLine(_layout->get<Label>("label_curServer"), server);
-  net().setup_login_server(server.ip, server.port);
 }
 
 void ServerPicker::showServerList() {

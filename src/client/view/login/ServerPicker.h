@@ -4,18 +4,18 @@
 
 namespace engine {
 class Layout;
+class LayoutBinding;
 class TableCell;
 }  // namespace engine
 
 namespace client {
 
-class ccbRegisterPkg;
 struct ServerEntry;
 
 // The login screen's line with the chosen server, and the list from which another is chosen.
 class ServerPicker : public base::Owner {
 public:
-  void addCallbacks(ccbRegisterPkg& pkg);
+  void addCallbacks(engine::LayoutBinding& binding);
   void init(engine::Layout& layout);
 
 private:

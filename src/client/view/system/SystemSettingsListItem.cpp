@@ -63,9 +63,7 @@ void keepAwake(bool wantsOn) {
   if (shell::device().isAndroid()) lock.setWakeLockState(wantsOn);
 }
 
-void showAgreement(RegistDocumentView::Kind kind) {
-  runningScene().addChildView(make<RegistDocumentView>(nullptr, kind));
-}
+void showAgreement(RegistDocumentView::Kind kind) { ModalPopup::open<RegistDocumentView>(nullptr, kind); }
 
 }  // namespace
 

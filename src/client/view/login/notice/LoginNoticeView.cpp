@@ -1,10 +1,8 @@
 #include "client/view/login/notice/LoginNoticeView.h"
 
 #include "client/config/AllConfig.h"
-#include "client/config/GameInitConfig.h"
 #include "client/framework/Localization.h"
 #include "client/helper/UIHelper.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/guide/Guide.h"
 #include "client/view/component/popup/PopupView.h"
@@ -14,11 +12,11 @@
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/Layouts.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
-#include "shell/http/Http.h"
 
 namespace client {
 using namespace engine;
@@ -59,22 +57,19 @@ void LoginNoticeView::onEnter() {
   add<ColorLayer>(colors::kBlack.withAlpha(kShade));
   add<Sprite>("#login_notice_bg_large.png")->setPosition(screenCenter());
 
-  _isWaiting = true;
   _timeOut = scheduleOnce(kPatienceSeconds, [this] { giveUp(); });
-  _showLoading();
-  shell::Http::Instance().get(settings().LOGIN_NOTICE_URL, kRequestSeconds,
-                              {this, &LoginNoticeView::onAnswer});
+  listen(loginNotices().answered(), &LoginNoticeView::onAnswer);
+  loginNotices().fetch(kRequestSeconds);
 }
 
 void LoginNoticeView::onExit() {
   FrameCache::Instance().removeSheet(kSheet);
-  _isWaiting = false;
+  loginNotices().giveUp();
   if (runningScene().getLoginNoticeView() == this) runningScene().setLoginNoticeView(nullptr);
 }
 
 void LoginNoticeView::giveUp() {
-  _isWaiting = false;
-  _hideLoading();
+  loginNotices().giveUp();
   PopupView& popup = reportFailure({this, [this] {
                                       releaseGuide();
                                       removeFromParent();
@@ -83,13 +78,10 @@ void LoginNoticeView::giveUp() {
   popup.setZOrder(zOrder());
 }
 
-void LoginNoticeView::onAnswer(const shell::HttpResponse& answer) {
-  if (!std::exchange(_isWaiting, false)) return;
-  _hideLoading();
+void LoginNoticeView::onAnswer(const LoginNotices::Pages& pages) {
   _timeOut.cancel();
   addEnterButton();
-  if (const auto pages = answer.isOk() ? parseLoginNews(answer.body) : std::nullopt)
-    return buildPicList(*pages);
+  if (pages) return buildPicList(*pages);
   reportFailure({this, releaseGuide}).setZOrder(zOrder());
 }
 
@@ -106,7 +98,7 @@ void LoginNoticeView::buildPicList(const std::vector<NewsPage>& pages) {
   auto* pager = add<LoginNoticePager>(pages, kPriority);
   pager->setVisible(false);
 
-  Layout* list = addChild(ccbHelper::load("LoginNoticeCategories.ccbi"));
+  Layout* list = addChild(Layouts::Instance().load("LoginNoticeCategories.ccbi"));
   auto& table = list->get<TableView>("categories");
   std::vector<int> pictures;
   std::ranges::transform(pages, std::back_inserter(pictures), tabPictureOf);

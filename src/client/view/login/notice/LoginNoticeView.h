@@ -3,13 +3,9 @@
 #include "client/model/account/LoginNews.h"
 #include "client/view/component/BaseView.h"
 
-namespace shell {
-struct HttpResponse;
-}
-
 namespace client {
 
-// The board with the game's news, which it fetches itself:
+// The board with the game's news, fetched as it opens:
 // `runningScene().addChildView(make<LoginNoticeView>())`.
 class LoginNoticeView : public BaseView {
 public:
@@ -19,12 +15,11 @@ private:
   void onEnter() override;
   void onExit() override;
   void giveUp();
-  void onAnswer(const shell::HttpResponse& answer);
+  void onAnswer(const LoginNotices::Pages& pages);
   void addEnterButton();
   void buildPicList(const std::vector<NewsPage>& pages);
 
   engine::Timer _timeOut;
-  bool _isWaiting = false;
 };
 
 }  // namespace client
