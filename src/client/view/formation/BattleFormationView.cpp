@@ -32,7 +32,6 @@ namespace {
 constexpr int kPriority = -512;
 constexpr int kBackdropOpacity = 168;
 constexpr float kPanelOffset = 215;
-constexpr int kSlotListZ = 3000;
 constexpr std::pair<int, const char*> kGuideComponents[] = {
     {105101, "btnSaveFormation"}, {105102, "btnLoadFormation"}, {105104, "btnLeaveFormation"}};
 
@@ -178,7 +177,7 @@ void BattleFormationView::loadFormationHandler() {
                                                  .isForPopupEditor = _isPopMode,
                                                  .offersDefence = !_isPopMode && _selfOrgIsAttacker};
   const BattleFormationListView::OnPick load(this, [this](BattleIndex slot) { updateView(slot); });
-  addChild(make<BattleFormationListView>(options, load), kSlotListZ);
+  ModalPopup::open<BattleFormationListView>(options, load);
 }
 
 void BattleFormationView::backHandler() {

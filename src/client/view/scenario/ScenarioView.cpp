@@ -41,9 +41,7 @@ namespace {
 
 constexpr int kPopupZ = 100;
 constexpr int kDialogueZ = 999;
-constexpr int kSweepPopupZ = 999;
 constexpr int kHelpZ = 1000;
-constexpr int kStagePopupZ = 2000;
 
 constexpr int kEliteButtonComponent = 108003;
 constexpr int kCardsButtonComponent = 108501;
@@ -59,7 +57,6 @@ constexpr int kControlsPriority = -128;
 constexpr int kDragGuardPriority = -126;
 constexpr float kBottomMenuReach = 135;
 constexpr double kIntroDelay = 0.25;
-constexpr float kSweepStartScale = 0.2f;
 
 Scenario& scenario() { return Scenario::Instance(); }
 
@@ -247,19 +244,16 @@ void ScenarioView::updateBoxStateByChapterId(int chapterId) {
 }
 
 void ScenarioView::openChapterAward() {
-  auto* popup = runningScene().addChildView(make<ChapterAwardView>(_chapterId, _starBox->getStars()));
-  popup->setDelegate(this);
-  popup->growIn();
+  ModalPopup::open<ChapterAwardView>(_chapterId, _starBox->getStars()).setDelegate(this);
 }
 
 // --- Fighting.
 
 void ScenarioView::popCheckPoint(const CheckPointPtr& checkPoint, std::optional<int> difficulty) {
   if (isOpen(_popView.get())) return;
-  auto* popup = addChild(make<ScenarioPopCheckPoint>(checkPoint, this), kStagePopupZ);
-  _popView = popup;
-  popup->growIn();
-  popup->selectDifficultyType(difficulty);
+  auto& popup = ModalPopup::open<ScenarioPopCheckPoint>(checkPoint, this);
+  _popView = &popup;
+  popup.selectDifficultyType(difficulty);
   setMapDragEnabled(true);
   _scrollView->setTouchEnabled(true);
 }
@@ -284,9 +278,7 @@ void ScenarioView::alertHookEliteChapter(const ScenarioChapter& chapter) {
 
 void ScenarioView::openSweep(std::vector<StagePtr> stages) {
   if (player().getSpirit() < stages.front()->getCost()) return Common::CommonFastBuySpirit();
-  auto* popup = addChild(make<ScenarioPopQuickFight>(std::move(stages), this), kSweepPopupZ);
-  _popQuickFightView = popup;
-  popup->growIn(kSweepStartScale);
+  _popQuickFightView = &ModalPopup::open<ScenarioPopQuickFight>(std::move(stages), this);
 }
 
 SweepListener* ScenarioView::getPopQuickFightView() {
