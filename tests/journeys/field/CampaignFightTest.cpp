@@ -56,7 +56,7 @@ size_t countNodes(const Node& node) {
 }
 
 TEST_F(BattleJourney, ACampaignFightIsPlacedStartedAndWatchedToTheEnd) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   proto::FightResult reply;
   net().registMsgCallback<proto::FightResult>(this,
                                               [&](const proto::FightResult& result) { reply = result; });
@@ -93,7 +93,7 @@ TEST_F(BattleJourney, ACampaignFightIsPlacedStartedAndWatchedToTheEnd) {
 }
 
 TEST_F(BattleJourney, APassedStageIsSkippedToItsResult) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   game.prepareStage(1010051);
   game.tap("btnStartBattle");
   game.waitFor("btnSkip", 1);
@@ -107,7 +107,7 @@ TEST_F(BattleJourney, APassedStageIsSkippedToItsResult) {
 
 TEST_F(BattleJourney, AFamousEnemySpeaksAndTheReplayWaitsForTheTap) {
   constexpr int kLastOfChapter = 1010071;
-  game.loginAs(players::fresh().atLevel(10).passedUpTo(1010061));
+  loginAs(players::fresh().atLevel(10).passedUpTo(1010061));
   Scenario::Instance().setCurrentStage(Scenario::Instance().getStageById(kLastOfChapter));
   game.prepareStage(kLastOfChapter);
   game.advance(3);
@@ -122,7 +122,7 @@ TEST_F(BattleJourney, AFamousEnemySpeaksAndTheReplayWaitsForTheTap) {
 }
 
 TEST_F(BattleJourney, LeavingAtAnyMomentLeavesNothingBehind) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   const auto leave = [this] {
     navigator().go(route::MainStage{});
     game.advance(4);

@@ -52,7 +52,7 @@ TEST_F(CampaignJourney, ARefusedChestLosesItsStamp) {
 }
 
 TEST_F(CampaignJourney, TheChestsOutliveTheCampaignScreen) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   navigator().go(route::ActivityStage{});
   navigator().go(route::Scenario{});
   openChests(game);

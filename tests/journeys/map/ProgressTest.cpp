@@ -49,7 +49,7 @@ TEST_F(CampaignJourney, TheFirstWinLightsAStarAndOpensTheNextFlag) {
 }
 
 TEST_F(CampaignJourney, TheStoryAndTheNewCardPrecedeOnlyACheckPointsFirstBattle) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   const auto& newCard = *schema::AllConfig::newcard().findIf(
       [](const auto& row) { return schema::AllConfig::dialogue().contains(row.id()); });
   const StagePtr stage = scenario().getStageById(newCard.id());
@@ -111,7 +111,7 @@ TEST_F(CampaignJourney, WinningTheTenthCheckPointOpensTheNextChapter) {
 }
 
 TEST_F(CampaignJourney, JumpsLandOnWhatIsOpenAndSayWhatIsNot) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   const struct {
     route::Scenario route;
     const char* toast;

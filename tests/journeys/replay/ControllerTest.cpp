@@ -19,7 +19,11 @@ using enum PbEventType;
 
 class BattleControllerJourney : public support::Journey {
 protected:
-  BattleControllerJourney() { game.loginAs(players::veteran()); }
+  // From the city on, a request sent by a screen fails the journey.
+  BattleControllerJourney() {
+    game.loginAs(players::veteran());
+    game.refusesRequestsFromScreens = true;
+  }
 
   static BattleController& controller() {
     return *ControllerFactory::Instance().getCurController<BattleController>();

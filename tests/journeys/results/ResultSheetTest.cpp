@@ -33,7 +33,7 @@ constexpr int kCommonGeneral = 11030101;
 // The sheet of any mode, from a reply that the test writes.
 class ResultBattleJourney : public BattleJourney {
 protected:
-  ResultBattleJourney() { game.loginAs(players::veteran()); }
+  ResultBattleJourney() { loginAs(players::veteran()); }
 
   // It pays 120 coins and 7 experience, and drops a sword.
   Reply replyOf(Reply::Level level) {

@@ -17,6 +17,14 @@ protected:
   using Kind = standin::Reward::Kind;
   static constexpr double kPopIn = 0.6;
 
+  // The login screen sends its own requests; from the city on, a request sent by a screen fails the journey.
+  template <class Account>
+  void loginAs(const Account& account) {
+    game.refusesRequestsFromScreens = false;
+    game.loginAs(account);
+    game.refusesRequestsFromScreens = true;
+  }
+
   static client::StagePtr stage(int id) { return client::Scenario::Instance().getStageById(id); }
   engine::Button& button(const std::string& name) { return game.node<engine::Button>(name); }
 

@@ -9,7 +9,7 @@ TEST_F(CampaignJourneyStages, TheTickerCoversNothingOnTheShortestScreen) {
   const auto expectClear = [&](const std::string& name) {
     EXPECT_GE(game.node(name).worldBounds().y, kTickerTop) << name;
   };
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   openStagePopup(1010011);
   for (const char* name : {"popupBg", "btnStarBox", "labelStars"}) expectClear(name);
   navigator().go(route::ActivityStage{});

@@ -17,7 +17,7 @@ constexpr int kBuildingGuideId = 102010;
 class CampaignJourneyWheel : public CampaignJourneyStages {
 protected:
   void enter(const players::Preset& preset) {
-    game.loginAs(preset);
+    loginAs(preset);
     navigator().go(route::ActivityStage{});
     game.advance(1.2);
   }
@@ -67,7 +67,7 @@ TEST(CampaignJourneyWheelAngle, ASavedAngleIsKeptOnlyWhenItAgreesWithTheDetails)
 }
 
 TEST_F(CampaignJourneyWheel, TurnFightWaitBuyAndFightAgain) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   tapBuilding();
   game.picture("campaign/wheel");
   EXPECT_TRUE(button("btnNormal").isSelected());

@@ -6,7 +6,6 @@
 #include "client/config/AllConfig.h"
 #include "client/controller/scenario/ScenarioController.h"
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/GuideManager.h"
 #include "client/model/guide/Guide.h"
 #include "client/model/hub/GameData.h"
@@ -30,6 +29,7 @@
 #include "client/view/scenario/stage/ScenarioPopQuickFight.h"
 #include "config/campaign.pb.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/layout/Layouts.h"
 #include "engine/render/FrameCache.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ScrollView.h"
@@ -108,22 +108,22 @@ void ScenarioView::loadControls() {
   Node* weatherPlace = nullptr;
   Node* starBoxPlace = nullptr;
   Node* hiddenTipPlace = nullptr;
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperty("mapWindow", _scrollView)
-      .addProperty("weatherPlace", weatherPlace)
-      .addProperty("starBoxPlace", starBoxPlace)
-      .addProperty("hiddenTipPlace", hiddenTipPlace)
-      .addProperty("btnElite", _btnElite)
-      .addProperty("btnNormal", _btnNormal)
-      .addProperty("btnEliteSweep", _btnEliteSweep)
-      .addProperty("btnCards", _btnCards)
-      .addProperty("cardBadge", _cardBadge)
-      .addProperty("questBadge", _questBadge)
-      .addFunc("trackHandler", this, &ScenarioView::toggleTrack)
-      .addFunc("eliteSweepHandler", [this] { alertHookEliteChapter(*getCurrentShowChapter()); })
-      .addFunc("questHandler", [this] { getDelegate()->enterQuest(); })
-      .addFunc("cardsHandler", [this] { getDelegate()->enterPlaystates(); });
-  addChild(ccbHelper::load("ScenarioControls.ccbi", pkg));
+  LayoutBinding binding(*this);
+  binding.outlet("mapWindow", _scrollView)
+      .outlet("weatherPlace", weatherPlace)
+      .outlet("starBoxPlace", starBoxPlace)
+      .outlet("hiddenTipPlace", hiddenTipPlace)
+      .outlet("btnElite", _btnElite)
+      .outlet("btnNormal", _btnNormal)
+      .outlet("btnEliteSweep", _btnEliteSweep)
+      .outlet("btnCards", _btnCards)
+      .outlet("cardBadge", _cardBadge)
+      .outlet("questBadge", _questBadge)
+      .on("trackHandler", this, &ScenarioView::toggleTrack)
+      .on("eliteSweepHandler", [this] { alertHookEliteChapter(*getCurrentShowChapter()); })
+      .on("questHandler", [this] { getDelegate()->enterQuest(); })
+      .on("cardsHandler", [this] { getDelegate()->enterPlaystates(); });
+  addChild(Layouts::Instance().load("ScenarioView.ccbi", binding));
   _weather = weatherPlace->add<MapWeather>();
   _starBox = starBoxPlace->add<StarBox>(base::Callback<void()>(this, &ScenarioView::openChapterAward));
   _hiddenStageTip = hiddenTipPlace->add<HiddenStageTip>();
