@@ -102,6 +102,15 @@ ScenarioView::ScenarioView(base::Weak<ScenarioController> controller) : ViewWith
   _registNewBirdComponent(kCardsButtonComponent, _btnCards);
   ChapterTabs::offerToGuide(getTabMenu());
   notifications().observe(kGuideTrigger, this, &ScenarioView::initGuides);
+  listenToCampaign();
+}
+
+void ScenarioView::listenToCampaign() {
+  listen(scenario().stagesChanged(), &ScenarioView::updateMapFlags);
+  listen(scenario().questsChanged(), &ScenarioView::refreshTaskTip);
+  listen(scenario().fightAccepted(),
+         [this](const fight::Stage& fight) { getDelegate()->startBattle(fight); });
+  listen(scenario().eliteTriesBought(), &ScenarioView::onEliteTriesBought);
 }
 
 void ScenarioView::loadControls() {
@@ -260,8 +269,6 @@ void ScenarioView::popCheckPoint(const CheckPointPtr& checkPoint, std::optional<
 
 void ScenarioView::reqPVEFightCheck(const StagePtr& stage) { getDelegate()->reqPVEFightCheck(stage); }
 
-void ScenarioView::startBattle(const fight::Stage& fight) { getDelegate()->startBattle(fight); }
-
 // --- Sweeping.
 
 void ScenarioView::alertQuickFight(const StagePtr& stage) {
@@ -281,8 +288,10 @@ void ScenarioView::openSweep(std::vector<StagePtr> stages) {
   _popQuickFightView = &ModalPopup::open<ScenarioPopQuickFight>(std::move(stages), this);
 }
 
-SweepListener* ScenarioView::getPopQuickFightView() {
-  return isOpen(_popQuickFightView.get()) ? _popQuickFightView.get() : nullptr;
+// While the sweep popup is open, the player goes on from there.
+void ScenarioView::onEliteTriesBought(const ScenarioChapter* chapter) {
+  updateMapFlags();
+  if (chapter && !isOpen(_popQuickFightView.get())) alertHookEliteChapter(*chapter);
 }
 
 void ScenarioView::reqQuickFight(const StagePtr& stage, int count) {

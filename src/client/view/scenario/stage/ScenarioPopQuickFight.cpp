@@ -50,6 +50,8 @@ ScenarioPopQuickFight::ScenarioPopQuickFight(std::vector<StagePtr> stages, base:
   showCounters(freeSweeps(), tickets());
   showIdle();
 
+  listen(Scenario::Instance().swept(), &ScenarioPopQuickFight::onhookOnceResult);
+  listen(Scenario::Instance().sweepsReset(), &ScenarioPopQuickFight::reset);
   // Tickets bought here count at once.
   listen(Shop::Instance().bought(), [this](const proto::PlayerBuyFormStoreResultS2C& reply) {
     if (reply.error() == reply.NO_ERROR_CODE) onMaxHandler();
