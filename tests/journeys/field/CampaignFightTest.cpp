@@ -85,6 +85,7 @@ TEST_F(BattleJourney, ACampaignFightIsPlacedStartedAndWatchedToTheEnd) {
   }
   EXPECT_EQ(reply.result_lv(), reply.WIN_LEVEL_2);
 
+  // Leaves while the sheet is still to come, which no button offers.
   navigator().go(route::MainStage{});
   game.advance(0.1);
   EXPECT_GT(player().getCoin(), coinsBefore);
@@ -124,6 +125,7 @@ TEST_F(BattleJourney, AFamousEnemySpeaksAndTheReplayWaitsForTheTap) {
 TEST_F(BattleJourney, LeavingAtAnyMomentLeavesNothingBehind) {
   loginAs(players::veteran());
   const auto leave = [this] {
+    // At moments when no button is shown, as a message from elsewhere would.
     navigator().go(route::MainStage{});
     game.advance(4);
     // The ticker comes and goes by itself.

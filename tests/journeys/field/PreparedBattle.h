@@ -62,7 +62,8 @@ protected:
     return {fight::keep(match)};
   }
 
-  // The server's answers are held back from here on, so that no fight of its own arrives.
+  // A battle of any mode from a reply that the test writes, which no tap can give. The server's answers are
+  // held back from here on, so that no fight of its own arrives.
   void enter(const BattleStart& start) {
     _isPrepared = true;
     game.server.holdReplies();

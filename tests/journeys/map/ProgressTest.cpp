@@ -74,6 +74,7 @@ TEST_F(CampaignJourney, TheStoryAndTheNewCardPrecedeOnlyACheckPointsFirstBattle)
   EXPECT_FALSE(game.find<CardTypeIntroductionView>());
 
   game.editPlayer([&](standin::Player& player) { standin::StageBook(player).pass(stage->row()); });
+  // The jump that other screens make to a stage, none of which is built yet.
   navigator().go(route::Scenario{Goal::Stage, stage->getStageId()});
   game.advance(1);
   game.tapFlag(stage->getCheckPointIndex());
@@ -127,6 +128,7 @@ TEST_F(CampaignJourney, JumpsLandOnWhatIsOpenAndSayWhatIsNot) {
   for (const auto& jump : jumps) {
     SCOPED_TRACE(jump.route.stageId);
     const int before = scenario().getCurrentStage()->getStageId();
+    // The jumps of other screens, which are what is tried here.
     navigator().go(jump.route);
     game.advance(0.2);
     if (jump.toast) {

@@ -102,6 +102,7 @@ TEST_F(BattleJourney, ASharedReportIsReviewedReplayedAndLeftForTheChat) {
 
 TEST_F(BattleJourney, TheDevelopersScreenPlaysSkillsAndAttacks) {
   loginAs(players::fresh());
+  // The developers' screen has no button that leads to it.
   navigator().go(route::Battle{fight::TestView{}});
   for (const char* button : {"nextSkillHandler", "skillHandler", "attackHandler"}) {
     game.advance(2);

@@ -18,6 +18,8 @@ protected:
   }
   static BattleIndex current() { return BattleFormation::Instance().getCurrentAttackBattleFormationIdx(); }
 
+  // The editor as a screen of its own opens from the tower, the expedition and the ladder, none of which is
+  // built yet.
   void openEditor(BattleIndex slot, bool isAttacker = true) {
     navigator().go(route::FormationEditor{slot, isAttacker});
     game.advance(1);

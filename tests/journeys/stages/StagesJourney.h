@@ -28,6 +28,8 @@ protected:
   static client::StagePtr stage(int id) { return client::Scenario::Instance().getStageById(id); }
   engine::Button& button(const std::string& name) { return game.node<engine::Button>(name); }
 
+  // Through the jump that other screens make to a stage: these stages lie in chapters that are not the
+  // current one, and the jump is how the player arrives there.
   void openStagePopup(int stageId) {
     client::navigator().go(client::route::Scenario{client::route::Scenario::Goal::Stage, stageId});
     game.advance(2);

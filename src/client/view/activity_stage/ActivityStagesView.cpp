@@ -52,6 +52,10 @@ ActivityCheckPointPtr firstToShow(const ActivityStages& model) {
 ActivityStagesView::ActivityStagesView() : BaseView("ActivityStagesView") {
   Guide::Instance().removeGuideLayer();
   loadLayout();
+  listen(ActivityStages::Instance().fightAccepted(), [this](const fight::ActivityStage& fight) {
+    if (auto* controller = getDelegate()) controller->startActivityBattle(fight);
+  });
+  listen(ActivityStages::Instance().triesBought(), &ActivityStagesView::updateInfoShow);
   setCurrentCheckPoint(firstToShow(ActivityStages::Instance()));
   buildWheel();
   if (!_checkPoint) return;
@@ -185,10 +189,6 @@ void ActivityStagesView::goToStageHandler() {
   ActivityStages::Instance().setLastAngle(_wheel->getAngle());
   if (auto* controller = getDelegate())
     controller->reqActivityStageFightCheck(_checkPoint->getIndex(), stage);
-}
-
-void ActivityStagesView::startActivityBattle(const fight::ActivityStage& fight) {
-  if (auto* controller = getDelegate()) controller->startActivityBattle(fight);
 }
 
 void ActivityStagesView::buyCountHandler() {
