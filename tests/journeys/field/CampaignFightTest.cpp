@@ -56,7 +56,7 @@ size_t countNodes(const Node& node) {
 }
 
 TEST_F(BattleJourney, ACampaignFightIsPlacedStartedAndWatchedToTheEnd) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   proto::FightResult reply;
   net().registMsgCallback<proto::FightResult>(this,
                                               [&](const proto::FightResult& result) { reply = result; });
@@ -85,6 +85,7 @@ TEST_F(BattleJourney, ACampaignFightIsPlacedStartedAndWatchedToTheEnd) {
   }
   EXPECT_EQ(reply.result_lv(), reply.WIN_LEVEL_2);
 
+  // Leaves while the sheet is still to come, which no button offers.
   navigator().go(route::MainStage{});
   game.advance(0.1);
   EXPECT_GT(player().getCoin(), coinsBefore);
@@ -93,7 +94,7 @@ TEST_F(BattleJourney, ACampaignFightIsPlacedStartedAndWatchedToTheEnd) {
 }
 
 TEST_F(BattleJourney, APassedStageIsSkippedToItsResult) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   game.prepareStage(1010051);
   game.tap("btnStartBattle");
   game.waitFor("btnSkip", 1);
@@ -107,7 +108,7 @@ TEST_F(BattleJourney, APassedStageIsSkippedToItsResult) {
 
 TEST_F(BattleJourney, AFamousEnemySpeaksAndTheReplayWaitsForTheTap) {
   constexpr int kLastOfChapter = 1010071;
-  game.loginAs(players::fresh().atLevel(10).passedUpTo(1010061));
+  loginAs(players::fresh().atLevel(10).passedUpTo(1010061));
   Scenario::Instance().setCurrentStage(Scenario::Instance().getStageById(kLastOfChapter));
   game.prepareStage(kLastOfChapter);
   game.advance(3);
@@ -122,8 +123,9 @@ TEST_F(BattleJourney, AFamousEnemySpeaksAndTheReplayWaitsForTheTap) {
 }
 
 TEST_F(BattleJourney, LeavingAtAnyMomentLeavesNothingBehind) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   const auto leave = [this] {
+    // At moments when no button is shown, as a message from elsewhere would.
     navigator().go(route::MainStage{});
     game.advance(4);
     // The ticker comes and goes by itself.

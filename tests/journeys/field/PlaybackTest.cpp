@@ -27,7 +27,7 @@ Task<> speak(const std::vector<cfg::DialogueConfig>& lines, Node& screen, int& s
 }
 
 TEST_F(BattleJourney, TheSpeedIsGatedAndKeptForTheNextBattle) {
-  game.loginAs(players::fresh());
+  loginAs(players::fresh());
   replay(proto::PVE_NORMAL, duel(30));
   game.tap("btnSpeed1");
   EXPECT_TRUE(game.showsText(_tr("speed_up_on_battle%{level}", {{"level", 2}})));
@@ -42,7 +42,7 @@ TEST_F(BattleJourney, TheSpeedIsGatedAndKeptForTheNextBattle) {
 }
 
 TEST_F(BattleJourney, TheGreySkipButtonSaysWhatWouldAllowIt) {
-  game.loginAs(players::fresh());
+  loginAs(players::fresh());
   const auto vip = [](const char* key, int level, const char* mode) {
     return _tr(key, {{"viplv", level}}) + _tr(mode);
   };
@@ -72,7 +72,7 @@ TEST_F(BattleJourney, TheGreySkipButtonSaysWhatWouldAllowIt) {
 }
 
 TEST_F(BattleJourney, ASkipEndsTheReplayAfterThePresentEvent) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   replay(proto::PVP_NORMAL, duel(30));
   game.tap("btnSkip");
   game.advance(2);
@@ -82,7 +82,7 @@ TEST_F(BattleJourney, ASkipEndsTheReplayAfterThePresentEvent) {
 }
 
 TEST_F(BattleJourney, AWinThatDoesNotCountMayBeSkipped) {
-  game.loginAs(players::fresh());
+  loginAs(players::fresh());
   for (const auto level : {proto::FightResult::WIN_LEVEL_2, proto::FightResult::WIN_LEVEL_1}) {
     proto::FightResult reply;
     *reply.mutable_result() = duel(30);
@@ -96,7 +96,7 @@ TEST_F(BattleJourney, AWinThatDoesNotCountMayBeSkipped) {
 }
 
 TEST_F(BattleJourney, ABossHasABarInPlaceOfAWall) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   proto::NormalBattleResult record = duel(20);
   record.set_battle_type(1);
   record.set_boss_group(1);
@@ -116,7 +116,7 @@ TEST_F(BattleJourney, ABossHasABarInPlaceOfAWall) {
 }
 
 TEST_F(BattleJourney, BannersChestsAndTheCameraPlayEvenWithoutWalls) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   settings().BATTLE_CAMERA_FOLLOW = true;
   proto::NormalBattleResult record = duel(1);
   record.clear_walls();
@@ -143,7 +143,7 @@ TEST_F(BattleJourney, BannersChestsAndTheCameraPlayEvenWithoutWalls) {
 }
 
 TEST_F(BattleJourney, EachLineOfADialogueWaitsForATap) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   replay(proto::PVE_NORMAL, duel(30));
   std::vector lines{
       lineOf("二弟三弟，随我破贼！", 1), lineOf("", 1),

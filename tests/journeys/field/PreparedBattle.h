@@ -24,6 +24,13 @@ inline constexpr int kCaoCao = 11050105;
 // Battles of any mode on the real screen, from replies and records that the test writes.
 class BattleJourney : public support::Journey {
 protected:
+  // The login screen sends its own requests; from the city on, a request sent by a screen fails the journey.
+  template <class Account>
+  void loginAs(const Account& account) {
+    game.refusesRequestsFromScreens = false;
+    game.loginAs(account);
+    game.refusesRequestsFromScreens = true;
+  }
   BattleView& screen() { return game.node<BattleView>("BattleView"); }
   Battle& battle() { return *screen().getBattleData(); }
 
@@ -55,7 +62,8 @@ protected:
     return {fight::keep(match)};
   }
 
-  // The server's answers are held back from here on, so that no fight of its own arrives.
+  // A battle of any mode from a reply that the test writes, which no tap can give. The server's answers are
+  // held back from here on, so that no fight of its own arrives.
   void enter(const BattleStart& start) {
     _isPrepared = true;
     game.server.holdReplies();

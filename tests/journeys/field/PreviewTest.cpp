@@ -34,7 +34,7 @@ TEST_F(BattleJourney, TheGridAndTheReachOfTroops) {
 }
 
 TEST_F(BattleJourney, CardsFlyInAndAreInspected) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   enter(fight::GuildStage{checkOf(proto::PVE_GUILD)});
   game.advance(0.66);
   EXPECT_FALSE(game.shows("btnStartBattle"));
@@ -57,7 +57,7 @@ TEST_F(BattleJourney, CardsFlyInAndAreInspected) {
 }
 
 TEST_F(BattleJourney, ADropSwapsMovesOrIsRefused) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   preview(proto::PVE_NORMAL);
   std::vector<int> cells = ownCells();
 
@@ -84,7 +84,7 @@ TEST_F(BattleJourney, ADropSwapsMovesOrIsRefused) {
 
 TEST_F(BattleJourney, ANewPlayerHasAColumnLockedAndIsShownWhereToDrag) {
   game.window = {640, 1136};
-  game.loginAs(players::fresh());
+  loginAs(players::fresh());
   preview(proto::PVE_NORMAL);
   EXPECT_FALSE(screen().getFieldViewByPos(6)->getIsLocked());
   EXPECT_TRUE(screen().getFieldViewByPos(7)->getIsLocked());
@@ -107,7 +107,7 @@ TEST_F(BattleJourney, ANewPlayerHasAColumnLockedAndIsShownWhereToDrag) {
 }
 
 TEST_F(BattleJourney, EachModeHasItsOwnControls) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   const struct {
     proto::FightType type;
     bool leave, countdown, edit, change;
@@ -128,7 +128,7 @@ TEST_F(BattleJourney, EachModeHasItsOwnControls) {
 }
 
 TEST_F(BattleJourney, ATowerFightWithoutALeaderGoesToTheEditorFirst) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   preview(proto::PVE_BABLE);
   for (auto& entry : BattleFormation::Instance().getCardsFormationByBattleIndex(proto::BATTLE_INDEX_BABLE)) {
     entry.leader = 0;
@@ -141,7 +141,7 @@ TEST_F(BattleJourney, ATowerFightWithoutALeaderGoesToTheEditorFirst) {
 
 TEST_F(BattleJourney, TheCountdownGoesOnAcrossPreviewsAndStartsTheFight) {
   game.window = {720, 960};
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   preview(proto::PVP_NORMAL);
   game.advance(8);
   game.picture("battle/countdown");
@@ -156,7 +156,7 @@ TEST_F(BattleJourney, TheCountdownGoesOnAcrossPreviewsAndStartsTheFight) {
 }
 
 TEST_F(BattleJourney, AQuickStartShowsNoButtonsUntilTheServerIsLate) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   enter(fight::WorldBoss{checkOf(proto::PVE_BOSS), nullptr, true});
   prompts().hideLoading();
   game.advance(19);
@@ -185,7 +185,7 @@ TEST_F(BattleJourney, AStartWhoseAnswerTheLineLostOffersTheWayBackAtTheReconnect
 }
 
 TEST_F(BattleJourney, TheArenaDefenderPlacesCardsAboveAndWaitsUnderACloud) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   enter(arenaMatch(true));
   game.advance(4);
   EXPECT_FALSE(game.shows("btnStartBattle"));
@@ -203,7 +203,7 @@ TEST_F(BattleJourney, TheArenaDefenderPlacesCardsAboveAndWaitsUnderACloud) {
 }
 
 TEST_F(BattleJourney, TheArtOfWarIsLeafedThroughAndTappedAway) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   preview(proto::PVE_NORMAL);
   game.tap("btnArtOfWar");
   auto& pages = game.node<ArtOfWarView>("ArtOfWarView");

@@ -13,10 +13,17 @@
 // Plays on the campaign's maps.
 class CampaignJourney : public support::Journey {
 protected:
+  // The login screen sends its own requests; from the city on, a request sent by a screen fails the journey.
+  template <class Account>
+  void loginAs(const Account& account) {
+    game.refusesRequestsFromScreens = false;
+    game.loginAs(account);
+    game.refusesRequestsFromScreens = true;
+  }
   static client::Scenario& scenario() { return client::Scenario::Instance(); }
 
   void enterAs(const players::Preset& preset) {
-    game.loginAs(preset);
+    loginAs(preset);
     game.enterCampaign();
   }
 

@@ -52,7 +52,8 @@ TEST_F(CampaignJourney, ARefusedChestLosesItsStamp) {
 }
 
 TEST_F(CampaignJourney, TheChestsOutliveTheCampaignScreen) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
+  // The activity hall, which leads to the activity stages, is not built yet.
   navigator().go(route::ActivityStage{});
   navigator().go(route::Scenario{});
   openChests(game);

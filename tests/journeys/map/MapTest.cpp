@@ -35,7 +35,7 @@ TEST_F(CampaignJourney, EveryChapterHasItsOwnMapAndWeather) {
 }
 
 TEST_F(CampaignJourney, ADropWithoutItsRowLeavesOnlyTheHiddenStagesCardOut) {
-  game.loginAs(players::veteran().passedUpTo(1030061).withAllStarsOf(2));
+  loginAs(players::veteran().passedUpTo(1030061).withAllStarsOf(2));
   const auto& track = scenario().getChapterById(2)->getNormalCheckPoints();
   const auto hidden =
       std::ranges::find(track, StageConfig::StageTypeNormalHide, &StageCheckPoint::getStageType);

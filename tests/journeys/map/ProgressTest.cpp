@@ -49,7 +49,7 @@ TEST_F(CampaignJourney, TheFirstWinLightsAStarAndOpensTheNextFlag) {
 }
 
 TEST_F(CampaignJourney, TheStoryAndTheNewCardPrecedeOnlyACheckPointsFirstBattle) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   const auto& newCard = *schema::AllConfig::newcard().findIf(
       [](const auto& row) { return schema::AllConfig::dialogue().contains(row.id()); });
   const StagePtr stage = scenario().getStageById(newCard.id());
@@ -74,6 +74,7 @@ TEST_F(CampaignJourney, TheStoryAndTheNewCardPrecedeOnlyACheckPointsFirstBattle)
   EXPECT_FALSE(game.find<CardTypeIntroductionView>());
 
   game.editPlayer([&](standin::Player& player) { standin::StageBook(player).pass(stage->row()); });
+  // The jump that other screens make to a stage, none of which is built yet.
   navigator().go(route::Scenario{Goal::Stage, stage->getStageId()});
   game.advance(1);
   game.tapFlag(stage->getCheckPointIndex());
@@ -111,7 +112,7 @@ TEST_F(CampaignJourney, WinningTheTenthCheckPointOpensTheNextChapter) {
 }
 
 TEST_F(CampaignJourney, JumpsLandOnWhatIsOpenAndSayWhatIsNot) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   const struct {
     route::Scenario route;
     const char* toast;
@@ -127,6 +128,7 @@ TEST_F(CampaignJourney, JumpsLandOnWhatIsOpenAndSayWhatIsNot) {
   for (const auto& jump : jumps) {
     SCOPED_TRACE(jump.route.stageId);
     const int before = scenario().getCurrentStage()->getStageId();
+    // The jumps of other screens, which are what is tried here.
     navigator().go(jump.route);
     game.advance(0.2);
     if (jump.toast) {

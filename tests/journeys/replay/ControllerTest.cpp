@@ -19,7 +19,11 @@ using enum PbEventType;
 
 class BattleControllerJourney : public support::Journey {
 protected:
-  BattleControllerJourney() { game.loginAs(players::veteran()); }
+  // From the city on, a request sent by a screen fails the journey.
+  BattleControllerJourney() {
+    game.loginAs(players::veteran());
+    game.refusesRequestsFromScreens = true;
+  }
 
   static BattleController& controller() {
     return *ControllerFactory::Instance().getCurController<BattleController>();
@@ -41,6 +45,7 @@ protected:
 };
 
 TEST_F(BattleControllerJourney, LeavingAtAnyMomentOfAReplayRestoresPaceMusicAndTicker) {
+  // A replay of a written record, and leaving it at moments no button offers.
   for (const double moment : {0.0, 0.2, 0.5, 0.8, 1.5, 3.0}) {
     navigator().go(route::Battle{duel()});
     game.advance(moment);
@@ -59,6 +64,7 @@ TEST_F(BattleControllerJourney, LeavingAtAnyMomentOfAReplayRestoresPaceMusicAndT
 }
 
 TEST_F(BattleControllerJourney, AStageBegunOnTheShownBattleIsAPreviewAgainAndMarksItsNewCard) {
+  // A replay of a written record, which no screen of this build offers.
   navigator().go(route::Battle{duel()});
   game.advance(0.5);
   const BattleView* screen = controller().getBattleView();

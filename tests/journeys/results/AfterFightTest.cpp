@@ -19,7 +19,7 @@ struct FakeChat : ChatPopup {
 };
 
 TEST_F(BattleJourney, AWinPaysWhatTheServerGaveAndOpensItsStatistics) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   const int64_t coin = player().getCoin();
   game.prepareStage(1020041);
   game.fightToTheEnd();
@@ -42,7 +42,7 @@ TEST_F(BattleJourney, AWinPaysWhatTheServerGaveAndOpensItsStatistics) {
 
 TEST_F(BattleJourney, ADefeatOffersHintsAndAnotherTry) {
   game.window = {640, 1136};
-  game.loginAs(players::fresh().atLevel(20).passedUpTo(kHopelessStage));
+  loginAs(players::fresh().atLevel(20).passedUpTo(kHopelessStage));
   game.prepareStage(kHopelessStage);
   game.fightToTheEnd();
   game.waitFor("BattleResultAnimation");
@@ -61,7 +61,7 @@ TEST_F(BattleJourney, ADefeatOffersHintsAndAnotherTry) {
 }
 
 TEST_F(BattleJourney, ASharedReportIsReviewedReplayedAndLeftForTheChat) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   proto::NormalBattleResult record = duel(2);
   record.mutable_cards(0)->set_damage_out(2500);
   record.mutable_cards(1)->set_damage_out(3);
@@ -101,7 +101,8 @@ TEST_F(BattleJourney, ASharedReportIsReviewedReplayedAndLeftForTheChat) {
 }
 
 TEST_F(BattleJourney, TheDevelopersScreenPlaysSkillsAndAttacks) {
-  game.loginAs(players::fresh());
+  loginAs(players::fresh());
+  // The developers' screen has no button that leads to it.
   navigator().go(route::Battle{fight::TestView{}});
   for (const char* button : {"nextSkillHandler", "skillHandler", "attackHandler"}) {
     game.advance(2);

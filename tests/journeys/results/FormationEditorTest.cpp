@@ -18,6 +18,8 @@ protected:
   }
   static BattleIndex current() { return BattleFormation::Instance().getCurrentAttackBattleFormationIdx(); }
 
+  // The editor as a screen of its own opens from the tower, the expedition and the ladder, none of which is
+  // built yet.
   void openEditor(BattleIndex slot, bool isAttacker = true) {
     navigator().go(route::FormationEditor{slot, isAttacker});
     game.advance(1);
@@ -47,7 +49,7 @@ protected:
 };
 
 TEST_F(FormationBattleJourney, AFormationIsPickedDraggedLedSavedAndStillThereAfterTheNextLogin) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   openEditor(BATTLE_INDEX_NORMAL_1);
   game.picture("battle/editor");
   game.tap("btnLoadFormation");
@@ -76,13 +78,13 @@ TEST_F(FormationBattleJourney, AFormationIsPickedDraggedLedSavedAndStillThereAft
   EXPECT_FALSE(game.shows("leaderTip"));
 
   game.close();
-  game.loginAs(game.account());
+  loginAs(game.account());
   EXPECT_EQ(saved(BATTLE_INDEX_NORMAL_2), expected);
 }
 
 TEST_F(FormationBattleJourney, LeadershipTwinsAndTheCardLimitRefuseACandidate) {
   // After the starter: three more five-star generals, two soldiers who are twins, and a third.
-  game.loginAs(freshWith({13050201, 14050101, 14050201, 14010101, 14010101, 14010201}));
+  loginAs(freshWith({13050201, 14050101, 14050201, 14010101, 14010101, 14010201}));
   openEditor(BATTLE_INDEX_NORMAL_1);
   pick(5);
   pick(6);
@@ -106,7 +108,7 @@ TEST_F(FormationBattleJourney, LeadershipTwinsAndTheCardLimitRefuseACandidate) {
 
 TEST_F(FormationBattleJourney, ADefenderCopiesAnAttackSlotMirroredAndSavesBothDefences) {
   game.window = {720, 960};
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   Formation expected = saved(BATTLE_INDEX_NORMAL_1);
   // An entry may outlive its card.
   saved(BATTLE_INDEX_NORMAL_1).push_back({.card = 7777, .pos = 7});
@@ -122,7 +124,7 @@ TEST_F(FormationBattleJourney, ADefenderCopiesAnAttackSlotMirroredAndSavesBothDe
 }
 
 TEST_F(FormationBattleJourney, OverTheBattleScreenASlotBecomesCurrentOnlyWhenItIsSavedOrHasCards) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   game.prepareStage(1010011);
   load(BATTLE_INDEX_NORMAL_3, "btnChangeBattleFormation");
   EXPECT_TRUE(game.showsText(_tr("empty_battle_formation")));
@@ -151,7 +153,7 @@ TEST_F(FormationBattleJourney, OverTheBattleScreenASlotBecomesCurrentOnlyWhenItI
 }
 
 TEST_F(FormationBattleJourney, AGuidedMoveAllowsNothingElse) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   openEditor(BATTLE_INDEX_NORMAL_1);
   Formation expected = saved(BATTLE_INDEX_NORMAL_1);
   BattleFormation::Instance().getView()->tipMoveCard(4, 8);
@@ -166,7 +168,7 @@ TEST_F(FormationBattleJourney, AGuidedMoveAllowsNothingElse) {
 }
 
 TEST_F(FormationBattleJourney, TheTowersEditorRefusesTheFallenAndKeepsItsSlotOnTheClient) {
-  game.loginAs(players::veteran().with([](standin::Player& lord) {
+  loginAs(players::veteran().with([](standin::Player& lord) {
     for (const auto& [index, share] : {std::pair{1, 0}, {2, 4000}}) {
       auto& wound = *lord.state().mutable_card()->mutable_card(index)->add_card_hp_per();
       wound.set_hp_type(proto::CardHp::BableType);
@@ -190,7 +192,7 @@ TEST_F(FormationBattleJourney, TheTowersEditorRefusesTheFallenAndKeepsItsSlotOnT
 }
 
 TEST_F(FormationBattleJourney, WithEveryoneFallenTheTowersEditorLeadsOutOfTheFight) {
-  game.loginAs(players::fresh().with([](standin::Player& lord) {
+  loginAs(players::fresh().with([](standin::Player& lord) {
     auto& wound = *lord.state().mutable_card()->mutable_card(0)->add_card_hp_per();
     wound.set_hp_type(proto::CardHp::BableType);
     wound.set_card_hp_per(0);
@@ -201,7 +203,7 @@ TEST_F(FormationBattleJourney, WithEveryoneFallenTheTowersEditorLeadsOutOfTheFig
 }
 
 TEST_F(FormationBattleJourney, TheBackButtonAlwaysLeaves) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   for (const BattleIndex slot : {BATTLE_INDEX_NORMAL_1, BATTLE_INDEX_PVP, BATTLE_INDEX_RANK_MATCH}) {
     openEditor(slot, slot == BATTLE_INDEX_NORMAL_1);
     game.tap("btnLeaveFormation");
@@ -213,7 +215,7 @@ TEST_F(FormationBattleJourney, TheBackButtonAlwaysLeaves) {
 }
 
 TEST_F(FormationBattleJourney, TheEndOfTheCountdownClosesTheEditor) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   preview(proto::PVP_NORMAL);
   game.tap("btnEditBattleFormation");
   game.advance(BattleView::kCountdownSeconds);

@@ -33,7 +33,7 @@ constexpr int kCommonGeneral = 11030101;
 // The sheet of any mode, from a reply that the test writes.
 class ResultBattleJourney : public BattleJourney {
 protected:
-  ResultBattleJourney() { game.loginAs(players::veteran()); }
+  ResultBattleJourney() { loginAs(players::veteran()); }
 
   // It pays 120 coins and 7 experience, and drops a sword.
   Reply replyOf(Reply::Level level) {
@@ -257,6 +257,7 @@ TEST_F(ResultBattleJourney, ARaidShowsItsReportAndListsEachGainOnce) {
   EXPECT_EQ(amounts(), "450/18");
   EXPECT_EQ(drops(), (Drops{{kLuBu, 1}, {kSword, 1}, {kGold, 20}, {21, 6}, {4, 2500}}));
 
+  // Each of these fights is of a mode whose screen is not built yet.
   navigator().go(route::MainStage{});
   fight(proto::PVP_NORMAL, replyOf(Reply::LOSE_LEVEL_2));
   report("result: 6 coin: 12", "");

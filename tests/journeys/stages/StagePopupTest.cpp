@@ -11,7 +11,7 @@ using namespace client;
 constexpr int kFirstEasy = 1010011, kFirstNormal = 1010012, kFirstHard = 1010013;
 
 TEST_F(CampaignJourneyStages, ThePopupChoosesTheNextDifficultyUnlessThePlayerHasChosen) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   proto::SharedReport firstKill;
   firstKill.mutable_attacker()->set_name("常山小将");
   stage(kFirstNormal)->setReportInfo(firstKill);
@@ -48,7 +48,7 @@ TEST_F(CampaignJourneyStages, ThePopupChoosesTheNextDifficultyUnlessThePlayerHas
 }
 
 TEST_F(CampaignJourneyStages, TheFirstWinOfAStageIsWatchedFromItsPopup) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   openStagePopup(kFirstNormal);
   game.tap("btnGoFight");
   game.waitFor("btnStartBattle");
@@ -69,7 +69,7 @@ TEST_F(CampaignJourneyStages, TheFirstWinOfAStageIsWatchedFromItsPopup) {
 }
 
 TEST_F(CampaignJourneyStages, AnEliteStageStandsAloneAndOffersNoSweep) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   openStagePopup(2010011);
   game.picture("campaign/stage-popup-elite");
   const engine::Node& popup = *game.find<ScenarioPopCheckPoint>();
@@ -80,7 +80,7 @@ TEST_F(CampaignJourneyStages, AnEliteStageStandsAloneAndOffersNoSweep) {
 }
 
 TEST_F(CampaignJourneyStages, ANameOfMixedCharactersLosesNone) {
-  game.loginAs(players::fresh());
+  loginAs(players::fresh());
   const_cast<cfg::StageConfig&>(stage(kFirstEasy)->row()).set_stage_name("A郡1");
   openStagePopup(kFirstEasy);
   EXPECT_EQ(game.textOf("labelStageName"), "A 郡 1 ");
@@ -88,7 +88,7 @@ TEST_F(CampaignJourneyStages, ANameOfMixedCharactersLosesNone) {
 
 TEST_F(CampaignJourneyStages, ABoughtTryStartsTheBattleEvenAfterAReconnect) {
   game.window = {720, 960};
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   openStagePopup(kFirstNormal);
   const StagePtr before = stage(kFirstNormal);
   game.server.dropConnections();
@@ -108,7 +108,7 @@ TEST_F(CampaignJourneyStages, ABoughtTryStartsTheBattleEvenAfterAReconnect) {
 }
 
 TEST_F(CampaignJourneyStages, WhatStandsInTheWayOfAFightIsSaidAndCostsNothing) {
-  game.loginAs(players::fresh());
+  loginAs(players::fresh());
   openStagePopup(kFirstEasy);
   game.tap("btnAutoFight");
   EXPECT_TRUE(game.showsText("8级开启") && game.find<ScenarioPopCheckPoint>())
@@ -124,7 +124,7 @@ TEST_F(CampaignJourneyStages, WhatStandsInTheWayOfAFightIsSaidAndCostsNothing) {
 
 TEST_F(CampaignJourneyStages, TheStoryAndTheNewCardComeBeforeTheFirstFight) {
   game.window = {640, 1136};
-  game.loginAs(players::fresh());
+  loginAs(players::fresh());
   openStagePopup(kFirstEasy);
   game.picture("campaign/stage-popup-tall");
   game.tap("btnGoFight");

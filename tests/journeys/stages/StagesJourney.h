@@ -17,9 +17,19 @@ protected:
   using Kind = standin::Reward::Kind;
   static constexpr double kPopIn = 0.6;
 
+  // The login screen sends its own requests; from the city on, a request sent by a screen fails the journey.
+  template <class Account>
+  void loginAs(const Account& account) {
+    game.refusesRequestsFromScreens = false;
+    game.loginAs(account);
+    game.refusesRequestsFromScreens = true;
+  }
+
   static client::StagePtr stage(int id) { return client::Scenario::Instance().getStageById(id); }
   engine::Button& button(const std::string& name) { return game.node<engine::Button>(name); }
 
+  // Through the jump that other screens make to a stage: these stages lie in chapters that are not the
+  // current one, and the jump is how the player arrives there.
   void openStagePopup(int stageId) {
     client::navigator().go(client::route::Scenario{client::route::Scenario::Goal::Stage, stageId});
     game.advance(2);

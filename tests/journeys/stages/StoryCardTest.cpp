@@ -12,7 +12,7 @@ using namespace engine;
 using namespace StageConfig;
 
 TEST_F(CampaignJourneyStages, AStoryCardHandsOverOnlyAfterThePlayersTap) {
-  game.loginAs(players::fresh());
+  loginAs(players::fresh());
   int handOvers = 0;
   const base::Callback<void()> count{this, [&] { ++handOvers; }};
   const auto& chapter = AllConfig::worldview().at(2);
@@ -47,7 +47,7 @@ TEST_F(CampaignJourneyStages, AStoryCardHandsOverOnlyAfterThePlayersTap) {
 }
 
 TEST_F(CampaignJourneyStages, EveryStoryBeforeABattleFitsAboveTheScreensEdge) {
-  game.loginAs(players::fresh());
+  loginAs(players::fresh());
   for (const auto& row : AllConfig::dialogue()) {
     if (row.type() != 1) continue;
     const auto card =

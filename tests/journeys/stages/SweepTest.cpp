@@ -17,7 +17,7 @@ constexpr int kStage = 1010011;
 class CampaignJourneySweep : public CampaignJourneyStages {
 protected:
   void openSweep(int freeSweeps, int tickets) {
-    game.loginAs(players::veteran());
+    loginAs(players::veteran());
     const int used = Scenario::Instance().getVipFreeQuickFightCount() - freeSweeps;
     game.editPlayer(
         [&](standin::Player& player) { player.daily().mutable_vip_daily()->set_free_quick_stage(used); });
@@ -83,7 +83,6 @@ TEST_F(CampaignJourneySweep, StoppingStillListsTheSweepThatIsOnItsWay) {
   game.tap("btnClose");
   game.advance(2);
   EXPECT_EQ(sent(), 1);
-  EXPECT_EQ(Shop::Instance().getView(), nullptr);
 }
 
 TEST_F(CampaignJourneySweep, TicketsThatNobodySellsAreNotOffered) {

@@ -17,7 +17,8 @@ constexpr int kBuildingGuideId = 102010;
 class CampaignJourneyWheel : public CampaignJourneyStages {
 protected:
   void enter(const players::Preset& preset) {
-    game.loginAs(preset);
+    loginAs(preset);
+    // The activity hall, which leads to the activity stages, is not built yet.
     navigator().go(route::ActivityStage{});
     game.advance(1.2);
   }
@@ -67,7 +68,7 @@ TEST(CampaignJourneyWheelAngle, ASavedAngleIsKeptOnlyWhenItAgreesWithTheDetails)
 }
 
 TEST_F(CampaignJourneyWheel, TurnFightWaitBuyAndFightAgain) {
-  game.loginAs(players::veteran());
+  loginAs(players::veteran());
   tapBuilding();
   game.picture("campaign/wheel");
   EXPECT_TRUE(button("btnNormal").isSelected());
@@ -112,6 +113,7 @@ TEST_F(CampaignJourneyWheel, FightingAgainWithoutTriesOffersOneAndGoesOnToTheBat
   enter(players::veteran());
   game.picture("campaign/wheel-tall");
   useUpTries(shown()->getStageByDiffculty(StageConfig::DifficultyTypeNormal)->getStageId());
+  // The way back from a battle, which starts the last stage again.
   navigator().go(route::ActivityStage{.startLastStage = true});
   game.advance(kPopIn);
   confirm();
@@ -156,6 +158,7 @@ TEST_F(CampaignJourneyWheel, ALowLevelAndAnEmptyWeekLeaveNothingToStart) {
 
   for (const auto& row : AllConfig::activity_stage())
     const_cast<cfg::Activity_stageConfig&>(row).set_close_date(0);
+  // The way back from a battle, which starts the last stage again.
   navigator().go(route::ActivityStage{.startLastStage = true});
   turn(-100);
   game.picture("campaign/wheel-empty");

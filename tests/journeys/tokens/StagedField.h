@@ -70,7 +70,9 @@ class StagedJourney : public support::Journey {
 protected:
   static constexpr double kFrame = 1.0 / 60;
 
+  // No screen of this stage sends a request.
   StagedJourney() {
+    game.refusesRequestsFromScreens = true;
     game.launch();
     engine::scheduler().setFrameInterval(kFrame);
     settings().CONFIG_DEFAULT_ANIM_DELAY_RATIO = 1 / CONFIG_BATTLE_SPEED_RATIO_LV1;

@@ -19,14 +19,12 @@ void ActivityStageController::enter(const route::ActivityStage& route) {
   const auto view = engine::make<ActivityStagesView>();
   view->setDelegate(this);
   _view = view.get();
-  ActivityStages::Instance().setActivityStageView(view.get());
   runningScene().replaceView(view);
   if (route.startLastStage) startLastStage();
 }
 
 void ActivityStageController::exit() {
   BaseController::exit();
-  ActivityStages::Instance().setActivityStageView({});
   _view.reset();
 }
 

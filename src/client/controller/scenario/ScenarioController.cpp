@@ -41,7 +41,6 @@ void ScenarioController::enter(const route::Scenario& route) {
   BaseController::enter();
   const auto view = engine::make<ScenarioView>(this);
   _scenarioView = view.get();
-  Scenario::Instance().setView(view.get());
   runningScene().replaceView(view);
 
   using Goal = route::Scenario::Goal;
@@ -51,11 +50,6 @@ void ScenarioController::enter(const route::Scenario& route) {
     case Goal::ChapterOfStage: return gotoChapterById(route.stageId);
     case Goal::EliteStage: return gotoEliteStage();
   }
-}
-
-void ScenarioController::exit() {
-  BaseController::exit();
-  Scenario::Instance().setView(nullptr);
 }
 
 void ScenarioController::gotoStageById(int stageId, bool mark, bool autoPop) {

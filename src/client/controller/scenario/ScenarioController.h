@@ -13,7 +13,6 @@ class ScenarioView;
 class ScenarioController : public BaseController {
 public:
   void enter(const route::Scenario& route);
-  void exit() override;
 
   // The first two throw for an unknown stage. `mark` points at the flag, `autoPop` opens its popup.
   void gotoStageById(int stageId, bool mark = false, bool autoPop = false);

@@ -4,7 +4,6 @@
 
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
-#include "client/framework/Net.h"
 #include "client/model/Requests.h"
 #include "client/model/battle/FightCheck.h"
 #include "client/model/battle/ShownBattle.h"
@@ -24,10 +23,10 @@ constexpr int kEveryWeek = 0;
 
 }  // namespace
 
-ActivityStages::ActivityStages() {
+ActivityStages::ActivityStages()
+    : _fightCheck(this, &ActivityStages::onFightCheckResult),
+      _buyTries(this, &ActivityStages::onReqForcibleBuyActivityStageResult) {
   updateCheckPoints();
-  net().registMsgCallback(this, &ActivityStages::onFightCheckResult);
-  net().registMsgCallback(this, &ActivityStages::onReqForcibleBuyActivityStageResult);
 }
 
 void ActivityStages::updateCheckPoints() {
@@ -71,17 +70,16 @@ void ActivityStages::reqActivityStageFightCheck() {
   proto::ActivityFightReqCheckCS2BS request;
   *request.mutable_map() = stageFightMap(_currentStage->getStageId(), proto::PVE_ACTIVITY);
   request.set_activity_id(_currentStage->getActivityId());
-  sendWithSpinner(request);
+  _fightCheck.send(request);
 }
 
 void ActivityStages::onFightCheckResult(const proto::FightErrorBS2CS& reply) {
-  prompts().hideLoading();
   if (!isCheckAccepted(reply, proto::PVE_ACTIVITY) || !_currentStage) return;
   const fight::ActivityStage fight{fight::keep(reply), _currentStage};
   if (auto* battle = ShownBattle::find())
     battle->start(fight);
-  else if (_view)
-    _view->startActivityBattle(fight);
+  else
+    _fightAccepted.emit(fight);
 }
 
 void ActivityStages::reqForcibleBuyActivityStage(int activityId, int stageId, bool fightAfter) {
@@ -90,20 +88,19 @@ void ActivityStages::reqForcibleBuyActivityStage(int activityId, int stageId, bo
   proto::ReqForcibleBuyActivityStage request;
   request.set_activity_id(activityId);
   request.set_stage_id(stageId);
-  sendWithSpinner(request);
+  _buyTries.send(request);
 }
 
 void ActivityStages::onReqForcibleBuyActivityStageResult(
     const proto::ReqForcibleBuyActivityStageResult& reply) {
-  prompts().hideLoading();
   const bool fightAfter = std::exchange(_fightAfterPurchase, false);
   if (reply.result() != proto::BuyTry::success)
     return toastBuyTryRefusal(reply.result(), Prompts::Place::Low);
   package().parseClientSyncMsg(reply.client_sync());
   if (fightAfter)
     fightBoughtStage(reply.activity_id(), reply.stage_id());
-  else if (_view)
-    _view->updateInfoShow();
+  else
+    _triesBought.emit();
 }
 
 void ActivityStages::fightBoughtStage(int activityId, int stageId) {

@@ -5,21 +5,12 @@
 #include <vector>
 
 #include "base/Service.h"
-#include "base/Weak.h"
+#include "base/Signal.h"
+#include "client/model/Request.h"
 #include "client/model/activity_stage/ActivityStageCheckPoint.h"
 #include "client/model/battle/BattleStart.h"
 
 namespace client {
-
-// The activity stage screen, as the model sees it.
-class ActivityStageListener {
-public:
-  virtual void updateInfoShow() = 0;
-  virtual void startActivityBattle(const fight::ActivityStage& fight) = 0;
-
-protected:
-  ~ActivityStageListener() = default;
-};
 
 // This week's activity stages, their fight check and the purchase of further tries.
 class ActivityStages : public base::Service<ActivityStages>, public base::Owner {
@@ -45,8 +36,10 @@ public:
   void setLastAngle(double degrees) { _lastAngle = degrees; }
   int getActivityBuyCount() const { return _activityBuyCount; }
   void setActivityBuyCount(int count) { _activityBuyCount = count; }
-  ActivityStageListener* getActivityStageView() const { return _view.get(); }
-  void setActivityStageView(base::Weak<ActivityStageListener> view) { _view = view; }
+  // The server has accepted a fight while no battle is shown.
+  base::Signal<const fight::ActivityStage&>& fightAccepted() { return _fightAccepted; }
+  // A try has been bought, and is not fought at once.
+  base::Signal<>& triesBought() { return _triesBought; }
 
 private:
   void onFightCheckResult(const proto::FightErrorBS2CS& reply);
@@ -59,7 +52,10 @@ private:
   std::optional<double> _lastAngle;
   int _activityBuyCount = 0;
   bool _fightAfterPurchase = false;
-  base::Weak<ActivityStageListener> _view;
+  Request<proto::FightErrorBS2CS> _fightCheck;
+  Request<proto::ReqForcibleBuyActivityStageResult> _buyTries;
+  base::Signal<const fight::ActivityStage&> _fightAccepted;
+  base::Signal<> _triesBought;
 };
 
 }  // namespace client

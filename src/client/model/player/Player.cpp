@@ -120,7 +120,7 @@ void Player::refreshAllData(const proto::InstanceRefresh& refresh) {
   if (refresh.has_client()) {
     if (Package* inventory = gameData().getCurrentPackage()) inventory->parseClientSyncMsg(refresh.client());
     if (auto* view = Quest::Instance().getQuestView()) view->updateView();
-    if (auto* view = Scenario::Instance().getView()) view->updateView();
+    Scenario::Instance().stagesChanged().emit();
     const auto& daily = refresh.client().changed_information();
     if (daily.has_liveness()) initLiveness(daily.liveness());
   }

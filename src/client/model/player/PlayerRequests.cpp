@@ -11,22 +11,19 @@
 
 namespace client {
 
-PlayerRequests::PlayerRequests() {
-  net().registMsgCallback(this, &PlayerRequests::onAwardResult);
+PlayerRequests::PlayerRequests() : _award(this, &PlayerRequests::onAwardResult) {
   net().registMsgCallback(this, &PlayerRequests::onPlayerShowResult);
 }
 
-void PlayerRequests::reqQueryAwardC2S(int id, proto::AwardType type, AwardCallback done) {
+void PlayerRequests::reqQueryAwardC2S(int id, proto::AwardType type) {
   proto::QueryAwardC2S request;
   request.set_id(id);
   request.set_type(type);
-  sendWithSpinner(request);
-  _onAward = std::move(done);
+  _award.send(request);
 }
 
 void PlayerRequests::onAwardResult(const proto::QueryAwardResultS2C& result) {
   using Result = proto::QueryAwardResultS2C;
-  prompts().hideLoading();
   switch (result.error()) {
     case Result::NO_ERROR_CODE:
       prompts().floatGains(package().getGainedItemsExt(result.client()));
@@ -36,7 +33,6 @@ void PlayerRequests::onAwardResult(const proto::QueryAwardResultS2C& result) {
     case Result::HAS_GET_AWARD: prompts().toast(_tr("has award")); break;
     default: prompts().toast(_tr("system error"));
   }
-  _onAward(result.error());
 }
 
 void PlayerRequests::reqQueryPlayerShowC2S(int64_t playerId, ProfileCallback done) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/Callback.h"
+#include "client/model/Request.h"
 #include "schema/Messages.h"
 
 namespace Trelvonic::Protocol {
@@ -15,11 +16,11 @@ namespace client {
 // What the player asks of the server: one-off awards and other players' profiles.
 class PlayerRequests : public base::Owner {
 public:
-  using AwardCallback = base::Callback<void(proto::QueryAwardResultS2C_Error)>;
   using ProfileCallback = base::Callback<void(const proto::QueryPlayerShowResultS2C&)>;
 
-  // Floats the gains or the refusal, then tells the callback. The type defaults to a chapter's chest.
-  void reqQueryAwardC2S(int id, proto::AwardType type = {}, AwardCallback done = {});
+  // Floats the gains or the refusal, then tells the listeners. The type defaults to a chapter's chest.
+  void reqQueryAwardC2S(int id, proto::AwardType type = {});
+  base::Signal<const proto::QueryAwardResultS2C&>& awarded() { return _award.replied(); }
   void reqQueryPlayerShowC2S(int64_t playerId, ProfileCallback done);
 
 protected:
@@ -29,7 +30,7 @@ private:
   void onAwardResult(const proto::QueryAwardResultS2C& result);
   void onPlayerShowResult(const proto::QueryPlayerShowResultS2C& result);
 
-  AwardCallback _onAward;
+  Request<proto::QueryAwardResultS2C> _award;
   ProfileCallback _onProfile;
 };
 

@@ -85,7 +85,7 @@ void Quest::onDailyTaskTable(const proto::AskForDailyTaskTableResult& reply) {
     refreshView();
   }
   if (!navigator().isOn(ControllerType::SCENARIO_CONTROLLER)) return;
-  if (auto* campaign = Scenario::Instance().getView()) campaign->refreshTaskTip();
+  Scenario::Instance().questsChanged().emit();
 }
 
 void Quest::receiveDailyTask(int dailyTaskId) { sendForTask<proto::ReceiveDailyTask>(dailyTaskId); }

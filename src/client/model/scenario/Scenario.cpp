@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "client/config/AllConfig.h"
-#include "client/framework/Net.h"
 #include "config/campaign.pb.h"
 #include "protocol/campaign.pb.h"
 
@@ -31,11 +30,12 @@ bool isCampaignStage(const ScenarioStage& stage) {
 
 }  // namespace
 
-Scenario::Scenario() {
+// A sweep plays on, a second a time, while the player watches.
+Scenario::Scenario()
+    : _fightCheck(this, &Scenario::onFightCheckResult),
+      _buyTries(this, &Scenario::onForcibleBuyStageResult),
+      _sweep(this, &Scenario::onQuickFightResult, Request<proto::QuickFightInstanceResultS2C>::Wait::None) {
   build();
-  net().registMsgCallback(this, &Scenario::onFightCheckResult);
-  net().registMsgCallback(this, &Scenario::onQuickFightResult);
-  net().registMsgCallback(this, &Scenario::onForcibleBuyStageResult);
 }
 
 void Scenario::build() {

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "base/Service.h"
-#include "base/Weak.h"
+#include "base/Signal.h"
+#include "client/model/Request.h"
+#include "client/model/battle/BattleStart.h"
 #include "client/model/scenario/ScenarioChapter.h"
-#include "client/model/scenario/ScenarioListener.h"
 
 namespace Trelvonic::Protocol {
 class InstanceList;
@@ -67,8 +68,19 @@ public:
   int getQuickFightCount() const { return _quickFightCount; }
   void setQuickFightCount(int count) { _quickFightCount = count; }
 
-  ScenarioListener* getView() const { return _view.get(); }
-  void setView(base::Weak<ScenarioListener> view) { _view = view; }
+  // --- What the campaign screen and its sweep popup hear.
+  // The stages' records have changed, and the map's flags with them.
+  base::Signal<>& stagesChanged() { return _stagesChanged; }
+  // The quests may have an award waiting.
+  base::Signal<>& questsChanged() { return _questsChanged; }
+  // The server has accepted a fight while no battle is shown.
+  base::Signal<const fight::Stage&>& fightAccepted() { return _fightAccepted; }
+  // After any answer to buying elite tries: the chapter whose sweep may be offered again, or null.
+  base::Signal<const ScenarioChapter*>& eliteTriesBought() { return _eliteTriesBought; }
+  // One sweep's block, before the inventory has applied it.
+  base::Signal<const proto::ClientSync&>& swept() { return _swept; }
+  // The sweep popup starts over: the tickets have run out, or the stamina has changed.
+  base::Signal<>& sweepsReset() { return _sweepsReset; }
 
 private:
   void build();
@@ -76,7 +88,6 @@ private:
   ChapterPtr chapterToShow(const ScenarioStage& stage) const;
   StagePtr aimAt(const StagePtr& held);
   void offerAnotherTry(const StagePtr& stage);
-  SweepListener* sweepPopup() const;
 
   void onFightCheckResult(const proto::FightErrorBS2CS& reply);
   void onForcibleBuyStageResult(const proto::ReqForcibleBuyStageResult& reply);
@@ -92,7 +103,15 @@ private:
   StagePtr _unPassedLastStage;
   int _buyStageCount = 0;
   int _quickFightCount = 0;
-  base::Weak<ScenarioListener> _view;
+  Request<proto::FightErrorBS2CS> _fightCheck;
+  Request<proto::ReqForcibleBuyStageResult> _buyTries;
+  Request<proto::QuickFightInstanceResultS2C> _sweep;
+  base::Signal<> _stagesChanged;
+  base::Signal<> _questsChanged;
+  base::Signal<const fight::Stage&> _fightAccepted;
+  base::Signal<const ScenarioChapter*> _eliteTriesBought;
+  base::Signal<const proto::ClientSync&> _swept;
+  base::Signal<> _sweepsReset;
   StagePtr _stage;  // Of the last fight check.
   std::vector<StagePtr> _stagesToBuy;
   bool _isSingleBuy = true;

@@ -5,7 +5,6 @@
 
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
-#include "client/framework/Net.h"
 #include "client/model/Requests.h"
 #include "client/model/battle/FightCheck.h"
 #include "client/model/battle/ShownBattle.h"
@@ -65,17 +64,16 @@ void Scenario::reqPVEFightCheck(const StagePtr& stage) {
   _stage = aimAt(stage);
   proto::FightReqCheckCS2BS request;
   *request.mutable_map() = stageFightMap(_stage->getStageId(), proto::PVE_NORMAL);
-  sendWithSpinner(request);
+  _fightCheck.send(request);
 }
 
 void Scenario::onFightCheckResult(const proto::FightErrorBS2CS& reply) {
-  prompts().hideLoading();
   if (!isCheckAccepted(reply, proto::PVE_NORMAL) || !_stage) return;
   const fight::Stage fight{fight::keep(reply), _stage};
   if (auto* battle = ShownBattle::find())
     battle->start(fight);
-  else if (_view)
-    _view->startBattle(fight);
+  else
+    _fightAccepted.emit(fight);
 }
 
 void Scenario::reqForcibleBuyStage(const std::vector<StagePtr>& stages, bool isSingle) {
@@ -83,7 +81,7 @@ void Scenario::reqForcibleBuyStage(const std::vector<StagePtr>& stages, bool isS
   _isSingleBuy = isSingle;
   proto::ReqForcibleBuyStage request;
   for (const auto& stage : stages) request.add_stage_id(stage->getStageId());
-  sendWithSpinner(request);
+  _buyTries.send(request);
 }
 
 void Scenario::reqForcibleBuyMultiStages(const std::vector<StagePtr>& stages) {
@@ -92,7 +90,6 @@ void Scenario::reqForcibleBuyMultiStages(const std::vector<StagePtr>& stages) {
 }
 
 void Scenario::onForcibleBuyStageResult(const proto::ReqForcibleBuyStageResult& reply) {
-  prompts().hideLoading();
   if (reply.result() == proto::BuyTry::success) {
     package().parseClientSyncMsg(reply.client_sync());
     if (_isSingleBuy) return fightBoughtStage(reply);
@@ -110,12 +107,9 @@ void Scenario::fightBoughtStage(const proto::ReqForcibleBuyStageResult& reply) {
 }
 
 void Scenario::offerEliteSweepAgain() {
-  if (!_view) return;
-  _view->updateView();
-  if (sweepPopup() || _stagesToBuy.empty()) return;
-  if (const auto chapter = getChapterById(_stagesToBuy.front()->getStageChapterId())) {
-    _view->alertHookEliteChapter(*chapter);
-  }
+  const ChapterPtr chapter =
+      _stagesToBuy.empty() ? nullptr : getChapterById(_stagesToBuy.front()->getStageChapterId());
+  _eliteTriesBought.emit(chapter.get());
 }
 
 std::vector<StagePtr> Scenario::getEliteStagesToHookByChapter(const ScenarioChapter& chapter) const {
@@ -148,22 +142,20 @@ void Scenario::reqQuickFight(const StagePtr& stage, int count) {
   request.set_instance(aimAt(stage)->getStageId());
   request.set_count(count);
   request.set_item_id(HookTicketConfigId);
-  net().send(request);
+  _sweep.send(request);
 }
 
 void Scenario::onQuickFightResult(const proto::QuickFightInstanceResultS2C& reply) {
   if (reply.error() == proto::QuickFightInstanceResultS2C::QUICK_ITEM_LIMIT) {
-    if (auto* popup = sweepPopup()) popup->reset();
+    _sweepsReset.emit();
     prompts().toast(_tr("not_enough_hook_ticket"));
   }
   if (reply.error() != proto::QuickFightInstanceResultS2C::NO_ERROR_CODE) return;
   for (const auto& sweep : reply.client()) {
     parseClientSync(sweep);
-    if (auto* popup = sweepPopup()) popup->onhookOnceResult(sweep);
+    _swept.emit(sweep);
     package().parseClientSyncMsg(sweep);
   }
 }
-
-SweepListener* Scenario::sweepPopup() const { return _view ? _view->getPopQuickFightView() : nullptr; }
 
 }  // namespace client

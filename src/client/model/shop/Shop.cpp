@@ -6,9 +6,7 @@
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
-#include "client/framework/Net.h"
 #include "client/model/Prompts.h"
-#include "client/model/Requests.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/hub/Costs.h"
 #include "client/model/hub/GameData.h"
@@ -101,7 +99,7 @@ bool hasRecord(ShopCurViewType type) {
 
 }  // namespace
 
-Shop::Shop() { net().registMsgCallback(this, &Shop::onBuyFromStoreResult); }
+Shop::Shop() : _buy(this, &Shop::onBuyFromStoreResult) {}
 
 void Shop::initShopData(const proto::StoreCatalogues& catalogues) {
   for (const auto& entry : catalogues.store()) {
@@ -207,16 +205,14 @@ void Shop::reqBuyItem(const ShopItem& cell, int count) {
   request.set_type(static_cast<int>(cell.getStoreType()));
   request.set_store_item(cell.getId());
   request.set_count(count);
-  sendWithSpinner(request);
+  _buy.send(request);
 }
 
 void Shop::onBuyFromStoreResult(const proto::PlayerBuyFormStoreResultS2C& reply) {
-  prompts().hideLoading();
   if (reply.error() != reply.NO_ERROR_CODE) return handleErrorCode(reply.Error_Name(reply.error()));
 
   prompts().floatGains(package().getGainedItemsExt(reply.client()));
   package().parseClientSyncMsg(reply.client());
-  if (_View) _View->updateView();
 }
 
 void Shop::handleErrorCode(std::string_view word) const {

@@ -9,8 +9,8 @@
 #include "base/Service.h"
 #include "base/Weak.h"
 #include "client/common/Consts.h"
+#include "client/model/Request.h"
 #include "client/model/shop/ShopCurViewType.h"
-#include "client/model/shop/ShopListener.h"
 #include "client/model/shop/StoreRecord.h"
 #include "schema/Messages.h"
 
@@ -67,8 +67,8 @@ public:
   void reqBuyItem(const ShopItem& cell, int count);
   void handleErrorCode(std::string_view word) const;
 
-  void setView(base::Weak<ShopListener> view) { _View = std::move(view); }
-  ShopListener* getView() const { return _View.get(); }
+  // Every reply to a purchase, after the goods and the inventory have taken it.
+  base::Signal<const proto::PlayerBuyFormStoreResultS2C&>& bought() { return _buy.replied(); }
 
 private:
   StoreRecord record(ShopCurViewType type) const;
@@ -76,7 +76,7 @@ private:
 
   std::map<ShopCurViewType, Catalogue> _shopData;
   std::map<ShopCurViewType, StoreRecord> _shopInfo;
-  base::Weak<ShopListener> _View;
+  Request<proto::PlayerBuyFormStoreResultS2C> _buy;
 };
 
 }  // namespace client

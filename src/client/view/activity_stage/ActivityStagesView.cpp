@@ -7,7 +7,6 @@
 #include "client/controller/activity_stage/ActivityStageController.h"
 #include "client/framework/Localization.h"
 #include "client/helper/TimeText.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Prompts.h"
 #include "client/model/guide/Guide.h"
@@ -19,6 +18,7 @@
 #include "client/view/component/card/DropRow.h"
 #include "config/campaign.pb.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -52,6 +52,10 @@ ActivityCheckPointPtr firstToShow(const ActivityStages& model) {
 ActivityStagesView::ActivityStagesView() : BaseView("ActivityStagesView") {
   Guide::Instance().removeGuideLayer();
   loadLayout();
+  listen(ActivityStages::Instance().fightAccepted(), [this](const fight::ActivityStage& fight) {
+    if (auto* controller = getDelegate()) controller->startActivityBattle(fight);
+  });
+  listen(ActivityStages::Instance().triesBought(), &ActivityStagesView::updateInfoShow);
   setCurrentCheckPoint(firstToShow(ActivityStages::Instance()));
   buildWheel();
   if (!_checkPoint) return;
@@ -63,29 +67,28 @@ ActivityStagesView::ActivityStagesView() : BaseView("ActivityStagesView") {
 }
 
 void ActivityStagesView::loadLayout() {
-  ccbRegisterPkg pkg(*this, "ActivityStageViewCCB");
-  pkg.addProperty("btnStartBattle", _btnStartBattle)
-      .addProperty("btnBuyCount", _btnBuyCount)
-      .addProperty("labelOpenTime", _labelOpenTime)
-      .addProperty("labelLastTimes", _labelLastTimes)
-      .addProperty("labelWeekOpenTime", _labelWeekOpenTime)
-      .addProperty("labelCodition", _labelCodition)
-      .addProperty("nodeStageName", _nodeStageName)
-      .addProperty("nodeButtonsContainer", _nodeButtonsContainer)
-      .addFunc("goToStageHandler", this, &ActivityStagesView::goToStageHandler)
-      .addFunc("buyCountHandler", this, &ActivityStagesView::buyCountHandler);
+  LayoutBinding binding(*this);
+  binding.outlet("btnStartBattle", _btnStartBattle)
+      .outlet("btnBuyCount", _btnBuyCount)
+      .outlet("labelOpenTime", _labelOpenTime)
+      .outlet("labelLastTimes", _labelLastTimes)
+      .outlet("labelWeekOpenTime", _labelWeekOpenTime)
+      .outlet("labelCodition", _labelCodition)
+      .outlet("nodeStageName", _nodeStageName)
+      .outlet("nodeButtonsContainer", _nodeButtonsContainer)
+      .on("goToStageHandler", this, &ActivityStagesView::goToStageHandler)
+      .on("buyCountHandler", this, &ActivityStagesView::buyCountHandler);
   for (int difficulty = DifficultyTypeEasy; difficulty <= DifficultyTypeLegend; ++difficulty) {
     const std::string name = kDifficultyNames[difficulty - 1];
     DifficultyColumn& column = _columns[difficulty - 1];
-    pkg.addProperty("btn" + name, column.button)
-        .addProperty("node" + name + "Level", column.lock)
-        .addProperty("labelLevel" + name, column.level)
-        .addProperty("labelCost" + name, column.cost)
-        .addFunc("goto" + name + "StageHandler",
-                 [this, difficulty] { gotoStageByDifficultyType(difficulty); });
+    binding.outlet("btn" + name, column.button)
+        .outlet("node" + name + "Level", column.lock)
+        .outlet("labelLevel" + name, column.level)
+        .outlet("labelCost" + name, column.cost)
+        .on("goto" + name + "StageHandler", [this, difficulty] { gotoStageByDifficultyType(difficulty); });
   }
   Node& dropContainer =
-      addChild(ccbHelper::load("ActivityStagesView.ccbi", pkg))->get("nodeTableViewContainer");
+      addChild(Layouts::Instance().load("ActivityStagesView.ccbi", binding))->get("nodeTableViewContainer");
   _drops = dropContainer.add<DropRow>(dropContainer.size(), kDropRow);
 }
 
@@ -186,10 +189,6 @@ void ActivityStagesView::goToStageHandler() {
   ActivityStages::Instance().setLastAngle(_wheel->getAngle());
   if (auto* controller = getDelegate())
     controller->reqActivityStageFightCheck(_checkPoint->getIndex(), stage);
-}
-
-void ActivityStagesView::startActivityBattle(const fight::ActivityStage& fight) {
-  if (auto* controller = getDelegate()) controller->startActivityBattle(fight);
 }
 
 void ActivityStagesView::buyCountHandler() {

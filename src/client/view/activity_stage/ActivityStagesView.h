@@ -18,9 +18,7 @@ class DropRow;
 class StageWheel;
 
 // The week's activity stages: the wheel, and above it the chosen check point with its difficulties.
-class ActivityStagesView : public BaseView,
-                           public WithDelegate<ActivityStageController>,
-                           public ActivityStageListener {
+class ActivityStagesView : public BaseView, public WithDelegate<ActivityStageController> {
 public:
   ActivityStagesView();
 
@@ -29,8 +27,7 @@ public:
   // Tests neither the opening hours nor the cooldown: the disabled start button does.
   void goToStageHandler();
 
-  void updateInfoShow() override;
-  void startActivityBattle(const fight::ActivityStage& fight) override;
+  void updateInfoShow();
 
 private:
   struct DifficultyColumn {

@@ -22,7 +22,7 @@ void BattleSheets::openFormationSwitch(BattleView& screen, proto::BattleIndex sl
   const BattleFormationListView::Options options{.slotInUse = slot, .isFastSwitchInBattle = true};
   const BattleFormationListView::OnPick prepareAgain(&screen,
                                                      [&screen](BattleIndex) { screen.updateView(); });
-  screen.addChild(engine::make<BattleFormationListView>(options, prepareAgain), battle_z::kFormationPopup);
+  ModalPopup::open<BattleFormationListView>(options, prepareAgain);
 }
 
 bool BattleSheets::closePreviewPopups() {

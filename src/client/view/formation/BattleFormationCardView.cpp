@@ -1,10 +1,10 @@
 #include "client/view/formation/BattleFormationCardView.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/battle/BattleCard.h"
 #include "client/view/component/card/CardHeadView.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 
 namespace client {
@@ -24,7 +24,7 @@ BattleFormationCardView::BattleFormationCardView(CardPtr card, BattleIndex slot)
   setAnchor(anchor::kCenter);
   head->setPosition(localBounds().center());
 
-  Layout* marks = addChild(ccbHelper::load("BattleFormationCard.ccbi"));
+  Layout* marks = addChild(Layouts::Instance().load("BattleFormationCardView.ccbi"));
   marks->setPosition(head->position());
   marks->get<Label>("name").setText(_card->getName());
   _selectedMark = &marks->get<Node>("selected");

@@ -1,10 +1,10 @@
 #include "client/view/formation/BattleFormationListView.h"
 
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/Prompts.h"
 #include "client/view/formation/SlotPictures.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 #include "engine/widget/TableView.h"
 
@@ -23,7 +23,7 @@ int cardCount(BattleIndex slot) {
 }
 
 void addRow(Node& parent, BattleIndex slot, Vec2 position) {
-  Layout* row = parent.addChild(ccbHelper::load("BattleFormationSlot.ccbi"));
+  Layout* row = parent.addChild(Layouts::Instance().load("BattleFormationSlot.ccbi"));
   row->setName(proto::BattleIndex_Name(slot));
   row->setPosition(position);
   row->get<Sprite>("title").setFrame(slotPicture(slot, "listname"));
@@ -35,9 +35,9 @@ void addRow(Node& parent, BattleIndex slot, Vec2 position) {
 BattleFormationListView::BattleFormationListView(const Options& options, OnPick onPick)
     : ModalPopup("BattleFormationListView", kPriority), _options(options), _onPick(std::move(onPick)) {
   listSlots();
-  ccbRegisterPkg pkg(*this, "component_list_view");
-  pkg.addFunc("closeHandler", this, &ModalPopup::close);
-  Layout& layout = loadPanel("component_list_view.ccbi", pkg, "spriteBackground");
+  LayoutBinding binding(*this);
+  binding.on("closeHandler", this, &ModalPopup::close);
+  Layout& layout = loadLayout(binding, "spriteBackground");
   setMaskColorAndOpacity(colors::kBlack, kBackdropOpacity);
 
   Node& nodeList = layout.get<Node>("nodeList");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/model/formation/BattleFormation.h"
+#include "client/view/battle/board/BattleGrid.h"
 #include "client/view/component/popup/ModalPopup.h"
 
 namespace client {
@@ -11,6 +12,10 @@ namespace client {
 // Lets the player pick another of the saved formations.
 class BattleFormationListView : public ModalPopup {
 public:
+  // Above the editor, which lies at the same place of the battle screen when it opens there.
+  static constexpr int kLayer = scene_z::kScreen;
+  static constexpr int kOrder = battle_z::kFormationPopup;
+
   struct Options {
     // Whether an attack slot that is picked becomes the current one.
     bool isAttack = true;

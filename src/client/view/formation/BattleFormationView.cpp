@@ -1,7 +1,6 @@
 #include "client/view/formation/BattleFormationView.h"
 
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/GuideManager.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Navigator.h"
@@ -22,6 +21,7 @@
 #include "config/battle.pb.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Widget.h"
 
@@ -32,7 +32,6 @@ namespace {
 constexpr int kPriority = -512;
 constexpr int kBackdropOpacity = 168;
 constexpr float kPanelOffset = 215;
-constexpr int kSlotListZ = 3000;
 constexpr std::pair<int, const char*> kGuideComponents[] = {
     {105101, "btnSaveFormation"}, {105102, "btnLoadFormation"}, {105104, "btnLeaveFormation"}};
 
@@ -81,16 +80,17 @@ void BattleFormationView::addBattlefield() {
 }
 
 void BattleFormationView::addControls() {
-  ccbRegisterPkg pkg(*this);
-  pkg.addFunc("saveHandler",
-              [this] {
-                _executeNewBird();
-                saveBattleFormation();
-              })
-      .addFunc("leaderHandler", this, &BattleFormationView::setLeaderCard)
-      .addFunc("loadHandler", this, &BattleFormationView::loadFormationHandler)
-      .addFunc("backHandler", this, &BattleFormationView::backHandler);
-  _controls = addChild(ccbHelper::load("BattleFormationControls.ccbi", pkg));
+  LayoutBinding binding(*this);
+  binding
+      .on("saveHandler",
+          [this] {
+            _executeNewBird();
+            saveBattleFormation();
+          })
+      .on("leaderHandler", this, &BattleFormationView::setLeaderCard)
+      .on("loadHandler", this, &BattleFormationView::loadFormationHandler)
+      .on("backHandler", this, &BattleFormationView::backHandler);
+  _controls = addChild(Layouts::Instance().load("BattleFormationView.ccbi", binding));
   _controls->get<Node>("btnLoadFormation").setVisible(!isTower());
 }
 
@@ -178,7 +178,7 @@ void BattleFormationView::loadFormationHandler() {
                                                  .isForPopupEditor = _isPopMode,
                                                  .offersDefence = !_isPopMode && _selfOrgIsAttacker};
   const BattleFormationListView::OnPick load(this, [this](BattleIndex slot) { updateView(slot); });
-  addChild(make<BattleFormationListView>(options, load), kSlotListZ);
+  ModalPopup::open<BattleFormationListView>(options, load);
 }
 
 void BattleFormationView::backHandler() {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/GuideManager.h"
 #include "client/model/formation/FormationDraft.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "client/view/formation/BattleFormationCardView.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -35,11 +35,11 @@ constexpr int kFirstCandidateComponent = 105001;
 }  // namespace
 
 CandidatePanel::CandidatePanel(bool isTower) : _owner(isTower ? CardOwnerType::Self : CardOwnerType::All) {
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperty("candidates", _list)
-      .addFunc("ownCardsHandler", [this] { selectOwner(CardOwnerType::Self); })
-      .addFunc("friendCardsHandler", [this] { selectOwner(CardOwnerType::Friend); });
-  _layout = addChild(ccbHelper::load("BattleFormationPanel.ccbi", pkg));
+  LayoutBinding binding(*this);
+  binding.outlet("candidates", _list)
+      .on("ownCardsHandler", [this] { selectOwner(CardOwnerType::Self); })
+      .on("friendCardsHandler", [this] { selectOwner(CardOwnerType::Friend); });
+  _layout = addChild(Layouts::Instance().load("CandidatePanel.ccbi", binding));
   _listArea = _list->size();
   _listX = _list->position().x;
   _layout->get<Node>("towerTabs").setVisible(isTower);

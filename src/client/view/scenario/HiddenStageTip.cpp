@@ -5,12 +5,12 @@
 
 #include "base/Log.h"
 #include "client/config/AllConfig.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/item/Reward.h"
 #include "client/model/scenario/ScenarioChapter.h"
 #include "client/view/component/card/CardHeadView.h"
 #include "config/campaign.pb.h"
 #include "config/item.pb.h"
+#include "engine/layout/Layouts.h"
 #include "engine/widget/Button.h"
 
 namespace client {
@@ -45,11 +45,11 @@ int cardOfHiddenStage(const ScenarioChapter& chapter) {
 HiddenStageTip::HiddenStageTip() {
   Button* button = nullptr;
   Node* headPlace = nullptr;
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperty("btnHiddenTip", button).addProperty("headPlace", headPlace).addFunc("cardHandler", [this] {
+  LayoutBinding binding(*this);
+  binding.outlet("btnHiddenTip", button).outlet("headPlace", headPlace).on("cardHandler", [this] {
     if (_head->isVisible()) _head->onClickHeadCallBack();
   });
-  addChild(ccbHelper::load("HiddenStageTip.ccbi", pkg));
+  addChild(Layouts::Instance().load("HiddenStageTip.ccbi", binding));
   _head = headPlace->add<CardHeadView>();
   _head->setLvVisible(false);
   _head->enableClick(true);

@@ -6,7 +6,6 @@
 #include "client/config/AllConfig.h"
 #include "client/controller/scenario/ScenarioController.h"
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/GuideManager.h"
 #include "client/model/guide/Guide.h"
 #include "client/model/hub/GameData.h"
@@ -30,6 +29,7 @@
 #include "client/view/scenario/stage/ScenarioPopQuickFight.h"
 #include "config/campaign.pb.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/layout/Layouts.h"
 #include "engine/render/FrameCache.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ScrollView.h"
@@ -41,9 +41,7 @@ namespace {
 
 constexpr int kPopupZ = 100;
 constexpr int kDialogueZ = 999;
-constexpr int kSweepPopupZ = 999;
 constexpr int kHelpZ = 1000;
-constexpr int kStagePopupZ = 2000;
 
 constexpr int kEliteButtonComponent = 108003;
 constexpr int kCardsButtonComponent = 108501;
@@ -59,7 +57,6 @@ constexpr int kControlsPriority = -128;
 constexpr int kDragGuardPriority = -126;
 constexpr float kBottomMenuReach = 135;
 constexpr double kIntroDelay = 0.25;
-constexpr float kSweepStartScale = 0.2f;
 
 Scenario& scenario() { return Scenario::Instance(); }
 
@@ -105,28 +102,37 @@ ScenarioView::ScenarioView(base::Weak<ScenarioController> controller) : ViewWith
   _registNewBirdComponent(kCardsButtonComponent, _btnCards);
   ChapterTabs::offerToGuide(getTabMenu());
   notifications().observe(kGuideTrigger, this, &ScenarioView::initGuides);
+  listenToCampaign();
+}
+
+void ScenarioView::listenToCampaign() {
+  listen(scenario().stagesChanged(), &ScenarioView::updateMapFlags);
+  listen(scenario().questsChanged(), &ScenarioView::refreshTaskTip);
+  listen(scenario().fightAccepted(),
+         [this](const fight::Stage& fight) { getDelegate()->startBattle(fight); });
+  listen(scenario().eliteTriesBought(), &ScenarioView::onEliteTriesBought);
 }
 
 void ScenarioView::loadControls() {
   Node* weatherPlace = nullptr;
   Node* starBoxPlace = nullptr;
   Node* hiddenTipPlace = nullptr;
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperty("mapWindow", _scrollView)
-      .addProperty("weatherPlace", weatherPlace)
-      .addProperty("starBoxPlace", starBoxPlace)
-      .addProperty("hiddenTipPlace", hiddenTipPlace)
-      .addProperty("btnElite", _btnElite)
-      .addProperty("btnNormal", _btnNormal)
-      .addProperty("btnEliteSweep", _btnEliteSweep)
-      .addProperty("btnCards", _btnCards)
-      .addProperty("cardBadge", _cardBadge)
-      .addProperty("questBadge", _questBadge)
-      .addFunc("trackHandler", this, &ScenarioView::toggleTrack)
-      .addFunc("eliteSweepHandler", [this] { alertHookEliteChapter(*getCurrentShowChapter()); })
-      .addFunc("questHandler", [this] { getDelegate()->enterQuest(); })
-      .addFunc("cardsHandler", [this] { getDelegate()->enterPlaystates(); });
-  addChild(ccbHelper::load("ScenarioControls.ccbi", pkg));
+  LayoutBinding binding(*this);
+  binding.outlet("mapWindow", _scrollView)
+      .outlet("weatherPlace", weatherPlace)
+      .outlet("starBoxPlace", starBoxPlace)
+      .outlet("hiddenTipPlace", hiddenTipPlace)
+      .outlet("btnElite", _btnElite)
+      .outlet("btnNormal", _btnNormal)
+      .outlet("btnEliteSweep", _btnEliteSweep)
+      .outlet("btnCards", _btnCards)
+      .outlet("cardBadge", _cardBadge)
+      .outlet("questBadge", _questBadge)
+      .on("trackHandler", this, &ScenarioView::toggleTrack)
+      .on("eliteSweepHandler", [this] { alertHookEliteChapter(*getCurrentShowChapter()); })
+      .on("questHandler", [this] { getDelegate()->enterQuest(); })
+      .on("cardsHandler", [this] { getDelegate()->enterPlaystates(); });
+  addChild(Layouts::Instance().load("ScenarioView.ccbi", binding));
   _weather = weatherPlace->add<MapWeather>();
   _starBox = starBoxPlace->add<StarBox>(base::Callback<void()>(this, &ScenarioView::openChapterAward));
   _hiddenStageTip = hiddenTipPlace->add<HiddenStageTip>();
@@ -247,26 +253,21 @@ void ScenarioView::updateBoxStateByChapterId(int chapterId) {
 }
 
 void ScenarioView::openChapterAward() {
-  auto* popup = runningScene().addChildView(make<ChapterAwardView>(_chapterId, _starBox->getStars()));
-  popup->setDelegate(this);
-  popup->growIn();
+  ModalPopup::open<ChapterAwardView>(_chapterId, _starBox->getStars()).setDelegate(this);
 }
 
 // --- Fighting.
 
 void ScenarioView::popCheckPoint(const CheckPointPtr& checkPoint, std::optional<int> difficulty) {
   if (isOpen(_popView.get())) return;
-  auto* popup = addChild(make<ScenarioPopCheckPoint>(checkPoint, this), kStagePopupZ);
-  _popView = popup;
-  popup->growIn();
-  popup->selectDifficultyType(difficulty);
+  auto& popup = ModalPopup::open<ScenarioPopCheckPoint>(checkPoint, this);
+  _popView = &popup;
+  popup.selectDifficultyType(difficulty);
   setMapDragEnabled(true);
   _scrollView->setTouchEnabled(true);
 }
 
 void ScenarioView::reqPVEFightCheck(const StagePtr& stage) { getDelegate()->reqPVEFightCheck(stage); }
-
-void ScenarioView::startBattle(const fight::Stage& fight) { getDelegate()->startBattle(fight); }
 
 // --- Sweeping.
 
@@ -284,13 +285,13 @@ void ScenarioView::alertHookEliteChapter(const ScenarioChapter& chapter) {
 
 void ScenarioView::openSweep(std::vector<StagePtr> stages) {
   if (player().getSpirit() < stages.front()->getCost()) return Common::CommonFastBuySpirit();
-  auto* popup = addChild(make<ScenarioPopQuickFight>(std::move(stages), this), kSweepPopupZ);
-  _popQuickFightView = popup;
-  popup->growIn(kSweepStartScale);
+  _popQuickFightView = &ModalPopup::open<ScenarioPopQuickFight>(std::move(stages), this);
 }
 
-SweepListener* ScenarioView::getPopQuickFightView() {
-  return isOpen(_popQuickFightView.get()) ? _popQuickFightView.get() : nullptr;
+// While the sweep popup is open, the player goes on from there.
+void ScenarioView::onEliteTriesBought(const ScenarioChapter* chapter) {
+  updateMapFlags();
+  if (chapter && !isOpen(_popQuickFightView.get())) alertHookEliteChapter(*chapter);
 }
 
 void ScenarioView::reqQuickFight(const StagePtr& stage, int count) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/model/scenario/ScenarioListener.h"
+#include "client/model/battle/BattleStart.h"
 #include "client/view/component/frames/ViewWithEave.h"
 #include "client/view/component/scene/Mask.h"
 #include "client/view/scenario/ChapterMapHost.h"
@@ -29,7 +29,6 @@ struct ChapterEntry {
 // by id alone, since every login makes the chapters anew.
 class ScenarioView : public ViewWithEave,
                      public WithDelegate<ScenarioController>,
-                     public ScenarioListener,
                      public ChapterMapHost,
                      public StagePopupHost,
                      public SweepPopupHost,
@@ -45,12 +44,8 @@ public:
   void onHelpHandler() override;
   bool tabControlOnClick(int index) override;
 
-  // --- For the models.
-  void updateView() override { updateMapFlags(); }
-  void refreshTaskTip() override;
-  SweepListener* getPopQuickFightView() override;
-  void alertHookEliteChapter(const ScenarioChapter& chapter) override;
-  void startBattle(const fight::Stage& fight) override;
+  void refreshTaskTip();
+  void alertHookEliteChapter(const ScenarioChapter& chapter);
 
   // --- For the map and the popups.
   engine::ScrollView& getScrollView() const override { return *_scrollView; }
@@ -64,6 +59,8 @@ public:
 
 private:
   void loadControls();
+  void listenToCampaign();
+  void onEliteTriesBought(const ScenarioChapter* chapter);
   void guardMapDrags();
   void initGuides();
 

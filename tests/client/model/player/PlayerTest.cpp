@@ -105,8 +105,8 @@ TEST_F(PlayerModel, AnAwardFloatsItsGainsAndARefusalChangesNothing) {
   using Result = proto::QueryAwardResultS2C;
   logIn();
   std::vector<Result::Error> heard;
-  player().reqQueryAwardC2S(7, proto::BABLE_AWARD,
-                            {this, [&](Result::Error error) { heard.push_back(error); }});
+  player().awarded().connect(this, [&](const Result& reply) { heard.push_back(reply.error()); });
+  player().reqQueryAwardC2S(7, proto::BABLE_AWARD);
   EXPECT_EQ(takeSent<proto::QueryAwardC2S>().at(0).type(), proto::BABLE_AWARD);
 
   const std::string gift = " client { common {" + common("coin: 100500") + "} }";
@@ -119,7 +119,7 @@ TEST_F(PlayerModel, AnAwardFloatsItsGainsAndARefusalChangesNothing) {
   EXPECT_EQ(prompts.gains.at(0).count, 500);
   EXPECT_EQ(player().getCoin(), 100500);
   EXPECT_FALSE(prompts.isLoading);
-  EXPECT_THAT(heard, ElementsAre(Result::HAS_GET_AWARD));
+  EXPECT_THAT(heard, ElementsAre(Result::HAS_GET_AWARD, Result::NO_ERROR_CODE));
 }
 
 TEST_F(PlayerModel, AProfileRequestGetsOneReply) {

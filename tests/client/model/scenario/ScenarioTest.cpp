@@ -23,23 +23,23 @@ using testing::IsEmpty;
 constexpr char kAccepted[] = "error: NO_ERROR_CODE info { fightType: PVE_NORMAL }";
 constexpr char kThreeTickets[] = "item { action: Add object { id: 1 type_id: 21701001 count: 3 } }";
 
-struct CampaignScreen : base::Owner, ScenarioListener, SweepListener {
+// What the campaign screen and its sweep popup hear, as they hear it.
+struct CampaignScreen : base::Owner {
   std::vector<std::string> calls;
-  bool isSweeping = false;
 
-  void updateView() override { calls.push_back("update"); }
-  void refreshTaskTip() override {}
-  SweepListener* getPopQuickFightView() override { return isSweeping ? this : nullptr; }
-  void alertHookEliteChapter(const ScenarioChapter& chapter) override {
-    calls.push_back(fmt::format("offer {}", chapter.getId()));
+  void listen() {
+    Scenario& scenario = Scenario::Instance();
+    scenario.fightAccepted().connect(this, [this](const fight::Stage& fight) {
+      calls.push_back(fmt::format("battle {}", fight.stage->getStageId()));
+    });
+    scenario.eliteTriesBought().connect(this, [this](const ScenarioChapter* chapter) {
+      calls.push_back(chapter ? fmt::format("offer {}", chapter->getId()) : "no offer");
+    });
+    scenario.swept().connect(this, [this](const proto::ClientSync&) {
+      calls.push_back(fmt::format("swept with {}", package().getPropsNumByConfigId(HookTicketConfigId)));
+    });
+    scenario.sweepsReset().connect(this, [this] { calls.push_back("reset"); });
   }
-  void startBattle(const fight::Stage& fight) override {
-    calls.push_back(fmt::format("battle {}", fight.stage->getStageId()));
-  }
-  void onhookOnceResult(const proto::ClientSync&) override {
-    calls.push_back(fmt::format("swept with {}", package().getPropsNumByConfigId(HookTicketConfigId)));
-  }
-  void reset() override { calls.push_back("reset"); }
 };
 
 class ScenarioModel : public support::ModelTest {
@@ -229,7 +229,7 @@ TEST_F(ScenarioModel, AStageThatCannotBeFoughtOffersWhatWouldHelp) {
 
 TEST_F(ScenarioModel, AnAcceptedCheckStartsTheBattleWhereverThePlayerIs) {
   logIn();
-  scenario().setView(&screen);
+  screen.listen();
   scenario().reqPVEFightCheck(stage(1010011));
   EXPECT_EQ(takeSent<proto::FightReqCheckCS2BS>().at(0).map().ShortDebugString(),
             "level: 1 map: 1010011 fightType: PVE_NORMAL");
@@ -269,12 +269,11 @@ TEST_F(ScenarioModel, BuyingEliteTriesOffersTheSweepAgainWhateverTheAnswer) {
   EXPECT_THAT(scenario().getEliteStagesToHookByChapter(chapter), ElementsAre(stage(2010011), stage(2010011)));
   EXPECT_THAT(scenario().getEliteStagesToBuyByChapter(chapter), ElementsAre(stage(2010011)));
 
-  scenario().setView(&screen);
+  screen.listen();
   scenario().reqForcibleBuyMultiStages({stage(2010011)});
   receive<proto::ReqForcibleBuyStageResult>("result: money_limit");
-  screen.isSweeping = true;
   receive<proto::ReqForcibleBuyStageResult>("result: success stage_id: 2010011");
-  EXPECT_THAT(screen.calls, ElementsAre("update", "offer 1", "update"));
+  EXPECT_THAT(screen.calls, ElementsAre("offer 1", "offer 1"));
   EXPECT_THAT(prompts.takeToasts(), ElementsAre(_tr("not enough money"), _tr("buy_success")));
   EXPECT_THAT(takeSent<proto::FightReqCheckCS2BS>(), IsEmpty());
 }
@@ -295,8 +294,7 @@ TEST_F(ScenarioModel, SweepsAreBoundByFreeSweepsTicketsAndStamina) {
 
 TEST_F(ScenarioModel, TheSweepPopupSeesEachResultBeforeTheInventoryDoes) {
   logIn();
-  scenario().setView(&screen);
-  screen.isSweeping = true;
+  screen.listen();
   receive<proto::QuickFightInstanceResultS2C>(
       fmt::format("error: NO_ERROR_CODE client {{ {} }} client {{}}", kThreeTickets));
   receive<proto::QuickFightInstanceResultS2C>("error: QUICK_ITEM_LIMIT");

@@ -20,7 +20,7 @@ using enum ShopCurViewType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class ShopModel : public support::ModelTest, public ShopListener {
+class ShopModel : public support::ModelTest {
 protected:
   ShopModel() {
     clearTable<cfg::storeConfig>();
@@ -31,6 +31,9 @@ protected:
     putRow<cfg::CostConfig>("id: 900002 type: 900 min_count: 2 max_count: 5 cost: 50");
     putRow<cfg::Vip_privilegeConfig>("id: 900 privilege: [0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]");
     logIn("common { vip_level: 3 }");
+    shop.bought().connect(this, [this](const proto::PlayerBuyFormStoreResultS2C&) {
+      goldAtRefresh.push_back(player().getMoney());
+    });
   }
 
   void stock(ShopCurViewType type, const std::string& cells) {
@@ -40,7 +43,6 @@ protected:
     receive<proto::PlayerDailyChangedInformation>(
         fmt::format("increase_buy {{ store_records {{ store_type: {} {} }} }}", int(type), fields));
   }
-  void updateView() override { goldAtRefresh.push_back(player().getMoney()); }
 
   Shop& shop = Shop::Instance();
   std::vector<int64_t> goldAtRefresh;
@@ -154,7 +156,6 @@ TEST_F(ShopModel, UnseenStockLightsTheDotForAMinuteAfterARefresh) {
 
 TEST_F(ShopModel, APurchaseShowsAndAppliesItsGainsBeforeTheViewIsTold) {
   stock(DianCang, "items { id: 4 store_type: 3 item_drop: 1 }");
-  shop.setView(this);
   shop.reqBuyItem(*shop.getShopData(DianCang).at(0), 2);
   EXPECT_TRUE(prompts.isLoading);
   EXPECT_EQ(takeSent<proto::PlayerBuyFormStoreC2S>().at(0).ShortDebugString(),
@@ -171,19 +172,20 @@ TEST_F(ShopModel, APurchaseShowsAndAppliesItsGainsBeforeTheViewIsTold) {
 }
 
 TEST_F(ShopModel, ARefusedPurchaseOnlySaysWhy) {
-  shop.setView(this);
+  stock(DianCang, "items { id: 4 store_type: 3 item_drop: 1 }");
   const std::pair<std::string, std::string> refusals[] = {
       {"error: NEED_VIP_LEVEL", "VIP " + _tr("poor level")},
       {"error: STORE_CLOSED", _tr(Strings::SHOP_IS_CLOSE)},
       {"", _tr("system error")}};
   for (const auto& [word, text] : refusals) {
-    prompts.showLoading();
+    shop.reqBuyItem(*shop.getShopData(DianCang).at(0), 1);
+    ASSERT_TRUE(prompts.isLoading);
     receive<proto::PlayerBuyFormStoreResultS2C>(word + " client { common {" + common("money: 1") + "} }");
     EXPECT_THAT(prompts.takeToasts(), ElementsAre(text));
     EXPECT_FALSE(prompts.isLoading);
   }
   EXPECT_EQ(player().getMoney(), 1000);
-  EXPECT_THAT(goldAtRefresh, IsEmpty());
+  EXPECT_THAT(goldAtRefresh, ElementsAre(1000, 1000, 1000)) << "heard, and nothing was applied";
 }
 
 TEST_F(ShopModel, ALackOfGoldOffersARechargeAndOtherLacksAreToasted) {

@@ -1,9 +1,9 @@
 #include "client/view/battle/board/BattleBackdrop.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "config/battle.pb.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 
 namespace client {
@@ -32,7 +32,7 @@ void BattleBackdrop::show(Node& screen, const cfg::BattleThemeConfig& theme) {
   _weather->setName("battleWeather");
   switch (theme.effect()) {
     case kFair: showButterflies(*_weather); break;
-    case kMist: _weather->addChild(ccbHelper::load("anim_Mist.ccbi")); break;
+    case kMist: _weather->addChild(Layouts::Instance().load("anim_Mist.ccbi")); break;
     default: _res(theme.effect()).showIn(*_weather);
   }
 }

@@ -1,10 +1,10 @@
 #include "client/view/battle/effect/CutIns.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/model/battle/BattleCard.h"
 #include "client/view/battle/effect/Pictures.h"
 #include "client/view/battle/token/TokenStage.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/text/BitmapLabel.h"
 
@@ -28,12 +28,10 @@ double showCommanderCutIn(Node& screen, const BattleCard& leader, const std::str
   Node* cutIn = screen.addChild(make<Node>(), battle_z::kCutIn);
   Node *header = nullptr, *blue = nullptr, *orange = nullptr;
   std::array<BitmapLabel*, 2> names{};
-  ccbRegisterPkg pkg(*cutIn, "BattleEffectCCB");
-  pkg.addProperty("nodeHeader", header)
-      .addProperty("sprite_bg_blue", blue)
-      .addProperty("sprite_bg_orange", orange);
-  pkg.addProperties("labelSkillName{i}", names).addFunc("play_end", [cutIn] { cutIn->removeFromParent(); });
-  Layout* layout = cutIn->addChild(ccbHelper::load("anim_CommanderShow.ccbi", pkg));
+  LayoutBinding binding(*cutIn);
+  binding.outlet("nodeHeader", header).outlet("sprite_bg_blue", blue).outlet("sprite_bg_orange", orange);
+  binding.outlets("labelSkillName{i}", names).on("play_end", [cutIn] { cutIn->removeFromParent(); });
+  Layout* layout = cutIn->addChild(Layouts::Instance().load("anim_CommanderShow.ccbi", binding));
 
   for (BitmapLabel* name : names) name->setText(skillName);
   blue->setVisible(leader.getGroup() == BattleSide::Blue);
@@ -53,9 +51,10 @@ double showSkillName(Node& screen, Vec2 token, BattleSide side, const std::strin
 
 double showLeaderDeath(Node& screen, Vec2 token, Vec2 cell, bool isPlayersLeader) {
   constexpr double kSceneTime = kFallTime + kZoomInTime + kZoomHoldTime + kZoomOutTime;
-  ccbRegisterPkg pkg(screen, "CommaderDeadCCB");
-  pkg.addFunc("play_end", [] {});
-  Node* fall = screen.addChild(ccbHelper::load("anim_CommaderDead.ccbi", pkg), battle_z::kLeaderDeath);
+  LayoutBinding binding(screen);
+  binding.on("play_end", [] {});
+  Node* fall =
+      screen.addChild(Layouts::Instance().load("anim_CommaderDead.ccbi", binding), battle_z::kLeaderDeath);
   fall->setPosition(token);
   fall->run(sequence(delay(kSceneTime), removeSelf()));
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "client/config/AllConfig.h"
-#include "client/helper/ccbHelper.h"
 #include "client/view/battle/info/ArtOfWarListItem.h"
 #include "config/battle.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ScrollView.h"
@@ -29,9 +29,9 @@ float restOf(int page) { return -screenSize().width * static_cast<float>(page); 
 
 ArtOfWarView::ArtOfWarView() : BaseView("ArtOfWarView") {
   std::array<ScrollView*, 2> lists{};
-  ccbRegisterPkg pkg(*this, "ArtOfWarCCB");
-  pkg.addProperty("pages", _pages).addProperties("dot{i}", _dots).addProperties("list{i}", lists);
-  addChild(ccbHelper::load("ArtOfWar.ccbi", pkg));
+  LayoutBinding binding(*this);
+  binding.outlet("pages", _pages).outlets("dot{i}", _dots).outlets("list{i}", lists);
+  addChild(Layouts::Instance().load("ArtOfWarView.ccbi", binding));
 
   for (int type = 0; type < std::ssize(lists); ++type) fillList(*lists[type], type);
   for (int page = 0; page < kPages; ++page) {

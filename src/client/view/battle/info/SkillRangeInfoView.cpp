@@ -4,7 +4,6 @@
 
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/battle/BattleCard.h"
 #include "client/model/battle/Troops.h"
@@ -17,6 +16,7 @@
 #include "config/card.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 
 namespace client {
@@ -34,20 +34,20 @@ constexpr float kHeadScale = 0.7;
 
 SkillRangeInfoView::SkillRangeInfoView(proto::FightType fightType, BattleView& screen)
     : BaseView("SkillRangeInfoView"), _fightType(fightType), _screen(screen) {
-  ccbRegisterPkg pkg(*this, "SkillRangeInfoCCB");
-  pkg.addProperty("cardStrip", _cardStrip)
-      .addProperty("labelHp", _labelHp)
-      .addProperty("labelAtk", _labelAtk)
-      .addProperty("labelCardName", _labelCardName)
-      .addProperty("labelActivitySkillName", _labelActivitySkillName)
-      .addProperty("labelCardType", _labelCardType)
-      .addProperty("containerHead", _containerHead)
-      .addProperty("containerSkillRangeIcon", _skillRangeIcon)
-      .addProperty("nodeCardType", _troopIcon)
-      .addFunc("clickBtnHandler", this, &SkillRangeInfoView::clickBtnHandler)
-      .addFunc("clickBtnChangeFormationHandler", this, &SkillRangeInfoView::clickBtnChangeFormationHandler)
-      .addFunc("editBattleFormationHandler", this, &SkillRangeInfoView::editBattleFormationHandler);
-  Layout& layout = *addChild(ccbHelper::load("SkillRangeInfo.ccbi", pkg));
+  LayoutBinding binding(*this);
+  binding.outlet("cardStrip", _cardStrip)
+      .outlet("labelHp", _labelHp)
+      .outlet("labelAtk", _labelAtk)
+      .outlet("labelCardName", _labelCardName)
+      .outlet("labelActivitySkillName", _labelActivitySkillName)
+      .outlet("labelCardType", _labelCardType)
+      .outlet("containerHead", _containerHead)
+      .outlet("containerSkillRangeIcon", _skillRangeIcon)
+      .outlet("nodeCardType", _troopIcon)
+      .on("clickBtnHandler", this, &SkillRangeInfoView::clickBtnHandler)
+      .on("clickBtnChangeFormationHandler", this, &SkillRangeInfoView::clickBtnChangeFormationHandler)
+      .on("editBattleFormationHandler", this, &SkillRangeInfoView::editBattleFormationHandler);
+  Layout& layout = *addChild(Layouts::Instance().load("SkillRangeInfoView.ccbi", binding));
   _cardStrip->setPosition(kAboveScreen);
 
   Node& switchButton = layout.get("btnChangeBattleFormation");

@@ -4,12 +4,12 @@
 #include "base/Utf8.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/battle/BattleCells.h"
 #include "client/view/battle/board/BattleGrid.h"
 #include "config/skill.pb.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "protocol/battle_event.pb.h"
@@ -52,11 +52,9 @@ double BattleBanners::showCombinedSkill(Node& screen, const proto::CardCombineSk
 }
 
 BattleBanners::BattleBanners() {
-  ccbRegisterPkg pkg(*this, "BattleBannersCCB");
-  pkg.addProperty("labelRound", _round)
-      .addProperty("dropBanner", _dropBanner)
-      .addProperty("labelDropCount", _dropCount);
-  addChild(ccbHelper::load("BattleBanners.ccbi", pkg));
+  LayoutBinding binding(*this);
+  binding.outlet("labelRound", _round).outlet("dropBanner", _dropBanner).outlet("labelDropCount", _dropCount);
+  addChild(Layouts::Instance().load("BattleBanners.ccbi", binding));
 }
 
 void BattleBanners::updateRound(int round) {

@@ -1,11 +1,11 @@
 #include "client/view/battle/playback/BattleDialogueView.h"
 
 #include "base/Log.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "config/campaign.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 
@@ -79,7 +79,7 @@ Task<> BattleDialogueView::show(const cfg::DialogueConfig& line, Node& parent, i
 
 BattleDialogueView::BattleDialogueView(const cfg::DialogueConfig& line, const NodePtr& portrait)
     : BaseView("BattleDialogueView") {
-  Layout& layout = *addChild(ccbHelper::load("BattleDialogue.ccbi"));
+  Layout& layout = *addChild(Layouts::Instance().load("BattleDialogueView.ccbi"));
   Node& box = layout.get("box");
   portrait->setScale(line.toward() > 0 ? -kPortraitScale : kPortraitScale, kPortraitScale);
   box.addChild(portrait, 1);

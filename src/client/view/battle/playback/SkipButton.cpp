@@ -1,8 +1,8 @@
 #include "client/view/battle/playback/SkipButton.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/model/Prompts.h"
 #include "client/model/battle/Battle.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/TextNode.h"
 
 namespace client {
@@ -15,13 +15,13 @@ constexpr double kShowDelay = 0.01;
 }  // namespace
 
 SkipButton::SkipButton(Battle& battle) : _battle(&battle) {
-  ccbRegisterPkg pkg(*this, "BattleSkipCCB");
-  pkg.addProperty("btnSkip", _button)
-      .addProperty("btnSkipGrey", _greyButton)
-      .addProperty("labelSkipSeconds", _secondsLeft)
-      .addFunc("skip", this, &SkipButton::skip)
-      .addFunc("explain", this, &SkipButton::explain);
-  addChild(ccbHelper::load("BattleSkip.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.outlet("btnSkip", _button)
+      .outlet("btnSkipGrey", _greyButton)
+      .outlet("labelSkipSeconds", _secondsLeft)
+      .on("skip", this, &SkipButton::skip)
+      .on("explain", this, &SkipButton::explain);
+  addChild(engine::Layouts::Instance().load("SkipButton.ccbi", binding));
 
   const Right right = skip_rules::rightIn(battle);
   _greyButton->setVisible(right != Right::Never);

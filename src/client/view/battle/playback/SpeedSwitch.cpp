@@ -2,11 +2,11 @@
 
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/Prompts.h"
 #include "client/model/battle/BattleConfig.h"
 #include "client/model/hub/GameData.h"
 #include "config/player.pb.h"
+#include "engine/layout/Layouts.h"
 
 namespace client {
 using namespace BattleConfig;
@@ -21,9 +21,9 @@ double& chosenSpeed() { return settings().CONFIG_BATTLE_SPEED_RATIO; }
 void SpeedSwitch::applyChosenSpeed() { engine::scheduler().setTimeScale(chosenSpeed()); }
 
 SpeedSwitch::SpeedSwitch(bool isUngated) : _isUngated(isUngated) {
-  ccbRegisterPkg pkg(*this, "BattleSpeedCCB");
-  pkg.addProperties("btnSpeed{i}", _buttons).addFunc("switchSpeed", this, &SpeedSwitch::onTap);
-  addChild(ccbHelper::load("BattleSpeed.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.outlets("btnSpeed{i}", _buttons).on("switchSpeed", this, &SpeedSwitch::onTap);
+  addChild(engine::Layouts::Instance().load("SpeedSwitch.ccbi", binding));
   showSpeed();
 }
 

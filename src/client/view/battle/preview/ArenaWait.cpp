@@ -1,11 +1,11 @@
 #include "client/view/battle/preview/ArenaWait.h"
 
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/Prompts.h"
 #include "client/view/battle/BattleView.h"
 #include "client/view/battle/preview/ArenaOverlay.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 
 namespace client {
@@ -20,7 +20,7 @@ constexpr int kOverlayZ = 2;
 
 void ArenaWait::showCloud(bool selfIsAttacker) {
   if (_cloud) return;
-  _cloud = _screen.addChild(ccbHelper::load("ArenaCloud.ccbi"), battle_z::kCloud);
+  _cloud = _screen.addChild(Layouts::Instance().load("ArenaWait.ccbi"), battle_z::kCloud);
   _cloud->setPosition(screenCenter() + Vec2(0, selfIsAttacker ? kCloudOffset : -kCloudOffset));
   _cloud->setVisible(false);
   _cloud->scheduleOnce(kPatienceSeconds, [this] {

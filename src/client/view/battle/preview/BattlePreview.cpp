@@ -4,7 +4,6 @@
 #include "client/common/EventType.h"
 #include "client/controller/battle/BattleController.h"
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/Prompts.h"
 #include "client/model/battle/Battle.h"
 #include "client/model/guide/Guide.h"
@@ -15,6 +14,7 @@
 #include "client/view/battle/preview/GuideBattleView.h"
 #include "client/view/battle/preview/PvpCountdown.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/layout/Layouts.h"
 
 namespace client {
 using namespace engine;
@@ -56,14 +56,14 @@ void BattlePreview::addPlacement() {
 }
 
 void BattlePreview::addButtons() {
-  ccbRegisterPkg pkg(*this, "BattlePreviewCCB");
-  pkg.addProperty("btnStartBattle", _startBtn)
-      .addProperty("btnLeaveBattle", _backBtn)
-      .addFunc("start", [this] { _screen.onStartBattle(); })
-      .addFunc("leave", [this] {
+  LayoutBinding binding(*this);
+  binding.outlet("btnStartBattle", _startBtn)
+      .outlet("btnLeaveBattle", _backBtn)
+      .on("start", [this] { _screen.onStartBattle(); })
+      .on("leave", [this] {
         if (BattleController* controller = _screen.getDelegate()) controller->goBack();
       });
-  _screen.addChild(ccbHelper::load("BattlePreview.ccbi", pkg), battle_z::kButtons);
+  _screen.addChild(Layouts::Instance().load("BattlePreview.ccbi", binding), battle_z::kButtons);
   _startBtn->setVisible(!_state.isEnterEffectEnabled);
   _backBtn->setVisible(mayLeave());
   Guide::Instance().registComponent(kStartButtonComponent, _startBtn, ControllerType::BATTLE_CONTROLLER);

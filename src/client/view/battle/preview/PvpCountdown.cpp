@@ -1,9 +1,9 @@
 #include "client/view/battle/preview/PvpCountdown.h"
 
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 
@@ -25,9 +25,9 @@ PvpCountdown* PvpCountdown::showWith(Node& host, int seconds, bool isMidScreen) 
 
 PvpCountdown::PvpCountdown(int seconds, bool isMidScreen)
     : _home(0, isMidScreen ? kHalfHeight - screenCenter().y : 0) {
-  ccbRegisterPkg pkg(*this, "BattleCountdownCCB");
-  pkg.addProperty("labelCountdownCaption", _caption).addProperty("labelCountdown", _count);
-  addChild(ccbHelper::load("BattleCountdown.ccbi", pkg));
+  LayoutBinding binding(*this);
+  binding.outlet("labelCountdownCaption", _caption).outlet("labelCountdown", _count);
+  addChild(Layouts::Instance().load("PvpCountdown.ccbi", binding));
   setPosition(_home);
   setSeconds(seconds);
 }

@@ -2,11 +2,11 @@
 
 #include "client/controller/ControllerFactory.h"
 #include "client/controller/battle/BattleController.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/WayBack.h"
 #include "client/model/battle/BattleReportShare.h"
 #include "client/view/battle/result/DamageEntry.h"
 #include "client/view/component/popup/ChatPopup.h"
+#include "engine/layout/Layouts.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
 #include "protocol/battle.pb.h"
@@ -38,18 +38,18 @@ BattleDamageCountView::BattleDamageCountView(std::shared_ptr<const proto::Normal
   }
   const int rowCount = static_cast<int>(std::max(_ownCards.size(), _enemyCards.size()));
 
-  ccbRegisterPkg pkg(*this, "battle_damage_count");
-  pkg.addProperty("node_container", _list)
-      .addProperty("title_damage_out", _titleDamageOut)
-      .addProperty("title_damage_bear", _titleDamageBear)
-      .addProperty("btnDamageOut", _btnDamageOut)
-      .addProperty("btnDamageBear", _btnDamageBear)
-      .addFunc("damageOutHandler", [this] { selectTab(Tab::DamageOut); })
-      .addFunc("damageBearHandler", [this] { selectTab(Tab::DamageBear); })
-      .addFunc("closeHandler", this, &ModalPopup::close)
-      .addFunc("replayHandler", this, &BattleDamageCountView::replayHandler)
-      .addFunc("leaveHandler", [this] { leaveReview(); });
-  Layout& layout = loadPanel("battle_damage_count.ccbi", pkg);
+  LayoutBinding binding(*this);
+  binding.outlet("node_container", _list)
+      .outlet("title_damage_out", _titleDamageOut)
+      .outlet("title_damage_bear", _titleDamageBear)
+      .outlet("btnDamageOut", _btnDamageOut)
+      .outlet("btnDamageBear", _btnDamageBear)
+      .on("damageOutHandler", [this] { selectTab(Tab::DamageOut); })
+      .on("damageBearHandler", [this] { selectTab(Tab::DamageBear); })
+      .on("closeHandler", this, &ModalPopup::close)
+      .on("replayHandler", this, &BattleDamageCountView::replayHandler)
+      .on("leaveHandler", [this] { leaveReview(); });
+  Layout& layout = loadLayout(binding);
   layout.get<Node>("btnClose").setVisible(!isReview);
   layout.get<Node>("reviewButtons").setVisible(isReview);
   setMaskColorAndOpacity(colors::kBlack, kBackdropOpacity);

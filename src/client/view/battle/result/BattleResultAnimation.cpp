@@ -3,10 +3,10 @@
 #include "client/config/SoundFiles.h"
 #include "client/controller/ControllerFactory.h"
 #include "client/controller/battle/BattleController.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/SoundManager.h"
 #include "client/view/battle/BattleView.h"
 #include "client/view/battle/result/BattleResultView.h"
+#include "engine/layout/Layouts.h"
 
 namespace client {
 using namespace engine;
@@ -48,11 +48,11 @@ BattleResultAnimation::BattleResultAnimation(ResultLevel level, proto::FightType
   const std::string layout = won ? "anim_Win" : "anim_Lose";
   std::array<Node*, 3> marks{};
   Node* star = nullptr;
-  ccbRegisterPkg pkg(*this, layout);
-  pkg.addProperties("level{i}", marks)
-      .addProperty("sprite_win_star", star)
-      .addFunc("play_end", this, &BattleResultAnimation::animPlayEndHandler);
-  addChild(ccbHelper::load(layout + ".ccbi", pkg));
+  LayoutBinding binding(*this);
+  binding.outlets("level{i}", marks)
+      .outlet("sprite_win_star", star)
+      .on("play_end", this, &BattleResultAnimation::animPlayEndHandler);
+  addChild(Layouts::Instance().load(layout + ".ccbi", binding));
 
   if (const int mark = gradeMark(level, type)) marks[mark - 1]->setVisible(true);
   if (won) star->setVisible(level == Reply::WIN_LEVEL_2 && !isStageFight(type) && type != proto::PVE_GUILD);

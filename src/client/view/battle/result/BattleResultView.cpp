@@ -1,7 +1,6 @@
 #include "client/view/battle/result/BattleResultView.h"
 
 #include "client/controller/battle/BattleController.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Navigator.h"
 #include "client/model/battle/Battle.h"
@@ -20,6 +19,7 @@
 #include "client/view/component/scene/LevelUpAnimation.h"
 #include "engine/action/Actions.h"
 #include "engine/draw/ColorLayer.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "protocol/arena.pb.h"
 
@@ -62,11 +62,11 @@ BattleResultView::BattleResultView(BattleOutcome outcome, BattleView& screen)
       _gains(_outcome.sync.get()),
       _drops(_outcome.sync) {
   add<ColorLayer>(colors::kBlack.withAlpha(kBackdropOpacity))->setScale(kBackdropScale);
-  ccbRegisterPkg pkg(*this, "BattleAccountCCB");
-  pkg.addFunc("retryHandler", this, &BattleResultView::retryHandler)
-      .addFunc("detailHandler", this, &BattleResultView::detailHandler)
-      .addFunc("goBack", this, &BattleResultView::goBack);
-  _board = add<ResultBoard>(pkg, canRetry());
+  LayoutBinding binding(*this);
+  binding.on("retryHandler", this, &BattleResultView::retryHandler)
+      .on("detailHandler", this, &BattleResultView::detailHandler)
+      .on("goBack", this, &BattleResultView::goBack);
+  _board = add<ResultBoard>(binding, canRetry());
   _board->setVisible(false);
   for (const CardPtr& card : package().getBattleCards()) _lineUp.push_back(card->clone());
 

@@ -1,12 +1,12 @@
 #include "client/view/battle/result/BattleTestView.h"
 
 #include "client/config/AllConfig.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/battle/Battle.h"
 #include "client/view/battle/token/BattleCardView.h"
 #include "config/battle.pb.h"
 #include "config/skill.pb.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 
@@ -34,11 +34,11 @@ BattleTestView::BattleTestView()
   _res(_battle->getViewConfig().bg()).showIn(*this, screenCenter());
   _blue = BattleCardView::addTo(*this, this, testCard(BattleSide::Blue, kBlueCell));
   _red = BattleCardView::addTo(*this, this, testCard(BattleSide::Red, kRedCell));
-  ccbRegisterPkg pkg(*this);
-  pkg.addFunc("nextSkillHandler", this, &BattleTestView::nextSkill)
-      .addFunc("skillHandler", [this] { startTask(playSkill()); })
-      .addFunc("attackHandler", this, &BattleTestView::playAttack);
-  addChild(ccbHelper::load("BattleTestView.ccbi", pkg));
+  LayoutBinding binding(*this);
+  binding.on("nextSkillHandler", this, &BattleTestView::nextSkill)
+      .on("skillHandler", [this] { startTask(playSkill()); })
+      .on("attackHandler", this, &BattleTestView::playAttack);
+  addChild(Layouts::Instance().load("BattleTestView.ccbi", binding));
   nextSkill();
 }
 

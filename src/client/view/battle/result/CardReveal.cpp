@@ -1,10 +1,10 @@
 #include "client/view/battle/result/CardReveal.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/model/item/Card.h"
 #include "client/view/component/card/CardHeadLargeView.h"
 #include "engine/action/Actions.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Widget.h"
 
@@ -23,11 +23,11 @@ constexpr double kTurnSeconds = 0.3;
 
 CardReveal::CardReveal(const std::vector<int>& configIds, Vec2 origin)
     : BaseView("CardReveal"), _pageCount(static_cast<int>(configIds.size())) {
-  ccbRegisterPkg pkg(*this, "AnimGetCardCCB");
-  pkg.addProperty("cardNode", _pages)
-      .addProperty("swipeHint", _swipeHint)
-      .addFunc("closeHandler", this, &CardReveal::closeHandler);
-  addChild(ccbHelper::load("anim_GetCard.ccbi", pkg))->timelines().play("GetCard");
+  LayoutBinding binding(*this);
+  binding.outlet("cardNode", _pages)
+      .outlet("swipeHint", _swipeHint)
+      .on("closeHandler", this, &CardReveal::closeHandler);
+  addChild(Layouts::Instance().load("anim_GetCard.ccbi", binding))->timelines().play("GetCard");
   _swipeHint->setVisible(_pageCount > 1);
   addPages(configIds, origin);
 

@@ -1,7 +1,6 @@
 #include "client/view/battle/result/ResultBoard.h"
 
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/Navigator.h"
 #include "client/model/Routes.h"
 #include "client/model/enhance/Enhance.h"
@@ -14,6 +13,7 @@
 #include "client/view/component/controls/ProgressBarView.h"
 #include "client/view/component/tips/TipPic.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 
 namespace client {
@@ -36,13 +36,13 @@ bool canSurmount(const CardPtr& card) { return Enhance::isCardCanSurmounted(card
 
 }  // namespace
 
-ResultBoard::ResultBoard(ccbRegisterPkg& pkg, bool canRetry) {
-  pkg.addProperty("lableCoin", _lableCoin)
-      .addProperty("lableExp", _lableExp)
-      .addProperty("nodeDropContainer", _nodeDropContainer)
-      .addProperty("nodeLevelUp", _nodeLevelUp)
-      .addFunc("hintHandler", this, &ResultBoard::hintHandler);
-  _layout = addChild(ccbHelper::load("BattleAccountView.ccbi", pkg));
+ResultBoard::ResultBoard(LayoutBinding& binding, bool canRetry) {
+  binding.outlet("lableCoin", _lableCoin)
+      .outlet("lableExp", _lableExp)
+      .outlet("nodeDropContainer", _nodeDropContainer)
+      .outlet("nodeLevelUp", _nodeLevelUp)
+      .on("hintHandler", this, &ResultBoard::hintHandler);
+  _layout = addChild(Layouts::Instance().load("ResultBoard.ccbi", binding));
 
   const std::pair<const char*, std::string> captions[] = {{"labelPreLevel", _tr("level")},
                                                           {"label_preLevel", _tr("level")},

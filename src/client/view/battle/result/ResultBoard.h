@@ -12,19 +12,19 @@
 namespace engine {
 class Label;
 class Layout;
+class LayoutBinding;
 }  // namespace engine
 
 namespace client {
 
 class DropStrip;
 class ProgressBarView;
-class ccbRegisterPkg;
 
 // The face of the result sheet. It shows what it is told, and knows nothing of the kinds of fight.
 class ResultBoard : public engine::Layer {
 public:
-  // `pkg` brings the handlers of the buttons that belong to the sheet.
-  ResultBoard(ccbRegisterPkg& pkg, bool canRetry);
+  // `binding` brings the handlers of the buttons that belong to the sheet.
+  ResultBoard(engine::LayoutBinding& binding, bool canRetry);
 
   void showTitle(bool isVictory);
   void showWinPanel();

@@ -1,6 +1,5 @@
 #include "client/view/battle/token/TokenBody.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/battle/BattleCard.h"
 #include "client/model/battle/Troops.h"
@@ -10,6 +9,7 @@
 #include "client/view/battle/token/HitPointBar.h"
 #include "config/card.pb.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layouts.h"
 
 namespace client {
 using namespace engine;
@@ -141,9 +141,9 @@ double TokenBody::showLargeFigure(int picture) {
 
 void TokenBody::flashFace() {
   std::array<Sprite*, 2> echoes{};
-  ccbRegisterPkg pkg(*this, "anim_CardAppear");
-  pkg.addProperties("spritePr{i}", echoes);
-  Layout* flash = addChild(ccbHelper::load("anim_CardAppear.ccbi", pkg));
+  LayoutBinding binding(*this);
+  binding.outlets("spritePr{i}", echoes);
+  Layout* flash = addChild(Layouts::Instance().load("anim_CardAppear.ccbi", binding));
   for (Sprite* echo : echoes) {
     echo->setFrame(_headCard->frame());
     echo->setFlipX(_isOpsite);

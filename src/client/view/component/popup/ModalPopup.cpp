@@ -69,10 +69,10 @@ engine::Layout& ModalPopup::loadLayout(LayoutBinding& binding, std::string_view 
   return layout;
 }
 
-void ModalPopup::attach(const std::shared_ptr<ModalPopup>& popup, int layer) {
+void ModalPopup::attach(const std::shared_ptr<ModalPopup>& popup, int layer, int order) {
   Node* screen = runningScene().getCurrentView();
   if (layer == scene_z::kScreen && screen) {
-    screen->addChild(popup);
+    screen->addChild(popup, order);
   } else {
     runningScene().addChildView(popup, layer);
   }

@@ -27,18 +27,22 @@ public:
   static constexpr int PRIORITY = -300;
   // Where `open` puts a popup of this class; a class may name another layer of the scene.
   static constexpr int kLayer = scene_z::kOverlays;
+  // Its place among the screen's own children, when it lies on the screen.
+  static constexpr int kOrder = 0;
 
   // The one way to open a popup. At `scene_z::kScreen` it lies on the current screen, beneath the bars,
   // and leaves with it; at any other layer it lies in the scene above the bars. It grows in.
   template <class Popup, class... Args>
   static Popup& open(Args&&... args) {
     auto popup = engine::make<Popup>(std::forward<Args>(args)...);
-    attach(popup, Popup::kLayer);
-    popup->growIn();
+    attach(popup, Popup::kLayer, Popup::kOrder);
+    popup->growIn(Popup::kGrowFrom);
     return *popup;
   }
   static constexpr float kHalfSize = 0.5f;
   static constexpr float kFifthSize = 0.2f;
+  // The size its panel starts to grow from.
+  static constexpr float kGrowFrom = kHalfSize;
 
   virtual void close();
 
@@ -70,7 +74,7 @@ protected:
   virtual void onOutsideTap() { close(); }
 
 private:
-  static void attach(const std::shared_ptr<ModalPopup>& popup, int layer);
+  static void attach(const std::shared_ptr<ModalPopup>& popup, int layer, int order);
   bool isOutside(engine::Vec2 point) const;
 
   engine::Node* _mask = nullptr;

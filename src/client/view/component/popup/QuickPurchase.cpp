@@ -41,10 +41,7 @@ void showGains(const GainedItems& gains) {
 }
 
 // It counts the possible sweeps again, with the new stamina.
-void resetSweepPopup() {
-  ScenarioListener* campaign = Scenario::Instance().getView();
-  if (SweepListener* sweep = campaign ? campaign->getPopQuickFightView() : nullptr) sweep->reset();
-}
+void resetSweepPopup() { Scenario::Instance().sweepsReset().emit(); }
 
 }  // namespace
 

@@ -116,7 +116,8 @@ void TipsInfo::showTip(const Node* anchor, std::optional<int> configId, const Ti
   tip->regTouchEvent(kItemTipPriority);
   if (!tip->initRichLabelTip(markup, pointAt(*anchor, options.offset, kItemTipLift), options.direction))
     return;
-  runningScene().addChildView(tip);
+  // Over any popup, which lies at the same layer.
+  runningScene().addChildView(tip, scene_z::kOverlays);
 }
 
 void TipsInfo::showStringTip(const std::string& text, Node& node, const StringTipOptions& options) {

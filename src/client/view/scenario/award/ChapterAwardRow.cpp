@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "client/helper/ccbHelper.h"
 #include "client/model/hub/Drops.h"
 #include "client/view/component/card/DropItemView.h"
 #include "client/view/component/tips/TipsInfo.h"
 #include "config/campaign.pb.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/widget/TableView.h"
 
@@ -28,18 +28,18 @@ ChapterAwardRow::ChapterAwardRow(const cfg::chapter_awardConfig& chest, ChestSta
   Sprite* picture = nullptr;
   BitmapLabel* labelStar = nullptr;
   TableView* strip = nullptr;
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperty("chest", picture)
-      .addProperty("labelStar", labelStar)
-      .addProperty("contents", strip)
-      .addProperty("btnClaim", _btnClaim)
-      .addProperty("lockedMark", _lockedMark)
-      .addProperty("claimedMark", _claimedMark)
-      .addFunc("claimHandler", [this, onClaim = std::move(onClaim)] {
+  LayoutBinding binding(*this);
+  binding.outlet("chest", picture)
+      .outlet("labelStar", labelStar)
+      .outlet("contents", strip)
+      .outlet("btnClaim", _btnClaim)
+      .outlet("lockedMark", _lockedMark)
+      .outlet("claimedMark", _claimedMark)
+      .on("claimHandler", [this, onClaim = std::move(onClaim)] {
         showState(ChestState::Claimed);
         onClaim();
       });
-  addChild(ccbHelper::load("ChapterAwardRow.ccbi", pkg));
+  addChild(Layouts::Instance().load("ChapterAwardRow.ccbi", binding));
   picture->setFrame(SpriteFrame(fmt::format("#chapter_award_box{}.png", chest.type())));
   labelStar->setText(std::to_string(chest.star()));
   listContents(*strip);

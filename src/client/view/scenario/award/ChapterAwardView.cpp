@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "client/helper/ccbHelper.h"
+#include <utility>
+
 #include "client/model/player/Player.h"
 #include "client/view/scenario/award/ChapterAwardRow.h"
 #include "config/campaign.pb.h"
+#include "engine/layout/Layouts.h"
 #include "engine/render/FrameCache.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/widget/TableView.h"
@@ -28,12 +30,13 @@ ChapterAwardView::ChapterAwardView(int chapterId, ScenarioChapter::Stars stars)
       _currentCount(stars.earned),
       _starRanks(chestsOfChapter(chapterId)) {
   BitmapLabel* labelStars = nullptr;
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperty("labelStars", labelStars)
-      .addProperty("chests", _table)
-      .addFunc("closeHandler", this, &ModalPopup::close);
-  loadPanel("ChapterAward.ccbi", pkg, "board");
+  LayoutBinding binding(*this);
+  binding.outlet("labelStars", labelStars)
+      .outlet("chests", _table)
+      .on("closeHandler", this, &ModalPopup::close);
+  loadLayout(binding, "board");
   setMaskColorAndOpacity(colors::kBlack, kMaskOpacity);
+  listen(player().awarded(), &ChapterAwardView::onAwarded);
   labelStars->setText(fmt::format("{}/{}", stars.earned, stars.total));
   _table->setSource(this, {.count = [this] { return static_cast<int>(_starRanks.size()); },
                            .cellSize = kRowSize,
@@ -49,10 +52,13 @@ void ChapterAwardView::buildListItem(TableCell& cell, int index) {
 
 // The row has stamped itself as claimed already; a refusal takes the stamp back.
 void ChapterAwardView::claim(int index) {
-  const auto onReply = [this, index](proto::QueryAwardResultS2C::Error error) {
-    if (error != proto::QueryAwardResultS2C::NO_ERROR_CODE) _table->updateCell(index);
-  };
-  player().reqQueryAwardC2S(_starRanks[index]->id(), proto::CHEPTER_AWARD, {this, onReply});
+  _claiming = index;
+  player().reqQueryAwardC2S(_starRanks[index]->id(), proto::CHEPTER_AWARD);
+}
+
+void ChapterAwardView::onAwarded(const proto::QueryAwardResultS2C& reply) {
+  const int index = std::exchange(_claiming, -1);
+  if (index >= 0 && reply.error() != reply.NO_ERROR_CODE) _table->updateCell(index);
 }
 
 void ChapterAwardView::onExit() {

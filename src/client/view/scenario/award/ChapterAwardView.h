@@ -2,6 +2,7 @@
 
 #include "client/model/scenario/ScenarioChapter.h"
 #include "client/view/component/popup/ModalPopup.h"
+#include "schema/Messages.h"
 
 namespace engine {
 class TableCell;
@@ -30,11 +31,14 @@ protected:
 private:
   void buildListItem(engine::TableCell& cell, int index);
   void claim(int index);
+  void onAwarded(const proto::QueryAwardResultS2C& reply);
 
   int _chapterId;
   int _currentCount;
   std::vector<const cfg::chapter_awardConfig*> _starRanks;
   engine::TableView* _table = nullptr;
+  // The row whose chest is being claimed.
+  int _claiming = -1;
 };
 
 }  // namespace client

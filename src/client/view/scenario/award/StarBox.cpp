@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "engine/action/Actions.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/BitmapLabel.h"
 
 namespace client {
@@ -21,12 +21,12 @@ Action shake() { return repeatForever(sequence(rotateBy(0.1, -10), rotateBy(0.2,
 
 StarBox::StarBox(base::Callback<void()> onTap) {
   setName("StarBox");
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperty("labelStars", _label)
-      .addProperty("btnStarBox", _chest)
-      .addProperty("glowPlace", _glowPlace)
-      .addFunc("starBoxHandler", [onTap = std::move(onTap)] { onTap(); });
-  addChild(ccbHelper::load("StarBox.ccbi", pkg));
+  LayoutBinding binding(*this);
+  binding.outlet("labelStars", _label)
+      .outlet("btnStarBox", _chest)
+      .outlet("glowPlace", _glowPlace)
+      .on("starBoxHandler", [onTap = std::move(onTap)] { onTap(); });
+  addChild(Layouts::Instance().load("StarBox.ccbi", binding));
 }
 
 void StarBox::setStars(ScenarioChapter::Stars stars) {

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Prompts.h"
 #include "client/model/player/Player.h"
@@ -14,6 +13,7 @@
 #include "engine/action/Actions.h"
 #include "engine/draw/ProgressTimer.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/widget/Button.h"
 
@@ -91,24 +91,24 @@ MapFlag::MapFlag(CheckPointPtr checkPoint, std::optional<int> touchPriority)
 }
 
 void MapFlag::loadLayout() {
-  ccbRegisterPkg pkg(*this, "MapFlagCCB");
-  pkg.addProperty("centre", _centre)
-      .addProperty("flagContainer", _flagContainer)
-      .addProperty("flagPicture", _flagPicture)
-      .addProperty("eliteOverlay", _eliteOverlay)
-      .addProperty("progress", _progress)
-      .addProperty("progressBar", _progressBar)
-      .addProperty("labelPercent", _labelPercent)
-      .addProperty("usedUpIcon", _usedUpIcon)
-      .addProperty("canBuyIcon", _canBuyIcon)
-      .addProperty("numberPlate", _numberPlate)
-      .addProperty("labelFlagProgress", _labelFlagProgress)
-      .addProperty("greyStars", _greyStars)
-      .addProperties("greyStar{i}", _slots)
-      .addProperties("star{i}", _stars)
-      .addProperty("btnMapFlag", _btnMapFlag)
-      .addFunc("onClickHandler", this, &MapFlag::onClickHandler);
-  setSize(addChild(ccbHelper::load("MapFlag.ccbi", pkg))->size());
+  LayoutBinding binding(*this);
+  binding.outlet("centre", _centre)
+      .outlet("flagContainer", _flagContainer)
+      .outlet("flagPicture", _flagPicture)
+      .outlet("eliteOverlay", _eliteOverlay)
+      .outlet("progress", _progress)
+      .outlet("progressBar", _progressBar)
+      .outlet("labelPercent", _labelPercent)
+      .outlet("usedUpIcon", _usedUpIcon)
+      .outlet("canBuyIcon", _canBuyIcon)
+      .outlet("numberPlate", _numberPlate)
+      .outlet("labelFlagProgress", _labelFlagProgress)
+      .outlet("greyStars", _greyStars)
+      .outlets("greyStar{i}", _slots)
+      .outlets("star{i}", _stars)
+      .outlet("btnMapFlag", _btnMapFlag)
+      .on("onClickHandler", this, &MapFlag::onClickHandler);
+  setSize(addChild(Layouts::Instance().load("MapFlag.ccbi", binding))->size());
   setIgnoreAnchor(false);
   setAnchor(anchor::kCenter);
 }

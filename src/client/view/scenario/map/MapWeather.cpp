@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "client/helper/ccbHelper.h"
+#include "engine/layout/Layouts.h"
 
 namespace client {
 using namespace StageConfig;
@@ -28,7 +28,7 @@ void MapWeather::show(ChapterEffect effect) {
   removeAllChildren();
   const auto* weather = std::ranges::find(kWeathers, effect, &Weather::effect);
   if (weather == std::end(kWeathers)) return;
-  addChild(ccbHelper::load(weather->file, ccbRegisterPkg(*this, weather->ownerName)))
+  addChild(engine::Layouts::Instance().load(weather->file, engine::LayoutBinding(*this)))
       ->setName(weather->ownerName);
 }
 

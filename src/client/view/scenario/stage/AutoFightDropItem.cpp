@@ -1,9 +1,9 @@
 #include "client/view/scenario/stage/AutoFightDropItem.h"
 
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/scenario/ScenarioStage.h"
 #include "client/view/scenario/stage/SweepLoot.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 
 namespace client {
@@ -21,7 +21,7 @@ AutoFightDropItem::AutoFightDropItem(const ScenarioStage& stage, const SweepLoot
                                      int touchPriority)
     : Node(loot.gains.empty() ? kTopLine : kFullRow) {
   setName("AutoFightDropItem");
-  Layout& layout = *addChild(ccbHelper::load("AutoFightDropItem.ccbi"));
+  Layout& layout = *addChild(Layouts::Instance().load("AutoFightDropItem.ccbi"));
   layout.setPositionY(size().height - kFullRow.height);
   layout.get<Label>("labelCoin").setText("+" + std::to_string(loot.coin));
   layout.get<Label>("labelExp").setText("+" + std::to_string(loot.experience));

@@ -1,9 +1,9 @@
 #include "client/view/scenario/stage/CardTypeIntroductionView.h"
 
 #include "client/config/AllConfig.h"
-#include "client/helper/ccbHelper.h"
 #include "config/campaign.pb.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 
 namespace client {
 using namespace engine;
@@ -16,7 +16,7 @@ constexpr float kHintGap = 20;
 CardTypeIntroductionView::CardTypeIntroductionView(const ScenarioStage& stage,
                                                    base::Callback<void()> onClosed)
     : StoryCard("CardTypeIntroductionView", Leaving::Shrinking, std::move(onClosed)) {
-  Layout& layout = *addChild(ccbHelper::load("CardTypeIntroduction.ccbi"));
+  Layout& layout = *addChild(Layouts::Instance().load("CardTypeIntroductionView.ccbi"));
   auto& picture = layout.get<Sprite>("picture");
   picture.setFrame(SpriteFrame(AllConfig::newcard().at(stage.getStageId()).path()));
   layout.get("tapHint").setPositionY(picture.boundingBox().y - kHintGap);

@@ -4,7 +4,6 @@
 
 #include "base/Utf8.h"
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/GuideManager.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Prompts.h"
@@ -14,6 +13,7 @@
 #include "client/view/component/card/DropRow.h"
 #include "engine/draw/Sprite.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -55,7 +55,7 @@ ScenarioPopCheckPoint::ScenarioPopCheckPoint(CheckPointPtr checkPoint, base::Wea
       _checkPoint(std::move(checkPoint)),
       _host(std::move(host)) {
   setMaskColorAndOpacity(colors::kBlack, kBackdropOpacity);
-  Layout& layout = loadLayout();
+  Layout& layout = bindControls();
   if (_checkPoint->getStageType() != StageTypeNormal) {
     shiftRight(*_btnGoFight, kLoneFightShift);
     _btnAutoFight->setVisible(false);
@@ -66,27 +66,27 @@ ScenarioPopCheckPoint::ScenarioPopCheckPoint(CheckPointPtr checkPoint, base::Wea
   _executeNewBird();
 }
 
-Layout& ScenarioPopCheckPoint::loadLayout() {
-  ccbRegisterPkg pkg(*this, "ScenarioPopGuoguanCCB");
-  pkg.addProperty("btnEasy", _difficultyButtons[0])
-      .addProperty("btnNormal", _difficultyButtons[1])
-      .addProperty("btnHard", _difficultyButtons[2])
-      .addProperty("btnGoFight", _btnGoFight)
-      .addProperty("btnAutoFight", _btnAutoFight)
-      .addProperty("labelStageName", _labelStageName)
-      .addProperty("labelCoin", _labelCoin)
-      .addProperty("labelExp", _labelExp)
-      .addProperty("labelCost", _labelCost)
-      .addProperty("labelTimes", _labelTimes)
-      .addProperty("labelAwardCondition", _labelAwardCondition)
-      .addProperty("labelWinCondition", _labelWinCondition)
-      .addProperty("labelPlayerName", _labelPlayerName)
-      .addProperty("nodeFirstKill", _nodeFirstKill)
-      .addFunc("goFightHandler", this, &ScenarioPopCheckPoint::goFightHandler)
-      .addFunc("guajiHandler", this, &ScenarioPopCheckPoint::guajiHandler)
-      .addFunc("firstKillReviewHandler", this, &ScenarioPopCheckPoint::firstKillReviewHandler)
-      .addFunc("cancelHandler", [this] { close(); });
-  Layout& layout = loadPanel("ScenarioPopGuoguan.ccbi", pkg, "popupBg");
+Layout& ScenarioPopCheckPoint::bindControls() {
+  LayoutBinding binding(*this);
+  binding.outlet("btnEasy", _difficultyButtons[0])
+      .outlet("btnNormal", _difficultyButtons[1])
+      .outlet("btnHard", _difficultyButtons[2])
+      .outlet("btnGoFight", _btnGoFight)
+      .outlet("btnAutoFight", _btnAutoFight)
+      .outlet("labelStageName", _labelStageName)
+      .outlet("labelCoin", _labelCoin)
+      .outlet("labelExp", _labelExp)
+      .outlet("labelCost", _labelCost)
+      .outlet("labelTimes", _labelTimes)
+      .outlet("labelAwardCondition", _labelAwardCondition)
+      .outlet("labelWinCondition", _labelWinCondition)
+      .outlet("labelPlayerName", _labelPlayerName)
+      .outlet("nodeFirstKill", _nodeFirstKill)
+      .on("goFightHandler", this, &ScenarioPopCheckPoint::goFightHandler)
+      .on("guajiHandler", this, &ScenarioPopCheckPoint::guajiHandler)
+      .on("firstKillReviewHandler", this, &ScenarioPopCheckPoint::firstKillReviewHandler)
+      .on("cancelHandler", [this] { close(); });
+  Layout& layout = loadLayout(binding, "popupBg");
 
   Node& dropContainer = layout.get("nodeDropContainer");
   _drops = dropContainer.add<DropRow>(dropContainer.size(), kDropRow);

@@ -20,13 +20,17 @@ class DropRow;
 // Shows a check point's stages, and leads to the fight or the sweep.
 class ScenarioPopCheckPoint : public ModalPopup {
 public:
+  // On the campaign screen, above its chapter story and its help.
+  static constexpr int kLayer = scene_z::kScreen;
+  static constexpr int kOrder = 2000;
+
   ScenarioPopCheckPoint(CheckPointPtr checkPoint, base::Weak<StagePopupHost> host);
 
   // Without a difficulty the popup's own choice stands.
   void selectDifficultyType(std::optional<int> difficulty);
 
 private:
-  engine::Layout& loadLayout();
+  engine::Layout& bindControls();
   void offerDifficulties(engine::Layout& layout);
   void showHead(engine::Node& container);
   void selectButtonByIdx(int difficulty);

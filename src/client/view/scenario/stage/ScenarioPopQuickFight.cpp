@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/GuideManager.h"
 #include "client/model/Prompts.h"
 #include "client/model/hub/GameData.h"
@@ -16,9 +15,11 @@
 #include "client/model/shop/ShopItem.h"
 #include "client/view/scenario/stage/AutoFightDropItem.h"
 #include "client/view/scenario/stage/EliteTriesOffer.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 #include "engine/widget/EditBox.h"
 #include "engine/widget/ScrollView.h"
+#include "protocol/shop.pb.h"
 
 namespace client {
 using namespace engine;
@@ -43,12 +44,18 @@ ScenarioPopQuickFight::ScenarioPopQuickFight(std::vector<StagePtr> stages, base:
       _stage(_stages.at(0)),
       _isEliteHook(_stage->getIsElite()),
       _host(std::move(host)) {
-  loadLayout();
+  bindControls();
   _hint->setVisible(true);
   if (_isEliteHook) lift(*_labelProgress, kEliteProgressLift);
   showCounters(freeSweeps(), tickets());
   showIdle();
 
+  listen(Scenario::Instance().swept(), &ScenarioPopQuickFight::onhookOnceResult);
+  listen(Scenario::Instance().sweepsReset(), &ScenarioPopQuickFight::reset);
+  // Tickets bought here count at once.
+  listen(Shop::Instance().bought(), [this](const proto::PlayerBuyFormStoreResultS2C& reply) {
+    if (reply.error() == reply.NO_ERROR_CODE) onMaxHandler();
+  });
   _inputCount->setText("1");
   for (auto* edited : {&_inputCount->began, &_inputCount->changed, &_inputCount->ended})
     edited->connect(this, [this](EditBox&) { writeCount(typedCount()); });
@@ -56,34 +63,29 @@ ScenarioPopQuickFight::ScenarioPopQuickFight(std::vector<StagePtr> stages, base:
       this, [this](EditBox&) { writeCount(std::max(std::min(typedCount(), onMaxTimesToday()), 0)); });
 }
 
-void ScenarioPopQuickFight::loadLayout() {
-  ccbRegisterPkg pkg(*this, "ScenarioPopCCB");
-  pkg.addProperty("popGuaji", _popGuaji)
-      .addProperty(_isEliteHook ? "spriteEliteHookTip" : "spriteNormalHookTip", _hint)
-      .addProperty("btnStart", _btnStart)
-      .addProperty("btnCancleHook", _btnCancleHook)
-      .addProperty("inputCount", _inputCount)
-      .addProperty("labelProgress", _labelProgress)
-      .addProperty("labelHookTicketCount", _labelHookTicketCount)
-      .addProperty("labelHookVipCount", _labelHookVipCount)
-      .addProperty("results", _results)
-      .addFunc("startGuajiHandler", this, &ScenarioPopQuickFight::startHandler)
-      .addFunc("canleNoCloseHandler", this, &ScenarioPopQuickFight::canleNoCloseHandler)
-      .addFunc("onMaxHandler", this, &ScenarioPopQuickFight::onMaxHandler)
-      .addFunc("cancelHandler", this, &ScenarioPopQuickFight::close);
-  Layout& layout = loadPanel("ScenarioPopGuaji.ccbi", pkg);
+void ScenarioPopQuickFight::bindControls() {
+  LayoutBinding binding(*this);
+  binding.outlet("popGuaji", _popGuaji)
+      .outlet(_isEliteHook ? "spriteEliteHookTip" : "spriteNormalHookTip", _hint)
+      .outlet("btnStart", _btnStart)
+      .outlet("btnCancleHook", _btnCancleHook)
+      .outlet("inputCount", _inputCount)
+      .outlet("labelProgress", _labelProgress)
+      .outlet("labelHookTicketCount", _labelHookTicketCount)
+      .outlet("labelHookVipCount", _labelHookVipCount)
+      .outlet("results", _results)
+      .on("startGuajiHandler", this, &ScenarioPopQuickFight::startHandler)
+      .on("canleNoCloseHandler", this, &ScenarioPopQuickFight::canleNoCloseHandler)
+      .on("onMaxHandler", this, &ScenarioPopQuickFight::onMaxHandler)
+      .on("cancelHandler", this, &ScenarioPopQuickFight::close);
+  Layout& layout = loadLayout(binding);
   if (Localization::getLanguageType() == LanguageType::JPN) {
     layout.get("freeSweepLine").setVisible(false);
     lift(layout.get("ticketLine"), -kLoneTicketLineDrop);
   }
 }
 
-void ScenarioPopQuickFight::onEnter() { Shop::Instance().setView(this); }
-
-void ScenarioPopQuickFight::onExit() {
-  _pendingStep.cancel();
-  if (Shop::Instance().getView() == this) Shop::Instance().setView({});
-}
+void ScenarioPopQuickFight::onExit() { _pendingStep.cancel(); }
 
 void ScenarioPopQuickFight::close() {
   if (_host) {

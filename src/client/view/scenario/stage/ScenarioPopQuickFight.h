@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "client/model/scenario/ScenarioListener.h"
-#include "client/model/shop/ShopListener.h"
+#include "client/model/scenario/ScenarioStage.h"
 #include "client/view/component/popup/ModalPopup.h"
 #include "client/view/scenario/SweepPopupHost.h"
 #include "client/view/scenario/stage/SweepLoot.h"
+#include "schema/Messages.h"
 
 namespace engine {
 class EditBox;
@@ -17,22 +17,26 @@ class ScrollView;
 namespace client {
 
 // Sweeps one normal stage, or the elite track of a chapter, a second apart, and lists the results.
-class ScenarioPopQuickFight : public ModalPopup, public SweepListener, public ShopListener {
+class ScenarioPopQuickFight : public ModalPopup {
 public:
+  // On the campaign screen, with its chapter story, beneath its help and the stage popup.
+  static constexpr int kLayer = scene_z::kScreen;
+  static constexpr int kOrder = 999;
+  static constexpr float kGrowFrom = kFifthSize;
+
   ScenarioPopQuickFight(std::vector<StagePtr> stages, base::Weak<SweepPopupHost> host);
 
-  void onhookOnceResult(const proto::ClientSync& sync) override;
+  // Before the inventory has applied the block.
+  void onhookOnceResult(const proto::ClientSync& sync);
   // Back to the look that it has between runs.
-  void reset() override;
-  void updateView() override { onMaxHandler(); }
+  void reset();
   void close() override;
 
 protected:
-  void onEnter() override;
   void onExit() override;
 
 private:
-  void loadLayout();
+  void bindControls();
   void showCounters(int freeSweeps, int tickets);
   void showIdle();
   void showRunning(bool isRunning);
