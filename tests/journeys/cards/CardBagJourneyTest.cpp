@@ -1,6 +1,8 @@
 #include "client/model/card_bag/CardSales.h"
 #include "client/model/player/Player.h"
+#include "client/view/component/card/PlayStatesCardListItem.h"
 #include "journeys/cards/CardBagJourney.h"
+#include "support/driver/Sight.h"
 
 namespace client {
 namespace {
@@ -88,6 +90,49 @@ TEST_F(CardBagJourney, UnwornEquipmentIsSoldFromTheEquipmentTab) {
   game.tap("btnBack");
   game.tap("btnBack");
   game.waitForHome();
+}
+
+// Rows are marked one at a time by a tap anywhere on them; select all then takes the rest, and back leaves
+// nothing marked.
+TEST_F(CardBagJourney, SaleRowsAreMarkedByTapsAndBackClearsTheMarks) {
+  openBag();
+  game.tap("bn_sale");
+  game.advance(1);
+  const auto rows = [] {
+    std::vector<PlayStatesCardListItem*> shown;
+    for (auto* node : support::sight::shownNodes(
+             [](const engine::Node& n) { return dynamic_cast<const PlayStatesCardListItem*>(&n); }))
+      shown.push_back(static_cast<PlayStatesCardListItem*>(node));
+    std::ranges::sort(shown, std::greater{}, [](const auto* row) { return row->worldBounds().center().y; });
+    return shown;
+  };
+  ASSERT_GE(rows().size(), 3u);
+  int64_t total = 0;
+  std::vector<CardPtr> marked;
+  for (int i = 0; i < 3; ++i) {
+    PlayStatesCardListItem* row = rows()[i];
+    const CardPtr card = row->getCard();
+    game.tapAt(row->worldBounds().center() + engine::Vec2{120, 0});
+    game.advance(0.7);
+    EXPECT_TRUE(card->isSelected) << i;
+    EXPECT_TRUE(row->getSelected()) << i;
+    total += card->getSalePrice();
+    marked.push_back(card);
+  }
+  EXPECT_EQ(game.textOf("label_selectedNum"), "3");
+  EXPECT_EQ(game.textOf("label_salePrice"), std::to_string(total));
+  EXPECT_FALSE(game.shows("selectAllIcon")) << "marking one by one leaves the select-all icon alone";
+
+  game.tapAt(rows()[1]->worldBounds().center() + engine::Vec2{120, 0});
+  game.advance(0.3);
+  EXPECT_FALSE(marked[1]->isSelected);
+  EXPECT_EQ(game.textOf("label_selectedNum"), "2");
+  EXPECT_EQ(game.textOf("label_salePrice"), std::to_string(total - marked[1]->getSalePrice()));
+
+  game.tap("btnBack");
+  EXPECT_EQ(bag().getListType(), Type::CARDS);
+  for (const auto& card : marked) EXPECT_FALSE(card->isSelected);
+  EXPECT_FALSE(game.shows("label_selectedNum")) << "the tool bar goes with the last mark";
 }
 
 }  // namespace

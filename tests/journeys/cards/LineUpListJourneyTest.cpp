@@ -73,5 +73,58 @@ TEST_F(LineUpListJourney, TheIdleTabIsFilteredByGradeAndCountry) {
   game.waitForHome();
 }
 
+// The filter's groups: an all choice gives way to any other, and turns the others off when it comes back on.
+TEST_F(LineUpListJourney, TheFilterTogglesEachGroupAndATabChangeDropsIt) {
+  openList(players::veteran());
+  game.tap("btnIdle");
+  game.advance(0.5);
+  const CardList idle = list().getShownCards();
+  ASSERT_FALSE(idle.empty());
+  const auto marked = [this](const std::string& group, std::vector<int> choices) {
+    std::vector<int> on;
+    for (const int choice : choices)
+      if (game.shows(group + std::to_string(choice))) on.push_back(choice);
+    return on;
+  };
+  const auto tapStars = [this](std::initializer_list<int> choices) {
+    for (const int choice : choices) game.tap("level_button_" + std::to_string(choice));
+    game.advance(0.1);
+  };
+  const std::vector<int> stars{0, 1, 2, 3, 4, 5};
+
+  game.tap("btnFilter");
+  game.advance(0.6);
+  EXPECT_EQ(marked("sprite_level_", stars), std::vector{0});
+  tapStars({5, 3});
+  EXPECT_EQ(marked("sprite_level_", stars), (std::vector{3, 5}));
+  tapStars({3});
+  EXPECT_EQ(marked("sprite_level_", stars), std::vector{5});
+  tapStars({2, 0});
+  EXPECT_EQ(marked("sprite_level_", stars), std::vector{0}) << "the all choice turns the others off";
+  tapStars({0});
+  EXPECT_TRUE(marked("sprite_level_", stars).empty()) << "an all choice that is on turns off";
+  game.tap("btnConfirm");
+  game.advance(0.5);
+  EXPECT_EQ(list().getShownCards(), idle) << "nothing chosen is the same as all";
+
+  game.tap("btnFilter");
+  game.advance(0.6);
+  EXPECT_EQ(marked("sprite_level_", stars), std::vector{0}) << "each filter starts from all";
+  const int grade = idle.front()->getMaxGrade();
+  tapStars({grade});
+  game.tap("btnConfirm");
+  game.advance(0.5);
+  CardList kept;
+  for (const auto& card : idle)
+    if (card->getMaxGrade() == grade) kept.push_back(card);
+  EXPECT_EQ(list().getShownCards(), kept);
+
+  game.tap("btnLineUp");
+  game.advance(0.3);
+  game.tap("btnIdle");
+  game.advance(0.3);
+  EXPECT_EQ(list().getShownCards(), idle) << "a tab change drops the filter";
+}
+
 }  // namespace
 }  // namespace client

@@ -343,11 +343,8 @@ void CardBagView::onFilterChosen(int grade) {
   _shown = idleList();
   resetSelection();
   clearMarks(idleList());
-  Items matching;
-  std::ranges::copy_if(_shown, std::back_inserter(matching),
-                       [grade](const auto& item) { return item->getMaxGrade() == grade; });
   _selectAllIcon->setVisible(false);
-  showListView(matching, _type);
+  showListView(getItemsByRare(_shown, grade), _type);
 }
 
 void CardBagView::selectAllCallback() {

@@ -70,6 +70,7 @@ PlayStatesEquipmentListItem::PlayStatesEquipmentListItem() : Node(kSize) {
   _base = overlay(*_atkPre, kBaseGreen);
   _info = overlay(*_infoPlace, kInfoCream);
   _info->setAnchor(anchor::kRight);
+  for (int place = 0; place < kPlaces; ++place) _valueX[place] = _values[place]->position().x;
 }
 
 void PlayStatesEquipmentListItem::setEquipmentData(EquipmentPtr piece, bool showPrice) {
@@ -100,6 +101,9 @@ void PlayStatesEquipmentListItem::showAttributes(bool showPrice) {
   for (Label* name : _names) name->removeAllChildren();
   _coin->setVisible(false);
   _atk->setText("");
+  // A reused row starts from the layout's places, not from those of the piece it showed before.
+  _base->setText("");
+  for (int place = 0; place < kPlaces; ++place) _values[place]->setPositionX(_valueX[place]);
   int taken = 0;
   for (const AttributeEntry& entry : _piece->getSkillAttrExt()) {
     if (entry.genType == AttributeEntry::Origin::Base) {
@@ -125,7 +129,7 @@ void PlayStatesEquipmentListItem::showAttributes(bool showPrice) {
       name.setText(entry.name);
     }
     value.setText(entry.data);
-    if (rightOf(name) > value.position().x) value.setPositionX(rightOf(name) + kValueGap);
+    if (rightOf(name) >= value.position().x) value.setPositionX(rightOf(name) + kValueGap);
     ++taken;
   }
   for (int place = 0; place < kPlaces; ++place) {

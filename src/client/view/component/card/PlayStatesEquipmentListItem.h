@@ -53,6 +53,8 @@ private:
   engine::Label *_name = nullptr, *_atkPre = nullptr, *_atk = nullptr, *_infoPlace = nullptr;
   engine::Label *_base = nullptr, *_info = nullptr;
   std::array<engine::Label*, kPlaces> _names{}, _values{}, _empties{};
+  // Where the layout puts each value: a long name pushes its value right for that piece only.
+  std::array<float, kPlaces> _valueX{};
 };
 
 }  // namespace client
