@@ -61,7 +61,7 @@ TEST_F(CardDetailJourney, FromTheCityToACardsDetailItsSheetAndItsCombinedSkill) 
   game.tap("closeMenuItem");
   game.advance(0.5);
   EXPECT_TRUE(game.shows("btnIdle"));
-  game.tap("closeHandler");
+  game.tap("btnClose");
   game.advance(0.5);
   EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
 }
