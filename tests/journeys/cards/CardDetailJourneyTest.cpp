@@ -3,6 +3,8 @@
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
 #include "client/model/line_up/PlayStates.h"
+#include "client/view/component/card/CardHeadView.h"
+#include "client/view/component/card/CollectionCardView.h"
 #include "client/view/line_up/CardFormationCombineSkillView.h"
 #include "client/view/line_up/CardFormationPropertyView.h"
 #include "journeys/cards/CardDetailJourney.h"
@@ -50,6 +52,12 @@ TEST_F(CardDetailJourney, FromTheCityToACardsDetailItsSheetAndItsCombinedSkill) 
   game.advance(0.6);
   ASSERT_NE(game.find<CardFormationCombineSkillView>(), nullptr);
   picture("combine-skill");
+  // Zhao Yun is only met: his cell is faint, the owned partners' are not.
+  const auto portraitOf = [&](const char* cell) {
+    return game.node<CollectionCardView>(cell).head().getPortraitNode().opacity();
+  };
+  EXPECT_EQ(portraitOf("partner2"), CollectionCardView::kMetOpacity);
+  EXPECT_EQ(portraitOf("partner1"), 255);
   game.tapAt({320, 20});
   game.advance(0.3);
   EXPECT_EQ(game.find<CardFormationCombineSkillView>(), nullptr);
@@ -61,7 +69,7 @@ TEST_F(CardDetailJourney, FromTheCityToACardsDetailItsSheetAndItsCombinedSkill) 
   game.tap("closeMenuItem");
   game.advance(0.5);
   EXPECT_TRUE(game.shows("btnIdle"));
-  game.tap("closeHandler");
+  game.tap("btnClose");
   game.advance(0.5);
   EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
 }

@@ -7,6 +7,7 @@
 #include "client/model/line_up/CombineSkill.h"
 #include "client/model/line_up/PlayStates.h"
 #include "client/view/component/card/CardHeadView.h"
+#include "client/view/component/card/CollectionCardView.h"
 #include "client/view/component/tips/ItemSourceView.h"
 #include "config/card.pb.h"
 #include "config/skill.pb.h"
@@ -86,10 +87,12 @@ void CardFormationCombineSkillView::buildPartners(int unitId) {
                          cell.removeAllChildren();
                          const auto& entry = _partners[index];
                          if (!entry) return;
-                         auto& head = *cell.add<CardHeadView>(entry);
-                         head.setName("partner" + std::to_string(index + 1));
-                         head.setPosition(cell.size().center());
-                         head.setLvVisible(false);
+                         auto& partner = *cell.add<CollectionCardView>(entry);
+                         partner.setName("partner" + std::to_string(index + 1));
+                         partner.setAnchor({0.5f, 0.5f});
+                         partner.setScale(kPartnerScale);
+                         partner.setPosition(cell.size().center());
+                         auto& head = partner.head();
                          head.enableClick(true);
                          head.setHeadClickPriority(kPriority);
                          head.setClickCallback({this, [this, index](const CardPtr&) { openSource(index); }});

@@ -16,6 +16,7 @@
 #include "client/model/hub/SkillText.h"
 #include "client/model/item/Card.h"
 #include "client/model/line_up/CardCarousel.h"
+#include "client/model/line_up/EquipmentLevelUp.h"
 #include "client/model/line_up/PlayStates.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/card/DropItemView.h"
@@ -533,7 +534,16 @@ void CardFormationDetailView::equipmentHandler(EquipmentType slot) {
 }
 
 void CardFormationDetailView::LvUpEquipHandler() {
-  if (_card) notOpenYet();
+  if (!_card) return;
+  const auto plan = equipment_level_up::planFor(*_card, player().getCoin());
+  if (plan.count == 0) return prompts().toast(_tr("have_not_quipment_to_lvup"));
+  if (!equipment_level_up::needsAsking(plan)) return strengthenWornEquipment();
+  prompts().ask({.text = _tr("cost_%{price}_to_lvup_equipment", {{"price", plan.total}}),
+                 .onConfirm = {this, &CardFormationDetailView::strengthenWornEquipment}});
+}
+
+void CardFormationDetailView::strengthenWornEquipment() {
+  if (_card) EquipmentReinforce::Instance().reqEquipStrengthen(_card);
 }
 
 void CardFormationDetailView::propertyTipHandler() {

@@ -89,6 +89,7 @@ private:
   void addStarHandler();
   void addSkillExpHandler();
   void LvUpEquipHandler();
+  void strengthenWornEquipment();
   void equipmentHandler(EquipmentType slot);
 
   std::shared_ptr<PlayStates> _model;  // Shared: the controller may go first.

@@ -3,6 +3,7 @@
 #include "InventoryTest.h"
 #include "client/model/enhance/EquipmentReinforce.h"
 #include "client/model/enhance/EquipmentRules.h"
+#include "client/model/line_up/EquipmentLevelUp.h"
 #include "config/player.pb.h"
 #include "protocol/enhance.pb.h"
 
@@ -99,6 +100,38 @@ TEST_F(EnhanceModel, StrengtheningStopsAtTheBudgetThePlayersLevelOrTheTablesEnd)
     sync("common {" + common(fmt::format("level: {}", c.playerLevel)) + "}");
     sword->setLevel(c.level);
     EXPECT_EQ(getEquipLvUpEnabledAndCost(sword.get(), true, c.coins), c.plan) << c.level << " " << c.coins;
+  }
+}
+
+TEST_F(EnhanceModel, RaisingEveryWornPieceSpendsTheCoinsWeaponFirstThenAccessoryThenArmor) {
+  constexpr int kRing = 39990301;
+  addEquipment(kRing, "equip_type: 3");
+  logIn(list("card", {card(1, kGeneral, "weapon: 7 armor: 8 adornment: 9")}) +
+        list("equipment", {piece(7, kSword, "card_id: 1"), piece(8, kShield, "card_id: 1"),
+                           piece(9, kRing, "card_id: 1")}));
+  sync("common {" + common("level: 2") + "}");
+  ASSERT_EQ(player().getLevel(), 2);
+  const auto general = package().getCardById(1);
+  ASSERT_TRUE(general && general->getWeapon() && general->getArmor() && general->getAccessory());
+  using equipment_level_up::Plan;
+  const struct {
+    int weapon, armor, accessory;
+    int64_t coins;
+    Plan plan;
+    bool asks;
+  } cases[] = {
+      // The armor is weighed against the 2000 coins the weapon and the accessory leave.
+      {1000, 2500, 2000, 5000, {3000, 2}, false},        {1000, 2000, 2000, 5000, {5000, 3}, false},
+      {9000, 9000, 9000, 5000, {0, 0}, false},           {50000, 50000, 50000, 1000000, {150000, 3}, false},
+      {50001, 50000, 50000, 1000000, {150001, 3}, true},
+  };
+  for (const auto& c : cases) {
+    clearTable<cfg::EquipmentImproveCostConfig>();
+    putRow<cfg::EquipmentImproveCostConfig>(fmt::format(
+        "id: 1 weapon_cost: {} armor_cost: {} decoration_cost: {}", c.weapon, c.armor, c.accessory));
+    const Plan plan = equipment_level_up::planFor(*general, c.coins);
+    EXPECT_EQ(plan, c.plan) << c.weapon << " " << c.armor << " " << c.accessory;
+    EXPECT_EQ(equipment_level_up::needsAsking(plan), c.asks) << plan.total;
   }
 }
 
