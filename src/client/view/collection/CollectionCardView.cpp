@@ -12,13 +12,14 @@ namespace {
 constexpr float kNameHeight = 24;
 constexpr float kNameFont = 24;
 constexpr float kQuestionScale = 0.8f;
-constexpr int kMetOpacity = 100;
+constexpr Color kParchmentName{92, 52, 20};
 constexpr char kQuestionMark[] = "#gallery-imgage-wenhao.png";
 
 }  // namespace
 
-CollectionCardView::CollectionCardView(std::shared_ptr<CollectionCard> card) : _card(std::move(card)) {
-  auto* head = add<CardHeadView>();
+CollectionCardView::CollectionCardView(std::shared_ptr<CollectionCard> card, bool onParchment)
+    : _card(std::move(card)) {
+  auto* head = _head = add<CardHeadView>();
   head->setLvVisible(false);
   head->setCard(_card);
   // The head's parts are centred on its origin.
@@ -26,8 +27,8 @@ CollectionCardView::CollectionCardView(std::shared_ptr<CollectionCard> card) : _
   setSize({head->getWidth(), head->getHeight() + kNameHeight});
   setAnchor({0.5f, 0.5f});
 
-  _name = add<Label>(_card->getName(), kNameFont, colors::kWhite);
-  _name->setOutline(colors::kBlack, 2);
+  _name = add<Label>(_card->getName(), kNameFont, onParchment ? kParchmentName : colors::kWhite);
+  if (!onParchment) _name->setOutline(colors::kBlack, 2);
   _name->setPosition(size().width / 2, kNameHeight / 2);
 
   Node& portrait = head->getPortraitNode();

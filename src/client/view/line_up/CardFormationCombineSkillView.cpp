@@ -6,8 +6,8 @@
 #include "client/model/item/Card.h"
 #include "client/model/line_up/CombineSkill.h"
 #include "client/model/line_up/PlayStates.h"
+#include "client/view/collection/CollectionCardView.h"
 #include "client/view/component/card/CardHeadView.h"
-#include "client/view/component/card/CollectionCardView.h"
 #include "client/view/component/tips/ItemSourceView.h"
 #include "config/card.pb.h"
 #include "config/skill.pb.h"
@@ -87,7 +87,7 @@ void CardFormationCombineSkillView::buildPartners(int unitId) {
                          cell.removeAllChildren();
                          const auto& entry = _partners[index];
                          if (!entry) return;
-                         auto& partner = *cell.add<CollectionCardView>(entry);
+                         auto& partner = *cell.add<CollectionCardView>(entry, true);
                          partner.setName("partner" + std::to_string(index + 1));
                          partner.setAnchor({0.5f, 0.5f});
                          partner.setScale(kPartnerScale);

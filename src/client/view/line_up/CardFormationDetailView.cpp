@@ -89,6 +89,8 @@ bool gate(int feature, bool showReason = true) {
 // The improvement popups hang here once they are built.
 void notOpenYet() { prompts().toast(_tr("feature_not_open")); }
 
+constexpr bool kEquipmentStrengthens = false;
+
 TipPic& hintOn(Node& button) {
   auto& hint = *button.add<TipPic>();
   hint.setPosition({button.size().width * kHintPlace.x, button.size().height * kHintPlace.y});
@@ -533,8 +535,11 @@ void CardFormationDetailView::equipmentHandler(EquipmentType slot) {
   notOpenYet();
 }
 
+// Until the server strengthens equipment, the one-key raise says it is not open rather than leave the
+// player waiting on an answer that never comes.
 void CardFormationDetailView::LvUpEquipHandler() {
   if (!_card) return;
+  if (!kEquipmentStrengthens) return notOpenYet();
   const auto plan = equipment_level_up::planFor(*_card, player().getCoin());
   if (plan.count == 0) return prompts().toast(_tr("have_not_quipment_to_lvup"));
   if (!equipment_level_up::needsAsking(plan)) return strengthenWornEquipment();
