@@ -27,6 +27,8 @@ TEST_F(HomeJourneyPopups, TheActivityListShowsOnceAfterTheLogin) {
   EXPECT_FALSE(game.shows("ActivityPopList"));
   EXPECT_TRUE(gameData().getInitSysComplete());
 
+  // The city is entered again, as after any other screen, but in the same login: no tap in the city leads
+  // back into it.
   navigator().go(route::Home{});
   game.advance(2);
   EXPECT_FALSE(game.shows("ActivityPopList"));

@@ -22,6 +22,7 @@
 #include "client/model/mail/MailBox.h"
 #include "client/model/mining/Mining.h"
 #include "client/model/notice/Notice.h"
+#include "client/model/package/ItemUse.h"
 #include "client/model/package/SyncKeeper.h"
 #include "client/model/player/AvatarChange.h"
 #include "client/model/quest/Quest.h"
@@ -48,7 +49,7 @@ Models::Models() {
   make<MailBox, Liveness, ActivityStages, TalentData, Activity>();
   make<Arena, EquipmentReinforce, Achievement, Guild, Chat, BattleReportShare>();
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();
-  make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange>();
+  make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange, ItemUse>();
 }
 
 Models::~Models() {

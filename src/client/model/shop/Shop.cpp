@@ -212,11 +212,14 @@ void Shop::reqBuyItem(const ShopItem& cell, int count) {
 
 void Shop::onBuyFromStoreResult(const proto::PlayerBuyFormStoreResultS2C& reply) {
   prompts().hideLoading();
-  if (reply.error() != reply.NO_ERROR_CODE) return handleErrorCode(reply.Error_Name(reply.error()));
-
-  prompts().floatGains(package().getGainedItemsExt(reply.client()));
-  package().parseClientSyncMsg(reply.client());
-  if (_View) _View->updateView();
+  if (reply.error() != reply.NO_ERROR_CODE) {
+    handleErrorCode(reply.Error_Name(reply.error()));
+  } else {
+    prompts().floatGains(package().getGainedItemsExt(reply.client()));
+    package().parseClientSyncMsg(reply.client());
+    if (_View) _View->updateView();
+  }
+  _bought.emit(reply);
 }
 
 void Shop::handleErrorCode(std::string_view word) const {

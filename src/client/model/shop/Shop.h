@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Service.h"
+#include "base/Signal.h"
 #include "base/Weak.h"
 #include "client/common/Consts.h"
 #include "client/model/shop/ShopCurViewType.h"
@@ -65,6 +66,8 @@ public:
 
   bool checkHasEnoughCurrency(CurrencyType currency, int64_t amount, bool notify) const;
   void reqBuyItem(const ShopItem& cell, int count);
+  // Every reply to a purchase, once the shop has dealt with it.
+  base::Signal<const proto::PlayerBuyFormStoreResultS2C&>& bought() { return _bought; }
   void handleErrorCode(std::string_view word) const;
 
   void setView(base::Weak<ShopListener> view) { _View = std::move(view); }
@@ -77,6 +80,7 @@ private:
   std::map<ShopCurViewType, Catalogue> _shopData;
   std::map<ShopCurViewType, StoreRecord> _shopInfo;
   base::Weak<ShopListener> _View;
+  base::Signal<const proto::PlayerBuyFormStoreResultS2C&> _bought;
 };
 
 }  // namespace client
