@@ -46,7 +46,7 @@ Popup& openOnHome() {
 
 void openRanking() {
   HomeRankView& ranking = ModalPopup::open<HomeRankView>();
-  // It leaves with the city, for whatever screen comes next.
+  // It is no overlay, so it leaves with the city, for whatever screen comes next, a logout's too.
   runningScene().getCurrentView()->exited.connect(&ranking, [&ranking] { ranking.close(); });
 }
 

@@ -79,8 +79,10 @@ void ModalPopup::attach(const std::shared_ptr<ModalPopup>& popup, int layer) {
   Node* screen = runningScene().getCurrentView();
   if (layer == scene_z::kScreen && screen) {
     screen->addChild(popup);
+  } else if (layer == scene_z::kOverlays) {
+    runningScene().addChildView(popup);
   } else {
-    runningScene().addChildView(popup, layer);
+    runningScene().addChild(popup, layer);
   }
 }
 

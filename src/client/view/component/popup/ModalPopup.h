@@ -36,8 +36,8 @@ public:
   static constexpr float kGrowFrom = kHalfSize;
 
   // The one way to open a popup. At `scene_z::kScreen` it lies on the current screen, beneath the bars,
-  // and leaves with it; at any other layer it lies in the scene above the bars. It grows in from
-  // `Popup::kGrowFrom`.
+  // and leaves with it; at `scene_z::kOverlays` it is one of the overlays, which a logout closes; at any
+  // other layer it lies in the scene at that layer. It grows in from `Popup::kGrowFrom`.
   template <class Popup, class... Args>
   static Popup& open(Args&&... args) {
     auto popup = engine::make<Popup>(std::forward<Args>(args)...);
