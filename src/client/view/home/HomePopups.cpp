@@ -67,9 +67,9 @@ void openFestivalGift(Node&) { openOnHome<FestivalGiftView>(); }
 void openLiveness(Node&) { sayNotOpen(); }
 
 bool openLoginActivities() {
-  const auto list = ActivityPopList::create(true);
-  if (list) runningScene().addChildView(list);
-  return list != nullptr;
+  if (!ActivityPopList::hasBackground()) return false;
+  ModalPopup::open<ActivityPopList>(true);
+  return true;
 }
 
 }  // namespace client::home_popups

@@ -19,7 +19,6 @@ PopRebateCardView::PopRebateCardView(bool closesOnOutsideTap)
     layout.get("sprite_tip2").setVisible(!*isStore);
   }
   if (!closesOnOutsideTap) letTouchesPass();
-  growIn(kFifthSize);
 }
 
 void PopRebateCardView::chargeCallback() {

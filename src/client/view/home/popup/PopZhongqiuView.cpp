@@ -11,7 +11,6 @@ PopZhongqiuView::PopZhongqiuView() : ModalPopup("PopZhongqiuView", PicturePopup:
   binding.on("closeCallback", this, &ModalPopup::close)
       .on("entryCallback", this, &PopZhongqiuView::entryCallback);
   loadLayout(binding);
-  growIn(kFifthSize);
 }
 
 void PopZhongqiuView::entryCallback() {
