@@ -11,12 +11,12 @@ void Prompts::floatGains(const std::vector<GainedItem>& gains) {
 }
 
 int Prompts::holdSpinner() {
-  showLoading();
+  showSpinner();
   return ++_lastHold;
 }
 
 void Prompts::releaseSpinner(int hold) {
-  if (hold != 0 && hold == _lastHold) hideLoading();
+  if (hold != 0 && hold == _lastHold) hideSpinner();
 }
 
 }  // namespace client

@@ -62,8 +62,11 @@ public:
   virtual void updateBottomTip(int entry) = 0;
 
   // The request spinner, which blocks touches until it is hidden or times out.
-  virtual void showLoading() = 0;
-  virtual void hideLoading() = 0;
+  virtual void showSpinner() = 0;
+  virtual void hideSpinner() = 0;
+  // The older names, for the requests that still release the spinner in their handlers.
+  void showLoading() { showSpinner(); }
+  void hideLoading() { hideSpinner(); }
   // The spinner of one request (see Request.h): it shows now, and releasing the hold takes it away unless
   // another request has shown it since. Releasing 0 does nothing.
   int holdSpinner();

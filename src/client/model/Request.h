@@ -42,6 +42,8 @@ public:
     net().send(message);
   }
   bool isWaiting() const { return _spinner != 0; }
+  // The player stops waiting: the spinner goes, and the reply is still heard when it comes.
+  void stopWaiting() { prompts().releaseSpinner(std::exchange(_spinner, 0)); }
 
   base::Signal<const Reply&>& replied() { return _replied; }
 

@@ -196,7 +196,7 @@ TEST_F(FrameworkJourney, ANewFeatureConfirmedAtHomeLeavesNoUnseenLayerWhenTheNex
 TEST_F(FrameworkJourney, ATapThatASpinnerStopsPassesNoGuideStep) {
   startGuide({"component_id: 1", "component_id: 2"});
   _executeNewBird();
-  runningScene().showLoading();
+  runningScene().showSpinner();
   game.tapAt({200, 260});
   notifications().post(EventType::RECONNETING);
   game.tapAt({200, 260});

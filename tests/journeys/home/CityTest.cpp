@@ -128,6 +128,7 @@ TEST_F(HomeJourney, TheBackKeyAsksWhetherToQuit) {
 TEST_F(HomeJourney, AChannelThatWantsItIsToldWhoIsPlaying) {
   start(players::veteran().named("子龙"));
   game.channels.loginChannel = "huawei";
+  // The city is entered again without a new login; no tap on the city itself leads back into it.
   navigator().go(route::Home{});
   EXPECT_THAT(game.device.calls,
               testing::Contains(testing::ContainsRegex("getUserInfo.35, 子龙, .*, 玩家尚未入会")));

@@ -56,6 +56,8 @@ TEST_F(HomeJourney, TheInfoPageCountsDownToTheNextPoint) {
   EXPECT_EQ(game.node("PlayerInfoView").find<Label>("labelSpiritTime")->text(), "");
   EXPECT_EQ(player().getNextSpiritRefreshTime(), 0);
 
+  // The profile covers the bottom menu, so no tap leaves the city while it is open; a jump such as a guide's
+  // does.
   navigator().go(route::Bag{});
   EXPECT_FALSE(game.shows("PlayerInfoView"));
 }

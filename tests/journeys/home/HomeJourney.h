@@ -10,7 +10,8 @@
 
 namespace client {
 
-// The home screen, with an empty screen behind the item bag to leave it for.
+// The home screen, with an empty screen behind the item bag to leave it for. From the city on its views send
+// nothing: a request of theirs fails the journey. The login screen still sends its own, so the check waits.
 class HomeJourney : public support::Journey {
 protected:
   struct EmptyBag : BaseController {
@@ -22,6 +23,7 @@ protected:
 
   void start(const players::Preset& preset = players::veteran()) {
     game.loginAs(preset);
+    game.refusesRequestsFromScreens = true;
     ControllerFactory::Instance().add<EmptyBag, route::Bag>();
   }
 

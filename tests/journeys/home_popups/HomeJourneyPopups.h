@@ -12,7 +12,8 @@
 
 namespace client {
 
-// The popups of the home screen.
+// The popups of the home screen. From the city on their views send nothing: a request of theirs fails the
+// journey. The login screen still sends its own, so the check waits for the city.
 class HomeJourneyPopups : public support::Journey {
 protected:
   static constexpr engine::Vec2 kOutside{4, 480};
@@ -25,6 +26,7 @@ protected:
     const auto account = game.server.createAccount(preset);
     game.server.skip(days * base::kDay + base::kMinute);
     game.loginAs(account);
+    game.refusesRequestsFromScreens = true;
     engine::notifications().observe(EventType::UPDATE_TIP, this, [this] { ++tipUpdates; });
   }
 

@@ -27,6 +27,8 @@ TEST_F(HomeJourneyPopups, TheActivityListShowsOnceAfterTheLogin) {
   EXPECT_FALSE(game.shows("ActivityPopList"));
   EXPECT_TRUE(gameData().getInitSysComplete());
 
+  // The city is entered again, as after any other screen, but in the same login: no tap in the city leads
+  // back into it.
   navigator().go(route::Home{});
   game.advance(2);
   EXPECT_FALSE(game.shows("ActivityPopList"));
@@ -75,22 +77,25 @@ TEST_F(HomeJourneyPopups, TheFirstRechargeLeadsToTheStore) {
 
 TEST_F(HomeJourneyPopups, HolidayPromotionsFollowTheChannelAndCloseInTheirOwnWays) {
   start();
-  const auto show = [this](const NodePtr& popup, const std::string& picture) {
-    runningScene().addChildView(popup);
+  const auto picture = [this](const std::string& name) {
     game.advance(3);
-    game.picture("home/promotion-" + picture);
+    game.picture("home/promotion-" + name);
   };
-  show(PopGuoqingView::create(true), "national-day");
+  // Which promotion shows is the channel's, so none waits behind a tap in the city.
+  runningScene().addChildView(PopGuoqingView::create(true));
+  picture("national-day");
   game.tapAt(kOutside);
   EXPECT_FALSE(game.shows("PopGuoqingView"));
 
-  show(make<PopRebateCardView>(false), "rebate-card");
+  ModalPopup::open<PopRebateCardView>(false);
+  picture("rebate-card");
   EXPECT_TRUE(game.shows("sprite_tip2"));
   game.tapAt(kOutside);
   game.tap("bn_charge");
   EXPECT_FALSE(game.shows("PopRebateCardView"));
 
-  show(make<PopZhongqiuView>(), "mid-autumn");
+  ModalPopup::open<PopZhongqiuView>();
+  picture("mid-autumn");
   game.tapAt(kOutside);
   game.tap("bn_enter");
   EXPECT_FALSE(game.shows("PopZhongqiuView"));

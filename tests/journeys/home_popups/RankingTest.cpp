@@ -51,7 +51,7 @@ TEST_F(HomeJourneyPopups, BothRankingsLeadToAPlayersLineUp) {
 TEST_F(HomeJourneyPopups, AProfileStillShowsWhenFreshRankingsHaveReplacedItsRow) {
   start();
   game.server.setReplyDelay(2);
-  runningScene().addChildView(make<HomeRankView>());
+  ModalPopup::open<HomeRankView>();
   game.advance(1.5);
   game.tap("onFightDetail");
   game.waitFor("PvpRankMatchPlayerDetailView");

@@ -47,8 +47,8 @@ struct RecordingPrompts : client::Prompts {
   void showCriticalBadge() override { ++criticalBadges; }
   void runGuideStep() override { ++guideRuns; }
   void updateBottomTip(int entry) override { bottomTips.push_back(entry); }
-  void showLoading() override { isLoading = true; }
-  void hideLoading() override { isLoading = false; }
+  void showSpinner() override { isLoading = true; }
+  void hideSpinner() override { isLoading = false; }
   void closeOverlays() override { ++overlayClosings; }
   int playSound(const std::string& file) override {
     sounds.push_back(file);

@@ -5,7 +5,7 @@
 
 #include "client/common/EventType.h"
 #include "client/config/AllConfig.h"
-#include "client/model/Requests.h"
+#include "client/model/Prompts.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/ItemOrder.h"
 #include "client/model/package/Package.h"
@@ -23,7 +23,6 @@ constexpr int kLadderJump = 18;
 // Pays out, or says why not.
 template <class Reply>
 bool settle(const Reply& reply) {
-  prompts().hideLoading();
   if (reply.state() != Reply::Ok) {
     Shop::Instance().handleErrorCode(Reply::State_Name(reply.state()));
     return false;
@@ -40,18 +39,18 @@ bool ActivityMission::isDone() const {
   return progress >= rawData.var();
 }
 
-ActivityMissions::ActivityMissions() {
+ActivityMissions::ActivityMissions()
+    : _missionAward(this, &ActivityMissions::onMissionAward),
+      _oddsAward(this, &ActivityMissions::onOddsAward) {
   for (const auto& row : AllConfig::mission_info())
     _missions[row.id()] = std::make_shared<ActivityMission>(row);
-  net().registMsgCallback(this, &ActivityMissions::onMissionAward);
-  net().registMsgCallback(this, &ActivityMissions::onOddsAward);
 }
 
 void ActivityMissions::reqMissionAward(const ActivityMission& mission) {
   proto::ReqActivityMissionAward request;
   request.set_activity_type(mission.rawData.activity_type());
   request.set_mission_id(mission.rawData.id());
-  sendWithSpinner(request);
+  _missionAward.send(request);
 }
 
 void ActivityMissions::onMissionAward(const proto::ReqActivityMissionAwardResult& reply) {
@@ -64,7 +63,7 @@ void ActivityMissions::reqOddsAward(int day) {
   proto::ReqGetOddsAward request;
   request.set_activity_id(day);
   _daysAskedFor.push_back(day);
-  sendWithSpinner(request);
+  _oddsAward.send(request);
 }
 
 void ActivityMissions::onOddsAward(const proto::ReqGetOddsAwardResult& reply) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Owner.h"
+#include "client/model/Request.h"
 #include "schema/AllConfig.h"
 #include "schema/Messages.h"
 
@@ -43,6 +44,11 @@ public:
   // The replies are handled here, since they may outlast the popup that asked.
   void reqMissionAward(const ActivityMission& mission);
   void reqOddsAward(int day);
+  // After the model has paid out and marked.
+  base::Signal<const proto::ReqActivityMissionAwardResult&>& missionAwarded() {
+    return _missionAward.replied();
+  }
+  base::Signal<const proto::ReqGetOddsAwardResult&>& offerBought() { return _oddsAward.replied(); }
   // What an earlier connection left unanswered stays so.
   void forgetRequests() { _daysAskedFor.clear(); }
 
@@ -60,6 +66,8 @@ private:
   void onMissionAward(const proto::ReqActivityMissionAwardResult& reply);
   void onOddsAward(const proto::ReqGetOddsAwardResult& reply);
 
+  Request<proto::ReqActivityMissionAwardResult> _missionAward;
+  Request<proto::ReqGetOddsAwardResult> _oddsAward;
   std::map<int, std::shared_ptr<ActivityMission>> _missions;
   std::set<int> _boughtDays;
   std::deque<int> _daysAskedFor;  // A purchase's reply names no day.

@@ -7,11 +7,40 @@
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/model/Prompts.h"
+#include "client/model/hub/GameData.h"
 #include "client/model/hub/Rankings.h"
+#include "client/model/package/Package.h"
 #include "config/activity.pb.h"
 #include "protocol/home.pb.h"
 
 namespace client {
+
+Home::Home()
+    : _rankings(
+          this, [](const proto::RankInformationS2C&) {}, Request<proto::RankInformationS2C>::Wait::None),
+      _praise(this, &Home::onPraiseReply<PraiseReply>),
+      _claimBonus(this, &Home::onPraiseReply<BonusReply>) {
+  net().registMsgCallback<proto::RechargeMaxInfo>(this, [this] { _topRechargerArrived.emit(); });
+}
+
+void Home::queryRankings() { _rankings.send(proto::RankInformationQueryC2S()); }
+
+void Home::praiseTopRecharger() { _praise.send(proto::ReqGiveLike()); }
+
+void Home::claimPraiseBonus() { _claimBonus.send(proto::ReqGetLikeAward()); }
+
+void Home::stopWaitingForPraise() {
+  _praise.stopWaiting();
+  _claimBonus.stopWaiting();
+}
+
+template <class Reply>
+void Home::onPraiseReply(const Reply& reply) {
+  _gained.clear();
+  if (reply.result() != Reply::Success) return;
+  _gained = package().getGainedItemsExt(reply.client_sync());
+  package().parseClientSyncMsg(reply.client_sync());
+}
 
 void Home::initRechargeTopInfo(const proto::RechargeMaxInfo& info) {
   base::log::info("The top recharger is player {}", info.data().id());

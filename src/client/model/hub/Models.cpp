@@ -27,6 +27,7 @@
 #include "client/model/mail/MailBox.h"
 #include "client/model/mining/Mining.h"
 #include "client/model/notice/Notice.h"
+#include "client/model/package/ItemUse.h"
 #include "client/model/package/SyncKeeper.h"
 #include "client/model/player/AvatarChange.h"
 #include "client/model/quest/Quest.h"
@@ -53,7 +54,7 @@ Models::Models() {
   make<MailBox, Liveness, ActivityStages, TalentData, Activity>();
   make<Arena, EquipmentReinforce, Achievement, Guild, Chat, BattleReportShare>();
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();
-  make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange, CardSales>();
+  make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange, CardSales, ItemUse>();
   make<BagPropsData>();
   make<LoginEntry, Intro, LoginNotices>();
 }

@@ -231,4 +231,8 @@ void NetRegister::installMessageHandlers() {
   handOn(this, "ActivityStateS2C", &Activity::initActivityOpenState);
 }
 
+void NetRegister::reconnect() { net().sendAction(NetAction::REQ_CONNECT_GAME_SERVER); }
+
+void NetRegister::endSession() { net().isActiveDisconnect = true; }
+
 }  // namespace client

@@ -11,6 +11,11 @@ class NetRegister : public base::Owner {
 public:
   NetRegister();
 
+  // After a lost connection the player asks to try again.
+  static void reconnect();
+  // The session is ending on purpose: the connection's loss is no fault to recover from.
+  static void endSession();
+
 private:
   void installConnectionRoad();
   void installMessageHandlers();

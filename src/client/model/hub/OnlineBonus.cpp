@@ -2,8 +2,11 @@
 
 #include "client/config/AllConfig.h"
 #include "client/model/hub/Drops.h"
+#include "client/model/hub/GameData.h"
 #include "client/model/hub/RewardEntry.h"
+#include "client/model/package/Package.h"
 #include "config/activity.pb.h"
+#include "protocol/player.pb.h"
 
 namespace client {
 
@@ -17,6 +20,17 @@ GainedItem entryOf(const Reward& reward) {
 }
 
 }  // namespace
+
+OnlineBonus::OnlineBonus() : _claim(this, &OnlineBonus::onClaimed) {}
+
+void OnlineBonus::claim() { _claim.send(proto::AskForOnlineReward()); }
+
+void OnlineBonus::onClaimed(const Reply& reply) {
+  _gained.clear();
+  if (reply.state() != Reply::Ok) return;
+  _gained = package().getGainedItemsExt(reply.client_sync());
+  package().parseClientSyncMsg(reply.client_sync());
+}
 
 const std::vector<OnlineBonus::Step>& OnlineBonus::getOnlineBonusArray() {
   if (_steps) return *_steps;

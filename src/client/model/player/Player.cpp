@@ -125,6 +125,7 @@ void Player::refreshAllData(const proto::InstanceRefresh& refresh) {
     if (daily.has_liveness()) initLiveness(daily.liveness());
   }
   Activity::Instance().askForMonthRegister();
+  _refreshed.emit();
 }
 
 void Player::setIllustratedInstance(const proto::PlayerBaseInformation& state) {

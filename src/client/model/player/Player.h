@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "base/Signal.h"
+
 #include "client/model/player/PlayerDay.h"
 #include "client/model/player/PlayerLiveness.h"
 #include "client/model/player/PlayerRequests.h"
@@ -101,12 +103,15 @@ public:
   void toastBattleAbility(int64_t previousAbility) const;
   // The eight characters that are shown as a player's ID.
   static std::string pidToCode(int64_t playerId);
+  // A new day has begun on the server, and the player's state has been refreshed for it.
+  base::Signal<>& refreshed() { return _refreshed; }
 
 private:
   void setIllustratedInstance(const proto::PlayerBaseInformation& state);
   void setRebateData(const proto::DrawCardRebateList& rebate);
   void refreshAllData(const proto::InstanceRefresh& refresh);
 
+  base::Signal<> _refreshed;
   int64_t _id = 0;
   std::string _name;
   int _avatar = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Service.h"
+#include "base/Signal.h"
 #include "base/Weak.h"
 #include "client/common/Consts.h"
 #include "client/model/Request.h"

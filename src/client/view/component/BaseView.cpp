@@ -1,7 +1,6 @@
 #include "client/view/component/BaseView.h"
 
 #include "base/Log.h"
-#include "client/framework/Net.h"
 #include "engine/core/NotificationCenter.h"
 
 namespace client {
@@ -12,9 +11,6 @@ BaseView::BaseView(std::string name) {
   cleanedUp.connect(this, &BaseView::dropCallbacks);
 }
 
-void BaseView::dropCallbacks() {
-  net().unregistAllCallback(this);
-  engine::notifications().unobserveAll(this);
-}
+void BaseView::dropCallbacks() { engine::notifications().unobserveAll(this); }
 
 }  // namespace client

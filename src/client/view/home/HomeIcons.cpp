@@ -1,7 +1,6 @@
 #include "client/view/home/HomeIcons.h"
 
 #include "client/controller/home/HomeController.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/GuideManager.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Navigator.h"
@@ -14,6 +13,7 @@
 #include "client/view/home/HomePopups.h"
 #include "client/view/home/HomeView.h"
 #include "engine/layout/Layout.h"
+#include "engine/layout/LayoutBinding.h"
 
 namespace client {
 using namespace engine;
@@ -52,19 +52,19 @@ void animateBoss(Node& icon) {
 
 }  // namespace
 
-void home_icons::bind(ccbRegisterPkg& pkg, HomeView& home) {
-  pkg.addFunc("mailCallback", mailCallback)
-      .addFunc("arenaCallback", arenaCallback)
-      .addFunc("chatCallback", home_popups::openChat)
-      .addFunc("signCallback", [] { entryActView(ActMenu::DAILY_SIGNIN); })
-      .addFunc("bossCallback", [] { entryActView(ActMenu::BOSS); })
-      .addFunc("livenessCallback", [&home] { home_popups::openLiveness(home); })
-      .addFunc("serverOpenCallback", [&home] { serverOpenCallback(home); })
-      .addFunc("taskCallback",
-               [&home] {
-                 if (auto* controller = home.getDelegate()) controller->dispTaskView();
-               })
-      .addFunc("gotoPlaystatesHandler", [&home] {
+void home_icons::bind(LayoutBinding& binding, HomeView& home) {
+  binding.on("mailCallback", mailCallback)
+      .on("arenaCallback", arenaCallback)
+      .on("chatCallback", home_popups::openChat)
+      .on("signCallback", [] { entryActView(ActMenu::DAILY_SIGNIN); })
+      .on("bossCallback", [] { entryActView(ActMenu::BOSS); })
+      .on("livenessCallback", [&home] { home_popups::openLiveness(home); })
+      .on("serverOpenCallback", [&home] { serverOpenCallback(home); })
+      .on("taskCallback",
+          [&home] {
+            if (auto* controller = home.getDelegate()) controller->dispTaskView();
+          })
+      .on("gotoPlaystatesHandler", [&home] {
         if (auto* controller = home.getDelegate()) controller->enterPlaystates(1);
       });
 }

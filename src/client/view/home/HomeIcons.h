@@ -4,17 +4,17 @@
 
 namespace engine {
 class Layout;
-}
+class LayoutBinding;
+}  // namespace engine
 
 namespace client {
 
 class HomeView;
-class ccbRegisterPkg;
 
 // The home screen's shortcuts: the row below the header, and those above the bottom menu.
 namespace home_icons {
 
-void bind(ccbRegisterPkg& pkg, HomeView& home);
+void bind(engine::LayoutBinding& binding, HomeView& home);
 void enter(engine::Layout& layout);
 // Lines up the icons that come and go with the time of day.
 void layOutRow(engine::Layout& layout);

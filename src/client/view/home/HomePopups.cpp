@@ -19,7 +19,6 @@ namespace client::home_popups {
 using namespace engine;
 namespace {
 
-constexpr int kRankingZ = 1000;
 constexpr int kShadeZ = 1000;
 constexpr int kShadeOpacity = 170;
 
@@ -28,8 +27,9 @@ void sayNotOpen() { prompts().toast(_tr("feature_not_open")); }
 // The ticker and the bottom menu are drawn above the home screen, and so above the backdrop of a popup that
 // is that screen's child: the one is hidden and the other dimmed while the popup is open.
 template <class Popup>
-Popup& openIn(Node& home) {
-  Popup& popup = *home.add<Popup>();
+Popup& openOnHome() {
+  static_assert(Popup::kLayer == scene_z::kScreen);
+  Popup& popup = ModalPopup::open<Popup>();
   Node& menu = runningScene().getBottomBlock();
   const base::Weak<Node> ticker = &runningScene().getNoticeView();
   const base::Weak<Node> shade = menu.addChild(make<ColorLayer>(colors::kBlack, menu.size()), kShadeZ);
@@ -45,31 +45,31 @@ Popup& openIn(Node& home) {
 }  // namespace
 
 void openRanking() {
-  HomeRankView* ranking = runningScene().addChild(make<HomeRankView>(), kRankingZ);
-  // A logout clears the overlays only, and would leave the ranking over the login screen.
-  runningScene().getCurrentView()->exited.connect(ranking, [ranking] { ranking->close(); });
+  HomeRankView& ranking = ModalPopup::open<HomeRankView>();
+  // It is no overlay, so it leaves with the city, for whatever screen comes next, a logout's too.
+  runningScene().getCurrentView()->exited.connect(&ranking, [&ranking] { ranking.close(); });
 }
 
-void openTopRecharger() { runningScene().addChildView(make<RechargeTopView>()); }
+void openTopRecharger() { ModalPopup::open<RechargeTopView>(); }
 
-void openNoticeBoard() { runningScene().addChildView(make<HomeActView>())->growIn(ModalPopup::kFifthSize); }
+void openNoticeBoard() { ModalPopup::open<HomeActView>(); }
 
-void openFirstRecharge() { runningScene().addChildView(make<HomeActFirstCharge>()); }
+void openFirstRecharge() { ModalPopup::open<HomeActFirstCharge>(); }
 
 void openChat() { sayNotOpen(); }
 
-void openMissions(Node& home) { openIn<ActivityMissionView>(home); }
+void openMissions(Node&) { openOnHome<ActivityMissionView>(); }
 
-void openDaySurprise(Node& home) { openIn<DaySurpriseView>(home).growIn(ModalPopup::kFifthSize); }
+void openDaySurprise(Node&) { openOnHome<DaySurpriseView>(); }
 
-void openFestivalGift(Node& home) { openIn<FestivalGiftView>(home).growIn(ModalPopup::kFifthSize); }
+void openFestivalGift(Node&) { openOnHome<FestivalGiftView>(); }
 
 void openLiveness(Node&) { sayNotOpen(); }
 
 bool openLoginActivities() {
-  const auto list = ActivityPopList::create(true);
-  if (list) runningScene().addChildView(list);
-  return list != nullptr;
+  if (!ActivityPopList::hasBackground()) return false;
+  ModalPopup::open<ActivityPopList>(true);
+  return true;
 }
 
 }  // namespace client::home_popups

@@ -7,7 +7,6 @@
 #include "client/common/EventType.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Navigator.h"
 #include "client/model/Routes.h"
@@ -26,6 +25,7 @@
 #include "engine/draw/CircleMask.h"
 #include "engine/draw/Sprite.h"
 #include "engine/layout/Layout.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "engine/text/ScrollNumberl.h"
@@ -38,7 +38,6 @@ constexpr float kVipLevelGap = 5;
 constexpr float kHeadRadius = 46;
 constexpr float kHeadScale = 0.85f;
 constexpr float kHeadFrameScale = 0.95f;
-constexpr float kPopupStartScale = 0.2f;
 
 // How far the player has come towards the next level; 0 at the top level.
 float experienceShare(const Player& lord) {
@@ -54,24 +53,24 @@ float experienceShare(const Player& lord) {
 
 HomeTop::HomeTop() : BaseView("HomeTop") {
   Node* spiritPlace = nullptr;
-  ccbRegisterPkg pkg(*this, "HomeTopCCB");
-  pkg.addProperty("nodeHead", _nodeHead)
-      .addProperty("progressBarCon", spiritPlace)
-      .addProperty("lableNickName", _nickName)
-      .addProperty("moneyLable", _money)
-      .addProperty("coinLable", _coins)
-      .addProperty("loyaltyLable", _tokens)
-      .addProperty("telentPointLable", _talentPoints)
-      .addProperty("lableLeadship", _leadship)
-      .addProperty("lableLeadshipRed", _leadshipRed)
-      .addProperty("label_vipLevel", _vipLevel)
-      .addProperty("levelLabel", _level)
-      .addProperty("label_zhandouli", _ability)
-      .addProperty("spriteVipIcon", _vipIcon)
-      .addProperty("spriteExp", _experience)
-      .addFunc("headClickHandler", this, &HomeTop::enterPlayerInfoHandler)
-      .addFunc("goToPayHandler", [] { navigator().go(route::Shop{ShopCurViewType::PAY}); });
-  addChild(ccbHelper::load("HomeTop.ccbi", pkg));
+  LayoutBinding binding(*this);
+  binding.outlet("nodeHead", _nodeHead)
+      .outlet("progressBarCon", spiritPlace)
+      .outlet("lableNickName", _nickName)
+      .outlet("moneyLable", _money)
+      .outlet("coinLable", _coins)
+      .outlet("loyaltyLable", _tokens)
+      .outlet("telentPointLable", _talentPoints)
+      .outlet("lableLeadship", _leadship)
+      .outlet("lableLeadshipRed", _leadshipRed)
+      .outlet("label_vipLevel", _vipLevel)
+      .outlet("levelLabel", _level)
+      .outlet("label_zhandouli", _ability)
+      .outlet("spriteVipIcon", _vipIcon)
+      .outlet("spriteExp", _experience)
+      .on("headClickHandler", this, &HomeTop::enterPlayerInfoHandler)
+      .on("goToPayHandler", [] { navigator().go(route::Shop{ShopCurViewType::PAY}); });
+  addChild(Layouts::Instance().load("HomeTop.ccbi", binding));
   _gaugeSize = _experience->size();
   _spiritBar = spiritPlace->add<ProgressBarView>("#progress_bg.png", "#progress_green.png");
   _spiritBar->setAnchorPoint({0, 0});
@@ -144,9 +143,8 @@ void HomeTop::setAvatar(int avatar) {
 
 void HomeTop::enterPlayerInfoHandler() {
   if (_playerInfoView && _playerInfoView->parent()) return;
-  _playerInfoView = runningScene().addChildView(make<PlayerInfoView>());
+  _playerInfoView = &ModalPopup::open<PlayerInfoView>();
   _playerInfoView->setDelegate(this);
-  _playerInfoView->growIn(kPopupStartScale);
 }
 
 void HomeTop::closePlayerInfoHandler() {

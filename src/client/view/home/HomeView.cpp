@@ -4,8 +4,6 @@
 #include "client/config/SoundFiles.h"
 #include "client/controller/home/HomeController.h"
 #include "client/framework/Localization.h"
-#include "client/framework/Net.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Prompts.h"
 #include "client/model/account/ChannelReports.h"
@@ -14,7 +12,8 @@
 #include "client/model/guide/Guide.h"
 #include "client/model/guide/GuideStep.h"
 #include "client/model/hub/GameData.h"
-#include "client/model/package/Package.h"
+#include "client/model/hub/OnlineBonus.h"
+#include "client/model/player/Player.h"
 #include "client/model/quest/Quest.h"
 #include "client/view/component/bars/GameBottomBar.h"
 #include "client/view/component/popup/QuitQuestion.h"
@@ -31,6 +30,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/Keyboard.h"
 #include "engine/layout/Layout.h"
+#include "engine/layout/Layouts.h"
 #include "protocol/player.pb.h"
 
 namespace client {
@@ -40,12 +40,10 @@ namespace {
 constexpr double kEntrySeconds = 1;
 constexpr int kEntryMaskPriority = -1000;
 
-void showOnlineReward(const proto::AskForOnlineRewardResult& reply) {
-  using Reply = proto::AskForOnlineRewardResult;
+void showOnlineReward(const OnlineBonus::Reply& reply) {
+  using Reply = OnlineBonus::Reply;
   switch (reply.state()) {
-    case Reply::Ok:
-      prompts().floatGains(package().getGainedItemsExt(reply.client_sync()));
-      return package().parseClientSyncMsg(reply.client_sync());
+    case Reply::Ok: return prompts().floatGains(OnlineBonus::Instance().gained());
     case Reply::NoMoreReward: return prompts().toast(_tr("has award all"), Prompts::Place::Low);
     case Reply::NeedConditions: return prompts().toast(_tr("pls_try_later"), Prompts::Place::Low);
     case Reply::UnknowConditions: return;
@@ -65,10 +63,12 @@ struct HomeView::Parts {
 };
 
 HomeView::HomeView() : BaseView("HomeView") {
-  ccbRegisterPkg pkg(*this, "HomeViewCCB");
-  home_icons::bind(pkg, *this);
-  pkg.addFunc("actListCallback", [this] { _parts->activities.toggle(); });
-  _parts = std::make_unique<Parts>(*this, *addChild(ccbHelper::load("HomeView.ccbi", pkg)));
+  LayoutBinding binding(*this);
+  home_icons::bind(binding, *this);
+  binding.on("actListCallback", [this] { _parts->activities.toggle(); });
+  _parts = std::make_unique<Parts>(*this, *addChild(Layouts::Instance().load("HomeView.ccbi", binding)));
+  listen(OnlineBonus::Instance().claimed(), showOnlineReward);
+  listen(player().refreshed(), &HomeView::systomRefresh);
   listenToBackKey(*this, showQuitQuestion);
   _playBgm(BGM_MAIN);
 }
@@ -94,8 +94,6 @@ void HomeView::onExit() {
 }
 
 void HomeView::observe() {
-  net().registMsgCallback<proto::AskForOnlineRewardResult>(this, showOnlineReward);
-  net().registMsgCallback<proto::InstanceRefresh>(this, &HomeView::systomRefresh);
   notifications().observe(EventType::UPDATE_TIP, this, &HomeView::updateMenuTips);
   notifications().observe(kEnterBackground, this, [this] { _parts->scenery.pause(); });
   notifications().observe(kWillEnterForeground, this, [this] { _parts->scenery.resumeSoon(); });

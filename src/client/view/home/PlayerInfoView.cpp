@@ -9,7 +9,6 @@
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/helper/TimeText.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/achievement/Achievement.h"
 #include "client/model/expedition/Expedition.h"
@@ -80,11 +79,11 @@ const PlayerInfoView::Supply PlayerInfoView::kTokens{"labelToken",
                                                      &Player::secondsToNextToken};
 
 PlayerInfoView::PlayerInfoView() : ModalPopup("PlayerInfoView", kPriority) {
-  ccbRegisterPkg pkg(*this, "PlayerInfoCCB");
-  pkg.addFunc("goToSelectPicHandler", this, &PlayerInfoView::goToSelectPicHandler)
-      .addFunc("makeSureHandler", this, &PlayerInfoView::makeSureHandler)
-      .addFunc("cancelHandler", this, &PlayerInfoView::cancelHandler);
-  _page = &loadPanel("PlayerInfoView.ccbi", pkg);
+  engine::LayoutBinding binding(*this);
+  binding.on("goToSelectPicHandler", this, &PlayerInfoView::goToSelectPicHandler)
+      .on("makeSureHandler", this, &PlayerInfoView::makeSureHandler)
+      .on("cancelHandler", this, &PlayerInfoView::cancelHandler);
+  _page = &loadLayout(binding);
   listen(avatarChange().changed(), &PlayerInfoView::onAvatarChanged);
   showHead(findAvatarPicture(player().getAvatar()));
   updateWithPlayer(player());

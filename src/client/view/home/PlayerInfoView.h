@@ -17,6 +17,8 @@ class Player;
 // avatar.
 class PlayerInfoView : public ModalPopup, public WithDelegate<HomeTop> {
 public:
+  static constexpr float kGrowFrom = kFifthSize;
+
   PlayerInfoView();
 
 private:

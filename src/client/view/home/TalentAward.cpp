@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/hub/Feature.h"
 #include "client/model/player/Player.h"
@@ -12,6 +11,7 @@
 #include "client/view/home/HomeTop.h"
 #include "engine/draw/Sprite.h"
 #include "engine/layout/Layout.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "protocol/talent.pb.h"
 
@@ -29,10 +29,9 @@ constexpr char kPulse[] = "income";
 
 TalentAward::TalentAward(Layout& homeLayout)
     : _place(homeLayout.get("node_talent_icon")), _doneSign(homeLayout.get("anim_talent")) {
-  ccbRegisterPkg pkg(*this, "HomeViewTalentIconCCB");
-  pkg.addProperty("sprite_talent_award", _award)
-      .addFunc("onAnimFinishCallback", this, &TalentAward::pulseAgain);
-  _icon = _place.addChild(ccbHelper::load("HomeView_TalentIcon.ccbi", pkg));
+  LayoutBinding binding(*this);
+  binding.outlet("sprite_talent_award", _award).on("onAnimFinishCallback", this, &TalentAward::pulseAgain);
+  _icon = _place.addChild(Layouts::Instance().load("TalentAward.ccbi", binding));
   // A hidden node takes no touch, so there is nothing to tap until points wait.
   LayerClick(*_award,
              {.inside = [](Vec2) { Talent::Instance().collectPoints(); }, .priority = kAwardPriority});

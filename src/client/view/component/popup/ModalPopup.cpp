@@ -4,6 +4,7 @@
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Easing.h"
+#include "engine/layout/Layout.h"
 #include "engine/layout/Layouts.h"
 #include "engine/widget/Widget.h"
 
@@ -62,8 +63,13 @@ Layout& ModalPopup::loadPanel(const std::string& file, const ccbRegisterPkg& pkg
 }
 
 engine::Layout& ModalPopup::loadLayout(LayoutBinding& binding, std::string_view board) {
-  Layout& layout =
-      *_content->addChild(Layouts::Instance().load(name() + ".ccbi", binding.requireEveryOutlet()));
+  return loadLayoutOf(name(), binding, board);
+}
+
+engine::Layout& ModalPopup::loadLayoutOf(std::string_view className, LayoutBinding& binding,
+                                         std::string_view board) {
+  Layout& layout = *_content->addChild(
+      Layouts::Instance().load(std::string(className) + ".ccbi", binding.requireEveryOutlet()));
   setTouchPriorityWithin(layout, touchPriority());
   if (!board.empty()) setBoard(layout.get(board));
   return layout;
@@ -73,8 +79,10 @@ void ModalPopup::attach(const std::shared_ptr<ModalPopup>& popup, int layer, int
   Node* screen = runningScene().getCurrentView();
   if (layer == scene_z::kScreen && screen) {
     screen->addChild(popup, order);
+  } else if (layer == scene_z::kOverlays) {
+    runningScene().addChildView(popup, order);
   } else {
-    runningScene().addChildView(popup, layer);
+    runningScene().addChild(popup, layer);
   }
 }
 

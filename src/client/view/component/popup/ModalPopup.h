@@ -27,11 +27,19 @@ public:
   static constexpr int PRIORITY = -300;
   // Where `open` puts a popup of this class; a class may name another layer of the scene.
   static constexpr int kLayer = scene_z::kOverlays;
-  // Its place among the screen's own children, when it lies on the screen.
+  // Its place among the screen's own children, or among the overlays, when it lies there.
   static constexpr int kOrder = 0;
 
+  static constexpr float kHalfSize = 0.5f;
+  static constexpr float kFifthSize = 0.2f;
+  // For a popup that appears at once.
+  static constexpr float kFullSize = 1;
+  // The size its panel grows from as it opens; a class may name another.
+  static constexpr float kGrowFrom = kHalfSize;
+
   // The one way to open a popup. At `scene_z::kScreen` it lies on the current screen, beneath the bars,
-  // and leaves with it; at any other layer it lies in the scene above the bars. It grows in.
+  // and leaves with it; at `scene_z::kOverlays` it is one of the overlays, which a logout closes; at any
+  // other layer it lies in the scene at that layer. It grows in from `Popup::kGrowFrom`.
   template <class Popup, class... Args>
   static Popup& open(Args&&... args) {
     auto popup = engine::make<Popup>(std::forward<Args>(args)...);
@@ -39,10 +47,6 @@ public:
     popup->growIn(Popup::kGrowFrom);
     return *popup;
   }
-  static constexpr float kHalfSize = 0.5f;
-  static constexpr float kFifthSize = 0.2f;
-  // The size its panel starts to grow from.
-  static constexpr float kGrowFrom = kHalfSize;
 
   virtual void close();
 
@@ -61,6 +65,9 @@ protected:
   // Adds the layout named after the popup ("GiftPopup.ccbi") to `content()`, as `loadPanel` does. An outlet
   // that the binding asks for and the layout lacks fails the load with the layout's file and line.
   engine::Layout& loadLayout(engine::LayoutBinding& binding, std::string_view board = {});
+  // For a base class whose layout its popups share: it is named after that class ("DayGiftPopup.ccbi").
+  engine::Layout& loadLayoutOf(std::string_view className, engine::LayoutBinding& binding,
+                               std::string_view board = {});
   // Adds the layout to `content()` and gives its widgets the popup's priority. A tap is outside when it
   // misses the node named `board`; without one, no tap is.
   engine::Layout& loadPanel(const std::string& file, const ccbRegisterPkg& pkg, std::string_view board = {});

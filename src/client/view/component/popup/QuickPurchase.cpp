@@ -3,10 +3,11 @@
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/manager/ResManager.h"
-#include "client/model/Requests.h"
+#include "client/model/Prompts.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/ItemLook.h"
 #include "client/model/item/Props.h"
+#include "client/model/package/ItemUse.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "client/model/scenario/Scenario.h"
@@ -55,7 +56,6 @@ void QuickPurchase::open(std::shared_ptr<ShopItem> item) {
       {"lbl_hit_sum", bindStringTTF(owner->isBuff() ? "" : _tr(Strings::FASTBUG_HIT_HAVE))}};
   MessageBox::Events events{
       .event_NOMB_ENTER = {owner, &QuickPurchase::begin},
-      .event_NOMB_LEAVE = {owner, [owner] { net().unregistAllCallback(owner); }},
       .further = {{"event_buy", {owner, &QuickPurchase::buy}}, {"event_use", {owner, &QuickPurchase::use}}}};
   MessageBox::showCommonFastBuy(std::move(members), std::move(events)).addChild(purchase);
 }
@@ -73,8 +73,8 @@ void QuickPurchase::begin(MessageBox& dialog) {
   if (isBuff()) arrangeForBuff();
   showIcon();
   refresh();
-  net().registMsgCallback(this, &QuickPurchase::onBuyResult);
-  net().registMsgCallback(this, &QuickPurchase::onUseResult);
+  Shop::Instance().bought().connect(this, &QuickPurchase::onBuyResult);
+  itemUse().used().connect(this, &QuickPurchase::onUseResult);
 }
 
 void QuickPurchase::arrangeForBuff() {
@@ -133,32 +133,26 @@ void QuickPurchase::use() {
   _dialog->member<Button>("btn_use").setEnabled(false);
   const PropsPtr held = package().getPropsByConfigId(_item->getConfigId());
   if (!held) return;
-  proto::UseItemC2S request;
-  request.set_item(held->getId());
-  request.set_count(1);
-  sendWithSpinner(request);
+  itemUse().use(held->getId(), 1);
 }
 
+// The shop has paid out, or said why not.
 void QuickPurchase::onBuyResult(const proto::PlayerBuyFormStoreResultS2C& reply) {
-  prompts().hideLoading();
   if (reply.error() != reply.NO_ERROR_CODE) {
     Shop::Instance().handleErrorCode(reply.Error_Name(reply.error()));
     return _dialog->close();
   }
-  package().parseClientSyncMsg(reply.client());
   refresh();
   use();
 }
 
 void QuickPurchase::onUseResult(const proto::UseItemResultS2C& reply) {
-  prompts().hideLoading();
   if (reply.error() != reply.NO_ERROR_CODE) {
     prompts().toast(_tr("system error"));
     return refresh();
   }
-  showGains(package().getGainedItemsExt(reply.client()));
+  showGains(itemUse().gained());
   runningScene().scheduleOnce(kSuccessToastDelay, [] { prompts().toast(_tr("use_item_success")); });
-  package().parseClientSyncMsg(reply.client());
   resetSweepPopup();
   _dialog->close();
 }

@@ -2,7 +2,6 @@
 
 #include "client/common/EventType.h"
 #include "client/framework/Localization.h"
-#include "client/framework/Net.h"
 #include "client/model/Navigator.h"
 #include "client/model/Routes.h"
 #include "client/model/account/Account.h"
@@ -10,6 +9,7 @@
 #include "client/model/arena/Arena.h"
 #include "client/model/guide/Guide.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/hub/NetRegister.h"
 #include "client/model/quest/Quest.h"
 #include "client/view/component/popup/PopupView.h"
 #include "client/view/component/scene/Loading.h"
@@ -63,7 +63,7 @@ void ConnectionWatcher::reConnectingHandelr() {
   if (const GuideInfo* running = guide().getCurrentGuideInfo()) {
     guide().setGuideStepIdWhenOffLine(running->getCurrentStep());
   }
-  _scene.hideLoading();
+  _scene.hideSpinner();
   showReconnectSpinner();
 }
 
@@ -106,7 +106,7 @@ void ConnectionWatcher::giveUp() {
 void ConnectionWatcher::retry() {
   showReconnectSpinner();
   guide().setGuideLayerTouchEnabled(true);
-  net().sendAction(NetAction::REQ_CONNECT_GAME_SERVER);
+  NetRegister::reconnect();
 }
 
 void ConnectionWatcher::forceOfflineHandler(EndedBy endedBy) {
@@ -114,7 +114,7 @@ void ConnectionWatcher::forceOfflineHandler(EndedBy endedBy) {
   guide().setGuideLayerTouchEnabled(false);
   _scene.getPopupNode().removeAllChildren();
   Achievement::Instance().cleanData();
-  net().isActiveDisconnect = true;
+  NetRegister::endSession();
   guide().removeGuideLayer();
   if (Node* board = _scene.getLoginNoticeView()) board->removeFromParent();
   _scene.setLoginNoticeView(nullptr);
@@ -169,7 +169,7 @@ void ConnectionWatcher::showReconnectSpinner() {
 void ConnectionWatcher::removeSpinners() {
   if (_loadingshow) _loadingshow->remove();
   _loadingshow.reset();
-  _scene.hideLoading();
+  _scene.hideSpinner();
 }
 
 void ConnectionWatcher::insist(const std::string& text, int z, base::Callback<void()> onConfirm,

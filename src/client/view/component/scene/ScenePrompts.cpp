@@ -79,9 +79,9 @@ void ScenePrompts::floatNumber(const FloatingNumber& number) {
 
 void ScenePrompts::updateBottomTip(int entry) { runningScene().getBottomBlock().updateBottomTip(entry); }
 
-void ScenePrompts::showLoading() { runningScene().showLoading(); }
+void ScenePrompts::showSpinner() { runningScene().showSpinner(); }
 
-void ScenePrompts::hideLoading() { runningScene().hideLoading(); }
+void ScenePrompts::hideSpinner() { runningScene().hideSpinner(); }
 
 void ScenePrompts::closeOverlays() { runningScene().getDisplayContainer().removeAllChildren(); }
 

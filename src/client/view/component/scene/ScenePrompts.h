@@ -17,8 +17,8 @@ public:
   void runGuideStep() override;
   void floatNumber(const FloatingNumber& number) override;
   void updateBottomTip(int entry) override;
-  void showLoading() override;
-  void hideLoading() override;
+  void showSpinner() override;
+  void hideSpinner() override;
   void closeOverlays() override;
   int playSound(const std::string& file) override;
   void stopSound(int id) override;

@@ -140,19 +140,19 @@ Size SceneWithTopBottom::getMiddleContentSize() const {
           screenSize().height - getTopContentSize().height - getBottomContentSize().height};
 }
 
-void SceneWithTopBottom::showLoading() {
-  hideLoading();
+void SceneWithTopBottom::showSpinner() {
+  hideSpinner();
   _loadingContainer->add<Mask>(MaskOptions{.opacity = kSpinnerMaskOpacity, .priority = kSpinnerPriority});
   Sprite* wheel = _loadingContainer->add<Sprite>("#common_loading_icon.png");
   wheel->setPosition(screenCenter());
   wheel->run(repeatForever(rotateBy(kSpinnerTurnSeconds, 360)));
   _loadingContainer->scheduleOnce(kRequestTimeoutSeconds, [this] {
-    hideLoading();
+    hideSpinner();
     prompts().alert(_tr("connect_timeout"));
   });
 }
 
-void SceneWithTopBottom::hideLoading() {
+void SceneWithTopBottom::hideSpinner() {
   _loadingContainer->removeAllChildren();
   _loadingContainer->unscheduleAll();
 }

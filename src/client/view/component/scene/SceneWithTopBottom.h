@@ -53,8 +53,8 @@ public:
   engine::Node& getPopupNode() const { return *_popupNode; }
 
   // The request spinner. It blocks every touch, and gives up with a popup after 15 seconds.
-  void showLoading();
-  void hideLoading();
+  void showSpinner();
+  void hideSpinner();
   bool isLoading() const { return !_loadingContainer->children().empty(); }
 
 private:

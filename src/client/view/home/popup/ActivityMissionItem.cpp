@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "client/helper/ccbHelper.h"
 #include "client/model/activity/ActivityJumps.h"
 #include "client/model/activity/ActivityMissions.h"
 #include "client/model/hub/Drops.h"
 #include "client/model/hub/GameData.h"
 #include "client/view/component/controls/RewardStrip.h"
 #include "config/activity.pb.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Widget.h"
 
@@ -25,10 +25,10 @@ constexpr RewardStrip::Cells kRewardCells{.width = 95, .iconScale = 0.9f};
 
 ActivityMissionItem::ActivityMissionItem(int priority)
     : BaseView("ActivityMissionItem"), _priority(priority) {
-  ccbRegisterPkg pkg(*this, "ActivityMissionItemCCB");
-  pkg.addFunc("fetchCallback", this, &ActivityMissionItem::fetchCallback)
-      .addFunc("gotoCallback", this, &ActivityMissionItem::gotoCallback);
-  _layout = addChild(ccbHelper::load("ActivityMissionItem.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.on("fetchCallback", this, &ActivityMissionItem::fetchCallback)
+      .on("gotoCallback", this, &ActivityMissionItem::gotoCallback);
+  _layout = addChild(engine::Layouts::Instance().load("ActivityMissionItem.ccbi", binding));
   setSize(_layout->size());
   setTouchPriorityWithin(*this, priority);
 }

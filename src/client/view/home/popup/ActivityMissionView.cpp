@@ -6,17 +6,17 @@
 #include "base/Date.h"
 #include "client/common/EventType.h"
 #include "client/framework/Localization.h"
-#include "client/framework/Net.h"
 #include "client/helper/TimeText.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Prompts.h"
 #include "client/model/activity/Activity.h"
+#include "client/model/player/Player.h"
 #include "client/view/component/frames/TabControlEx.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/component/tips/TipPic.h"
 #include "config/activity.pb.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/widget/TableView.h"
 #include "protocol/activity.pb.h"
@@ -64,22 +64,22 @@ ActivityMissions& missions() { return Activity::Instance().missions(); }
 }  // namespace
 
 ActivityMissionView::ActivityMissionView() : ModalPopup("ActivityMissionView", kPriority) {
-  ccbRegisterPkg pkg(*this, "ActivityMissionViewCCB");
-  pkg.addProperties("sprite_day{i}", _dayMarkers)
-      .addProperty("node_container", _nodeContainer)
-      .addProperty("node_tab", _nodeTab)
-      .addProperty("label_leftTime", _labelLeftTime)
-      .addFunc("closeCallback", this, &ModalPopup::close)
-      .addFunc("onBuyDiscount", this, &ActivityMissionView::onBuyDiscount);
+  engine::LayoutBinding binding(*this);
+  binding.outlets("sprite_day{i}", _dayMarkers)
+      .outlet("node_container", _nodeContainer)
+      .outlet("node_tab", _nodeTab)
+      .outlet("label_leftTime", _labelLeftTime)
+      .on("closeCallback", this, &ModalPopup::close)
+      .on("onBuyDiscount", this, &ActivityMissionView::onBuyDiscount);
   for (int day = 1; day <= kDays; ++day)
-    pkg.addFunc(fmt::format("dayCallback{}", day), [this, day] { highlightInfoByDay(day); });
-  Layout& layout = loadPanel("ActivityMissionView.ccbi", pkg);
+    binding.on(fmt::format("dayCallback{}", day), [this, day] { highlightInfoByDay(day); });
+  Layout& layout = loadLayout(binding);
   _halfPricePage.emplace(layout, touchPriority());
   decorate(layout);
 
-  net().registMsgCallback(this, &ActivityMissionView::fetchBonusResult);
-  net().registMsgCallback<proto::ReqGetOddsAwardResult>(this, &ActivityMissionView::reqGetOddsAwardResult);
-  net().registMsgCallback<proto::InstanceRefresh>(this, &ActivityMissionView::resetTimeInfo);
+  listen(missions().missionAwarded(), &ActivityMissionView::fetchBonusResult);
+  listen(missions().offerBought(), &ActivityMissionView::reqGetOddsAwardResult);
+  listen(player().refreshed(), &ActivityMissionView::resetTimeInfo);
 }
 
 void ActivityMissionView::decorate(Layout& layout) {

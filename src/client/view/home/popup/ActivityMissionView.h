@@ -18,6 +18,10 @@ namespace client {
 // The seven-day event: for each day that has opened, its missions in tabs and a half-price offer.
 class ActivityMissionView : public ModalPopup, public TabControlDelegate, public MissionClaimer {
 public:
+  // It lies on the city and appears at once.
+  static constexpr int kLayer = scene_z::kScreen;
+  static constexpr float kGrowFrom = kFullSize;
+
   ActivityMissionView();
 
   void highlightInfoByDay(int day);

@@ -13,6 +13,7 @@ namespace client {
 using namespace engine;
 namespace {
 
+constexpr char kBackground[] = "img/activity/act_pop_list_bg.png";
 constexpr Vec2 kCloseInset{65, 60};
 constexpr Size kCellSize{550, 150};
 constexpr float kFrameHeight = 108;
@@ -21,13 +22,10 @@ constexpr int kListZ = 10;
 
 }  // namespace
 
-std::shared_ptr<ActivityPopList> ActivityPopList::create(bool closesOnOutsideTap) {
-  const SpriteFrame background = createSpriteFrame("img/activity/act_pop_list_bg.png");
-  return background ? make<ActivityPopList>(background, closesOnOutsideTap) : nullptr;
-}
+bool ActivityPopList::hasBackground() { return static_cast<bool>(createSpriteFrame(kBackground)); }
 
-ActivityPopList::ActivityPopList(SpriteFrame background, bool closesOnOutsideTap)
-    : PicturePopup("ActivityPopList", std::move(background), kCloseInset, closesOnOutsideTap),
+ActivityPopList::ActivityPopList(bool closesOnOutsideTap)
+    : PicturePopup("ActivityPopList", createSpriteFrame(kBackground), kCloseInset, closesOnOutsideTap),
       _actData(Activity::Instance().schedule().getActivityPopList()) {
   addFestoon(picture());
   showActList();

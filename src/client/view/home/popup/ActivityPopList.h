@@ -8,10 +8,12 @@ namespace client {
 // The banners of the running activities, shown once after a login. Start-up is complete when it has gone.
 class ActivityPopList : public PicturePopup {
 public:
-  // Null when the background picture is missing.
-  static std::shared_ptr<ActivityPopList> create(bool closesOnOutsideTap);
+  static constexpr float kGrowFrom = kFullSize;
 
-  ActivityPopList(engine::SpriteFrame background, bool closesOnOutsideTap);
+  // Without its background picture it is not shown.
+  static bool hasBackground();
+
+  explicit ActivityPopList(bool closesOnOutsideTap);
 
 private:
   void onExit() override;

@@ -1,12 +1,12 @@
 #include "client/view/home/popup/DayGiftPopup.h"
 
 #include "client/config/SoundFiles.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Prompts.h"
 #include "client/view/component/toast/Toast.h"
 #include "client/view/home/popup/Festoon.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/TableView.h"
 
@@ -33,13 +33,18 @@ void floatGains(const GainedItems& gains) {
 
 DayGiftPopup::DayGiftPopup(std::string name, const std::string& banner)
     : ModalPopup(std::move(name), kPriority) {
-  ccbRegisterPkg pkg(*this, "DaySurpriseViewCCB");
-  pkg.addFunc("closeCallback", this, &ModalPopup::close);
-  const Layout& layout = loadPanel("Act_DaySurpriseView.ccbi", pkg, "sprite_bg");
-  layout.get("node_surprise").add<Sprite>(banner);
-  addFestoon(layout.get("sprite_bg"));
-  Node& container = layout.get("node_container");
-  _tableView = container.add<TableView>(container.size());
+  engine::LayoutBinding binding(*this);
+  Node* bannerHolder = nullptr;
+  Node* frame = nullptr;
+  Node* container = nullptr;
+  binding.outlet("node_surprise", bannerHolder)
+      .outlet("sprite_bg", frame)
+      .outlet("node_container", container)
+      .on("closeCallback", this, &ModalPopup::close);
+  loadLayoutOf("DayGiftPopup", binding, "sprite_bg");
+  bannerHolder->add<Sprite>(banner);
+  addFestoon(*frame);
+  _tableView = container->add<TableView>(container->size());
   _tableView->setName("days");
   _tableView->setTouchPriority(touchPriority());
 }

@@ -11,6 +11,11 @@ namespace client {
 
 // A list of one gift for each day under a banner: what the daily surprise and the festival gift share.
 class DayGiftPopup : public ModalPopup, public DayGiftClaimer {
+public:
+  // It lies on the city.
+  static constexpr int kLayer = scene_z::kScreen;
+  static constexpr float kGrowFrom = kFifthSize;
+
 protected:
   DayGiftPopup(std::string name, const std::string& banner);
 

@@ -4,13 +4,13 @@
 
 #include "client/config/SoundFiles.h"
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Prompts.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/view/component/controls/RewardStrip.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/widget/Button.h"
 
 namespace client {
@@ -31,9 +31,9 @@ std::optional<std::string> lackOfRoom(const Reward& reward) {
 }  // namespace
 
 DaySurpriseItem::DaySurpriseItem(int priority) : BaseView("DaySurpriseItem"), _priority(priority) {
-  ccbRegisterPkg pkg(*this, "Act_DaySurpriseItemCCB");
-  pkg.addFunc("fetchCallback", this, &DaySurpriseItem::fetchCallback);
-  _layout = addChild(ccbHelper::load("Act_DaySurpriseItem.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.on("fetchCallback", this, &DaySurpriseItem::fetchCallback);
+  _layout = addChild(engine::Layouts::Instance().load("DaySurpriseItem.ccbi", binding));
   setSize(_layout->size());
   setTouchPriorityWithin(*this, priority);
 }

@@ -1,10 +1,10 @@
 #include "client/view/home/popup/HomeActFirstCharge.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/model/Navigator.h"
 #include "client/model/Routes.h"
 #include "client/model/hub/Drops.h"
 #include "client/view/component/controls/RewardStrip.h"
+#include "engine/layout/Layout.h"
 
 namespace client {
 namespace {
@@ -16,9 +16,9 @@ constexpr int kRewardsInView = 4;
 }  // namespace
 
 HomeActFirstCharge::HomeActFirstCharge() : ModalPopup("HomeActFirstCharge", kPriority) {
-  ccbRegisterPkg pkg(*this, "HomeActFirstChargeCCB");
-  pkg.addFunc("onCharge", this, &HomeActFirstCharge::onCharge);
-  engine::Node& strip = loadPanel("HomeActFirstCharge.ccbi", pkg, "sprite_bg").get("node_list");
+  engine::LayoutBinding binding(*this);
+  binding.on("onCharge", this, &HomeActFirstCharge::onCharge);
+  engine::Node& strip = loadLayout(binding, "sprite_bg").get("node_list");
   RewardStrip::showIn(strip, getAllItemsOfDrop(kGiftDrop), touchPriority(),
                       {.width = strip.size().width / kRewardsInView});
 }

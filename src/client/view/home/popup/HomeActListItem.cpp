@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "config/activity.pb.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/TextNode.h"
 
 namespace client {
@@ -18,7 +18,8 @@ constexpr int kBadgeKinds = 3;
 }  // namespace
 
 HomeActListItem::HomeActListItem()
-    : BaseView("HomeActListItem"), _layout(addChild(ccbHelper::load("HomeActListItem.ccbi"))) {
+    : BaseView("HomeActListItem"),
+      _layout(addChild(engine::Layouts::Instance().load("HomeActListItem.ccbi"))) {
   setSize(_layout->size());
 }
 

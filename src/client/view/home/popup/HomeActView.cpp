@@ -1,10 +1,10 @@
 #include "client/view/home/popup/HomeActView.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/model/activity/Activity.h"
 #include "client/view/component/controls/RichText.h"
 #include "client/view/home/popup/HomeActListItem.h"
 #include "config/activity.pb.h"
+#include "engine/layout/Layout.h"
 #include "engine/text/TextNode.h"
 #include "engine/widget/TableView.h"
 
@@ -23,11 +23,11 @@ constexpr uint32_t kRulesColour = 0x1c7034;
 
 HomeActView::HomeActView()
     : ModalPopup("HomeActView", kPriority), _actListArray(Activity::Instance().schedule().getHomeActData()) {
-  ccbRegisterPkg pkg(*this, "HomeActViewCCB");
-  pkg.addProperty("node_info", _nodeInfo)
-      .addFunc("closeCallback", this, &ModalPopup::close)
-      .addFunc("ruleCallback", this, &HomeActView::ruleCallback);
-  _layout = &loadPanel("HomeActView.ccbi", pkg, "sprite_bg");
+  engine::LayoutBinding binding(*this);
+  binding.outlet("node_info", _nodeInfo)
+      .on("closeCallback", this, &ModalPopup::close)
+      .on("ruleCallback", this, &HomeActView::ruleCallback);
+  _layout = &loadLayout(binding, "sprite_bg");
   showActsList(_layout->get("node_actList"));
   if (!_actListArray.empty()) showActInfos(*_actListArray.front());
 }

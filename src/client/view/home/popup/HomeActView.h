@@ -12,6 +12,8 @@ namespace client {
 // The notice board: the announced activities, and the description and rules of the chosen one.
 class HomeActView : public ModalPopup {
 public:
+  static constexpr float kGrowFrom = kFifthSize;
+
   HomeActView();
 
 private:

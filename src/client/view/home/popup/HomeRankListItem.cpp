@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "client/helper/ccbHelper.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/home/popup/RankingHead.h"
 #include "client/view/rank_match/PvpRankMatchPlayerDetailView.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/text/TextNode.h"
 #include "engine/widget/Widget.h"
@@ -33,9 +33,9 @@ void showLineUp(const proto::QueryPlayerShowResultS2C& profile, proto::BattleInd
 
 HomeRankListItem::HomeRankListItem(RankEnum rankType, int touchPriority)
     : BaseView("HomeRankListItem"), _rankType(rankType) {
-  ccbRegisterPkg pkg(*this, "HomeRankListItemCCB");
-  pkg.addFunc("onFightDetail", this, &HomeRankListItem::onFightDetail);
-  _layout = addChild(ccbHelper::load("HomeRankListItem.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.on("onFightDetail", this, &HomeRankListItem::onFightDetail);
+  _layout = addChild(engine::Layouts::Instance().load("HomeRankListItem.ccbi", binding));
   setSize(_layout->size());
   setTouchPriorityWithin(*this, touchPriority);
 }

@@ -2,12 +2,12 @@
 
 #include "client/config/SoundFiles.h"
 #include "client/framework/Localization.h"
-#include "client/framework/Net.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/SoundManager.h"
+#include "client/model/home/Home.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/frames/TabControlEx.h"
 #include "client/view/home/popup/HomeRankListItem.h"
+#include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/widget/TableView.h"
 #include "protocol/home.pb.h"
@@ -26,15 +26,18 @@ constexpr double kRedrawDelay = 0.5;
 }  // namespace
 
 HomeRankView::HomeRankView(RankEnum rankType) : ModalPopup("HomeRankView", kPriority), _rankType(rankType) {
-  ccbRegisterPkg pkg(*this, "HomeRankViewCCB");
-  pkg.addProperty("node_list", _nodeList).addFunc("closeCallback", this, &ModalPopup::close);
-  Layout& layout = loadPanel("HomeRankView.ccbi", pkg, "sprite9_bg");
-  _ownPlace = &layout.get<Label>("label_ownPlace");
-  addTabs(layout.get("node_TabMenu"));
+  engine::LayoutBinding binding(*this);
+  Node* tabHolder = nullptr;
+  binding.outlet("node_list", _nodeList)
+      .outlet("label_ownPlace", _ownPlace)
+      .outlet("node_TabMenu", tabHolder)
+      .on("closeCallback", this, &ModalPopup::close);
+  loadLayout(binding, "sprite9_bg");
+  addTabs(*tabHolder);
   showViewByType(rankType);
 
-  net().registMsgCallback<proto::RankInformationS2C>(this, &HomeRankView::updateList);
-  net().send(proto::RankInformationQueryC2S());
+  listen(Home::Instance().rankingsArrived(), &HomeRankView::updateList);
+  Home::Instance().queryRankings();
 }
 
 void HomeRankView::addTabs(Node& holder) {

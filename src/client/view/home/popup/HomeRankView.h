@@ -14,6 +14,10 @@ namespace client {
 // The server's rankings by level and by ladder place. It shows the stored ones while it asks for fresh ones.
 class HomeRankView : public ModalPopup, public TabControlDelegate {
 public:
+  // Over the bars but beneath the overlays, so that a player's line-up opens above it.
+  static constexpr int kLayer = scene_z::kBars;
+  static constexpr float kGrowFrom = kFullSize;
+
   explicit HomeRankView(RankEnum rankType = RankEnum::Level);
 
   bool tabControlOnClick(int index) override;

@@ -1,17 +1,16 @@
 #include "client/view/home/popup/PopZhongqiuView.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/model/hub/Navigation.h"
 #include "client/view/home/popup/PicturePopup.h"
+#include "engine/layout/Layout.h"
 
 namespace client {
 
 PopZhongqiuView::PopZhongqiuView() : ModalPopup("PopZhongqiuView", PicturePopup::kPriority) {
-  ccbRegisterPkg pkg(*this, "popZhongqiuViewCCB");
-  pkg.addFunc("closeCallback", this, &ModalPopup::close)
-      .addFunc("entryCallback", this, &PopZhongqiuView::entryCallback);
-  loadPanel("PopZhongqiujieView.ccbi", pkg);
-  growIn(kFifthSize);
+  engine::LayoutBinding binding(*this);
+  binding.on("closeCallback", this, &ModalPopup::close)
+      .on("entryCallback", this, &PopZhongqiuView::entryCallback);
+  loadLayout(binding);
 }
 
 void PopZhongqiuView::entryCallback() {

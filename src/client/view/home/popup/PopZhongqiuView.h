@@ -7,6 +7,8 @@ namespace client {
 // Advertises the mid-autumn event. Only its buttons close it.
 class PopZhongqiuView : public ModalPopup {
 public:
+  static constexpr float kGrowFrom = kFifthSize;
+
   PopZhongqiuView();
 
 private:

@@ -1,20 +1,18 @@
 #include "client/view/home/popup/RechargeTopView.h"
 
 #include "client/framework/Localization.h"
-#include "client/helper/UIHelper.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/Navigator.h"
-#include "client/model/Requests.h"
+#include "client/model/Prompts.h"
 #include "client/model/Routes.h"
 #include "client/model/home/Home.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/hub/Rankings.h"
-#include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/controls/RichText.h"
 #include "client/view/home/popup/Festoon.h"
 #include "client/view/home/popup/RankingHead.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/Layout.h"
 #include "engine/text/TextNode.h"
 #include "engine/widget/Button.h"
 #include "protocol/home.pb.h"
@@ -46,24 +44,23 @@ std::string comparisonLine(const std::vector<Rankings::Entry>& ranking, bool isT
 }  // namespace
 
 RechargeTopView::RechargeTopView(int priority) : ModalPopup("RechargeTopView", priority) {
-  ccbRegisterPkg pkg(*this, "RechargeTopViewCCB");
-  pkg.addProperty("bn_praise", _bnPraise)
-      .addProperty("bn_fetch", _bnFetch)
-      .addFunc("praiseCallback", this, &RechargeTopView::ask<proto::ReqGiveLike>)
-      .addFunc("fetchCallback", this, &RechargeTopView::ask<proto::ReqGetLikeAward>)
-      .addFunc("rechargeCallback", this, &RechargeTopView::rechargeCallback);
-  _layout = &loadPanel("RechargeTopView.ccbi", pkg);
+  engine::LayoutBinding binding(*this);
+  binding.outlet("bn_praise", _bnPraise)
+      .outlet("bn_fetch", _bnFetch)
+      .on("praiseCallback", [this] { ask(&Home::praiseTopRecharger); })
+      .on("fetchCallback", [this] { ask(&Home::claimPraiseBonus); })
+      .on("rechargeCallback", this, &RechargeTopView::rechargeCallback);
+  _layout = &loadLayout(binding);
   Node& background = _layout->get("sprite_bg");
   closeOnTouchOutside(background);
   addFestoon(background, kHaloDepth, kSparkleDepth);
   showInfo();
 
-  net().registMsgCallback<proto::ReqGiveLikeResult>(
-      this, [this](const proto::ReqGiveLikeResult& reply) { onResult(reply, *_bnPraise); });
-  net().registMsgCallback<proto::ReqGetLikeAwardResult>(
-      this, [this](const proto::ReqGetLikeAwardResult& reply) { onResult(reply, *_bnFetch); });
-  net().registMsgCallback<proto::RechargeMaxInfo>(this, &RechargeTopView::updateInfo);
-  net().registMsgCallback<proto::RankInformationS2C>(this, &RechargeTopView::updateInfo);
+  Home& home = Home::Instance();
+  listen(home.praised(), [this](const Home::PraiseReply& reply) { onResult(reply, *_bnPraise); });
+  listen(home.praiseBonusClaimed(), [this](const Home::BonusReply& reply) { onResult(reply, *_bnFetch); });
+  listen(home.topRechargerArrived(), &RechargeTopView::updateInfo);
+  listen(home.rankingsArrived(), &RechargeTopView::updateInfo);
 }
 
 // Unlike other popups it does not wait for the finger to lift.
@@ -121,20 +118,17 @@ void RechargeTopView::showLine(const char* holderName, const std::string& text) 
   line->setPositionY((holder.size().height - line->size().height) / 2);
 }
 
-template <class Request>
-void RechargeTopView::ask() {
-  sendWithSpinner(Request());
-  _requestMask.add(*this, {this, _hideLoading});
+void RechargeTopView::ask(void (Home::*request)()) {
+  (Home::Instance().*request)();
+  _requestMask.add(*this, {this, [] { Home::Instance().stopWaitingForPraise(); }});
 }
 
 template <class Reply>
 void RechargeTopView::onResult(const Reply& reply, Button& tapped) {
-  _hideLoading();
   _requestMask.remove();
   if (reply.result() != Reply::Success) return Home::handleErrorCode(Reply::Result_Name(reply.result()));
   tapped.setEnabled(false);
-  prompts().floatGains(package().getGainedItemsExt(reply.client_sync()));
-  package().parseClientSyncMsg(reply.client_sync());
+  prompts().floatGains(Home::Instance().gained());
 }
 
 void RechargeTopView::rechargeCallback() {

@@ -13,9 +13,13 @@ class PlayerSummary;
 
 namespace client {
 
+class Home;
+
 // Yesterday's top recharger, whom the others praise for a reward and who claims a bonus for their praises.
 class RechargeTopView : public ModalPopup {
 public:
+  static constexpr float kGrowFrom = kFullSize;
+
   explicit RechargeTopView(int priority = PRIORITY);
 
 private:
@@ -24,8 +28,7 @@ private:
   void updateInfo();
   void showPlayer(const proto::PlayerSummary& top, int praises);
   void showLine(const char* holderName, const std::string& text);
-  template <class Request>
-  void ask();
+  void ask(void (Home::*request)());
   template <class Reply>
   void onResult(const Reply& reply, engine::Button& tapped);
   void rechargeCallback();
