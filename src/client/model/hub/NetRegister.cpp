@@ -235,4 +235,9 @@ void NetRegister::reconnect() { net().sendAction(NetAction::REQ_CONNECT_GAME_SER
 
 void NetRegister::endSession() { net().isActiveDisconnect = true; }
 
+void NetRegister::giveUpReconnecting() {
+  net().isTryingReconnect = false;
+  endSession();
+}
+
 }  // namespace client

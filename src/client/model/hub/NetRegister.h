@@ -15,6 +15,8 @@ public:
   static void reconnect();
   // The session is ending on purpose: the connection's loss is no fault to recover from.
   static void endSession();
+  // The player gives up reconnecting: the lost connection becomes the client's own end.
+  static void giveUpReconnecting();
 
 private:
   void installConnectionRoad();

@@ -93,8 +93,7 @@ void ConnectionWatcher::giveUp() {
   _failedReconnects = 0;
   removeSpinners();
   guide().setGuideLayerTouchEnabled(true);
-  net().isTryingReconnect = false;
-  net().isActiveDisconnect = true;
+  NetRegister::giveUpReconnecting();
   _scene.getDisplayContainer().removeAllChildren();
   if (isOnLoginScreen()) {
     notifications().post(kResetLoginView);
