@@ -34,6 +34,10 @@ public:
   Request(Model* model, Handler onReply, Wait wait = Wait::Spinner)
       : _onReply(model, std::move(onReply)), _wait(wait) {
     net().registMsgCallback<Reply>(this, [this](const Reply& reply) { arrive(reply); });
+    net().afterDispatch.connect(this, [this](int, const Net::Message& message) {
+      if (_arrived && static_cast<const Net::Message*>(_arrived) == &message)
+        finish(*std::exchange(_arrived, nullptr));
+    });
   }
 
   template <class Message>
@@ -48,9 +52,14 @@ public:
   base::Signal<const Reply&>& replied() { return _replied; }
 
 private:
+  // Several models may ask the same kind of question: each reads the reply before any of its client sync is
+  // applied, and the listeners hear it once the last model has.
   void arrive(const Reply& reply) {
     prompts().releaseSpinner(std::exchange(_spinner, 0));
     _onReply(reply);
+    _arrived = &reply;
+  }
+  void finish(const Reply& reply) {
     applySyncsOf(reply);
     _replied.emit(reply);
   }
@@ -59,6 +68,7 @@ private:
   base::Signal<const Reply&> _replied;
   Wait _wait;
   int _spinner = 0;
+  const Reply* _arrived = nullptr;
 };
 
 }  // namespace client

@@ -28,6 +28,7 @@ private:
 
   Request<Reply> _use;
   GainedItems _gained;
+  bool _asked = false;
 };
 
 inline ItemUse& itemUse() { return ItemUse::Instance(); }
