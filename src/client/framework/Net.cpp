@@ -97,7 +97,10 @@ void Net::pump() {
 
   if (const auto list = _callbacks.find({action, messageId}); list != _callbacks.end())
     list->second.emit(message.get());
-  if (message && action == NetAction::ON_RECV_GAME_MESSAGE) afterDispatch.emit(messageId, *message);
+  if (message && action == NetAction::ON_RECV_GAME_MESSAGE) {
+    handled.emit(messageId, *message);
+    afterDispatch.emit(messageId, *message);
+  }
 }
 
 std::unique_ptr<Net::Message> Net::receiveMessage(int messageId, const std::string& body) {

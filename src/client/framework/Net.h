@@ -33,6 +33,9 @@ public:
   // Emitted for every game message, before its handler and when its last callback has run.
   base::Signal<int /*messageId*/, const Message&> beforeDispatch;
   base::Signal<int /*messageId*/, const Message&> afterDispatch;
+  // Emitted when every callback of a game message has run, just before `afterDispatch`: the requests whose
+  // reply it is finish there, before the keeper of client syncs applies what nobody applied.
+  base::Signal<int /*messageId*/, const Message&> handled;
   // Emitted for every game message sent, with an address within the code that sent it.
   base::Signal<int /*messageId*/, const void* /*sender*/> sent;
 

@@ -34,7 +34,7 @@ public:
   Request(Model* model, Handler onReply, Wait wait = Wait::Spinner)
       : _onReply(model, std::move(onReply)), _wait(wait) {
     net().registMsgCallback<Reply>(this, [this](const Reply& reply) { arrive(reply); });
-    net().afterDispatch.connect(this, [this](int, const Net::Message& message) {
+    net().handled.connect(this, [this](int, const Net::Message& message) {
       if (_arrived && static_cast<const Net::Message*>(_arrived) == &message)
         finish(*std::exchange(_arrived, nullptr));
     });
