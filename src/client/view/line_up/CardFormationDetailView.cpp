@@ -24,6 +24,7 @@
 #include "client/view/component/popup/ModalPopup.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/component/tips/TipPic.h"
+#include "client/view/enhance/CardSkillUpView.h"
 #include "client/view/line_up/CardFormationCombineSkillView.h"
 #include "client/view/line_up/CardFormationPropertyView.h"
 #include "config/card.pb.h"
@@ -55,6 +56,8 @@ constexpr double kBlinkSeconds = 0.8;
 constexpr Vec2 kHintPlace{0.9f, 0.9f};
 
 constexpr int kGateSkillUp = 8;
+// The improvement popups lie over the detail and go before its touches.
+constexpr int kImprovementPriority = -256;
 constexpr int kGateSurmount = 10;
 constexpr int kGateEquipment = 29;
 constexpr int kGateLvUpEquip = 37;
@@ -525,7 +528,7 @@ void CardFormationDetailView::addStarHandler() {
 
 void CardFormationDetailView::addSkillExpHandler() {
   if (!gate(kGateSkillUp) || !_card) return;
-  notOpenYet();
+  ModalPopup::open<CardSkillUpView>(_card, base::Weak<CardDetailListener>(this), kImprovementPriority);
 }
 
 void CardFormationDetailView::equipmentHandler(EquipmentType slot) {

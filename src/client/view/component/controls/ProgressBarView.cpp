@@ -56,6 +56,8 @@ ProgressBarView::ProgressBarView(SpriteFrame background, SpriteFrame fill1, Spri
   _label->setOutline(colors::kBlack, kLabelOutline);
 }
 
+Node* ProgressBarView::getFill(int layer) const { return _fills[indexOf(layer)].timer; }
+
 void ProgressBarView::setAnchorPoint(Vec2 point) {
   _background->setAnchor(point);
   for (const Fill& fill : _fills) {

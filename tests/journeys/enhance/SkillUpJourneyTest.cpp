@@ -1,0 +1,132 @@
+#include "client/framework/Localization.h"
+#include "client/model/item/Props.h"
+#include "client/model/item/Skill.h"
+#include "client/model/player/Player.h"
+#include "client/view/enhance/CardSkillUpView.h"
+#include "journeys/enhance/SkillUpJourney.h"
+#include "standin/player/Player.h"
+
+namespace client {
+namespace {
+
+constexpr int kFirstBook = 21001001;
+
+const proto::Card& serverCard(support::Game& game, int id) {
+  for (const auto& card : game.serverPlayer().state().card().card())
+    if (card.id() == id) return card;
+  throw std::logic_error("no such card on the server");
+}
+
+int64_t serverBooks(support::Game& game, int configId) {
+  int64_t count = 0;
+  for (const auto& item : game.serverPlayer().state().item().item())
+    if (item.type_id() == configId) count += item.count();
+  return count;
+}
+
+CardSkillUpView& popup(support::Game& game) {
+  auto* view = game.find<CardSkillUpView>();
+  if (!view) throw std::logic_error("the skill-up popup is not shown");
+  return *view;
+}
+
+TEST_F(ImprovementJourneySkillUp, BooksAreChosenByTapAndHoldTakenBackAndSpentOnTheSkill) {
+  openDetail();
+  const int cardId = detail().getCurrentShowCard()->getId();
+  const int64_t before = experienceOf(cardId);
+  game.tap("btnAddSkillExp");
+  game.advance(0.6);
+  ASSERT_NE(game.find<CardSkillUpView>(), nullptr);
+  picture("skill-up-popup");
+  const int held = popup(game).books().held(1);
+  ASSERT_GE(held, 6);
+
+  // A tap chooses one on release; a hold chooses one every 0.3 s and its release adds none.
+  game.tapAt(bookSpot("node_bookContainer", 1));
+  EXPECT_EQ(popup(game).books().chosen(1), 1);
+  game.drag(bookSpot("node_bookContainer", 1), bookSpot("node_bookContainer", 1), 1.0);
+  EXPECT_EQ(popup(game).books().chosen(1), 4);
+  EXPECT_TRUE(game.shows("bn_reduce1"));
+  EXPECT_FALSE(game.shows("bn_reduce2"));
+  game.tap("bn_reduce1");
+  EXPECT_EQ(popup(game).books().chosen(1), 3);
+  // Sliding off the column stops the hold.
+  game.drag(bookSpot("node_bookContainer", 2), bookSpot("node_bookContainer", 4), 1.0);
+  EXPECT_EQ(popup(game).books().chosen(2), 0);
+  picture("skill-up-popup-chosen");
+
+  const int64_t gained = popup(game).books().gained();
+  game.tap("bn_skillup");
+  game.advance(3);
+  EXPECT_EQ(experienceOf(cardId), before + gained);
+  EXPECT_EQ(serverCard(game, cardId).skill_experience(), before + gained);
+  EXPECT_EQ(popup(game).books().held(1), held - 3);
+  EXPECT_EQ(popup(game).books().chosen(1), 0);
+  EXPECT_FALSE(popup(game).isMasked());
+  picture("skill-up-popup-raised");
+
+  // Sending with nothing chosen says so and sends nothing.
+  game.tap("bn_skillup");
+  EXPECT_TRUE(game.showsText(_tr("no_skill_books")));
+  game.tap("bn_close");
+  game.advance(0.5);
+  EXPECT_EQ(game.find<CardSkillUpView>(), nullptr);
+}
+
+// Spending the last books of a grade leaves no minus button for it.
+TEST_F(ImprovementJourneySkillUp, UsingUpAGradeHidesItsMinusButton) {
+  openDetail(players::veteran().with([](standin::Player& player) {
+    const int64_t held = player.treasury().balance(standin::Reward::Kind::Item, kFirstBook);
+    if (!player.treasury().spend(standin::Reward::item(kFirstBook, held - 2)))
+      throw std::logic_error("books");
+  }));
+  game.tap("btnAddSkillExp");
+  game.advance(0.6);
+  ASSERT_EQ(popup(game).books().held(1), 2);
+  game.tapAt(bookSpot("node_bookContainer", 1));
+  game.tapAt(bookSpot("node_bookContainer", 1));
+  game.tapAt(bookSpot("node_bookContainer", 1));
+  EXPECT_EQ(popup(game).books().chosen(1), 2);
+  game.tap("bn_skillup");
+  game.advance(3);
+  EXPECT_EQ(popup(game).books().held(1), 0);
+  EXPECT_FALSE(game.shows("bn_reduce1"));
+}
+
+// The popup may be closed while the reply is on its way: the reply still counts, once.
+TEST_F(ImprovementJourneySkillUp, AReplyThatComesAfterThePopupHasClosedIsAppliedOnce) {
+  openDetail();
+  const int cardId = detail().getCurrentShowCard()->getId();
+  const int64_t before = experienceOf(cardId);
+  const int64_t coins = player().getCoin();
+  game.tap("btnAddSkillExp");
+  game.advance(0.6);
+  const int held = popup(game).books().held(2);
+  game.tapAt(bookSpot("node_bookContainer", 2));
+  game.tapAt(bookSpot("node_bookContainer", 2));
+  // Experience beyond the skill's cap is lost.
+  const int64_t reached = std::min(before + popup(game).books().gained(),
+                                   SkillBooks::capExperience(*detail().getCurrentShowCard()->getSkill()));
+  ASSERT_GT(reached, before);
+
+  game.server.holdReplies();
+  game.tap("bn_skillup");
+  // The mask lifts after six seconds, and the close button works beneath it anyway.
+  game.advance(6.5);
+  game.tap("bn_close");
+  game.advance(0.5);
+  ASSERT_EQ(game.find<CardSkillUpView>(), nullptr);
+  game.server.releaseReplies();
+  game.advance(1);
+
+  EXPECT_EQ(experienceOf(cardId), reached);
+  EXPECT_EQ(serverCard(game, cardId).skill_experience(), reached);
+  EXPECT_EQ(player().getCoin(), game.serverPlayer().common().coin());
+  EXPECT_LT(player().getCoin(), coins);
+  const auto books = package().getPropsByConfigId(kFirstBook + 1);
+  EXPECT_EQ(books ? books->getCount() : 0, held - 2);
+  EXPECT_EQ(serverBooks(game, kFirstBook + 1), held - 2);
+}
+
+}  // namespace
+}  // namespace client
