@@ -2,12 +2,24 @@
 
 #include <string>
 
+#include <algorithm>
+#include <vector>
+
+#include "client/controller/ControllerFactory.h"
+#include "client/controller/enhance/LevelUpController.h"
+#include "client/model/Navigator.h"
+#include "client/model/Routes.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
+#include "client/view/component/card/PlayStatesCardListItem.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/enhance/CardListView.h"
+#include "client/view/enhance/SkillUpView.h"
 #include "client/view/line_up/CardFormationDetailView.h"
 #include "client/view/notice/NoticeView.h"
+#include "engine/widget/TableView.h"
+#include "support/driver/Sight.h"
 #include "support/journey/Journey.h"
 
 namespace client {
@@ -27,6 +39,61 @@ protected:
     game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
     game.tap("lineUpItem1");
     game.advance(0.5);
+  }
+  // The daily-activity page, which records its own entry and then enters the controller at the skill-up
+  // screen, is not built yet: its two steps are taken here as it takes them.
+  void openSkillUpScreen(const players::Preset& preset = players::veteran()) {
+    game.loginAs(preset);
+    game.refusesRequestsFromScreens = true;
+    game.advance(1);
+    runningScene().getDisplayContainer().removeAllChildren();
+    gameData().pushViewType(ViewType::liveness);
+    navigator().go(route::LevelUp{route::LevelUp::Tab::SkillUp});
+    game.advance(0.6);
+  }
+  LevelUpController& controller() {
+    auto* found = ControllerFactory::Instance().getCurController<LevelUpController>();
+    if (!found) throw std::logic_error("the enhance controller is not the current one");
+    return *found;
+  }
+  SkillUpView& skillUpScreen() {
+    auto* view = game.find<SkillUpView>();
+    if (!view) throw std::logic_error("the skill-up screen is not shown");
+    return *view;
+  }
+  CardListView& picker() {
+    auto* view = game.find<CardListView>();
+    if (!view) throw std::logic_error("the card picker is not shown");
+    return *view;
+  }
+  // The picker's rows whose middle shows, from the top.
+  std::vector<PlayStatesCardListItem*> rows() const {
+    const engine::Rect area = game.node<engine::Node>("node_listContainer").worldBounds();
+    std::vector<PlayStatesCardListItem*> shown;
+    for (auto* node : support::sight::shownNodes(
+             [](const engine::Node& n) { return dynamic_cast<const PlayStatesCardListItem*>(&n); })) {
+      const float middle = node->worldBounds().center().y;
+      if (middle > area.y + 30 && middle < area.y + area.height - 30)
+        shown.push_back(static_cast<PlayStatesCardListItem*>(node));
+    }
+    std::ranges::sort(shown, std::greater{}, [](const auto* row) { return row->worldBounds().center().y; });
+    return shown;
+  }
+  // Scrolls the picker's list down until the card's row shows, and taps it.
+  void tapCard(const CardPtr& card) {
+    const auto rowOf = [&]() -> PlayStatesCardListItem* {
+      for (auto* row : rows())
+        if (row->getCard() == card) return row;
+      return nullptr;
+    };
+    const auto& list = *game.node<engine::Node>("node_listContainer").children().front();
+    if (!rowOf()) game.scrollUntil(list, [&] { return rowOf() != nullptr; });
+    tapRow(rowOf());
+  }
+  // Beside the head, which opens the card instead.
+  void tapRow(PlayStatesCardListItem* row) {
+    game.tapAt(row->worldBounds().center() + engine::Vec2{120, 0});
+    game.advance(0.2);
   }
   CardFormationDetailView& detail() {
     auto* view = game.find<CardFormationDetailView>();

@@ -1,4 +1,5 @@
 #include "client/framework/Localization.h"
+#include "client/model/enhance/Enhance.h"
 #include "client/model/item/Props.h"
 #include "client/model/item/Skill.h"
 #include "client/model/player/Player.h"
@@ -44,7 +45,8 @@ TEST_F(ImprovementJourneySkillUp, BooksAreChosenByTapAndHoldTakenBackAndSpentOnT
   // A tap chooses one on release; a hold chooses one every 0.3 s and its release adds none.
   game.tapAt(bookSpot("node_bookContainer", 1));
   EXPECT_EQ(popup(game).books().chosen(1), 1);
-  game.drag(bookSpot("node_bookContainer", 1), bookSpot("node_bookContainer", 1), 1.0);
+  // The finger rests 0.4 s more before it lifts: 0.95 s in all.
+  game.drag(bookSpot("node_bookContainer", 1), bookSpot("node_bookContainer", 1), 0.55);
   EXPECT_EQ(popup(game).books().chosen(1), 4);
   EXPECT_TRUE(game.shows("bn_reduce1"));
   EXPECT_FALSE(game.shows("bn_reduce2"));
@@ -126,6 +128,83 @@ TEST_F(ImprovementJourneySkillUp, AReplyThatComesAfterThePopupHasClosedIsApplied
   const auto books = package().getPropsByConfigId(kFirstBook + 1);
   EXPECT_EQ(books ? books->getCount() : 0, held - 2);
   EXPECT_EQ(serverBooks(game, kFirstBook + 1), held - 2);
+}
+
+// Reached as the daily-activity page reaches it: no card, and nothing to do but pick one.
+TEST_F(ImprovementJourneySkillUp, TheSkillUpScreenPicksItsCardRaisesItsSkillAndLeadsBackToTheCity) {
+  openSkillUpScreen();
+  EXPECT_EQ(gameData().lastViewType().type, ViewType::enhance_skillup);
+  EXPECT_EQ(controller().currentScreen(), LevelUpController::kSkillUpScreen);
+  EXPECT_EQ(skillUpScreen().card(), nullptr);
+  EXPECT_TRUE(game.shows("node_readme"));
+  EXPECT_FALSE(game.shows("node_skillInfo"));
+  game.tap("bn_startSkillUp");
+  EXPECT_TRUE(game.showsText(_tr("please select card")));
+  picture("skill-up-screen-empty");
+
+  game.tap("bn_selectHero");
+  game.advance(1);
+  ASSERT_NE(game.find<CardListView>(), nullptr);
+  EXPECT_EQ(picker().getIsUsedFor(), CardListType::SKILL_UP);
+  picture("picker-skill-up");
+  ASSERT_FALSE(rows().empty());
+  const CardPtr card = rows()[0]->getCard();
+  tapRow(rows()[0]);
+  game.advance(0.6);
+  ASSERT_EQ(skillUpScreen().card(), card);
+  EXPECT_FALSE(game.shows("node_readme"));
+  // With a card shown, the slot does nothing.
+  game.tap("bn_selectHero");
+  game.advance(0.5);
+  EXPECT_EQ(game.find<CardListView>(), nullptr);
+  picture("skill-up-screen-card");
+
+  const int64_t before = experienceOf(card->getId());
+  // A tap chooses one on release; a hold chooses one every 0.4 s.
+  game.tapAt(bookSpot("node_bookContainer", 1));
+  EXPECT_EQ(skillUpScreen().books().chosen(1), 1);
+  // With the finger's rest before it lifts, 0.9 s in all.
+  game.drag(bookSpot("node_bookContainer", 1), bookSpot("node_bookContainer", 1), 0.5);
+  EXPECT_EQ(skillUpScreen().books().chosen(1), 3);
+  EXPECT_TRUE(game.shows("bn_reduce1"));
+  picture("skill-up-screen-chosen");
+  const int64_t reached =
+      std::min(before + skillUpScreen().books().gained(), SkillBooks::capExperience(*card->getSkill()));
+  game.tap("bn_startSkillUp");
+  EXPECT_TRUE(skillUpScreen().isBusy());
+  game.advance(1);
+  picture("skill-up-screen-raising");
+  game.waitUntil([&] { return !skillUpScreen().isBusy() && skillUpScreen().books().chosen(1) == 0; }, 20,
+                 "the skill-up to end");
+  EXPECT_EQ(experienceOf(card->getId()), reached);
+  EXPECT_EQ(serverCard(game, card->getId()).skill_experience(), reached);
+  EXPECT_FALSE(game.shows("bn_reduce1"));
+  picture("skill-up-screen-raised");
+
+  // Back leads to the city, with the daily-activity panel that was left open.
+  game.tap("btnBack");
+  game.advance(1);
+  EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
+  EXPECT_EQ(gameData().lastViewType().type, ViewType::home);
+  EXPECT_EQ(Enhance::Instance().getSkillCard(), nullptr);
+}
+
+// The back stack's entry brings a new screen without a card, and stays the one entry of its kind.
+TEST_F(ImprovementJourneySkillUp, TheBackEntryReopensTheScreenWithoutACard) {
+  openSkillUpScreen();
+  game.tap("bn_selectHero");
+  game.advance(1);
+  tapRow(rows()[0]);
+  game.advance(0.6);
+  ASSERT_NE(skillUpScreen().card(), nullptr);
+  game.tap("bn_source");
+  game.advance(1);
+  ASSERT_TRUE(navigator().isOn(ControllerType::SCENARIO_CONTROLLER));
+  game.tap("btnBack");
+  game.advance(1);
+  ASSERT_TRUE(navigator().isOn(ControllerType::LEVELUP_CONTROLLER));
+  EXPECT_EQ(skillUpScreen().card(), nullptr);
+  EXPECT_EQ(gameData().lastViewType(), (BackStack::Entry{ViewType::enhance_skillup, {}}));
 }
 
 }  // namespace

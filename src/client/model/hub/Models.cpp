@@ -13,6 +13,7 @@
 #include "client/model/chat/Chat.h"
 #include "client/model/draw/Mall.h"
 #include "client/model/enhance/Enhance.h"
+#include "client/model/enhance/EnhancePicks.h"
 #include "client/model/enhance/EnhanceSkillUp.h"
 #include "client/model/enhance/EquipmentReinforce.h"
 #include "client/model/formation/BattleFormation.h"
@@ -56,7 +57,7 @@ Models::Models() {
   make<Arena, EquipmentReinforce, Achievement, Guild, Chat, BattleReportShare>();
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();
   make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange, CardSales, ItemUse>();
-  make<EnhanceSkillUp>();
+  make<EnhanceSkillUp, EnhancePicks>();
   make<BagPropsData>();
   make<LoginEntry, Intro, LoginNotices>();
 }
