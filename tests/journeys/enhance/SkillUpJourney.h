@@ -50,6 +50,8 @@ protected:
     gameData().pushViewType(ViewType::liveness);
     navigator().go(route::LevelUp{route::LevelUp::Tab::SkillUp});
     game.advance(0.6);
+    // The city's hint runs on over the next screen until it has scrolled by.
+    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
   }
   LevelUpController& controller() {
     auto* found = ControllerFactory::Instance().getCurController<LevelUpController>();

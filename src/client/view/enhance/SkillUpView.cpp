@@ -26,6 +26,7 @@
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/Layout.h"
 #include "engine/layout/LayoutBinding.h"
 #include "engine/layout/Layouts.h"
 #include "engine/render/FrameCache.h"
@@ -51,9 +52,12 @@ constexpr int kBookPicture = 3050040, kBookFrame = 3021041;
 constexpr int kBookBurst = 5020097, kSkillGlow = 5020102, kSkillDone = 5020146;
 constexpr int kSkillUpFeature = 8;
 constexpr Color kCapGreen{32, 143, 0};
+// The parchment's ink, as the layout's brown captions have it.
+constexpr Color kInk{0x45, 0x14, 0x01};
 constexpr int kGuideBooks = 103100, kGuideStart = 103002, kGuideBack = 103003;
 constexpr int kHelpBox = 1014, kHelpHead = 1015, kHelpBook = 1016, kHelpStart = 1017;
 constexpr int kHelpZ = 1000;
+constexpr float kBlockGap = 8;
 
 std::string number(int64_t value) { return fmt::format("{}", value); }
 
@@ -103,7 +107,9 @@ SkillUpView::SkillUpView(base::Weak<SkillUpHost> delegate)
       .on("sourceCallback", this, &SkillUpView::sourceCallback);
   for (int slot = 1; slot <= SkillBooks::kSlots; ++slot)
     binding.on(fmt::format("reduceCallback{}", slot), [this, slot] { takeBack(slot); });
-  getListContainer().addChild(Layouts::Instance().load("SkillUpView.ccbi", binding.requireEveryOutlet()));
+  Layout& layout = *getListContainer().addChild(
+      Layouts::Instance().load("SkillUpView.ccbi", binding.requireEveryOutlet()));
+  _blocks = {&layout.get<Node>("block_card"), _bookRow, &layout.get<Node>("block_figures")};
   setHelpEnabled(true);
 }
 
@@ -117,6 +123,13 @@ void SkillUpView::onEnter() {
   if (host && !host->getTabMenuVisible()) {
     setTitleTextureName("#lv_title_xiuxing.png");
     setTabControlEnabled(false);
+  }
+  // The three blocks hang one below the other from the top of the frame, whatever the screen's height.
+  const Size canvas = getCanvasContentSize();
+  float top = canvas.height - kBlockGap;
+  for (Node* block : _blocks) {
+    block->setPosition(canvas.width / 2, top);
+    top -= block->size().height + kBlockGap;
   }
   setCaptions();
   _busy = false;
@@ -283,11 +296,11 @@ void SkillUpView::refresh(bool full) {
     _level->setVisible(true);
     _nextLevel->setText(number(previewed));
     _curLevel->setText(number(level));
-    _curLevel->setColor(colors::kWhite);
+    _curLevel->setColor(kInk);
   } else {
     _level->setVisible(false);
     _curLevel->setText(fmt::format("{}/{}", level, top));
-    _curLevel->setColor(level >= top ? kCapGreen : colors::kWhite);
+    _curLevel->setColor(level >= top ? kCapGreen : kInk);
   }
   Node* preview = _bar->getFill(1);
   preview->setVisible(gained > 0);

@@ -82,6 +82,7 @@ private:
   Mask::Handle _mask;
   ProgressBarView* _bar = nullptr;
   engine::Node* _loop = nullptr;
+  std::array<engine::Node*, 3> _blocks{};
 
   engine::Node *_selectHero = nullptr, *_largeHeader = nullptr, *_readme = nullptr, *_skillInfo = nullptr,
                *_bookRow = nullptr, *_bookContainer = nullptr, *_level = nullptr, *_progress = nullptr,
