@@ -13,6 +13,7 @@
 #include "bench/Report.h"
 #include "client/framework/Net.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "engine/app/Window.h"
@@ -61,6 +62,11 @@ protected:
               navigator().go(route::PlayStates{1, true});
             },
             [] { navigator().go(route::Bag{}); },
+            [] { navigator().go(route::LevelUp{route::LevelUp::Tab::SkillUp}); },
+            [] {
+              navigator().go(
+                  route::LevelUp{route::LevelUp::Tab::SkillUp, package().getAllCards().front()->getId()});
+            },
             [] { navigator().go(route::Collection{}); },
             [] { navigator().go(route::Home{}); }};
   }
