@@ -3,6 +3,7 @@
 #include "client/model/item/Props.h"
 #include "client/model/item/Skill.h"
 #include "client/model/player/Player.h"
+#include "client/view/component/frames/HelpView.h"
 #include "client/view/enhance/CardSkillUpView.h"
 #include "journeys/enhance/SkillUpJourney.h"
 #include "standin/player/Player.h"
@@ -95,6 +96,21 @@ TEST_F(ImprovementJourneySkillUp, UsingUpAGradeHidesItsMinusButton) {
   EXPECT_FALSE(game.shows("bn_reduce1"));
 }
 
+// A skill at its cap chooses nothing, by tap or by hold, and says why each time.
+TEST_F(ImprovementJourneySkillUp, ASkillAtItsCapTakesNoBooks) {
+  openDetail(players::veteran().with([](standin::Player& player) {
+    for (auto& card : *player.state().mutable_card()->mutable_card()) card.set_skill_experience(100000000);
+  }));
+  game.tap("btnAddSkillExp");
+  game.advance(0.6);
+  game.tapAt(bookSpot("node_bookContainer", 3));
+  EXPECT_TRUE(game.showsText(_tr("is max skill level")));
+  game.drag(bookSpot("node_bookContainer", 3), bookSpot("node_bookContainer", 3), 0.5);
+  EXPECT_EQ(popup(game).books().chosen(3), 0);
+  game.tap("bn_skillup");
+  EXPECT_TRUE(game.showsText(_tr("no_skill_books")));
+}
+
 // The popup may be closed while the reply is on its way: the reply still counts, once.
 TEST_F(ImprovementJourneySkillUp, AReplyThatComesAfterThePopupHasClosedIsAppliedOnce) {
   openDetail();
@@ -158,6 +174,14 @@ TEST_F(ImprovementJourneySkillUp, TheSkillUpScreenPicksItsCardRaisesItsSkillAndL
   game.advance(0.5);
   EXPECT_EQ(game.find<CardListView>(), nullptr);
   picture("skill-up-screen-card");
+  // Help points at the card, a book and the start button, and goes at a tap.
+  game.tap("btnHelp");
+  game.advance(0.5);
+  ASSERT_NE(game.find<HelpView>(), nullptr);
+  picture("skill-up-screen-help");
+  game.tapAt({320, 480});
+  game.advance(0.5);
+  EXPECT_EQ(game.find<HelpView>(), nullptr);
 
   const int64_t before = experienceOf(card->getId());
   // A tap chooses one on release; a hold chooses one every 0.4 s.
@@ -187,6 +211,19 @@ TEST_F(ImprovementJourneySkillUp, TheSkillUpScreenPicksItsCardRaisesItsSkillAndL
   EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
   EXPECT_EQ(gameData().lastViewType().type, ViewType::home);
   EXPECT_EQ(Enhance::Instance().getSkillCard(), nullptr);
+}
+
+// While skill-up is shut the screen stays as it was, with the feature's reason, and the entry is kept.
+TEST_F(ImprovementJourneySkillUp, TheSkillUpScreenStaysShutUntilItsFeatureOpens) {
+  game.loginAs(players::fresh());
+  game.advance(1);
+  runningScene().getDisplayContainer().removeAllChildren();
+  ASSERT_FALSE(gameData().checkSystemOpenCondition(Feature::SkillUp, false));
+  navigator().go(route::LevelUp{route::LevelUp::Tab::SkillUp});
+  game.advance(0.5);
+  EXPECT_EQ(game.find<SkillUpView>(), nullptr);
+  EXPECT_FALSE(controller().currentScreen());
+  EXPECT_EQ(gameData().lastViewType().type, ViewType::enhance_skillup);
 }
 
 // The back stack's entry brings a new screen without a card, and stays the one entry of its kind.

@@ -110,6 +110,7 @@ SkillUpView::SkillUpView(base::Weak<SkillUpHost> delegate)
   Layout& layout = *getListContainer().addChild(
       Layouts::Instance().load("SkillUpView.ccbi", binding.requireEveryOutlet()));
   _blocks = {&layout.get<Node>("block_card"), _bookRow, &layout.get<Node>("block_figures")};
+  _startButton = &layout.get<Node>("bn_startSkillUp");
   setHelpEnabled(true);
 }
 
@@ -456,8 +457,9 @@ void SkillUpView::onHelpHandler() {
   auto* help = runningScene().addChild(make<HelpView>(), kHelpZ);
   help->addHelpBox(kHelpBox);
   help->addHelpItem(kHelpHead, _largeHeader, {60, 20}, ArrowDir::LeftLeftUp);
-  help->addHelpItem(kHelpBook, _bookSprites[1], {40, -80}, ArrowDir::RightUp);
-  help->addHelpItem(kHelpStart, _startSkillUp, {40, 20}, ArrowDir::RightDown);
+  // The second book stands near the left edge here: its bubble points from further right to stay whole.
+  help->addHelpItem(kHelpBook, _bookSprites[1], {130, -80}, ArrowDir::RightUp);
+  help->addHelpItem(kHelpStart, _startButton, {40, 20}, ArrowDir::RightDown);
 }
 
 }  // namespace client

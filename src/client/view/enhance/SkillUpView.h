@@ -83,6 +83,7 @@ private:
   ProgressBarView* _bar = nullptr;
   engine::Node* _loop = nullptr;
   std::array<engine::Node*, 3> _blocks{};
+  engine::Node* _startButton = nullptr;
 
   engine::Node *_selectHero = nullptr, *_largeHeader = nullptr, *_readme = nullptr, *_skillInfo = nullptr,
                *_bookRow = nullptr, *_bookContainer = nullptr, *_level = nullptr, *_progress = nullptr,
