@@ -111,6 +111,29 @@ TEST_F(ImprovementJourneySkillUp, ASkillAtItsCapTakesNoBooks) {
   EXPECT_TRUE(game.showsText(_tr("no_skill_books")));
 }
 
+// The server's refusal toasts its reason, and the books stay chosen for another try. A touch that begins on
+// the frame and is dragged beside it closes the popup.
+TEST_F(ImprovementJourneySkillUp, ARefusedSkillUpKeepsTheChoiceAndADragOffTheFrameCloses) {
+  openDetail();
+  game.tap("btnAddSkillExp");
+  game.advance(0.6);
+  game.tapAt(bookSpot("node_bookContainer", 2));
+  // The server spends the coins elsewhere; the client has not heard of it.
+  game.editPlayer([](standin::Player& player) { player.common().set_coin(0); });
+  game.tap("bn_skillup");
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(_tr("not enough coin")));
+  EXPECT_EQ(popup(game).books().chosen(2), 1);
+  EXPECT_FALSE(popup(game).isMasked());
+
+  // By the skill's name, where no control takes the touch.
+  const engine::Rect frame = game.node<engine::Node>("sprite9_bg").worldBounds();
+  const engine::Vec2 inside{frame.x + frame.width / 2, frame.y + frame.height - 80};
+  game.drag(inside, {inside.x, 10});
+  game.advance(0.3);
+  EXPECT_EQ(game.find<CardSkillUpView>(), nullptr);
+}
+
 // The popup may be closed while the reply is on its way: the reply still counts, once.
 TEST_F(ImprovementJourneySkillUp, AReplyThatComesAfterThePopupHasClosedIsAppliedOnce) {
   openDetail();
@@ -234,6 +257,13 @@ TEST_F(ImprovementJourneySkillUp, TheBackEntryReopensTheScreenWithoutACard) {
   tapRow(rows()[0]);
   game.advance(0.6);
   ASSERT_NE(skillUpScreen().card(), nullptr);
+  // On the screen, the server's refusal floats its text and frees the start button.
+  game.editPlayer([](standin::Player& player) { player.common().set_coin(0); });
+  game.tapAt(bookSpot("node_bookContainer", 1));
+  game.tap("bn_startSkillUp");
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(_tr("not enough coin")));
+  EXPECT_FALSE(skillUpScreen().isBusy());
   game.tap("bn_source");
   game.advance(1);
   ASSERT_TRUE(navigator().isOn(ControllerType::SCENARIO_CONTROLLER));

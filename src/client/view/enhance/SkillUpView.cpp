@@ -427,7 +427,6 @@ void SkillUpView::finishSkillUp() {
   scheduleOnce(done.duration, [this, shown] {
     if (shown) shown->removeFromParent();
     _busy = false;
-    refresh(true);
     resetBooks();
     refresh(true);
     liftMask();
