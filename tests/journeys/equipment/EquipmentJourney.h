@@ -33,6 +33,18 @@ protected:
     });
   }
 
+  // Worn accessories stand at the last quality of the third grade: the next grade opens an attribute.
+  static players::Preset withAccessoriesAboutToGrade() {
+    return players::veteran().with([](standin::Player& player) {
+      for (auto& piece : *player.state().mutable_equipment()->mutable_equipment()) {
+        const auto& row = schema::AllConfig::equipment().at(piece.config_id());
+        if (piece.card_id() != 0 && row.equip_type() == EquipmentTypeAccessory)
+          piece.set_config_id(row.equip_root() * 100 + kLastThirdGradeStep);
+      }
+    });
+  }
+  static constexpr int kLastThirdGradeStep = 33;
+
   // The detail of the first card of the line-up.
   void openDetail(const players::Preset& preset = players::veteran()) {
     game.loginAs(preset);

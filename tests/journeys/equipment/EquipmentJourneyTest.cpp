@@ -3,6 +3,7 @@
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
+#include "client/view/component/card/DropItemView.h"
 #include "client/view/equipment/EquipLockItem.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
@@ -46,7 +47,7 @@ TEST_F(ImprovementJourneyEquipment, AnEmptySlotListsTheFreePiecesAndDressesTheOn
 }
 
 TEST_F(ImprovementJourneyEquipment, StrengtheningOnceThenToTheLimitThenGradingUp) {
-  openDetail();
+  openDetail(withAccessoriesAboutToGrade());
   const EquipmentPtr piece = card()->getAccessory();
   ASSERT_TRUE(piece);
   tapSlot(EquipmentTypeAccessory);
@@ -84,12 +85,24 @@ TEST_F(ImprovementJourneyEquipment, StrengtheningOnceThenToTheLimitThenGradingUp
   game.advance(0.3);
   ASSERT_EQ(side().getComponentType(), ComponentType::SideGradeUp);
   picture("equipment-grade-up");
+  // A material's icon tells where to find more; coins have nowhere to come from.
+  ASSERT_EQ(side().getCostItems().size(), 1u);
+  game.tapAt(game.spotOn(*side().getCostItems()[0]));
+  game.advance(0.3);
+  EXPECT_TRUE(game.shows("ItemSourceView"));
+  picture("equipment-material-source");
+  game.tapAt({320, 100});
+  EXPECT_FALSE(game.shows("ItemSourceView"));
+  ASSERT_NE(game.find<EquipmentReinforceView>(), nullptr);
   const int id = piece->getId();
   game.tap("btnGradeUp");
   game.advance(1);
   EXPECT_EQ(piece->getId(), id);
   EXPECT_NE(piece->getConfigId(), configId);
+  EXPECT_EQ(piece->getGrade(), 4);
   EXPECT_TRUE(game.shows("btnGradeUpBack"));
+  EXPECT_TRUE(game.shows("nodeGradeUpNewPer1")) << "the attribute that the grade opened";
+  EXPECT_FALSE(game.shows("nodeGradeUpNewPer2"));
   picture("equipment-graded-up");
   game.tap("btnGradeUpBack");
   game.advance(0.3);

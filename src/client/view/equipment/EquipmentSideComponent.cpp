@@ -39,7 +39,7 @@ constexpr float kRichWidth = 200;
 // Rows of the wash stand this much apart beyond their own height; the results lie lower.
 constexpr float kLockRowGap = 3;
 constexpr float kResultDrop = 55;
-constexpr Vec2 kWashRowsPlace{145, 190};
+constexpr Vec2 kWashRowsPlace{145, 180};
 
 enum GuideComponent {
   kGuideCheckBox = 124101,
@@ -277,6 +277,9 @@ void EquipmentSideComponent::drawGradeUp(bool animate) {
     _common->setVisible(false);
     _gradeUpBack->setVisible(true);
     _infoSample->setVisible(true);
+    // The price paid no longer applies; back shows the next one.
+    _gradeUpCost->removeAllChildren();
+    _coinCost->setVisible(false);
     return playEffect(kRiseEffect, *_icon, 1);
   }
 
@@ -386,6 +389,7 @@ void EquipmentSideComponent::drawWash(bool animate) {
 void EquipmentSideComponent::updateCost() {
   if (_type != ComponentType::SideRefresh) return;
   _washCost->removeAllChildren();
+  _costItems.clear();
   const int locks = static_cast<int>(std::ranges::count_if(_lockRows, &EquipLockItem::getIsLocked));
   const auto* row = washRow(*_piece, locks);
   if (!row) {
