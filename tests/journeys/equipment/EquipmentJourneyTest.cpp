@@ -44,6 +44,12 @@ TEST_F(ImprovementJourneyEquipment, AnEmptySlotListsTheFreePiecesAndDressesTheOn
   ASSERT_NE(game.find<EquipmentChangeListView>(), nullptr);
   EXPECT_TRUE(game.shows("nodeCurrent"));
   picture("equipment-change-list-current");
+
+  // Closing the list leaves the popup beneath it.
+  game.tap("closeHandler");
+  game.advance(0.3);
+  EXPECT_EQ(game.find<EquipmentChangeListView>(), nullptr);
+  EXPECT_NE(game.find<EquipmentReinforceView>(), nullptr);
 }
 
 TEST_F(ImprovementJourneyEquipment, StrengtheningOnceThenToTheLimitThenGradingUp) {
@@ -108,7 +114,10 @@ TEST_F(ImprovementJourneyEquipment, StrengtheningOnceThenToTheLimitThenGradingUp
   game.advance(0.3);
   EXPECT_TRUE(game.shows("btnGradeUp"));
 
-  // A tap beside both panels closes the popup.
+  // A touch that begins on a panel and ends beside it leaves the popup open; a tap beside both closes it.
+  game.drag(game.spotOn(*popup().getMainComponent()), {320, 20});
+  game.advance(0.3);
+  ASSERT_NE(game.find<EquipmentReinforceView>(), nullptr);
   game.tapAt({320, 20});
   game.advance(0.3);
   EXPECT_EQ(game.find<EquipmentReinforceView>(), nullptr);
