@@ -161,6 +161,15 @@ TEST_F(ImprovementJourneyEquipment, AWashKeepsTheLockedAttributeAndWaitsForTheCh
   game.advance(0.3);
   ASSERT_EQ(side().getTouchesButtons().size(), 2u);
   EXPECT_TRUE(side().getTouchesButtons()[0]->getIsLocked());
+  const auto waiting = [&] {
+    for (const auto& each : game.serverPlayer().state().equipment().equipment()) {
+      if (each.id() != piece->getId()) continue;
+      return std::ranges::count(each.skill(), proto::EquipmentAttribute::Replaced,
+                                &proto::EquipmentAttribute::state);
+    }
+    return std::ptrdiff_t{-1};
+  };
+  EXPECT_EQ(waiting(), 1) << "the server still holds the candidate: a cancel tells it nothing";
   game.tap("btnRefresh");
   game.advance(0.6);
   game.tap("btnDoReplece");
