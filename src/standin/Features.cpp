@@ -19,6 +19,7 @@
 #include "standin/card_bag/Sales.h"
 #include "standin/enhance/SkillUps.h"
 #include "standin/equipment/Dressing.h"
+#include "standin/equipment/Smithy.h"
 #include "standin/friend/Friends.h"
 #include "standin/gift/Gifts.h"
 #include "standin/guild/Guilds.h"
@@ -50,6 +51,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<ItemUse>(game));
   features.push_back(std::make_unique<Sales>(game));
   features.push_back(std::make_unique<Dressing>(game));
+  features.push_back(std::make_unique<Smithy>(game));
   features.push_back(std::make_unique<ItemSale>(game));
   features.push_back(std::make_unique<ItemCells>(game));
   features.push_back(std::make_unique<Combines>(game));

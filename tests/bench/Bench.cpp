@@ -16,6 +16,7 @@
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
+#include "client/view/equipment/EquipmentReinforceView.h"
 #include "engine/app/Window.h"
 #include "journeys/field/PreparedBattle.h"
 #include "standin/player/Player.h"
@@ -60,6 +61,13 @@ protected:
             [] { navigator().go(route::PlayStates{}); },
             [] {
               navigator().go(route::PlayStates{1, true});
+            },
+            [] {
+              // The equipment popup over the first card's detail.
+              navigator().go(route::PlayStates{1, true});
+              const auto cards = package().getBattleCards();
+              if (!cards.empty() && cards.front()->getWeapon())
+                ModalPopup::open<EquipmentReinforceView>(cards.front()->getWeapon());
             },
             [] { navigator().go(route::Bag{}); },
             [] { navigator().go(route::LevelUp{route::LevelUp::Tab::SkillUp}); },

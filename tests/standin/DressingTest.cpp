@@ -40,6 +40,7 @@ TEST_F(StandinDressing, DressingWithoutAPieceFillsOnlyEmptySlotsWithFreePieces) 
   EXPECT_GT(card(bare).weapon(), 0);
   EXPECT_EQ(card(armed).weapon(), weapon);
   EXPECT_GT(reply.client_sync().equipment_size(), 0);
+  EXPECT_GT(reply.client_sync().card_size(), 0) << "the card and the piece both change";
 
   const int piece = card(bare).weapon();
   EXPECT_EQ(change(fmt::format("action: UnDress equipment_id: {}", piece)).error(), Reply::NO_ERROR_CODE);

@@ -7,7 +7,6 @@
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/model/Prompts.h"
-#include "client/model/Requests.h"
 #include "client/model/hub/BattleAbility.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
@@ -45,10 +44,9 @@ void toastErrorInfo(Result::State state) {
   if (const auto found = kTextKeys.find(state); found != kTextKeys.end()) prompts().toast(_tr(found->second));
 }
 
-// Ends the wait, then applies a success or toasts a refusal.
+// Applies a success, or toasts a refusal.
 template <class Reply>
 bool accept(const Reply& reply) {
-  prompts().hideLoading();
   if (reply.state() != Result::Ok) {
     toastErrorInfo(reply.state());
     return false;
@@ -59,14 +57,13 @@ bool accept(const Reply& reply) {
 
 }  // namespace
 
-EquipmentReinforce::EquipmentReinforce() {
-  net().registMsgCallback(this, &EquipmentReinforce::onChangeResult);
-  net().registMsgCallback(this, &EquipmentReinforce::onStrengthenResult);
-  net().registMsgCallback(this, &EquipmentReinforce::onTurnbackResult);
-  net().registMsgCallback(this, &EquipmentReinforce::onXiLianResult);
-  net().registMsgCallback(this, &EquipmentReinforce::onXiLianReplaceResult);
-  net().registMsgCallback(this, &EquipmentReinforce::onTurnExclusiveResult);
-}
+EquipmentReinforce::EquipmentReinforce()
+    : _change(this, &EquipmentReinforce::onChangeResult),
+      _strengthen(this, &EquipmentReinforce::onStrengthenResult),
+      _turnback(this, &EquipmentReinforce::onTurnbackResult),
+      _xiLian(this, &EquipmentReinforce::onXiLianResult),
+      _xiLianReplace(this, &EquipmentReinforce::onXiLianReplaceResult),
+      _turnExclusive(this, &EquipmentReinforce::onTurnExclusiveResult) {}
 
 void EquipmentReinforce::setContainerView(base::Weak<EquipmentPopupListener> popup) {
   _popup = popup;
@@ -88,7 +85,7 @@ void EquipmentReinforce::reqChangeEquipment(ChangeAction action, const std::vect
   request.set_action(action);
   request.mutable_card_id()->Assign(cardIds.begin(), cardIds.end());
   request.set_equipment_id(equipmentId);
-  sendWithSpinner(request);
+  _change.send(request);
 }
 
 void EquipmentReinforce::reqEquipStrengthen(const Equipment& piece, Strengthen::Operation operation) {
@@ -109,25 +106,25 @@ void EquipmentReinforce::sendStrengthen(int targetId, Strengthen::Operation oper
   Strengthen request;
   request.set_target_id(targetId);
   request.set_op_type(operation);
-  sendWithSpinner(request);
+  _strengthen.send(request);
 }
 
 void EquipmentReinforce::reqEquipTurnback(const Equipment& piece) {
-  sendWithSpinner(requestFor<proto::EquipTurnback>(piece));
+  _turnback.send(requestFor<proto::EquipTurnback>(piece));
 }
 
 void EquipmentReinforce::reqEquipXiLian(const Equipment& piece, const std::vector<int>& lockedAttributeIds) {
   auto request = requestFor<proto::EquipXiLian>(piece);
   request.mutable_prop_info()->Assign(lockedAttributeIds.begin(), lockedAttributeIds.end());
-  sendWithSpinner(request);
+  _xiLian.send(request);
 }
 
 void EquipmentReinforce::reqEquipXiLianReplace(const Equipment& piece) {
-  sendWithSpinner(requestFor<proto::EquipXiLianReplace>(piece));
+  _xiLianReplace.send(requestFor<proto::EquipXiLianReplace>(piece));
 }
 
 void EquipmentReinforce::reqEquipTurnExclusive(const Equipment& piece) {
-  sendWithSpinner(requestFor<proto::EquipTurnExclusive>(piece));
+  _turnExclusive.send(requestFor<proto::EquipTurnExclusive>(piece));
 }
 
 void EquipmentReinforce::updateView(bool animate) {
@@ -147,7 +144,6 @@ void EquipmentReinforce::onChangeResult(const proto::ChangeCardEquipmentResultS2
   using Reply = proto::ChangeCardEquipmentResultS2C;
   const auto target = std::exchange(_target, nullptr);
   const auto action = std::exchange(_action, Change::UNKNOWN);
-  prompts().hideLoading();
   prompts().runGuideStep();
   if (reply.error() != Reply::NO_ERROR_CODE) {
     return prompts().toast(reply.error() == Reply::CARD_IS_DRESS_EQUIPMENT ? _tr("card_has_dress_equip")

@@ -5,6 +5,7 @@
 
 #include "base/Service.h"
 #include "base/Weak.h"
+#include "client/model/Request.h"
 #include "client/model/enhance/EquipmentListeners.h"
 #include "protocol/equipment.pb.h"
 
@@ -74,6 +75,13 @@ private:
   ChangeAction _action = proto::ChangeCardEquipmentC2S::UNKNOWN;
   CardPtr _strengthenedCard;
   int64_t _abilityBaseline = 0;
+
+  Request<proto::ChangeCardEquipmentResultS2C> _change;
+  Request<proto::EquipStrengthenResult> _strengthen;
+  Request<proto::EquipTurnbackResult> _turnback;
+  Request<proto::EquipXiLianResult> _xiLian;
+  Request<proto::EquipXiLianReplaceResult> _xiLianReplace;
+  Request<proto::EquipTurnExclusiveResult> _turnExclusive;
 };
 
 }  // namespace client

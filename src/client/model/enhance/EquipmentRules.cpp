@@ -68,6 +68,13 @@ SlotChoice getEquipmentsByCardAndEquipmentType(const Card& card, EquipmentType s
   return {std::move(candidates), current};
 }
 
+bool hasExclusiveOffer(const Equipment& piece) {
+  const CardPtr wearer = piece.getCard();
+  if (!wearer || Localization::getLanguageType() == LanguageType::JPN) return false;
+  const int exclusive = wearer->getActiveEquipId();
+  return piece.getEquipType() == EquipmentTypeWeapon && exclusive > 0 && exclusive != piece.getRootId();
+}
+
 Gate checkSmithyOpen(Smithy feature) {
   static constexpr struct {
     int gateRow;

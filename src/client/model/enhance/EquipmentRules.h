@@ -33,6 +33,10 @@ struct SlotChoice {
 };
 SlotChoice getEquipmentsByCardAndEquipmentType(const Card& card, EquipmentType slot);
 
+// A worn weapon that its wearer could turn into the wearer's own exclusive design (not in the Japanese
+// setting).
+bool hasExclusiveOffer(const Equipment& piece);
+
 // The blacksmith's gates.
 enum class Smithy { Door, Forge, Recast, Smelt, Wash };
 Gate checkSmithyOpen(Smithy feature = Smithy::Door);

@@ -25,6 +25,8 @@
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/component/tips/TipPic.h"
 #include "client/view/enhance/CardSkillUpView.h"
+#include "client/view/equipment/EquipmentChangeListView.h"
+#include "client/view/equipment/EquipmentReinforceView.h"
 #include "client/view/line_up/CardFormationCombineSkillView.h"
 #include "client/view/line_up/CardFormationPropertyView.h"
 #include "config/card.pb.h"
@@ -91,8 +93,6 @@ bool gate(int feature, bool showReason = true) {
 
 // The improvement popups hang here once they are built.
 void notOpenYet() { prompts().toast(_tr("feature_not_open")); }
-
-constexpr bool kEquipmentStrengthens = false;
 
 TipPic& hintOn(Node& button) {
   auto& hint = *button.add<TipPic>();
@@ -535,14 +535,15 @@ void CardFormationDetailView::equipmentHandler(EquipmentType slot) {
   const size_t kind = static_cast<size_t>(slot) - 1;
   if (!_addIcons[kind]->isVisible() && !gate(kGateEquipment)) return;
   if (!_card) return;
-  notOpenYet();
+  if (const EquipmentPtr& piece = _card->getEquipment(slot)) {
+    ModalPopup::open<EquipmentReinforceView>(piece);
+  } else {
+    ModalPopup::open<EquipmentChangeListView>(_card, slot);
+  }
 }
 
-// Until the server strengthens equipment, the one-key raise says it is not open rather than leave the
-// player waiting on an answer that never comes.
 void CardFormationDetailView::LvUpEquipHandler() {
   if (!_card) return;
-  if (!kEquipmentStrengthens) return notOpenYet();
   const auto plan = equipment_level_up::planFor(*_card, player().getCoin());
   if (plan.count == 0) return prompts().toast(_tr("have_not_quipment_to_lvup"));
   if (!equipment_level_up::needsAsking(plan)) return strengthenWornEquipment();

@@ -151,6 +151,30 @@ TEST_F(EnhanceModel, ASlotOffersUnwornPiecesAndAGradeUpWithoutCountingCoins) {
   EXPECT_FALSE(getEquipmentsGradeUpEnabled(wearer, EquipmentTypeArmor));
 }
 
+TEST_F(EnhanceModel, OnlyAWornWeaponOfAnotherDesignOffersToTurnExclusive) {
+  constexpr int kOwnSword = 39999901;
+  addUnit(kGeneral, "active_equipment: 399999");
+  addEquipment(kOwnSword);
+  logIn(list("card", {card(1, kGeneral, "weapon: 7 armor: 10"), card(2, kRareGeneral, "weapon: 9"),
+                      card(3, kGeneral, "weapon: 11")}) +
+        list("equipment", {piece(7, kSword, "card_id: 1"), piece(8, kSword), piece(9, kSword, "card_id: 2"),
+                           piece(10, kShield, "card_id: 1"), piece(11, kOwnSword, "card_id: 3")}));
+  const struct {
+    int piece;
+    bool offers;
+    const char* why;
+  } cases[] = {
+      {7, true, "another design on a general who has one of his own"},
+      {8, false, "nobody wears it"},
+      {9, false, "the general has no exclusive design"},
+      {10, false, "not a weapon"},
+      {11, false, "already his own"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(hasExclusiveOffer(*package().getEquipmentById(each.piece)), each.offers) << each.why;
+  }
+}
+
 // All the equipment screens at once, writing down what they are told.
 struct Screens : base::Owner, CardDetailListener, EquipmentPopupListener, EquipmentSidePanelListener {
   std::vector<std::string> calls;

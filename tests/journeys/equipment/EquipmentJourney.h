@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+#include "client/model/item/Card.h"
+#include "client/model/item/Equipment.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/equipment/EquipmentChangeListView.h"
+#include "client/view/equipment/EquipmentMainComponent.h"
+#include "client/view/equipment/EquipmentReinforceView.h"
+#include "client/view/equipment/EquipmentSideComponent.h"
+#include "client/view/line_up/CardFormationDetailView.h"
+#include "client/view/notice/NoticeView.h"
+#include "config/equipment.pb.h"
+#include "schema/AllConfig.h"
+#include "standin/player/Player.h"
+#include "support/journey/Journey.h"
+
+namespace client {
+
+// Equipment work, reached from the city through the line-up and a card's detail. The screens send
+// nothing themselves: the equipment model does.
+class EquipmentJourney : public support::Journey {
+protected:
+  // Nobody of the line-up wears armour, so that the detail offers an empty slot.
+  static players::Preset withoutArmour() {
+    return players::veteran().with([](standin::Player& player) {
+      for (auto& piece : *player.state().mutable_equipment()->mutable_equipment()) {
+        if (piece.card_id() != 0 &&
+            schema::AllConfig::equipment().at(piece.config_id()).equip_type() == EquipmentTypeArmor)
+          player.inventory().unequip(piece);
+      }
+    });
+  }
+
+  // Worn accessories stand at the last quality of the third grade: the next grade opens an attribute.
+  static players::Preset withAccessoriesAboutToGrade() {
+    return players::veteran().with([](standin::Player& player) {
+      for (auto& piece : *player.state().mutable_equipment()->mutable_equipment()) {
+        const auto& row = schema::AllConfig::equipment().at(piece.config_id());
+        if (piece.card_id() != 0 && row.equip_type() == EquipmentTypeAccessory)
+          piece.set_config_id(row.equip_root() * 100 + kLastThirdGradeStep);
+      }
+    });
+  }
+  static constexpr int kLastThirdGradeStep = 33;
+
+  // The detail of the first card of the line-up.
+  void openDetail(const players::Preset& preset = players::veteran()) {
+    game.loginAs(preset);
+    game.refusesRequestsFromScreens = true;
+    game.advance(1);
+    // The city's list of activities opens at each arrival, over the buildings.
+    runningScene().getDisplayContainer().removeAllChildren();
+    game.tap("menu_playState");
+    game.advance(0.5);
+    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
+    game.tap("lineUpItem1");
+    game.advance(0.5);
+  }
+  CardFormationDetailView& detail() {
+    auto* view = game.find<CardFormationDetailView>();
+    if (!view) throw std::logic_error("the card detail is not shown");
+    return *view;
+  }
+  const CardPtr& card() { return detail().getCurrentShowCard(); }
+  EquipmentReinforceView& popup() {
+    auto* view = game.find<EquipmentReinforceView>();
+    if (!view) throw std::logic_error("the equipment popup is not open");
+    return *view;
+  }
+  EquipmentSideComponent& side() {
+    auto* panel = popup().getSideComponent();
+    if (!panel) throw std::logic_error("no side panel");
+    return *panel;
+  }
+  // Taps a slot of the detail: 1 weapon, 2 armour, 3 accessory.
+  void tapSlot(EquipmentType slot) {
+    static const char* const kButtons[] = {"btnWeapon", "btnArmor", "btnAccessory"};
+    game.tap(kButtons[slot - 1]);
+    game.advance(0.6);
+  }
+  void picture(const std::string& name) {
+    game.advance(0.6);
+    game.picture("improvement/" + name);
+  }
+};
+
+}  // namespace client
