@@ -46,6 +46,7 @@ GOODS = [
     (20601001, "铜钥匙", 6, 2, "key", "打开铜锁宝箱的钥匙。", []),
     (20701001, "铜锁宝箱", 7, 3, "locked-chest", "需用铜钥匙打开，内有铜钱、美酒和兵书。", []),
     (21301001, "贵宾月卡", 13, 4, "star-medal", "使用后成为贵宾，为期30天；已是贵宾则顺延。", [0, 0, 30]),
+    (22501001, "十级礼盒", 25, 3, "box-unpacking", "主公达到10级即可开启，内有8000铜钱。", [COIN, 0, 8000]),
 ]
 BOOKS_PER_BETTER_BOOK = 3
 # Every entry's picture, in the order of both lists.
@@ -69,8 +70,14 @@ def good(item_id, name, kind, grade, icon, text, bonus):
 BOX_DROPS = {20701001: (104010001, [[COIN, 0, 2000], [ITEM, 22401004, 2], [ITEM, 21001002, 1]])}
 
 
+# The level a gift box opens at, by box; the bag makes such a box glow once the player has reached it.
+LEVEL_GIFTS = {22501001: 10}
+
+
 def boxed(row):
     drop = BOX_DROPS.get(row["id"])
+    if row["id"] in LEVEL_GIFTS:
+        row = row | {"required_level": LEVEL_GIFTS[row["id"]]}
     return row | {"item_use": 20601001, "item_drop": drop[0]} if drop else row
 
 

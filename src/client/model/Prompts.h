@@ -41,7 +41,8 @@ public:
 
   virtual ~Prompts() = default;
 
-  virtual void toast(const std::string& text, Place place = Place::Centre) = 0;
+  // `raisedBy` lifts it that many points above its place.
+  virtual void toast(const std::string& text, Place place = Place::Centre, float raisedBy = 0) = 0;
   // A text with a single button.
   virtual void alert(const std::string& text, base::Callback<void()> onConfirm = {}) = 0;
   virtual void ask(Question question) = 0;

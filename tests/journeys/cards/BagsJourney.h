@@ -24,6 +24,8 @@ protected:
   static constexpr int kBox = 20701001;
   static constexpr int kKey = 20601001;
   static constexpr int kBun = 20801002;
+  // A gift box that opens at level 10.
+  static constexpr int kLevelGift = 22501001;
 
   // A card chip of a general of the first country whom a fresh player does not have.
   static const cfg::CombineSummaryConfig& chipRecipe() {
@@ -36,13 +38,14 @@ protected:
     return *recipe;
   }
 
-  void loginWithThingsToUse() {
+  void loginWithThingsToUse(int level = 10) {
     const auto& recipe = chipRecipe();
     game.refusesRequestsFromScreens = false;
-    game.loginAs(players::fresh().atLevel(10).with([&recipe](standin::Player& player) {
+    game.loginAs(players::fresh().atLevel(level).with([&recipe](standin::Player& player) {
       using standin::Reward;
       player.treasury().grant({Reward::item(kBox, 3), Reward::item(kKey, 2), Reward::item(kBun, 5),
-                               Reward::item(recipe.id(), recipe.consume(0).array(2)), Reward::coins(50000)});
+                               Reward::item(recipe.id(), recipe.consume(0).array(2)),
+                               Reward::item(kLevelGift, 1), Reward::coins(50000)});
     }));
     game.refusesRequestsFromScreens = true;
     game.advance(1);

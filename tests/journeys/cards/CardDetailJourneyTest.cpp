@@ -41,6 +41,7 @@ TEST_F(CardDetailJourney, FromTheCityToACardsDetailItsSheetAndItsCombinedSkill) 
   game.advance(0.6);
   ASSERT_NE(game.find<CardFormationPropertyView>(), nullptr);
   picture("property");
+  expectRecommendedMarksClearOfTheirButtonsAndNames();
   game.tap("closeHandler");
   game.advance(0.3);
   EXPECT_EQ(game.find<CardFormationPropertyView>(), nullptr);

@@ -50,6 +50,46 @@ TEST_F(CardScreensJourneyBags, ABoxOpensWithItsKeysAndABunSellsForCoins) {
   EXPECT_EQ(game.serverPlayer().common().coin(), player().getCoin());
 }
 
+// Lights run round a gift box only once the player is of the level that opens it.
+TEST_F(CardScreensJourneyBags, AGiftBoxGlowsOnceThePlayerIsOfItsLevelAndThenOpens) {
+  loginWithThingsToUse(10);
+  game.tap("sprite_xingnang0");
+  game.advance(0.5);
+  EXPECT_TRUE(game.shows("bagBoxGlint"));
+  highlight(kBun);
+  picture("bag-gift-box");
+  highlight(kLevelGift);
+  const int64_t coins = player().getCoin();
+  game.tap("bn_use");
+  waitForReply();
+  EXPECT_EQ(package().getPropsNumByConfigId(kLevelGift), 0);
+  EXPECT_EQ(player().getCoin(), coins + schema::AllConfig::item().at(kLevelGift).bonus(2));
+  EXPECT_FALSE(game.shows("bagBoxGlint"));
+}
+
+TEST_F(CardScreensJourneyBags, AGiftBoxOfAHigherLevelStaysDarkAndShut) {
+  loginWithThingsToUse(9);
+  game.tap("sprite_xingnang0");
+  game.advance(0.5);
+  highlight(kLevelGift);
+  EXPECT_FALSE(game.shows("bagBoxGlint"));
+  game.tap("bn_use");
+  game.waitForText(_tr("player_level_limit"), 2);
+  EXPECT_EQ(package().getPropsNumByConfigId(kLevelGift), 1);
+}
+
+// The book leads only home: not back to the bag it was opened over.
+TEST_F(CardScreensJourneyBags, TheBooksBackButtonLeadsHome) {
+  loginWithThingsToUse();
+  game.tap("sprite_xingnang0");
+  game.advance(0.5);
+  openCollection();
+  ASSERT_TRUE(navigator().isOn(ControllerType::CARD_ILLUSTRATED_CONTROLLER));
+  game.tap("btnBack");
+  game.advance(0.5);
+  EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
+}
+
 TEST_F(CardScreensJourneyBags, TheNextLockedCellsAreBoughtOnTheLastPage) {
   loginWithThingsToUse();
   game.tap("sprite_xingnang0");

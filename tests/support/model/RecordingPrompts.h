@@ -32,7 +32,7 @@ struct RecordingPrompts : client::Prompts {
   // The toasts since the last call.
   Texts takeToasts() { return std::exchange(toasts, {}); }
 
-  void toast(const std::string& text, Place) override { toasts.push_back(text); }
+  void toast(const std::string& text, Place, float) override { toasts.push_back(text); }
   void alert(const std::string& text, base::Callback<void()> onConfirm) override {
     alerts.push_back({.text = text, .onConfirm = std::move(onConfirm)});
   }

@@ -2,6 +2,8 @@
 
 namespace client {
 
-const ScreenDeclaration<CardIllustratedController, route::Collection> kCollectionScreen;
+// The book leads only back to the city: it stands in the back stack as the city does, so that back, from
+// the book or from a screen opened over it, goes home.
+const ScreenDeclaration<CardIllustratedController, route::Collection> kCollectionScreen{{ViewType::home}};
 
 }  // namespace client

@@ -7,6 +7,7 @@
 #include "client/config/SoundFiles.h"
 #include "client/framework/Localization.h"
 #include "client/manager/GuideManager.h"
+#include "client/manager/ResManager.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Prompts.h"
 #include "client/model/hub/GameData.h"
@@ -44,6 +45,8 @@ constexpr int kIconTag = 7;
 constexpr int kUseButtonGuide = 111001;
 constexpr int kExperienceItemGuide = 111024;
 constexpr int kSpecialBoxGuide = 111025;
+// Plays round a gift box that the player is of the level to open.
+constexpr int kOpenableBoxGlint = 5020152;
 constexpr int kTopItemGrade = 5;
 constexpr Color kNameColor{255, 234, 0};
 constexpr Color kEnough{32, 143, 0};
@@ -246,7 +249,13 @@ void BagView::drawSlot(Node& page, int slot) {
                                      return other->getItemType() == iType_ExpCard;
                                    })->get() == &item;
     if (isFirstExperience) _registNewBirdComponent(kExperienceItemGuide, shown);
-    if (item.getItemType() == iType_ItemBoxZorbit) _registNewBirdComponent(kSpecialBoxGuide, shown);
+    if (item.getItemType() == iType_ItemBoxZorbit) {
+      _registNewBirdComponent(kSpecialBoxGuide, shown);
+      if (player().getLevel() >= item.getRequireLevel()) {
+        // The icon's parts stand on its centre, and so do the lights.
+        if (Node* glint = _res(kOpenableBoxGlint).showIn(*shown)) glint->setName("bagBoxGlint");
+      }
+    }
   } else {
     shown = page.add<Sprite>("#kongbai_kuang.png");
   }

@@ -92,11 +92,13 @@ void CardIllustratedView::buildFilters() {
   }
   auto* band = _cardFilters->add<Sprite>("#gallery_black_bg.png");
   band->setPosition(area.width / 2, 40);
-  const float gradeStep = area.width / kAllGrades;
+  // The grade buttons share the band between them, so that none reaches past it onto the frame.
+  const float bandLeft = band->position().x - band->size().width / 2;
+  const float gradeStep = band->size().width / kAllGrades;
   for (int grade = 1; grade <= kAllGrades; ++grade) {
     auto* button = _cardFilters->add<Button>("#point_nor.png", "#point_dis.png");
     button->setName("collectionGrade" + std::to_string(grade));
-    button->setPosition(gradeStep * (grade - 0.5f), 40);
+    button->setPosition(bandLeft + gradeStep * (grade - 0.5f), 40);
     button->setText(_tr(kGradeTexts[grade - 1]));
     button->caption().setFontSize(kGradeFont);
     button->tapped.connect(this, [this, grade](Button&) { selectGrade(grade); });

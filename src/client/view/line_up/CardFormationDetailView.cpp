@@ -53,6 +53,8 @@ constexpr int kMaxStars = 5;
 constexpr int kTopLevel = 100;
 constexpr float kRichFont = 20;
 constexpr float kBadgeScale = 0.9f;
+// The "nothing to raise" toast floats this far above the centre, clear of the card.
+constexpr float kNothingToRaiseLift = 170;
 constexpr float kHalfScale = 0.5f;
 constexpr double kBlinkSeconds = 0.8;
 constexpr Vec2 kHintPlace{0.9f, 0.9f};
@@ -545,7 +547,8 @@ void CardFormationDetailView::equipmentHandler(EquipmentType slot) {
 void CardFormationDetailView::LvUpEquipHandler() {
   if (!_card) return;
   const auto plan = equipment_level_up::planFor(*_card, player().getCoin());
-  if (plan.count == 0) return prompts().toast(_tr("have_not_quipment_to_lvup"));
+  if (plan.count == 0)
+    return prompts().toast(_tr("have_not_quipment_to_lvup"), Prompts::Place::Centre, kNothingToRaiseLift);
   if (!equipment_level_up::needsAsking(plan)) return strengthenWornEquipment();
   prompts().ask({.text = _tr("cost_%{price}_to_lvup_equipment", {{"price", plan.total}}),
                  .onConfirm = {this, &CardFormationDetailView::strengthenWornEquipment}});

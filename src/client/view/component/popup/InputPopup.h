@@ -11,7 +11,8 @@ namespace client {
 // Chooses how many to buy, sell, use, combine or exchange.
 class InputPopup : public PopupView {
 public:
-  static constexpr float kStartScale = 0.2f;
+  // Its callers grow it from a fifth of its size, unlike the other stock popups.
+  static constexpr float kGrowFrom = kFifthSize;
 
   InputPopup(PopupType kind, const std::string& itemName, int64_t unitPrice, int maximum,
              base::Callback<void(int number)> onConfirm, PriceIcon icon);

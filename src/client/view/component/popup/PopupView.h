@@ -64,7 +64,7 @@ public:
   // Asks whether to pay for finishing a task at once.
   static std::shared_ptr<PopupView> createTaskPopup(const std::string& taskName, int64_t cost,
                                                     Action onConfirm);
-  // It does not grow in by itself: callers use `growIn(InputPopup::kStartScale)`.
+  // It does not grow in by itself: `ModalPopup::open<InputPopup>` grows it from `InputPopup::kGrowFrom`.
   static std::shared_ptr<InputPopup> createInputPopup(PopupType kind, const std::string& itemName,
                                                       int64_t unitPrice, int maximum,
                                                       base::Callback<void(int number)> onConfirm,

@@ -25,7 +25,9 @@ Vec2 positionOf(Prompts::Place place) {
 
 }  // namespace
 
-void ScenePrompts::toast(const std::string& text, Place place) { Toast::showText(text, positionOf(place)); }
+void ScenePrompts::toast(const std::string& text, Place place, float raisedBy) {
+  Toast::showText(text, positionOf(place) + Vec2(0, raisedBy));
+}
 
 void ScenePrompts::alert(const std::string& text, base::Callback<void()> onConfirm) {
   runningScene().addChildView(PopupView::createTextPopup(text, std::move(onConfirm), true));

@@ -7,7 +7,7 @@ namespace client {
 // Shows what the models have to say in the running scene.
 class ScenePrompts : public Prompts {
 public:
-  void toast(const std::string& text, Place place) override;
+  void toast(const std::string& text, Place place, float raisedBy) override;
   void alert(const std::string& text, base::Callback<void()> onConfirm) override;
   void ask(Question question) override;
   void offerSpirit() override;
