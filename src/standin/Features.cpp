@@ -17,6 +17,7 @@
 #include "standin/campaign/StageFights.h"
 #include "standin/campaign/StageTries.h"
 #include "standin/card_bag/Sales.h"
+#include "standin/enhance/Surmounts.h"
 #include "standin/equipment/Dressing.h"
 #include "standin/friend/Friends.h"
 #include "standin/gift/Gifts.h"
@@ -53,6 +54,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<ItemCells>(game));
   features.push_back(std::make_unique<Combines>(game));
   features.push_back(std::make_unique<ExperienceFeed>(game));
+  features.push_back(std::make_unique<Surmounts>(game));
   features.push_back(std::make_unique<Formations>(game));
   features.push_back(std::make_unique<Reviews>(game));
   features.push_back(std::make_unique<StageFights>(game));
