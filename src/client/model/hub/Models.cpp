@@ -14,6 +14,7 @@
 #include "client/model/draw/Mall.h"
 #include "client/model/enhance/Enhance.h"
 #include "client/model/enhance/EquipmentReinforce.h"
+#include "client/model/enhance/Surmount.h"
 #include "client/model/formation/BattleFormation.h"
 #include "client/model/friend/Friend.h"
 #include "client/model/guide/Guide.h"
@@ -56,6 +57,7 @@ Models::Models() {
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();
   make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange, CardSales, ItemUse>();
   make<BagPropsData>();
+  make<Surmount>();
   make<LoginEntry, Intro, LoginNotices>();
 }
 

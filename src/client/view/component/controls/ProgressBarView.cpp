@@ -82,6 +82,8 @@ std::string ProgressBarView::labelText() const {
   return raw_format("%d/%d", player->getTalentBankPoints(), player->getTalentBankMaxPoint());
 }
 
+engine::Node& ProgressBarView::getFill(int layer) const { return *_fills[indexOf(layer)].timer; }
+
 void ProgressBarView::setPercent(double percent, int layer) {
   if (_labelEnabled) _label->setText(labelText());
   Fill& fill = _fills[indexOf(layer)];

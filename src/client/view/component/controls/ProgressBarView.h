@@ -37,6 +37,8 @@ public:
   // Also renews the label.
   void setPercent(double percent, int layer = 1);
   double getPercent(int layer = 1) const { return _fills[indexOf(layer)].percent; }
+  // The drawing of one fill, for a screen that animates it, as a preview that breathes.
+  engine::Node& getFill(int layer = 1) const;
 
   // Called at each lap, and in each frame, of a run.
   void setFullPercentCallback(Action callback) { _fullPercentCallback = std::move(callback); }
