@@ -1,6 +1,7 @@
 #include "client/framework/Localization.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
+#include "client/model/item/Props.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "client/view/bag/BagView.h"
@@ -76,6 +77,121 @@ TEST_F(ImprovementJourneyLevelUp, HoldingAnItemChoosesFasterAndTheBarLapsToTheNe
   EXPECT_GT(cap, levelBefore);
   EXPECT_EQ(game.node<engine::BitmapLabel>("levelLabel").text(), std::to_string(cap));
   picture("level-up-closed");
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+TEST_F(ImprovementJourneyLevelUp, ASurmountRevealsTheNewGradeAndThenTheNextRecipe) {
+  openDetail();
+  swipeUntil([](const Card& shown) {
+    return shown.getGrade() + 1 < shown.getMaxGrade() &&
+           schema::AllConfig::combinesummary().find(shown.getConfigId()) != nullptr;
+  });
+  const CardPtr card = detail().getCurrentShowCard();
+  const int id = card->getId(), configId = card->getConfigId(), grade = card->getGrade();
+  const int target = schema::AllConfig::combinesummary().at(configId).target_item();
+
+  game.tap("btnAddStar");
+  auto* popup = game.find<CardSurmountView>();
+  ASSERT_NE(popup, nullptr);
+  if (!popup->getMaterialsEnough()) {
+    picture("surmount-short");
+    game.tap("bn_surmount");
+    EXPECT_TRUE(game.showsText(_tr("not enough material")));
+    EXPECT_FALSE(popup->isBusy()) << "a refusal sends nothing";
+  }
+  game.tap("bn_close");
+  game.advance(0.3);
+  grantRecipeOf(configId);
+  game.tap("btnAddStar");
+  popup = game.find<CardSurmountView>();
+  ASSERT_TRUE(popup->getMaterialsEnough());
+  picture("surmount");
+
+  const int64_t coins = player().getCoin();
+  game.tap("bn_surmount");
+  waitForReply();
+  EXPECT_TRUE(popup->isBusy());
+  EXPECT_EQ(card->getId(), id);
+  EXPECT_EQ(card->getConfigId(), target);
+  EXPECT_EQ(card->getGrade(), grade + 1);
+  EXPECT_EQ(player().getCoin(), coins - popup->getCoinCost());
+  game.picture("improvement/surmount-absorb");
+  game.waitUntil([popup] { return !popup->isBusy(); }, 10, "the pop of the reveal");
+  EXPECT_TRUE(popup->isRevealShown());
+  game.advance(1.2);
+  game.picture("improvement/surmount-reveal");
+
+  // A tap on the dim layer goes back to the panel, which now shows the card's next recipe.
+  game.tapAt({320, 60});
+  game.advance(0.3);
+  EXPECT_FALSE(popup->isRevealShown());
+  EXPECT_EQ(game.textOf("label_oldName"), card->getName());
+  picture("surmount-next");
+  const auto& cards = game.serverPlayer().state().card().card();
+  EXPECT_TRUE(std::ranges::any_of(
+      cards, [&](const proto::Card& each) { return each.id() == id && each.config_id() == target; }));
+}
+
+TEST_F(ImprovementJourneyLevelUp, AnExperienceItemOfTheBagFeedsTheCardThatThePressIsReleasedOn) {
+  constexpr int kDukang = 22401008;
+  game.loginAs(players::veteran());
+  game.advance(1);
+  runningScene().getDisplayContainer().removeAllChildren();
+  game.tap("sprite_xingnang0");
+  game.advance(0.5);
+  const auto& list = game.find<BagView>()->list();
+  const auto slot =
+      std::ranges::find_if(list, [](const PropsPtr& stack) { return stack->getConfigId() == kDukang; });
+  ASSERT_NE(slot, list.end());
+  game.tap("bagSlot" + std::to_string(slot - list.begin() + 1));
+  game.tap("bn_use");
+  auto* popup = game.find<PopupUseExpPropView>();
+  ASSERT_NE(popup, nullptr);
+  picture("bag-experience");
+
+  const auto grows = [](const CardExpInfoView* cell) {
+    const Card& card = *cell->getCard();
+    return card.getLevel() + 2 <= std::min(card.getMaxLevel(), player().getLevel());
+  };
+  const auto cell = std::ranges::find_if(popup->cells(), grows);
+  ASSERT_NE(cell, popup->cells().end());
+  const CardPtr card = (*cell)->getCard();
+  const int owned = package().getPropsNumByConfigId(kDukang);
+  const int64_t experience = card->getExperience();
+
+  // A quick tap feeds one unit.
+  game.tap(**cell);
+  waitForReply();
+  EXPECT_EQ(package().getPropsNumByConfigId(kDukang), owned - 1);
+  EXPECT_GT(card->getExperience(), experience);
+  game.waitUntil([&] { return !(*cell)->getIsPlayingAnim(); }, 10, "the bar");
+
+  // Held, the amount grows until the card's need, and the release on the card feeds it all.
+  game.hold(**cell, 1.3);
+  waitForReply();
+  EXPECT_LT(package().getPropsNumByConfigId(kDukang), owned - 2);
+  EXPECT_EQ(popup->getMaxCount(), package().getPropsNumByConfigId(kDukang));
+  EXPECT_EQ(card->getLevel(), player().getLevel());
+  EXPECT_TRUE((*cell)->getIsPlayingAnim());
+  game.advance(0.5);
+  game.picture("improvement/bag-experience-laps");
+  game.waitUntil([&] { return !(*cell)->getIsPlayingAnim(); }, 10, "the bar");
+
+  // At the player's level the card says why, while units remain.
+  game.tap(**cell);
+  EXPECT_TRUE(game.showsText(_tr("can_not_beyond_player_lv")));
+
+  game.tap("tabIdle");
+  EXPECT_FALSE(popup->isLineUpShown());
+  picture("bag-experience-idle");
+  game.tap("onCloseHandler");
+  game.advance(0.3);
+  EXPECT_EQ(game.find<PopupUseExpPropView>(), nullptr);
 }
 
 }  // namespace

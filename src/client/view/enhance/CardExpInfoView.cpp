@@ -50,8 +50,9 @@ CardExpInfoView::CardExpInfoView(CardPtr card) : BaseView("CardExpInfoView"), _c
   _head = add<CardHeadView>(_card);
   _head->setLvFadeEnabled(false);
   setSize(_head->size());
-  setAnchor({0.5f, 0.5f});
   const Vec2 centre = size().center();
+  // The head's parts are centred on its origin.
+  _head->setPosition(centre);
   buildStars();
   _bar = add<ProgressBarView>(SpriteFrame("#battle_result_progress_card_bg.png"),
                               SpriteFrame("#battle_result_progress_card.png"),

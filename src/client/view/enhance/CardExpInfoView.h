@@ -12,8 +12,8 @@ namespace client {
 class CardHeadView;
 class ProgressBarView;
 
-// One card of the experience popup: its head, its stars and a bar that runs from what it had to what it
-// has, a lap for every level gained.
+// One card of the experience popup, placed by its lower left corner: its head, its stars and a bar that runs
+// from what it had to what it has, a lap for every level gained.
 class CardExpInfoView : public BaseView {
 public:
   explicit CardExpInfoView(CardPtr card);

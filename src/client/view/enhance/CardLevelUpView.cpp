@@ -122,8 +122,8 @@ void CardLevelUpView::buildItems() {
   for (size_t index = 0; index < _cells.size(); ++index) {
     const int column = static_cast<int>(index) % kColumns, row = static_cast<int>(index) / kColumns;
     _cells[index]->setAnchor({0, 0});
-    _cells[index]->setPosition(
-        {gap + column * (cellSize.width + gap), height - kTopPadding - (row + 1) * cellSize.height - row * kRowGap});
+    _cells[index]->setPosition({gap + column * (cellSize.width + gap),
+                                height - kTopPadding - (row + 1) * cellSize.height - row * kRowGap});
     _registNewBirdComponent(kGuideFirstCell + static_cast<int>(index) + 1, _cells[index]);
   }
   scroll->setTouchEnabled(_cells.size() > kColumns);

@@ -26,7 +26,9 @@ using namespace engine;
 namespace {
 
 constexpr int kColumns = 4;
-constexpr float kRowGap = 20;
+// The stars and the bar hang below the head, and the count and the level-up above it.
+constexpr float kRowGap = 44;
+constexpr float kTopGap = 40;
 constexpr int kExperienceOfOneUnit = 2;
 constexpr int kGuideFirstCard = 111101;
 
@@ -98,13 +100,13 @@ void PopupUseExpPropView::showCards(CardList cards) {
   const Size cell = _cells.empty() ? Size{} : _cells.front()->size();
   const int count = static_cast<int>(_cells.size());
   const int rows = count <= kColumns ? 1 : (count + kColumns - 1) / kColumns;
-  const float height = std::max(area.height, (cell.height + kRowGap) * float(rows) + cell.height);
+  const float height = std::max(area.height, (cell.height + kRowGap) * float(rows) + kTopGap);
   _scroll->setContainerSize({area.width, height});
   const float gap = (area.width - kColumns * cell.width) / (kColumns + 1);
   for (int index = 0; index < count; ++index) {
     const int column = index % kColumns, row = index / kColumns;
-    _cells[index]->setPosition({gap + column * (cell.width + gap) + cell.width / 2,
-                                height - cell.height / 2 - kRowGap - row * (cell.height + kRowGap)});
+    _cells[index]->setPosition(
+        {gap + column * (cell.width + gap), height - cell.height - kTopGap - row * (cell.height + kRowGap)});
   }
   if (!_cells.empty()) _registNewBirdComponent(kGuideFirstCard, _cells.front());
   _scroll->scrollToStart();
