@@ -4,9 +4,13 @@
 #include <stdexcept>
 #include <string>
 
+#include <google/protobuf/text_format.h>
+
 #include "client/model/Navigator.h"
 #include "client/model/item/Card.h"
+#include "client/model/item/Props.h"
 #include "client/model/player/Player.h"
+#include "client/view/bag/BagView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/line_up/CardFormationDetailView.h"
 #include "client/view/notice/NoticeView.h"
@@ -62,6 +66,33 @@ protected:
     });
     game.advance(0.3);
   }
+  // Gives the card its own recipe for this test; the stand-in, in the same process, reads it too.
+  void replaceRecipe(const std::string& text) {
+    auto row = std::make_unique<cfg::CombineSummaryConfig>();
+    google::protobuf::TextFormat::ParseFromString(text, row.get());
+    auto& table = *schema::AllConfig::Instance().findTable("combinesummary");
+    _replaced.emplace_back(row->id(), table.find(row->id()));
+    table.put(row->id(), row.get());
+    _ownRows.push_back(std::move(row));
+  }
+  void TearDown() override {
+    auto& table = *schema::AllConfig::Instance().findTable("combinesummary");
+    for (const auto& [id, row] : _replaced) table.put(id, row);
+    support::Journey::TearDown();
+  }
+  void openBagExperience(int configId, const players::Preset& preset = players::veteran()) {
+    game.loginAs(preset);
+    game.advance(1);
+    runningScene().getDisplayContainer().removeAllChildren();
+    game.tap("sprite_xingnang0");
+    game.advance(0.5);
+    const auto& list = game.find<BagView>()->list();
+    const auto slot = std::ranges::find_if(
+        list, [configId](const PropsPtr& stack) { return stack->getConfigId() == configId; });
+    if (slot == list.end()) throw std::logic_error("the bag lacks the item");
+    game.tap("bagSlot" + std::to_string(slot - list.begin() + 1));
+    game.tap("bn_use");
+  }
   void waitForReply() {
     game.waitUntil([] { return !runningScene().isLoading(); }, 2, "the reply");
     game.advance(0.1);
@@ -70,6 +101,10 @@ protected:
     game.advance(0.6);
     game.picture("improvement/" + name);
   }
+
+private:
+  std::vector<std::unique_ptr<cfg::CombineSummaryConfig>> _ownRows;
+  std::vector<std::pair<int, const schema::Message*>> _replaced;
 };
 
 }  // namespace client

@@ -10,6 +10,7 @@
 #include "client/view/enhance/CardSurmountView.h"
 #include "client/view/enhance/ExpItemAddView.h"
 #include "client/view/enhance/PopupUseExpPropView.h"
+#include "engine/input/Touch.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/widget/Button.h"
 #include "journeys/enhance/LevelUpJourney.h"
@@ -139,17 +140,7 @@ TEST_F(ImprovementJourneyLevelUp, ASurmountRevealsTheNewGradeAndThenTheNextRecip
 
 TEST_F(ImprovementJourneyLevelUp, AnExperienceItemOfTheBagFeedsTheCardThatThePressIsReleasedOn) {
   constexpr int kDukang = 22401008;
-  game.loginAs(players::veteran());
-  game.advance(1);
-  runningScene().getDisplayContainer().removeAllChildren();
-  game.tap("sprite_xingnang0");
-  game.advance(0.5);
-  const auto& list = game.find<BagView>()->list();
-  const auto slot =
-      std::ranges::find_if(list, [](const PropsPtr& stack) { return stack->getConfigId() == kDukang; });
-  ASSERT_NE(slot, list.end());
-  game.tap("bagSlot" + std::to_string(slot - list.begin() + 1));
-  game.tap("bn_use");
+  openBagExperience(kDukang);
   auto* popup = game.find<PopupUseExpPropView>();
   ASSERT_NE(popup, nullptr);
   picture("bag-experience");
@@ -192,6 +183,59 @@ TEST_F(ImprovementJourneyLevelUp, AnExperienceItemOfTheBagFeedsTheCardThatThePre
   game.tap("onCloseHandler");
   game.advance(0.3);
   EXPECT_EQ(game.find<PopupUseExpPropView>(), nullptr);
+}
+
+// A recipe of coins alone absorbs nothing: the reveal follows the reply at once, and the button works again.
+TEST_F(ImprovementJourneyLevelUp, ACoinOnlySurmountRevealsAtOnceAndLeavesThePopupFree) {
+  openDetail();
+  const CardPtr card = detail().getCurrentShowCard();
+  const int configId = card->getConfigId();
+  const int target = schema::AllConfig::combinesummary().at(configId).target_item();
+  replaceRecipe(fmt::format("id: {} target_type: 8 target_item: {} consume {{ array: [4, 0, 100] }}",
+                            configId, target));
+  replaceRecipe(fmt::format("id: {} target_type: 8 target_item: {} consume {{ array: [5, 0, 100] }}", target,
+                            target + 1));
+  game.tap("btnAddStar");
+  auto* popup = game.find<CardSurmountView>();
+  ASSERT_TRUE(popup->getMaterialsEnough());
+  EXPECT_EQ(popup->getConsumedIds().size(), 0u);
+  game.tap("bn_surmount");
+  waitForReply();
+  EXPECT_EQ(card->getConfigId(), target);
+  EXPECT_TRUE(popup->isRevealShown()) << "no absorb to wait for";
+  game.waitUntil([popup] { return !popup->isBusy(); }, 5, "the pop of the reveal");
+  game.advance(1.2);
+  game.tapAt({320, 60});
+  game.advance(0.3);
+  // The money entry of the next recipe is its coin cost too.
+  EXPECT_EQ(popup->getCoinCost(), 100);
+  game.tap("bn_surmount");
+  waitForReply();
+  EXPECT_EQ(card->getConfigId(), target + 1);
+}
+
+// A card scrolled up out of the card area lies under the frame: a press there feeds it nothing.
+TEST_F(ImprovementJourneyLevelUp, APressOutsideTheCardAreaFeedsNoCardScrolledBeneathIt) {
+  openBagExperience(kAle, players::veteran().with([](standin::Player& player) {
+    for (int copy = 0; copy < 16; ++copy) player.inventory().addCard(11030101);
+  }));
+  auto* popup = game.find<PopupUseExpPropView>();
+  ASSERT_NE(popup, nullptr);
+  game.tap("tabIdle");
+  game.advance(0.3);
+  ASSERT_GT(popup->cells().size(), 12u);
+  game.drag({320, 300}, {320, 600});
+  game.advance(1);
+  picture("bag-experience-scrolled");
+  CardExpInfoView& first = *popup->cells().front();
+  const engine::Vec2 spot = first.toWorld(first.size().center());
+  ASSERT_FALSE(isHit(first, spot)) << "the first card has left the area";
+  const int owned = package().getPropsNumByConfigId(kAle);
+  game.tapAt(spot);
+  game.advance(0.5);
+  EXPECT_FALSE(runningScene().isLoading());
+  EXPECT_EQ(package().getPropsNumByConfigId(kAle), owned);
+  EXPECT_EQ(game.find<PopupUseExpPropView>(), popup);
 }
 
 }  // namespace
