@@ -70,14 +70,18 @@ protected:
   void replaceRecipe(const std::string& text) {
     auto row = std::make_unique<cfg::CombineSummaryConfig>();
     google::protobuf::TextFormat::ParseFromString(text, row.get());
-    auto& table = *schema::AllConfig::Instance().findTable("combinesummary");
-    _replaced.emplace_back(row->id(), table.find(row->id()));
-    table.put(row->id(), row.get());
+    replaceRow("combinesummary", std::move(row));
+  }
+  void replaceRow(const char* table, std::unique_ptr<schema::Message> row) {
+    auto& rows = *schema::AllConfig::Instance().findTable(table);
+    const int id = row->GetReflection()->GetInt32(*row, row->GetDescriptor()->FindFieldByNumber(1));
+    _replaced.push_back({&rows, id, rows.find(id)});
+    rows.put(id, row.get());
     _ownRows.push_back(std::move(row));
   }
   void TearDown() override {
-    auto& table = *schema::AllConfig::Instance().findTable("combinesummary");
-    for (const auto& [id, row] : _replaced) table.put(id, row);
+    for (auto entry = _replaced.rbegin(); entry != _replaced.rend(); ++entry)
+      entry->table->put(entry->id, entry->row);
     support::Journey::TearDown();
   }
   void openBagExperience(int configId, const players::Preset& preset = players::veteran()) {
@@ -103,8 +107,13 @@ protected:
   }
 
 private:
-  std::vector<std::unique_ptr<cfg::CombineSummaryConfig>> _ownRows;
-  std::vector<std::pair<int, const schema::Message*>> _replaced;
+  struct Replaced {
+    schema::RowIndex* table;
+    int id;
+    const schema::Message* row;
+  };
+  std::vector<std::unique_ptr<schema::Message>> _ownRows;
+  std::vector<Replaced> _replaced;
 };
 
 }  // namespace client

@@ -1,4 +1,5 @@
 #include "client/framework/Localization.h"
+#include "client/model/formation/BattleFormation.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
 #include "client/model/item/Props.h"
@@ -10,6 +11,7 @@
 #include "client/view/enhance/CardSurmountView.h"
 #include "client/view/enhance/ExpItemAddView.h"
 #include "client/view/enhance/PopupUseExpPropView.h"
+#include "config/card.pb.h"
 #include "engine/input/Touch.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/widget/Button.h"
@@ -236,6 +238,45 @@ TEST_F(ImprovementJourneyLevelUp, APressOutsideTheCardAreaFeedsNoCardScrolledBen
   EXPECT_FALSE(runningScene().isLoading());
   EXPECT_EQ(package().getPropsNumByConfigId(kAle), owned);
   EXPECT_EQ(game.find<PopupUseExpPropView>(), popup);
+}
+
+// Each formation that holds the card must bear the new grade's leadership: as much as the player has passes,
+// one more is refused, naming the formation, and costs nothing.
+TEST_F(ImprovementJourneyLevelUp, ASurmountThatWouldOverloadAFormationNamesItAndSendsNothing) {
+  openDetail();
+  const CardPtr card = detail().getCurrentShowCard();
+  const int configId = card->getConfigId();
+  const int target = schema::AllConfig::combinesummary().at(configId).target_item();
+  ASSERT_EQ(card->getBattleFormations(), std::vector<proto::BattleIndex>{proto::BATTLE_INDEX_NORMAL_1});
+  int lineUpCost = 0;
+  for (const auto& each : BattleFormation::Instance().getBattleFormationCards(proto::BATTLE_INDEX_NORMAL_1,
+                                                                              CardOwnerType::Self)) {
+    lineUpCost += each->getLeadCost();
+  }
+  const int left = player().getLeadShip() - lineUpCost;
+  const auto costing = [&](int leadCost) {
+    auto unit = std::make_unique<cfg::UnitConfig>(schema::AllConfig::unit().at(target));
+    unit->set_lead_cost(leadCost);
+    replaceRow("unit", std::move(unit));
+  };
+  grantRecipeOf(configId);
+  costing(card->getLeadCost() + left + 1);
+  game.tap("btnAddStar");
+  auto* popup = game.find<CardSurmountView>();
+  const int64_t coins = player().getCoin();
+  game.tap("bn_surmount");
+  game.waitForText(_tr("BATTLE_INDEX_NORMAL_1"), 1);
+  EXPECT_FALSE(popup->isBusy());
+  picture("surmount-leadership");
+  game.tapText(_tr("ok"));
+  game.advance(0.3);
+  EXPECT_EQ(card->getConfigId(), configId);
+  EXPECT_EQ(player().getCoin(), coins);
+
+  costing(card->getLeadCost() + left);
+  game.tap("bn_surmount");
+  waitForReply();
+  EXPECT_EQ(card->getConfigId(), target);
 }
 
 }  // namespace
