@@ -3,8 +3,8 @@
 #include "client/framework/Localization.h"
 #include "client/model/Prompts.h"
 #include "client/model/enhance/Enhance.h"
-#include "client/model/item/Card.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
 #include "protocol/enhance.pb.h"
 
