@@ -1,4 +1,5 @@
 #include "client/framework/Localization.h"
+#include "client/model/Routes.h"
 #include "client/model/formation/BattleFormation.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
@@ -277,6 +278,37 @@ TEST_F(ImprovementJourneyLevelUp, ASurmountThatWouldOverloadAFormationNamesItAnd
   game.tap("bn_surmount");
   waitForReply();
   EXPECT_EQ(card->getConfigId(), target);
+}
+
+// The reply of a star-up whose popup has gone still changes the card, and its sync is applied once.
+TEST_F(ImprovementJourneyLevelUp, AStarUpAnsweredAfterItsPopupHasGoneIsAppliedOnce) {
+  openDetail();
+  const CardPtr card = detail().getCurrentShowCard();
+  const int configId = card->getConfigId();
+  const auto& recipe = schema::AllConfig::combinesummary().at(configId);
+  grantRecipeOf(configId);
+  const int stone = recipe.consume(0).array(1);
+  const int stones = package().getPropsNumByConfigId(stone);
+  game.tap("btnAddStar");
+  game.server.holdReplies();
+  game.tap("bn_surmount");
+  ASSERT_EQ(card->getConfigId(), configId) << "the reply is still on its way";
+  // No tap leaves the screen while the spinner covers it: the city is entered as a lost screen would be.
+  navigator().go(route::Home{});
+  game.advance(0.5);
+  game.server.releaseReplies();
+  waitForReply();
+  game.advance(1);
+  EXPECT_EQ(game.find<CardSurmountView>(), nullptr);
+  EXPECT_EQ(card->getConfigId(), recipe.target_item());
+  EXPECT_EQ(package().getPropsNumByConfigId(stone), stones - recipe.consume(0).array(2));
+  EXPECT_EQ(package().getPropsNumByConfigId(stone), [&] {
+    int64_t held = 0;
+    for (const auto& each : game.serverPlayer().state().item().item()) {
+      if (each.type_id() == stone) held += each.count();
+    }
+    return held;
+  }());
 }
 
 }  // namespace
