@@ -311,5 +311,36 @@ TEST_F(ImprovementJourneyLevelUp, AStarUpAnsweredAfterItsPopupHasGoneIsAppliedOn
   }());
 }
 
+// Spare cards are named once for each card material, the last idle copy of each, however many it needs.
+TEST_F(ImprovementJourneyLevelUp, ASurmountOfSpareCardsNamesOneCopyForEachMaterial) {
+  constexpr int kSpare = 14010101, kOther = 11040102;
+  openDetail(players::veteran().with([](standin::Player& player) {
+    for (const int unit : {kSpare, kSpare, kOther}) player.inventory().addCard(unit);
+  }));
+  const CardPtr card = detail().getCurrentShowCard();
+  const int configId = card->getConfigId();
+  const int target = schema::AllConfig::combinesummary().at(configId).target_item();
+  replaceRecipe(
+      fmt::format("id: {} target_type: 8 target_item: {} consume {{ array: [8, {}, 2] }} "
+                  "consume {{ array: [8, {}, 1] }} consume {{ array: [4, 0, 100] }}",
+                  configId, target, kSpare, kOther));
+  const auto lastIdle = [](int unit) {
+    int id = 0;
+    for (const CardPtr& each : package().getIdleCardsExt())
+      id = each->getConfigId() == unit ? each->getId() : id;
+    return id;
+  };
+  game.tap("btnAddStar");
+  auto* popup = game.find<CardSurmountView>();
+  ASSERT_TRUE(popup->getMaterialsEnough());
+  EXPECT_EQ(popup->getConsumedIds(), (std::vector<int>{lastIdle(kSpare), lastIdle(kOther)}));
+  picture("surmount-spare-cards");
+  const size_t cards = package().getAllCards().size();
+  game.tap("bn_surmount");
+  waitForReply();
+  EXPECT_EQ(card->getConfigId(), target);
+  EXPECT_EQ(package().getAllCards().size(), cards - 3);
+}
+
 }  // namespace
 }  // namespace client

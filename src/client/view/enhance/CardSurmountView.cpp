@@ -194,14 +194,14 @@ void CardSurmountView::clearSlots() {
 
 void CardSurmountView::showMaterials() {
   _materialsEnough = false;
-  const auto* recipe = AllConfig::combinesummary().find(_card->getConfigId());
-  if (!recipe) return;
-  clearSlots();
+  _coinCost = 0;
   // The spare cards are chosen again with every panel: the last ones may have gone into the card.
   _consumedIds.clear();
   _materials.clear();
+  const auto* recipe = AllConfig::combinesummary().find(_card->getConfigId());
+  if (!recipe) return;
+  clearSlots();
   if (_card->getGrade() == _card->getMaxGrade()) return;
-  _coinCost = 0;
   for (const auto& entry : recipe->consume()) {
     const Reward part = Reward::from(entry);
     if (part.type == kCoinEntry || part.type == kMoneyEntry) {
