@@ -99,6 +99,10 @@ CardLevelUpView::CardLevelUpView(CardPtr card, base::Weak<CardDetailListener> de
   setBeforeInfosByLv(_card->getLevel());
   setAfterInfoByLv(_card->getLevel());
   listen(bagPropsData().cardFed(), &CardLevelUpView::onCardFed);
+}
+
+void CardLevelUpView::onEnter() {
+  ModalPopup::onEnter();
   _executeNewBird();
 }
 
@@ -163,13 +167,21 @@ bool CardLevelUpView::onTouchBegan(const Touch& touch) {
   ExpItemAddView* cell = cellAt(touch.location);
   if (!cell) return true;
   _executeNewBird();
+  if (const char* refusal = refusalOfPress()) {
+    prompts().toast(_tr(refusal));
+    return true;
+  }
   const int capOfPlayer = player().getLevel();
-  if (_card->getLevel() >= _card->getMaxLevel()) return prompts().toast(_tr("upgrade_card_first")), true;
-  if (_card->getLevel() >= capOfPlayer) return prompts().toast(_tr("level_up_player_level_first")), true;
   if (_endLevel && (*_endLevel >= _card->getMaxLevel() || *_endLevel >= capOfPlayer)) return true;
   addCount(*cell, 1);
   _repeater = schedule(kRepeatSeconds, [this, cell](double) { addCount(*cell); });
   return true;
+}
+
+const char* CardLevelUpView::refusalOfPress() const {
+  if (_card->getLevel() >= _card->getMaxLevel()) return "upgrade_card_first";
+  if (_card->getLevel() >= player().getLevel()) return "level_up_player_level_first";
+  return nullptr;
 }
 
 void CardLevelUpView::onTouchMoved(const Touch& touch) {

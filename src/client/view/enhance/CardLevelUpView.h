@@ -50,6 +50,7 @@ public:
   int getShownLevel() const;
 
 protected:
+  void onEnter() override;
   void onExit() override;
 
 private:
@@ -64,6 +65,8 @@ private:
   void onTouchMoved(const engine::Touch& touch);
   void onTouchEnded(const engine::Touch& touch);
   ExpItemAddView* cellAt(engine::Vec2 point) const;
+  // The text key of why no item may be chosen now, or null.
+  const char* refusalOfPress() const;
   void stopRepeating() { _repeater.cancel(); }
 
   void onCardFed(int cardId);

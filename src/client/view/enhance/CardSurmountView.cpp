@@ -123,7 +123,11 @@ CardSurmountView::CardSurmountView(CardPtr card, base::Weak<CardDetailListener> 
   _registNewBirdComponent(kGuideClose, _closeButton);
   _costCaption->setText(_tr("cost"));
   buildPanel();
-  _executeNewBird();
+}
+
+void CardSurmountView::onEnter() {
+  ModalPopup::onEnter();
+  if (_card) _executeNewBird();
 }
 
 void CardSurmountView::onExit() {

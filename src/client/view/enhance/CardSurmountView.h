@@ -44,6 +44,7 @@ public:
   bool isRevealShown() const;
 
 protected:
+  void onEnter() override;
   void onExit() override;
 
 private:

@@ -70,6 +70,10 @@ PopupUseExpPropView::PopupUseExpPropView(PropsPtr item)
   _scroll = _cardArea->addChild(scroll);
   listen(bagPropsData().cardFed(), &PopupUseExpPropView::onCardFed);
   showCards(package().getBattleCards());
+}
+
+void PopupUseExpPropView::onEnter() {
+  ModalPopup::onEnter();
   _executeNewBird();
 }
 

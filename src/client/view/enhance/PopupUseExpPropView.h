@@ -42,6 +42,9 @@ public:
   int getAddSpeed() const { return _addSpeed; }
   bool isLineUpShown() const { return _isLineUpShown; }
 
+protected:
+  void onEnter() override;
+
 private:
   void showCards(CardList cards);
   void addCount(CardExpInfoView& cell);
