@@ -18,6 +18,7 @@
 #include "standin/campaign/StageTries.h"
 #include "standin/card_bag/Sales.h"
 #include "standin/enhance/SkillUps.h"
+#include "standin/enhance/Surmounts.h"
 #include "standin/equipment/Dressing.h"
 #include "standin/equipment/Smithy.h"
 #include "standin/friend/Friends.h"
@@ -57,6 +58,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Combines>(game));
   features.push_back(std::make_unique<ExperienceFeed>(game));
   features.push_back(std::make_unique<SkillUps>(game));
+  features.push_back(std::make_unique<Surmounts>(game));
   features.push_back(std::make_unique<Formations>(game));
   features.push_back(std::make_unique<Reviews>(game));
   features.push_back(std::make_unique<StageFights>(game));

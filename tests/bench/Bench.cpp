@@ -16,7 +16,11 @@
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/enhance/CardLevelUpView.h"
+#include "client/view/enhance/CardSurmountView.h"
 #include "client/view/equipment/EquipmentReinforceView.h"
+#include "client/view/line_up/CardFormationDetailView.h"
 #include "engine/app/Window.h"
 #include "journeys/field/PreparedBattle.h"
 #include "standin/player/Player.h"
@@ -75,8 +79,20 @@ protected:
               navigator().go(
                   route::LevelUp{route::LevelUp::Tab::SkillUp, package().getAllCards().front()->getId()});
             },
+            [] { openOnDetail<CardLevelUpView>(); },
+            [] { openOnDetail<CardSurmountView>(); },
             [] { navigator().go(route::Collection{}); },
             [] { navigator().go(route::Home{}); }};
+  }
+
+  // A popup of the first line-up card's detail, opened as its button does.
+  template <class Popup>
+  static void openOnDetail() {
+    navigator().go(route::PlayStates{1, true});
+    auto* detail = dynamic_cast<CardFormationDetailView*>(runningScene().getCurrentView());
+    if (!detail || !detail->getCurrentShowCard()) return;
+    ModalPopup::open<Popup>(detail->getCurrentShowCard(), base::Weak<CardDetailListener>(detail),
+                            CardFormationDetailView::kPopupPriority);
   }
 
   // The longest frame of a screen's first one and a half seconds.

@@ -63,10 +63,6 @@ TEST_F(CardDetailJourney, FromTheCityToACardsDetailItsSheetAndItsCombinedSkill) 
   game.advance(0.3);
   EXPECT_EQ(game.find<CardFormationCombineSkillView>(), nullptr);
 
-  // Improvements are not open yet.
-  game.tap("btnAddCardExp");
-  EXPECT_TRUE(game.showsText(_tr("feature_not_open")));
-
   game.tap("closeMenuItem");
   game.advance(0.5);
   EXPECT_TRUE(game.shows("btnIdle"));

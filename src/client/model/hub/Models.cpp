@@ -16,6 +16,7 @@
 #include "client/model/enhance/EnhancePicks.h"
 #include "client/model/enhance/EnhanceSkillUp.h"
 #include "client/model/enhance/EquipmentReinforce.h"
+#include "client/model/enhance/Surmount.h"
 #include "client/model/formation/BattleFormation.h"
 #include "client/model/friend/Friend.h"
 #include "client/model/guide/Guide.h"
@@ -59,6 +60,7 @@ Models::Models() {
   make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange, CardSales, ItemUse>();
   make<EnhanceSkillUp, EnhancePicks>();
   make<BagPropsData>();
+  make<Surmount>();
   make<LoginEntry, Intro, LoginNotices>();
 }
 

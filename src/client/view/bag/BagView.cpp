@@ -20,6 +20,7 @@
 #include "client/view/component/card/ItemSprite.h"
 #include "client/view/component/popup/InputPopup.h"
 #include "client/view/component/tips/TipsInfo.h"
+#include "client/view/enhance/PopupUseExpPropView.h"
 #include "config/item.pb.h"
 #include "config/skill.pb.h"
 #include "engine/draw/Sprite.h"
@@ -434,8 +435,11 @@ void BagView::useCallback() {
     if (gotoView(kCombine, item->getId())) getTabMenu().setItemSelectedByIndex(kCombine);
     return;
   }
-  // Feeding from the bag comes with the experience popup; until then it is not open.
-  if (item->getItemType() == iType_ExpCard) return prompts().toast(_tr("feature_not_open"));
+  if (item->getItemType() == iType_ExpCard) {
+    auto& popup = ModalPopup::open<PopupUseExpPropView>(item);
+    popup.setCloseCallBack({this, &BagView::updateList});
+    return;
+  }
   bagPropsData().useItem(*item);
 }
 

@@ -24,7 +24,9 @@
 #include "client/view/component/popup/ModalPopup.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/component/tips/TipPic.h"
+#include "client/view/enhance/CardLevelUpView.h"
 #include "client/view/enhance/CardSkillUpView.h"
+#include "client/view/enhance/CardSurmountView.h"
 #include "client/view/equipment/EquipmentChangeListView.h"
 #include "client/view/equipment/EquipmentReinforceView.h"
 #include "client/view/line_up/CardFormationCombineSkillView.h"
@@ -520,12 +522,12 @@ void CardFormationDetailView::closeHandler() {
 }
 
 void CardFormationDetailView::cardLevelUpHandler() {
-  if (_card) notOpenYet();
+  if (_card) ModalPopup::open<CardLevelUpView>(_card, base::Weak<CardDetailListener>(this), kPopupPriority);
 }
 
 void CardFormationDetailView::addStarHandler() {
   if (!gate(kGateSurmount) || !_card) return;
-  notOpenYet();
+  ModalPopup::open<CardSurmountView>(_card, base::Weak<CardDetailListener>(this), kPopupPriority);
 }
 
 void CardFormationDetailView::addSkillExpHandler() {

@@ -52,4 +52,6 @@ void MiddleCardHeadView::drawAvatarBg(int rank) {
   card_art::replace(*_cardAvatarBg, card_art::kMiddleFrame + rank);
 }
 
+void MiddleCardHeadView::setNameVisible(bool isVisible) { _cardName->setVisible(isVisible); }
+
 }  // namespace client

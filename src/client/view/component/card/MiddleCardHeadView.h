@@ -18,6 +18,8 @@ public:
   void setCard(int configId);
   void setCard(const Card& card);
   void drawAvatarBg(int rank);
+  // For a screen that names the card beside its face.
+  void setNameVisible(bool isVisible);
   engine::Size getContentSize() const { return size(); }
 
 private:
