@@ -95,9 +95,6 @@ bool gate(int feature, bool showReason = true) {
   return static_cast<bool>(gameData().checkSystemOpenCondition(feature, showReason));
 }
 
-// The improvement popups hang here once they are built.
-void notOpenYet() { prompts().toast(_tr("feature_not_open")); }
-
 TipPic& hintOn(Node& button) {
   auto& hint = *button.add<TipPic>();
   hint.setPosition({button.size().width * kHintPlace.x, button.size().height * kHintPlace.y});
