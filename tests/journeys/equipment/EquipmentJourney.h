@@ -4,6 +4,8 @@
 
 #include "client/model/item/Card.h"
 #include "client/model/item/Equipment.h"
+#include "client/view/component/card/DropItemView.h"
+#include "client/view/component/card/ItemSprite.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/equipment/EquipmentChangeListView.h"
 #include "client/view/equipment/EquipmentMainComponent.h"
@@ -79,6 +81,19 @@ protected:
     static const char* const kButtons[] = {"btnWeapon", "btnArmor", "btnAccessory"};
     game.tap(kButtons[slot - 1]);
     game.advance(0.6);
+  }
+  // Cost icons stand edge to edge, so a count that reaches an icon's edge runs under its neighbour.
+  void expectCostCountsInsideTheirIcons() {
+    ASSERT_FALSE(side().getCostItems().empty());
+    for (const DropItemView* icon : side().getCostItems()) {
+      const engine::Node* count = icon->childByTag(kItemCountTag);
+      ASSERT_NE(count, nullptr) << "icon " << icon->getConfigId();
+      constexpr float kFrame = 4;
+      const float half = kItemIconSide / 2 - kFrame;
+      const engine::Vec2 low = icon->toWorld({-half, -half}), high = icon->toWorld({half, half});
+      const engine::Rect inner{low, engine::Size(high.x - low.x, high.y - low.y)};
+      EXPECT_TRUE(inner.contains(count->worldBounds())) << "the count of icon " << icon->getConfigId();
+    }
   }
   void picture(const std::string& name) {
     game.advance(0.6);

@@ -141,6 +141,7 @@ TEST_F(ImprovementJourneyEquipment, AWashKeepsTheLockedAttributeAndWaitsForTheCh
   game.tapAt(game.spotOn(*rows[1]));
   EXPECT_TRUE(rows[0]->getIsLocked());
   EXPECT_FALSE(rows[1]->getIsLocked());
+  expectCostCountsInsideTheirIcons();
   picture("equipment-wash-locked");
 
   const auto keptValue = [&] {
