@@ -11,6 +11,8 @@
 #include "client/model/battle/BattleReportShare.h"
 #include "client/model/card_bag/CardSales.h"
 #include "client/model/chat/Chat.h"
+#include "client/model/draw/CardFlashSale.h"
+#include "client/model/draw/Lottery.h"
 #include "client/model/draw/Mall.h"
 #include "client/model/enhance/Enhance.h"
 #include "client/model/enhance/EquipmentReinforce.h"
@@ -55,7 +57,7 @@ Models::Models() {
   make<Arena, EquipmentReinforce, Achievement, Guild, Chat, BattleReportShare>();
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();
   make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange, CardSales, ItemUse>();
-  make<BagPropsData>();
+  make<BagPropsData, Lottery, CardFlashSale>();
   make<LoginEntry, Intro, LoginNotices>();
 }
 
