@@ -49,6 +49,8 @@ public:
   // A free one-draw needs no gold. Nothing is sent, and no spinner shown, without the country's row.
   void drawOnce(int country);
   void drawTen(int country);
+  // From the ten-draw's result: without the gold check, which the server makes.
+  void drawTenAgain(int country) { send(country, 10, false); }
 
   bool lastWasTen() const { return _lastWasTen; }
   const LotteryResults& results() const { return _results; }
