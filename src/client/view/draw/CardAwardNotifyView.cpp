@@ -16,7 +16,8 @@ namespace client {
 using namespace engine;
 namespace {
 
-constexpr int kHeadClickPriority = -500;
+// With the screen's buttons, so that the pool previews opened over the hall keep it from taps.
+constexpr int kHeadClickPriority = -200;
 constexpr int kHeadZ = 12;
 constexpr float kHeadDrop = 10;
 constexpr float kHeadScale = 0.7f;

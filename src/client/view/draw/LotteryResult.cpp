@@ -5,6 +5,7 @@
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/manager/ResManager.h"
+#include "client/model/Prompts.h"
 #include "client/model/draw/Lottery.h"
 #include "client/model/item/Reward.h"
 #include "client/view/component/card/CardHeadView.h"
@@ -28,6 +29,7 @@ using namespace engine;
 namespace {
 
 constexpr int kTransitionPriority = -1500;
+constexpr int kBesideCardPriority = -1132;
 constexpr int kGetCardPriority = -1130;
 constexpr int kTenButtonPriority = -1129;
 constexpr int kTenLayerPriority = -1128;
@@ -129,6 +131,19 @@ void LotteryResult::showCard(int configId) {
   auto card = make<OrbitCard>(configId);
   card->show(*cardNode);
   _card = card.get();
+  // A touch beside the card closes the show and ends there, before anything under it hears it.
+  listenToTouches(*this, {.priority = kBesideCardPriority,
+                          .swallows = true,
+                          .began =
+                              [this](const Touch& touch) {
+                                const Node* shown = _card.get();
+                                return !shown || !shown->isVisible() || !isHit(*shown, touch.location);
+                              },
+                          .ended =
+                              [](const Touch&) {
+                                runningScene().getPopupNode().removeAllChildren();
+                                prompts().runGuideStep();
+                              }});
 
   if (_options.guarantee) {
     _guaranteePicture = cardNode->add<Sprite>("#draw_flash_zaichou.png");

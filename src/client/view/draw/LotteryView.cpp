@@ -42,6 +42,7 @@ constexpr int kButtonPriority = -200;
 constexpr int kHelpBox = 1018;
 constexpr int kHelpZ = 1000;
 constexpr int kFreeMarkTag = 8101;
+constexpr float kFreeMarkTop = 270;
 constexpr float kClipInset = 10;
 constexpr double kSlideSeconds = 0.3;
 constexpr double kGuideLockSeconds = 0.5;
@@ -277,7 +278,7 @@ NodePtr LotteryView::getFreeFontMarkNode() const {
   auto* text = bar->add<Label>(_tr("lottery_free"), 24);
   text->setColor(kFreeGreen);
   text->setPosition(bar->size().center());
-  bar->setPosition({bar->size().width / 2 + 8, bar->size().height / 2 + 8});
+  bar->setPosition({bar->size().width / 2 + 8, kFreeMarkTop});
   return bar;
 }
 

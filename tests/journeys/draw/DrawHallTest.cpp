@@ -1,0 +1,132 @@
+#include "client/framework/Localization.h"
+#include "client/model/draw/Lottery.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/player/Player.h"
+#include "client/view/draw/LotteryResult.h"
+#include "client/view/draw/LotteryView.h"
+#include "journeys/draw/DrawJourney.h"
+
+namespace client {
+namespace {
+
+using Side = Lottery::Side;
+
+class ShopJourneyDrawHall : public DrawJourney {};
+
+TEST_F(ShopJourneyDrawHall, AFreeDrawOpensTheChestFlipsTheCardAndStartsTheCountdown) {
+  openHall();
+  picture("hall");
+  EXPECT_LE(Lottery::secondsToFree(Side::item), 0);
+  openSide("right");
+  EXPECT_EQ(game.textOf("freshTime"), _tr("lottery_cur_free"));
+  picture("hall_item_page");
+
+  const int cards = serverCards();
+  const int64_t bags = package().getPropsNumByConfigId(kDrawBag);
+  game.tap("rightOneBtn");
+  waitForReply();
+  game.advance(0.6);
+  picture("single_chest");
+  game.advance(1.6);
+  picture("single_card");
+  EXPECT_GT(Lottery::secondsToFree(Side::item), 0) << "the free draw is used";
+  EXPECT_EQ(package().getPropsNumByConfigId(kDrawBag), bags) << "a free draw costs nothing";
+  EXPECT_GE(serverCards() + int(lottery().results().chips.size()), cards + 1);
+
+  game.tapAt({40, 60});
+  game.advance(1.2);
+  EXPECT_FALSE(game.find<LotteryResult>());
+  EXPECT_NE(game.textOf("freshTime"), _tr("lottery_cur_free")) << "counts down from the full interval";
+  picture("hall_countdown");
+  EXPECT_FALSE(lottery().isLocked());
+}
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+class ShopJourneyDrawTen : public DrawJourney {};
+
+TEST_F(ShopJourneyDrawTen, MissingBagsAreBoughtWithGoldDuplicatesBecomeChipsAndTenMoreCanBeDrawn) {
+  openHall(withDrawBags(3));
+  openSide("right");
+  const int64_t gold = serverGold();
+  game.tap("rightTenBtn");
+  game.advance(0.5);
+  const int64_t price = 6 * 200;
+  EXPECT_TRUE(game.showsText(_tr("Need to boot%s{count}%{count}", {{"count", 6}, {"price", price}})));
+  picture("ten_buy_offer");
+  game.tapText(_tr("ok"));
+  waitForReply();
+  game.advance(1.4);
+  picture("ten_chest");
+  game.advance(1.4);
+  EXPECT_EQ(serverGold(), gold - price) << "each missing bag costs row 1's price";
+  EXPECT_EQ(package().getPropsNumByConfigId(kDrawBag), 0);
+  const auto& results = lottery().results();
+  EXPECT_EQ(results.cards.size() + results.chips.size(), 10u);
+  EXPECT_FALSE(results.chips.empty()) << "the veteran owns some of the pool's generals";
+  EXPECT_TRUE(game.shows("lblGainChipsTip"));
+  game.advance(2.3);
+  picture("ten_result");
+
+  game.tap("zaichou10ciBtn");
+  game.advance(0.5);
+  EXPECT_FALSE(game.shows("zaichou10ciBtn"));
+  EXPECT_TRUE(game.showsText(_tr("Need to boot%s{count}%{count}", {{"count", 9}, {"price", 9 * 200}})));
+  game.tapText(_tr("ok"));
+  waitForReply();
+  game.advance(5);
+  EXPECT_EQ(serverGold(), gold - price - 9 * 200);
+  game.tap("confirmBtn");
+  game.advance(0.5);
+  EXPECT_FALSE(game.find<LotteryResult>());
+}
+
+TEST_F(ShopJourneyDrawTen, ADrawWhoseHallWasLeftStillBringsItsCardsInOnce) {
+  openHall();
+  openSide("left");
+  const int64_t loyalty = player().getLoyalty();
+  game.tap("leftTenBtn");
+  game.back();
+  waitForReply();
+  game.advance(1);
+  EXPECT_FALSE(game.find<LotteryView>());
+  EXPECT_EQ(player().getLoyalty(), loyalty - Lottery::tenCost(Side::loyalty));
+  EXPECT_EQ(player().getLoyalty(), game.serverPlayer().common().loyalty());
+  EXPECT_EQ(int(package().getAllCards().size()), serverCards());
+  EXPECT_FALSE(lottery().isLocked());
+}
+
+class ShopJourneyDrawPool : public DrawJourney {};
+
+TEST_F(ShopJourneyDrawPool, TheLoyaltyTenDrawShowsSilverAndThePoolPreviewListsGeneralsByCountry) {
+  openHall();
+  picture("ticker");
+  EXPECT_FALSE(gameData().drawTicker().getDraws().empty());
+  openSide("left");
+  game.tap("leftTenBtn");
+  waitForReply();
+  game.advance(5);
+  EXPECT_TRUE(game.shows("confirmBtn"));
+  picture("ten_loyalty_result");
+  game.tap("confirmBtn");
+  game.advance(0.5);
+  EXPECT_GT(gameData().drawTicker().getKey(), 0);
+
+  game.tap("leftDropBtn");
+  game.advance(0.6);
+  game.tap("rightPreviewBtn");
+  game.advance(0.6);
+  picture("pool_preview");
+  game.tap("draw_pool_tab2");
+  game.advance(0.3);
+  picture("pool_preview_shu");
+  game.tap("draw_pool_tab3");
+  game.advance(0.3);
+  EXPECT_TRUE(game.showsText("周瑜")) << "a five-star general of Wu in the item pool";
+}
+
+}  // namespace
+}  // namespace client
