@@ -62,6 +62,8 @@ protected:
             },
             [] { navigator().go(route::Bag{}); },
             [] { navigator().go(route::Collection{}); },
+            [] { navigator().go(route::Lottery{}); },
+            [] { navigator().go(route::FlashSale{}); },
             [] { navigator().go(route::Home{}); }};
   }
 

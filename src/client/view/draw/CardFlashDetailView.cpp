@@ -24,6 +24,9 @@ namespace client {
 using namespace engine;
 namespace {
 
+// Where the number stands in the guarantee strip, between its words.
+constexpr float kNumberX = 132;
+
 constexpr char kSheet[] = "draw/draw.plist";
 constexpr char kBackground[] = "draw/draw_flash_bg.png";
 constexpr double kTurnSeconds = 2.5, kMoveSeconds = 0.25, kBobSeconds = 1.5;
@@ -56,8 +59,9 @@ CardFlashDetailView::CardFlashDetailView(std::vector<int> configIds)
   setTitleTextureName("#draw_flash_title.png");
   setHelpEnabled(false);
   setTabControlEnabled(false);
-  auto* background = getNodeContainer().add<Sprite>(kBackground);
-  background->setPosition(getNodeContainer().size().center());
+  // Behind the screen's own parts, which lie in the list container.
+  auto* background = getListContainer().addChild(make<Sprite>(kBackground), -1);
+  background->setPosition({getCanvasContentSize().width / 2, getCanvasContentSize().height / 2});
   if (const auto* first = _configIds.empty() ? nullptr : AllConfig::unit().find(_configIds.front()))
     _country = first->country1();
   _prices = CardFlashSale::pricesOf(_country);
@@ -162,7 +166,8 @@ void CardFlashDetailView::updateView() {
   const int left_draws = CardFlashSale::drawsToGuarantee(_prices.guarantee);
   if (left_draws > 0) {
     const int shown = std::min(left_draws, kMostNumbered);
-    _tipBg->add<Sprite>(fmt::format("#draw_flash_num_{}.png", shown))->setPosition(_tipBg->size().center());
+    _tipBg->add<Sprite>(fmt::format("#draw_flash_num_{}.png", shown))
+        ->setPosition({kNumberX, _tipBg->size().height / 2});
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr char kSheet[] = "draw/draw.plist";
 constexpr char kBackground[] = "draw/draw_flash_bg.png";
 constexpr int kCountries = 4;
-constexpr float kGap = 12;
+constexpr float kGap = 8;
 
 }  // namespace
 
@@ -21,8 +21,9 @@ CardFlashSaleView::CardFlashSaleView() : ViewWithEave("CardFlashSaleView") {
   setTitleTextureName("#draw_flash_title.png");
   setHelpEnabled(false);
   setTabControlEnabled(false);
-  auto* background = getNodeContainer().add<Sprite>(kBackground);
-  background->setPosition(getNodeContainer().size().center());
+  // Behind the screen's own parts, which lie in the list container.
+  auto* background = getListContainer().addChild(make<Sprite>(kBackground), -1);
+  background->setPosition({getCanvasContentSize().width / 2, getCanvasContentSize().height / 2});
 
   const Size canvas = getCanvasContentSize();
   const int weekday = CardFlashSale::weekday();

@@ -28,6 +28,9 @@ namespace client {
 using namespace engine;
 namespace {
 
+// Where the number stands in the guarantee strip, between its words.
+constexpr float kNumberX = 132;
+
 constexpr int kTransitionPriority = -1500;
 constexpr int kBesideCardPriority = -1132;
 constexpr int kGetCardPriority = -1130;
@@ -149,7 +152,7 @@ void LotteryResult::showCard(int configId) {
     _guaranteePicture = cardNode->add<Sprite>("#draw_flash_zaichou.png");
     _guaranteePicture->setPosition({0, -kGuaranteeBelow});
     auto* number = _guaranteePicture->add<Sprite>(fmt::format("#draw_flash_num_{}.png", *_options.guarantee));
-    number->setPosition(_guaranteePicture->size().center());
+    number->setPosition({kNumberX, _guaranteePicture->size().height / 2});
   }
   if (_results.cards.empty()) {
     if (_guaranteePicture) {
@@ -249,7 +252,6 @@ void LotteryResult::fillSlot(Node& slot, const LotteryResults::DrawnCard& card) 
   head->setLvVisible(false);
   head->enableClick(true);
   head->setHeadClickPriority(kTenButtonPriority);
-  head->setPosition(-head->size().center());
   if (_options.showsGrades) showGrades(*head, card.configId);
   slot.addChild(head);
 }
