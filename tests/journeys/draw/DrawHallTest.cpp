@@ -2,6 +2,8 @@
 #include "client/model/draw/Lottery.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
+#include "client/view/component/card/CardHeadView.h"
+#include "client/view/draw/CardAwardNotifyView.h"
 #include "client/view/draw/LotteryResult.h"
 #include "client/view/draw/LotteryView.h"
 #include "journeys/draw/DrawJourney.h"
@@ -126,6 +128,32 @@ TEST_F(ShopJourneyDrawPool, TheLoyaltyTenDrawShowsSilverAndThePoolPreviewListsGe
   game.tap("draw_pool_tab3");
   game.advance(0.3);
   EXPECT_TRUE(game.showsText("周瑜")) << "a five-star general of Wu in the item pool";
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+class ShopJourneyDrawTicker : public DrawJourney {};
+
+// The server names the general; one the tables do not know shows its draw without a head or stars.
+TEST_F(ShopJourneyDrawTicker, ARowOfAnUnknownGeneralShowsTheNameAndTimeAlone) {
+  openHall();
+  auto row = engine::make<CardAwardNotifyView>();
+  row->initData({19999901, "某人", "2026/03/02/ 10:00:00"},
+                CardAwardNotifyView::Entry{12050201, "他人", "昨天"});
+  game.node("LotteryView").addChild(row);
+  game.advance(0.1);
+  EXPECT_TRUE(game.showsText("某人" + _tr("reward_font")));
+  EXPECT_TRUE(game.showsText("2026/03/02/ 10:00:00"));
+  const auto heads = [](const engine::Node& node, const auto& self) -> int {
+    int count = dynamic_cast<const CardHeadView*>(&node) != nullptr;
+    for (const auto& child : node.children()) count += self(*child, self);
+    return count;
+  };
+  EXPECT_EQ(heads(*row, heads), 1) << "only the known general has a head";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "client/model/draw/CardFlashSale.h"
 #include "client/model/player/Player.h"
 #include "client/view/draw/CardFlashDetailView.h"
+#include "client/view/draw/CardFlashSaleItem.h"
 #include "client/view/draw/CardFlashSalePreview.h"
 #include "client/view/draw/CardFlashSaleView.h"
 #include "client/view/draw/LotteryResult.h"
@@ -52,15 +53,35 @@ TEST_F(ShopJourneyDrawFlashSale, ACountryDrawsFreeThenTenAndCountsDownToItsStar)
   ASSERT_TRUE(game.find<CardFlashSalePreview>());
   EXPECT_EQ(game.find<CardFlashSalePreview>()->shownCountry(), 2);
   picture("flash_week_preview");
+
+  game.tap("closeBtn");
+  game.advance(0.5);
+  game.tap("btnBack");
+  game.waitFor("CardFlashSaleView", 2);
+  game.tap("btnBack");
+  game.waitFor("LotteryView", 2);
 }
 
-TEST_F(ShopJourneyDrawFlashSale, TheHallOpensTheWeeklyPreviewOnTheFirstCountryAndBackLeadsHome) {
+TEST_F(ShopJourneyDrawFlashSale, TheHallOpensTheWeeklyPreviewOnTheFirstCountry) {
   openHall();
   game.tap("flashSalePreviewBtn");
   game.advance(0.6);
   ASSERT_TRUE(game.find<CardFlashSalePreview>());
   EXPECT_EQ(game.find<CardFlashSalePreview>()->shownCountry(), 1);
   picture("hall_week_preview");
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+// Names of one, two, three and four bytes a character stand one character to a line.
+TEST(ShopJourneyDrawNames, AVerticalNameBreaksAfterEveryWholeCharacter) {
+  EXPECT_EQ(CardFlashSaleItem::verticalName("关羽"), "关\n羽");
+  EXPECT_EQ(CardFlashSaleItem::verticalName("A\xC3\xA9\xF0\x9F\x90\x89"), "A\n\xC3\xA9\n\xF0\x9F\x90\x89");
+  EXPECT_EQ(CardFlashSaleItem::verticalName(""), "");
 }
 
 }  // namespace
