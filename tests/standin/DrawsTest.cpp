@@ -184,3 +184,35 @@ TEST_F(StandinDraws, TheTickerAnswersANewKeyWithItsListAndTheLatestWithout) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StandinDraws, GoldPaidForDrawsCountsTowardsARunningRebateOfTheirSize) {
+  client.edit([this](standin::Player& player) {
+    for (const int id : {1002, 1003}) {
+      auto& record = *player.state().mutable_rebate()->add_list();
+      record.set_rebate_id(id);
+      record.set_rebate_end_time(host.now() + 86400);
+    }
+  });
+  const auto rebate = [this](int id) {
+    for (const auto& record : player().state().rebate().list())
+      if (record.rebate_id() == id) return record;
+    return proto::DrawCardRebate{};
+  };
+  const auto draw = [this](int row) {
+    return client.ask<proto::GreatDrawCardC2S, GreatReply>(fmt::format("configId: {} free: 0", row)).error();
+  };
+  const int64_t once = AllConfig::greatbonus().at(kShuOnce).cost();
+  for (int time = 0; time < 4; ++time) ASSERT_EQ(draw(kShuOnce), GreatReply::NO_ERROR_CODE);
+  EXPECT_EQ(rebate(1002).current_draw_count(), 3) << "the offer counts three one-draws";
+  EXPECT_EQ(rebate(1002).rebate_tem_money(), 3 * once);
+  EXPECT_EQ(rebate(1003).current_draw_count(), 0);
+
+  setBags(0);
+  ASSERT_EQ((client.ask<proto::QuickDrawCardUseItem, QuickReply>("config_id: 2 cell_id: 3007").state()),
+            QuickReply::Ok);
+  EXPECT_EQ(rebate(1003).rebate_tem_money(), 9 * 200);
+}
+
+}  // namespace

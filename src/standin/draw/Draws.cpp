@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/activity.pb.h"
 #include "config/card.pb.h"
 #include "config/draw.pb.h"
 #include "config/item.pb.h"
@@ -22,6 +23,7 @@ using schema::InitData;
 
 constexpr int kOneDraw = 1, kTenDraws = 2;
 constexpr int kCollectionStore = 3;
+constexpr int kOneDrawRebate = 1002, kTenDrawRebate = 1003;
 constexpr int kCardKind = 8;
 constexpr int kLuckyTopRank = 3;  // Top grade 4 and above makes the ticker.
 constexpr int kTickerLength = 12;
@@ -64,6 +66,21 @@ bool ownsGeneral(Player& player, int root) {
     const auto* unit = AllConfig::unit().find(card.config_id());
     return unit && unit->unit_root() == root;
   });
+}
+
+// Gold paid for a draw counts towards a running rebate offer of its size, for as many draws as the offer
+// counts; it waits as the pending amount.
+void countTowardsRebate(Player& player, bool isTen, int64_t gold, int64_t now) {
+  if (gold <= 0) return;
+  const int id = isTen ? kTenDrawRebate : kOneDrawRebate;
+  for (auto& record : *player.state().mutable_rebate()->mutable_list()) {
+    if (record.rebate_id() != id || record.rebate_end_time() <= now) continue;
+    const auto* offer = AllConfig::activity_rebate().find(id);
+    if (!offer || record.current_draw_count() >= offer->rebate_once_count()) return;
+    record.set_current_draw_count(record.current_draw_count() + 1);
+    record.set_rebate_tem_money(record.rebate_tem_money() + gold);
+    return;
+  }
 }
 
 }  // namespace
@@ -210,6 +227,7 @@ void Draws::quick(Request& request, const proto::QuickDrawCardUseItem& message) 
   if (!player.treasury().spend(costs)) return request.reply(answer<QuickReply>(QuickReply::NotEnoughMoney));
 
   const int count = drawsOf(message.config_id());
+  countTowardsRebate(player, count > 1, price, now());
   const auto units = give(player, roll(player, row->drop_data(), count));
   auto& statics = *player.common().mutable_statics();
   statics.set_item_total_draw_times(statics.item_total_draw_times() + count);
@@ -257,6 +275,8 @@ void Draws::great(Request& request, const proto::GreatDrawCardC2S& message) {
       return reply(GreatReply::NOT_FREE);
   } else if (!player.treasury().spend(Reward::gold(row->cost()))) {
     return reply(GreatReply::NOT_ENOUGH_MONEY);
+  } else {
+    countTowardsRebate(player, row->drop_count() > 1, row->cost(), now());
   }
   if (isFree) player.state().set_last_free_great_draw_time(now());
 
