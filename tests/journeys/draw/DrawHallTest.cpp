@@ -158,3 +158,40 @@ TEST_F(ShopJourneyDrawTicker, ARowOfAnUnknownGeneralShowsTheNameAndTimeAlone) {
 
 }  // namespace
 }  // namespace client
+
+namespace client {
+namespace {
+
+class ShopJourneyDrawChecks : public DrawJourney {};
+
+TEST_F(ShopJourneyDrawChecks, ShortLoyaltyPointsToMiningAndAFullCardBagToRefiningWithNothingSent) {
+  openHall(players::veteran().with([](standin::Player& player) {
+    player.common().set_loyalty(899);
+    player.common().mutable_limit()->set_max_backup_card_bag_size(player.state().card().card_size());
+  }));
+  game.tap("btnHelp");
+  game.advance(0.5);
+  picture("help");
+  game.tapAt({320, 200});
+  game.advance(0.5);
+
+  openSide("left");
+  game.tap("leftTenBtn");
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(_tr("not_enough_loyalty")));
+  EXPECT_FALSE(runningScene().isLoading());
+  picture("not_enough_loyalty");
+  game.tapText(_tr("cancel"));
+  game.advance(0.5);
+  EXPECT_FALSE(lottery().isLocked());
+
+  game.tap("leftOneBtn");
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(_tr("card bag is full,clean up?"))) << "a free draw needs a place too";
+  picture("card_bag_full");
+  EXPECT_FALSE(runningScene().isLoading());
+  EXPECT_FALSE(lottery().isLocked());
+}
+
+}  // namespace
+}  // namespace client

@@ -252,8 +252,8 @@ void LotteryResult::fillSlot(Node& slot, const LotteryResults::DrawnCard& card) 
   head->setLvVisible(false);
   head->enableClick(true);
   head->setHeadClickPriority(kTenButtonPriority);
-  if (_options.showsGrades) showGrades(*head, card.configId);
   slot.addChild(head);
+  if (_options.showsGrades) showGrades(slot, card.configId);
 }
 
 void LotteryResult::fillSlot(Node& slot, const LotteryResults::Chip& chip) const {
@@ -262,14 +262,13 @@ void LotteryResult::fillSlot(Node& slot, const LotteryResults::Chip& chip) const
 }
 
 // Full stars up to the card's grade, empty ones of its grade up to its top grade, and a glow for the best.
-void LotteryResult::showGrades(Node& head, int configId) const {
-  if (Node* old = head.childByTag(kStarsTag)) old->removeFromParent();
+void LotteryResult::showGrades(Node& slot, int configId) const {
+  if (Node* old = slot.childByTag(kStarsTag)) old->removeFromParent();
   const auto& unit = AllConfig::unit().at(configId);
   const int top = unit.card_max_rank() + 1, grade = unit.card_rank() + 1;
-  auto* stars = head.add<Node>();
+  auto* stars = slot.add<Node>();
   stars->setTag(kStarsTag);
-  stars->setPosition(
-      {head.size().width / 2 - (top - 1) * kStarGap / 2, -kStarsBelow + head.size().height / 2});
+  stars->setPosition({-(top - 1) * kStarGap / 2, -kStarsBelow});
   for (int star = 1; star <= top; ++star) {
     const Res picture = _res(star <= grade ? kFullStar : kFirstEmptyStar + grade - 1);
     if (!picture) continue;

@@ -46,7 +46,7 @@ private:
   void changeToChip();
   void fillSlot(engine::Node& slot, const LotteryResults::DrawnCard& card) const;
   void fillSlot(engine::Node& slot, const LotteryResults::Chip& chip) const;
-  void showGrades(engine::Node& head, int configId) const;
+  void showGrades(engine::Node& slot, int configId) const;
   void putBurst(engine::Node& openChest) const;
 
   void onDrawTenAgain();

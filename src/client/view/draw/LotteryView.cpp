@@ -127,7 +127,9 @@ void LotteryView::onExit() {
   ViewWithEave::onExit();
 }
 
-void LotteryView::onHelpHandler() { runningScene().addChild(make<HelpView>(), kHelpZ)->addHelpBox(kHelpBox); }
+void LotteryView::onHelpHandler() {
+  runningScene().addChild(make<HelpView>(), kHelpZ)->addHelpBox(kHelpBox, {}, true);
+}
 
 void LotteryView::updateLotteryFreeState(Side side) { page(side).isFree = getLeftTimeForFree(side) <= 0; }
 
