@@ -7,6 +7,7 @@
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
 #include "client/model/Routes.h"
+#include "client/model/guide/Guide.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
@@ -213,6 +214,8 @@ void Lottery::onFree(const Reply& reply, Kind kind) {
   if (kind == Kind::loyaltyOne) {
     player().setLastLoyaltyFreeDrawTime(now());
   } else {
+    // The guide's first draw is this one; its pointer goes once the draw is made.
+    Guide::Instance().removeGuideLayer();
     player().setLastItemFreeDrawTime(now());
   }
 }
