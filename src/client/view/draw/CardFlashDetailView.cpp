@@ -78,7 +78,7 @@ CardFlashDetailView::CardFlashDetailView(std::vector<int> configIds)
       .on("previewHandler",
           [this] {
             _playSnd(SFX_CLICK);
-            runningScene().addChildView(make<CardFlashSalePreview>(_country));
+            ModalPopup::open<CardFlashSalePreview>(_country);
           })
       .on("onceHandler",
           [this] {

@@ -15,6 +15,8 @@ namespace client {
 // tabs switch the country. A tap on a general opens its card.
 class CardFlashSalePreview : public ModalPopup {
 public:
+  // On the screen that opened it, which it leaves with.
+  static constexpr int kLayer = scene_z::kScreen;
   // 1 to 4; anything else starts on the first.
   explicit CardFlashSalePreview(int startCountry = 1);
 

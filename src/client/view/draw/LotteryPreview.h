@@ -21,6 +21,8 @@ class CollectionCard;
 // badge on those only that draw gives. A tap on one opens its card.
 class LotteryPreview : public ModalPopup {
 public:
+  // On the screen that opened it, which it leaves with.
+  static constexpr int kLayer = scene_z::kScreen;
   using Cards = std::vector<std::shared_ptr<CollectionCard>>;
   static constexpr int kLoyalty = 1, kItem = 2;
 

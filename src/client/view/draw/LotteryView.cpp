@@ -127,9 +127,7 @@ void LotteryView::onExit() {
   ViewWithEave::onExit();
 }
 
-void LotteryView::onHelpHandler() {
-  runningScene().addChild(make<HelpView>(), kHelpZ)->addHelpBox(kHelpBox, {}, true);
-}
+void LotteryView::onHelpHandler() { addChild(make<HelpView>(), kHelpZ)->addHelpBox(kHelpBox, {}, true); }
 
 void LotteryView::updateLotteryFreeState(Side side) { page(side).isFree = getLeftTimeForFree(side) <= 0; }
 
@@ -157,7 +155,7 @@ void LotteryView::drawLotteryComponentWithDirection(Side side) {
   preview->setTouchPriority(kButtonPriority);
   preview->tapped.connect(this, [type = look.previewType](Button&) {
     _playSnd(SFX_CLICK);
-    runningScene().addChildView(make<LotteryPreview>(type));
+    ModalPopup::open<LotteryPreview>(type);
   });
   picture->addChild(preview);
 
@@ -174,7 +172,7 @@ void LotteryView::drawLotteryComponentWithDirection(Side side) {
   }
   if (side == Side::item) {
     _registNewBirdComponent(kRightEnterGuide, enter.get());
-    _executeNewBird();
+    _executeNewBird(ControllerType::LOTTERY_CONTROLLER);
   }
 }
 
@@ -294,7 +292,7 @@ void LotteryView::slideIn(Side side) {
                                Page& slid = page(side);
                                slid.slider->setPosition({slid.slider->position().x, -kClipInset});
                                if (side != Side::item) return;
-                               if (_executeNewBird().isShown) {
+                               if (_executeNewBird(ControllerType::LOTTERY_CONTROLLER).isShown) {
                                  scheduleOnce(kGuideLockSeconds, [] { lottery().releaseLock(); });
                                } else {
                                  lottery().releaseLock();
@@ -372,7 +370,7 @@ void LotteryView::enterFlashSaleHandler() {
 
 void LotteryView::flashSalePreviewHandler() {
   _playSnd(SFX_CLICK);
-  runningScene().addChildView(make<CardFlashSalePreview>(1));
+  ModalPopup::open<CardFlashSalePreview>(1);
 }
 
 }  // namespace client
