@@ -17,6 +17,7 @@
 #include "standin/campaign/StageFights.h"
 #include "standin/campaign/StageTries.h"
 #include "standin/card_bag/Sales.h"
+#include "standin/draw/Draws.h"
 #include "standin/enhance/SkillUps.h"
 #include "standin/enhance/Surmounts.h"
 #include "standin/equipment/Dressing.h"
@@ -51,6 +52,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Notices>(game));
   features.push_back(std::make_unique<ItemUse>(game));
   features.push_back(std::make_unique<Sales>(game));
+  features.push_back(std::make_unique<Draws>(game));
   features.push_back(std::make_unique<Dressing>(game));
   features.push_back(std::make_unique<Smithy>(game));
   features.push_back(std::make_unique<ItemSale>(game));

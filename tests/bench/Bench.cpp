@@ -82,6 +82,8 @@ protected:
             [] { openOnDetail<CardLevelUpView>(); },
             [] { openOnDetail<CardSurmountView>(); },
             [] { navigator().go(route::Collection{}); },
+            [] { navigator().go(route::Lottery{}); },
+            [] { navigator().go(route::FlashSale{}); },
             [] { navigator().go(route::Home{}); }};
   }
 

@@ -12,6 +12,7 @@ GOODS = [
     (21701001, 2, {}),
     (21201001, 20, {"buy_daily_limit": 10}),
     (22401013, 50, {}),
+    (21101001, 200, {}),  # The draw hall buys missing draw items here.
 ]
 # From which purchase of the day to which, and the price.
 REFILL_PRICES = [(1, 2, 20), (3, 5, 40), (6, 10, 60), (11, 99, 100)]

@@ -11,6 +11,8 @@
 #include "client/model/battle/BattleReportShare.h"
 #include "client/model/card_bag/CardSales.h"
 #include "client/model/chat/Chat.h"
+#include "client/model/draw/CardFlashSale.h"
+#include "client/model/draw/Lottery.h"
 #include "client/model/draw/Mall.h"
 #include "client/model/enhance/Enhance.h"
 #include "client/model/enhance/EnhancePicks.h"
@@ -59,7 +61,7 @@ Models::Models() {
   make<Talent, Scenario, Quest, Shop, Mall, Pay, Bable, Friend, Mining, PvpRankMatch, Enhance>();
   make<AwardCode, AccountBinding, WechatShare, FestivalGift, AvatarChange, CardSales, ItemUse>();
   make<EnhanceSkillUp, EnhancePicks>();
-  make<BagPropsData>();
+  make<BagPropsData, Lottery, CardFlashSale>();
   make<Surmount>();
   make<LoginEntry, Intro, LoginNotices>();
 }

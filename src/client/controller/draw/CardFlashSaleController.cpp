@@ -1,0 +1,7 @@
+#include "client/controller/draw/CardFlashSaleController.h"
+
+namespace client {
+
+const ScreenDeclaration<CardFlashSaleController, route::FlashSale> kCardFlashSaleScreen;
+
+}  // namespace client
