@@ -2,6 +2,7 @@
 
 #include "PreparedBattle.h"
 #include "client/framework/Net.h"
+#include "client/model/formation/BattleFormation.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
@@ -147,6 +148,19 @@ TEST_F(BattleJourney, LeavingAtAnyMomentLeavesNothingBehind) {
     EXPECT_EQ(scheduler().timeScale(), 1);
     EXPECT_EQ(settings().CONFIG_DEFAULT_ANIM_DELAY_RATIO, 1);
   }
+}
+
+// The line-up list lets an empty saved slot become the line-up; a fight then has no card to send.
+TEST_F(BattleJourney, AFightWithAnEmptyLineUpAsksForCardsAndWaits) {
+  loginAs(players::veteran());
+  BattleFormation::Instance().setCurrentAttackBattleFormationIdx(proto::BATTLE_INDEX_NORMAL_3);
+  ASSERT_TRUE(package().getBattleCards().empty()) << "the veteran's third slot was expected empty";
+  game.prepareStage(1010051);
+  game.tap("btnStartBattle");
+  game.advance(0.3);
+  EXPECT_TRUE(game.showsText("请先选择上阵的武将"));
+  EXPECT_EQ(scheduler().timeScale(), 1);
+  EXPECT_TRUE(game.shows("btnStartBattle"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "Robustness.h"
 #include "client/model/Navigator.h"
 #include "client/model/Routes.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
 #include "standin/player/Player.h"
 
 namespace robustness {
@@ -42,7 +44,8 @@ TEST_F(Robustness, TheCampaignIsPlayedAtRandomOnABadLine) {
     game.editPlayer([](standin::Player& player) { player.daily().mutable_spirit()->set_current(100); });
     if (round % 3 == 0) {
       game.prepareStage(1010011);
-      if (dice.chance(0.5)) game.fightToTheEnd();
+      // Chance may have loaded an empty saved line-up, with which no fight starts.
+      if (dice.chance(0.5) && !client::package().getBattleCards().empty()) game.fightToTheEnd();
     } else if (round % 3 == 1) {
       client::navigator().go(client::route::Scenario{});
     } else {

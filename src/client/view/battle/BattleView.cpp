@@ -1,6 +1,7 @@
 #include "client/view/battle/BattleView.h"
 
 #include "client/controller/battle/BattleController.h"
+#include "client/framework/Localization.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Prompts.h"
 #include "client/model/battle/Battle.h"
@@ -93,6 +94,13 @@ BattleCardView* BattleView::getCardViewByCardPos(int cell) const { return _piece
 
 void BattleView::onStartBattle() {
   if (_preview && _preview->isDropping()) return;
+  // A line-up emptied on another screen leaves nothing to fight with: the server would refuse the fight, and
+  // the screen, its start button gone, would wait for nothing.
+  if (!_isLocalPlay && !_battle->getIsPlayingReview() && _battle->getSelfIsAttacker() &&
+      _pieces->attackers().empty()) {
+    prompts().toast(_tr("select_cards_to_battle_formation"));
+    return;
+  }
   endPlacing();
   if (_preview) _preview->close();
   Guide::Instance().removeGuideLayer();
