@@ -57,6 +57,7 @@ TEST_F(ImprovementJourneyLevelUp, HoldingAnItemChoosesFasterAndTheBarLapsToTheNe
   EXPECT_LT(chosen, chalice.getCount());
   game.hold(popup->cell(1), 0.6);
   EXPECT_EQ(popup->cell(1).getSelectedCount(), 0);
+  expectCountsInsideTheirIcons(*popup);
   picture("level-up-chosen");
 
   const int ales = package().getPropsNumByConfigId(kAle);
@@ -146,6 +147,10 @@ TEST_F(ImprovementJourneyLevelUp, AnExperienceItemOfTheBagFeedsTheCardThatThePre
   openBagExperience(kDukang);
   auto* popup = game.find<PopupUseExpPropView>();
   ASSERT_NE(popup, nullptr);
+  expectStarsClearOfTheBar(popup->cells());
+  // The scene's ticker would run over the frame's lower edge.
+  NoticeView& ticker = runningScene().getNoticeView();
+  EXPECT_EQ(ticker.opacity(), 0);
   picture("bag-experience");
 
   const auto grows = [](const CardExpInfoView* cell) {
@@ -186,6 +191,7 @@ TEST_F(ImprovementJourneyLevelUp, AnExperienceItemOfTheBagFeedsTheCardThatThePre
   game.tap("onCloseHandler");
   game.advance(0.3);
   EXPECT_EQ(game.find<PopupUseExpPropView>(), nullptr);
+  EXPECT_EQ(ticker.opacity(), 255) << "the ticker comes back with the bag";
 }
 
 // A recipe of coins alone absorbs nothing: the reveal follows the reply at once, and the button works again.
