@@ -15,12 +15,14 @@
 #include "client/view/component/card/ItemSprite.h"
 #include "client/view/component/controls/ProgressBarView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/component/tips/TipPic.h"
 #include "client/view/enhance/CardExpInfoView.h"
 #include "client/view/enhance/CardLevelUpView.h"
 #include "client/view/enhance/ExpItemAddView.h"
 #include "client/view/line_up/CardFormationDetailView.h"
 #include "client/view/notice/NoticeView.h"
 #include "config/skill.pb.h"
+#include "engine/widget/Button.h"
 #include "schema/AllConfig.h"
 #include "standin/player/Player.h"
 #include "support/journey/Journey.h"
@@ -133,6 +135,13 @@ protected:
         }
       }
     }
+  }
+  // Whether the detail's level-up button carries its hint.
+  bool showsLevelUpHint() {
+    for (const engine::NodePtr& part : game.node<engine::Button>("btnAddCardExp").children()) {
+      if (dynamic_cast<const TipPic*>(part.get())) return part->isVisible();
+    }
+    throw std::logic_error("the level-up button has no hint");
   }
   void picture(const std::string& name) {
     game.advance(0.6);

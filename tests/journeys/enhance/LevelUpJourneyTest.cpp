@@ -28,6 +28,7 @@ TEST_F(ImprovementJourneyLevelUp, HoldingAnItemChoosesFasterAndTheBarLapsToTheNe
   });
   const CardPtr card = detail().getCurrentShowCard();
   const int levelBefore = card->getLevel();
+  EXPECT_TRUE(showsLevelUpHint());
   game.tap("btnAddCardExp");
   auto* popup = game.find<CardLevelUpView>();
   ASSERT_NE(popup, nullptr);
@@ -81,6 +82,7 @@ TEST_F(ImprovementJourneyLevelUp, HoldingAnItemChoosesFasterAndTheBarLapsToTheNe
   EXPECT_EQ(game.find<CardLevelUpView>(), nullptr);
   EXPECT_GT(cap, levelBefore);
   EXPECT_EQ(game.node<engine::BitmapLabel>("levelLabel").text(), std::to_string(cap));
+  EXPECT_FALSE(showsLevelUpHint()) << "a card at the player's level cannot level up";
   picture("level-up-closed");
 }
 
