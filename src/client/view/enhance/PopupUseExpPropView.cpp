@@ -84,6 +84,8 @@ void PopupUseExpPropView::onEnter() {
 }
 
 void PopupUseExpPropView::onExit() {
+  // A press held while the popup closes grows no further.
+  _repeater.cancel();
   if (Node* ticker = _ticker.get()) ticker->setOpacity(255);
   _ticker = {};
   ModalPopup::onExit();
