@@ -214,6 +214,8 @@ TEST_F(ImprovementJourneyLevelUp, ACoinOnlySurmountRevealsAtOnceAndLeavesThePopu
   waitForReply();
   EXPECT_EQ(card->getConfigId(), target);
   EXPECT_TRUE(popup->isRevealShown()) << "no absorb to wait for";
+  game.tapAt({320, 60});
+  EXPECT_EQ(game.find<CardSurmountView>(), popup) << "a tap beside the panel waits for the reveal";
   game.waitUntil([popup] { return !popup->isBusy(); }, 5, "the pop of the reveal");
   game.advance(1.2);
   game.tapAt({320, 60});
