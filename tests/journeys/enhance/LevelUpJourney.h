@@ -11,10 +11,18 @@
 #include "client/model/item/Props.h"
 #include "client/model/player/Player.h"
 #include "client/view/bag/BagView.h"
+#include "client/view/component/card/DropItemView.h"
+#include "client/view/component/card/ItemSprite.h"
+#include "client/view/component/controls/ProgressBarView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/component/tips/TipPic.h"
+#include "client/view/enhance/CardExpInfoView.h"
+#include "client/view/enhance/CardLevelUpView.h"
+#include "client/view/enhance/ExpItemAddView.h"
 #include "client/view/line_up/CardFormationDetailView.h"
 #include "client/view/notice/NoticeView.h"
 #include "config/skill.pb.h"
+#include "engine/widget/Button.h"
 #include "schema/AllConfig.h"
 #include "standin/player/Player.h"
 #include "support/journey/Journey.h"
@@ -100,6 +108,40 @@ protected:
   void waitForReply() {
     game.waitUntil([] { return !runningScene().isLoading(); }, 2, "the reply");
     game.advance(0.1);
+  }
+  // The level-up cells stand close, the last near the area's edge: a count written to an icon's very edge
+  // is cut there.
+  static void expectCountsInsideTheirIcons(const CardLevelUpView& popup) {
+    for (size_t index = 0; index < CardLevelUpView::kExpItems.size(); ++index) {
+      const DropItemView& icon = popup.cell(index).icon();
+      const engine::Node* count = icon.childByTag(kItemCountTag);
+      if (!count) continue;
+      constexpr float kFrame = 4;
+      const float half = kItemIconSide / 2 - kFrame;
+      const engine::Vec2 low = icon.toWorld({-half, -half}), high = icon.toWorld({half, half});
+      const engine::Rect inner{low, engine::Size(high.x - low.x, high.y - low.y)};
+      EXPECT_TRUE(inner.contains(count->worldBounds())) << "the count of item " << icon.getConfigId();
+    }
+  }
+  // The stars of a card of the experience popup sit between its head and its bar, clear of the bar.
+  static void expectStarsClearOfTheBar(const std::vector<CardExpInfoView*>& cells) {
+    ASSERT_FALSE(cells.empty());
+    for (const CardExpInfoView* cell : cells) {
+      // The bar draws its track and fills as its parts.
+      for (const engine::NodePtr& part : cell->bar().children()) {
+        for (const engine::Node* star : cell->stars()) {
+          EXPECT_FALSE(star->worldBounds().intersects(part->worldBounds()))
+              << "a star of card " << cell->getCard()->getId();
+        }
+      }
+    }
+  }
+  // Whether the detail's level-up button carries its hint.
+  bool showsLevelUpHint() {
+    for (const engine::NodePtr& part : game.node<engine::Button>("btnAddCardExp").children()) {
+      if (dynamic_cast<const TipPic*>(part.get())) return part->isVisible();
+    }
+    throw std::logic_error("the level-up button has no hint");
   }
   void picture(const std::string& name) {
     game.advance(0.6);

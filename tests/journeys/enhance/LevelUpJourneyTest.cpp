@@ -28,6 +28,7 @@ TEST_F(ImprovementJourneyLevelUp, HoldingAnItemChoosesFasterAndTheBarLapsToTheNe
   });
   const CardPtr card = detail().getCurrentShowCard();
   const int levelBefore = card->getLevel();
+  EXPECT_TRUE(showsLevelUpHint());
   game.tap("btnAddCardExp");
   auto* popup = game.find<CardLevelUpView>();
   ASSERT_NE(popup, nullptr);
@@ -57,6 +58,7 @@ TEST_F(ImprovementJourneyLevelUp, HoldingAnItemChoosesFasterAndTheBarLapsToTheNe
   EXPECT_LT(chosen, chalice.getCount());
   game.hold(popup->cell(1), 0.6);
   EXPECT_EQ(popup->cell(1).getSelectedCount(), 0);
+  expectCountsInsideTheirIcons(*popup);
   picture("level-up-chosen");
 
   const int ales = package().getPropsNumByConfigId(kAle);
@@ -80,6 +82,7 @@ TEST_F(ImprovementJourneyLevelUp, HoldingAnItemChoosesFasterAndTheBarLapsToTheNe
   EXPECT_EQ(game.find<CardLevelUpView>(), nullptr);
   EXPECT_GT(cap, levelBefore);
   EXPECT_EQ(game.node<engine::BitmapLabel>("levelLabel").text(), std::to_string(cap));
+  EXPECT_FALSE(showsLevelUpHint()) << "a card at the player's level cannot level up";
   picture("level-up-closed");
 }
 
@@ -146,6 +149,10 @@ TEST_F(ImprovementJourneyLevelUp, AnExperienceItemOfTheBagFeedsTheCardThatThePre
   openBagExperience(kDukang);
   auto* popup = game.find<PopupUseExpPropView>();
   ASSERT_NE(popup, nullptr);
+  expectStarsClearOfTheBar(popup->cells());
+  // The scene's ticker would run over the frame's lower edge.
+  NoticeView& ticker = runningScene().getNoticeView();
+  EXPECT_EQ(ticker.opacity(), 0);
   picture("bag-experience");
 
   const auto grows = [](const CardExpInfoView* cell) {
@@ -186,6 +193,7 @@ TEST_F(ImprovementJourneyLevelUp, AnExperienceItemOfTheBagFeedsTheCardThatThePre
   game.tap("onCloseHandler");
   game.advance(0.3);
   EXPECT_EQ(game.find<PopupUseExpPropView>(), nullptr);
+  EXPECT_EQ(ticker.opacity(), 255) << "the ticker comes back with the bag";
 }
 
 // A recipe of coins alone absorbs nothing: the reveal follows the reply at once, and the button works again.
@@ -206,6 +214,8 @@ TEST_F(ImprovementJourneyLevelUp, ACoinOnlySurmountRevealsAtOnceAndLeavesThePopu
   waitForReply();
   EXPECT_EQ(card->getConfigId(), target);
   EXPECT_TRUE(popup->isRevealShown()) << "no absorb to wait for";
+  game.tapAt({320, 60});
+  EXPECT_EQ(game.find<CardSurmountView>(), popup) << "a tap beside the panel waits for the reveal";
   game.waitUntil([popup] { return !popup->isBusy(); }, 5, "the pop of the reveal");
   game.advance(1.2);
   game.tapAt({320, 60});

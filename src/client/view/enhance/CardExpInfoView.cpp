@@ -77,6 +77,7 @@ void CardExpInfoView::buildStars() {
   for (int star = 0; star < stars; ++star) {
     auto* sprite = add<Sprite>(star < _card->getGrade() ? lit : grey);
     sprite->setPosition({first + step * float(star), size().height / 2 - kStarsBelow});
+    _stars.push_back(sprite);
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "client/model/item/ItemLists.h"
 #include "client/view/component/BaseView.h"
 
@@ -26,6 +28,8 @@ public:
   const CardPtr& getCard() const { return _card; }
   bool getIsPlayingAnim() const { return _isPlaying; }
   const std::string& getCountString() const;
+  const std::vector<engine::Node*>& stars() const { return _stars; }
+  ProgressBarView& bar() const { return *_bar; }
 
 protected:
   void onExit() override;
@@ -43,6 +47,7 @@ private:
   ProgressBarView* _bar = nullptr;
   engine::BitmapLabel* _count = nullptr;
   engine::Node* _highlight = nullptr;
+  std::vector<engine::Node*> _stars;
 };
 
 }  // namespace client

@@ -317,9 +317,10 @@ void CardSurmountView::startAnimation() {
     if (Node* node = absorb.showIn(*this, place, 1)) _absorbs.push_back(node);
     length = std::max(length, absorb.duration);
   }
+  // The reveal is guarded as it is after an absorb, so that a tap beside the panel does not close it halfway.
+  raiseMask();
   // Nothing to absorb, for a recipe of coins alone: the reveal follows at once.
   if (_absorbs.empty()) return reveal();
-  raiseMask();
   scheduleOnce(length, [this](double) { endAbsorb(); });
 }
 

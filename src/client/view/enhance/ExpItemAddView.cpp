@@ -58,6 +58,10 @@ void ExpItemAddView::setCount(int count) {
   showCount();
 }
 
-void ExpItemAddView::showCount() { _icon->setCount(std::max(_count - _selected, 0)); }
+// The cells stand close to each other and the last close to the area's edge: the count keeps inside its icon.
+void ExpItemAddView::showCount() {
+  _icon->setCount(std::max(_count - _selected, 0));
+  _icon->keepCountInside();
+}
 
 }  // namespace client

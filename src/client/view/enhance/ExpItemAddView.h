@@ -29,6 +29,7 @@ public:
   int getCount() const { return _count; }
   void setCount(int count);
   engine::Button& minusButton() const { return *_minus; }
+  DropItemView& icon() const { return *_icon; }
 
 private:
   void showCount();

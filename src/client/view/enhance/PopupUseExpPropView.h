@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Callback.h"
+#include "base/Weak.h"
 #include "client/model/item/ItemLists.h"
 #include "client/view/component/popup/ModalPopup.h"
 #include "engine/core/Scheduler.h"
@@ -44,6 +45,7 @@ public:
 
 protected:
   void onEnter() override;
+  void onExit() override;
 
 private:
   void showCards(CardList cards);
@@ -69,6 +71,7 @@ private:
   base::Callback<void()> _closeCallback;
 
   engine::Node* _board = nullptr;
+  base::Weak<engine::Node> _ticker;
   engine::Node* _cardArea = nullptr;
   engine::Button* _lineUpTab = nullptr;
   engine::Button* _idleTab = nullptr;

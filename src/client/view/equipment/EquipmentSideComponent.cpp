@@ -16,7 +16,6 @@
 #include "client/model/player/Player.h"
 #include "client/view/component/TextColors.h"
 #include "client/view/component/card/DropItemView.h"
-#include "client/view/component/card/ItemSprite.h"
 #include "client/view/equipment/EquipLockItem.h"
 #include "client/view/equipment/EquipmentReplaceItem.h"
 #include "config/card.pb.h"
@@ -41,8 +40,6 @@ constexpr float kRichWidth = 200;
 constexpr float kLockRowGap = 3;
 constexpr float kResultDrop = 55;
 constexpr Vec2 kWashRowsPlace{145, 180};
-// Cost icons stand edge to edge: a count written to an icon's very edge would run into its neighbour.
-constexpr float kCountInset = 9;
 
 enum GuideComponent {
   kGuideCheckBox = 124101,
@@ -77,15 +74,6 @@ std::vector<AttributeEntry> randomAttributes(const Equipment& piece) {
     if (entry.genType != AttributeEntry::Origin::Base) found.push_back(std::move(entry));
   }
   return found;
-}
-
-// The count stays inside the icon's frame, made smaller when it is too long for it.
-void keepCountInside(DropItemView& icon) {
-  Node* count = icon.childByTag(kItemCountTag);
-  if (!count) return;
-  count->setPositionX(kItemIconSide / 2 - kCountInset);
-  const float room = kItemIconSide - 2 * kCountInset;
-  if (count->size().width > room) count->setScale(room / count->size().width);
 }
 
 }  // namespace equipment_side
@@ -354,7 +342,8 @@ DropItemView& EquipmentSideComponent::costIcon(Node& place, const cfg::IntArray&
     icon.setShowString(std::to_string(owned) + "/" + std::to_string(cost.count),
                        owned < cost.count ? std::optional(kShort) : std::nullopt);
   }
-  keepCountInside(icon);
+  // Cost icons stand edge to edge: a count written to an icon's very edge would run into its neighbour.
+  icon.keepCountInside();
   return icon;
 }
 

@@ -22,6 +22,8 @@ constexpr float kHeadScale = 0.75;
 constexpr Vec2 kBadgePlace{20, 30};
 constexpr Vec2 kChipMarkPlace{-27, 27};
 constexpr Vec2 kLabelCorner{47.5, -40.5};
+// How far inside the frame's edge a count kept inside ends.
+constexpr float kCountInset = 9;
 
 bool isResource(int kind) {
   return kind >= 1 && kind <= kResourceIdLimit && (kind < kRewardItem || kind > kRewardCard);
@@ -66,6 +68,13 @@ void DropItemView::setShowString(const std::string& text, std::optional<Color> c
   _label->setAnchor(anchor::kBottomRight);
   _label->setPosition(kLabelCorner);
   if (color) _label->setColor(*color);
+}
+
+void DropItemView::keepCountInside() {
+  if (!_label) return;
+  _label->setPositionX(kItemIconSide / 2 - kCountInset);
+  const float room = kItemIconSide - 2 * kCountInset;
+  if (_label->size().width > room) _label->setScale(room / _label->size().width);
 }
 
 void DropItemView::drawItem() {

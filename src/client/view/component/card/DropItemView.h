@@ -24,6 +24,9 @@ public:
   int64_t getCount() const { return _count; }
   // In place of the count.
   void setShowString(const std::string& text, std::optional<engine::Color> color = {});
+  // Draws the count inside the frame, smaller when it is too long for it, for icons that stand close to an
+  // edge or to a neighbour. It holds until the next count is written.
+  void keepCountInside();
   // The reward's own name.
   const std::string& getName() const { return _rewardName; }
   engine::Size getContentSize() const { return size() * scaleX(); }
