@@ -98,9 +98,8 @@ class ResizedPictures {
 public:
   Source pictureOf(const Quad& quad, const Box& box) {
     const Rect bounds = quad.place.bounds({0, 0, 1, 1});
-    const Key key{
-        quad.pixels.get(), quad.source,     static_cast<int>(bounds.width), static_cast<int>(bounds.height),
-        quad.place.a < 0,  quad.place.d < 0};
+    const int width = static_cast<int>(bounds.width), height = static_cast<int>(bounds.height);
+    const Key key{quad.pixels.get(), quad.source, width, height, quad.place.a < 0, quad.place.d < 0};
     const int x = box.x - static_cast<int>(bounds.x), y = box.y - static_cast<int>(bounds.y);
     Entry& entry = find(key, quad.pixels);
     entry.lastUse = ++_uses;
