@@ -48,11 +48,6 @@ Scratch& coverageScratch() {
   return scratch;
 }
 
-Scratch& enlargingScratch() {
-  static thread_local Scratch scratch;
-  return scratch;
-}
-
 // Added light that is turned and much enlarged, such as rays that sweep the screen, is turned at its own
 // size and then enlarged: turning costs several times more per pixel than enlarging.
 constexpr float kWorthEnlarging = 1.5f;
@@ -113,6 +108,11 @@ public:
     }
     if (entry.resized.isEmpty()) return resampled(quad, bounds, x, y);
     return {viewOf(entry.resized, Box({x, y, box.width, box.height}))};
+  }
+
+  void clear() {
+    _entries.clear();
+    _bytes = 0;
   }
 
 private:
@@ -283,27 +283,81 @@ float enlargementOf(const Quad& quad) {
   return std::min(std::hypot(p.a, p.b) / quad.source.width, std::hypot(p.c, p.d) / quad.source.height);
 }
 
+// Light turned onto the coarse grid, over all that its quad may touch. Embers that flicker over sweeping rays
+// make the rays' areas repaint in every frame, though the rays themselves change only now and then: each
+// repaint then enlarges what was turned once.
+class TurnedLights {
+public:
+  struct Turned {
+    Bitmap coarse;
+    int left = 0, top = 0;
+  };
+
+  const Turned& of(const Quad& quad, float enlarged) {
+    for (Entry& entry : _entries) {
+      if (entry.isFor(quad)) return entry.turned;
+    }
+    if (_entries.size() >= kKept) _entries.erase(_entries.begin());
+    Entry& entry = _entries.emplace_back(Entry{quad.pixels, quad});
+    entry.quad.pixels.reset();
+    entry.turned = turn(quad, enlarged);
+    return entry.turned;
+  }
+
+  void clear() { _entries.clear(); }
+
+private:
+  // Two, for two sweeps at once.
+  static constexpr size_t kKept = 2;
+
+  struct Entry {
+    // The picture may be freed, and another made at the same address.
+    std::weak_ptr<const Bitmap> owner;
+    // Without its pixels, which are not kept alive for it.
+    Quad quad;
+    Turned turned;
+
+    bool isFor(const Quad& other) const {
+      Quad bare = other;
+      bare.pixels.reset();
+      return bare == quad && !owner.owner_before(other.pixels) && !other.pixels.owner_before(owner);
+    }
+  };
+
+  // The grid is the whole frame's, so that a part of a frame is painted exactly as the whole.
+  static Turned turn(const Quad& quad, float enlarged) {
+    const Rect& clip = quad.clip;
+    Turned turned;
+    turned.left = static_cast<int>(std::floor(clip.x / enlarged)) - 1;
+    turned.top = static_cast<int>(std::floor(clip.y / enlarged)) - 1;
+    turned.coarse = Bitmap::unset(static_cast<int>(std::ceil(clip.maxX() / enlarged)) + 1 - turned.left,
+                                  static_cast<int>(std::ceil(clip.maxY() / enlarged)) + 1 - turned.top);
+    Image picture = viewOf(*quad.pixels, Box(quad.source));
+    const pixman_transform_t toSource =
+        toPixman(Transform::scaling(quad.source.width, quad.source.height) * quad.place.inverse() *
+                 Transform::scaling(enlarged, enlarged));
+    pixman_image_set_transform(picture.get(), &toSource);
+    pixman_image_set_filter(picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    const Image coarse = viewOf(turned.coarse, Box(turned.coarse.bounds()));
+    compose(PIXMAN_OP_SRC, {std::move(picture), turned.left, turned.top}, nullptr, coarse);
+    tint(coarse, quad.color);
+    return turned;
+  }
+
+  std::vector<Entry> _entries;
+};
+
+TurnedLights& turnedLights() {
+  static thread_local TurnedLights lights;
+  return lights;
+}
+
 // The light is turned into a grid `enlarged` times coarser than the frame's pixels, then added from there.
-// The grid is the whole frame's, so that a part of a frame is painted exactly as the whole.
 void addEnlarged(Bitmap& frame, const Quad& quad, const Box& box, float enlarged) {
-  const int left = static_cast<int>(std::floor(box.x / enlarged)) - 1;
-  const int top = static_cast<int>(std::floor(box.y / enlarged)) - 1;
-  const int width = static_cast<int>(std::ceil((box.x + box.width) / enlarged)) + 1 - left;
-  const int height = static_cast<int>(std::ceil((box.y + box.height) / enlarged)) + 1 - top;
-  Image coarse(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, width, height,
-                                                 enlargingScratch().take(static_cast<size_t>(width) * height),
-                                                 width * static_cast<int>(sizeof(uint32_t))));
-
-  Image picture = viewOf(*quad.pixels, Box(quad.source));
-  const pixman_transform_t toSource = toPixman(Transform::scaling(quad.source.width, quad.source.height) *
-                                               quad.place.inverse() * Transform::scaling(enlarged, enlarged));
-  pixman_image_set_transform(picture.get(), &toSource);
-  pixman_image_set_filter(picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
-  compose(PIXMAN_OP_SRC, {std::move(picture), left, top}, nullptr, coarse);
-  tint(coarse, quad.color);
-
+  const TurnedLights::Turned& turned = turnedLights().of(quad, enlarged);
+  Image coarse = viewOf(turned.coarse, Box(turned.coarse.bounds()));
   const pixman_transform_t toCoarse =
-      toPixman(Transform::translation({static_cast<float>(-left), static_cast<float>(-top)}) *
+      toPixman(Transform::translation({static_cast<float>(-turned.left), static_cast<float>(-turned.top)}) *
                Transform::scaling(1 / enlarged, 1 / enlarged));
   pixman_image_set_transform(coarse.get(), &toCoarse);
   pixman_image_set_filter(coarse.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
@@ -377,6 +431,11 @@ void repaintInSoftware(Bitmap& frame, const DrawList& quads, const Rect& area, C
     if (const Rect part = quads[i].clip.intersection(inside); !part.isEmpty())
       paint(frame, quads[i], Box(part));
   }
+}
+
+void freePaintersCopies() {
+  resizedPictures().clear();
+  turnedLights().clear();
 }
 
 }  // namespace engine

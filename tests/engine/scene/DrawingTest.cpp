@@ -286,6 +286,43 @@ TEST_F(EngineDrawing, APictureShownAtAnotherSizeLooksAlikeInEveryFrame) {
   }
 }
 
+// Light that sweeps slowly across the screen, as rays do behind a title, changes the frame only in steps that
+// can be seen; embers that flicker over it repaint their own small areas from the light as it was turned.
+TEST_F(EngineDrawing, ALargeSlowTurnChangesTheFrameInStepsAndRepaintsAsTheWhole) {
+  scene->add<ColorLayer>(Color(30, 60, 90));
+  auto* light = scene->add<Sprite>("#all.png");
+  light->setPosition(320, 480);
+  light->setScale(12);
+  light->setBlend(Blend::Add);
+  light->setOpacity(110);
+  auto* ember = scene->add<Sprite>("#red.png");
+  ember->setPosition(200, 300);
+  DrawList before, after;
+  director.record(before);
+  Bitmap frame = director.snapshot();
+
+  light->setRotation(0.05f);
+  director.record(after);
+  EXPECT_TRUE(changedAreas(before, after).empty());
+
+  const std::function<void()> changes[] = {
+      [&] { ember->setPosition(204, 303); },
+      [&] { light->setRotation(3); },
+      [&] { ember->setPosition(420, 600); },
+      [&] { light->setRotation(90); },
+  };
+  for (const auto& change : changes) {
+    change();
+    director.record(after);
+    EXPECT_FALSE(changedAreas(before, after).empty());
+    repaint(frame, before, after);
+    // Painted afresh, with nothing kept from the frames before.
+    freePaintersCopies();
+    EXPECT_TRUE(isSame(frame, director.snapshot()));
+    before = after;
+  }
+}
+
 // What changes beneath an opaque picture that stays needs no painting; beneath any other, it does.
 TEST_F(EngineDrawing, OnlyAnOpaquePictureAboveHidesAChange) {
   const struct {
