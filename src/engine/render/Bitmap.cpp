@@ -55,10 +55,6 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
   return premultiplied(image->w, image->h, image->format->format, image->pixels, image->pitch);
 }
 
-void Bitmap::readyDecoders() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
-
-void Bitmap::leaveDecoders() { SDL_TLSCleanup(); }
-
 Bitmap Bitmap::unset(int width, int height) {
   Bitmap bitmap;
   if (width <= 0 || height <= 0) return bitmap;

@@ -20,11 +20,8 @@ public:
 
   // From rows of red, green, blue and straight alpha bytes.
   static Bitmap fromRgba(int width, int height, const uint8_t* rgba);
-  // From the bytes of a PNG or JPEG file. Any thread may decode once one has called `readyDecoders`.
+  // From the bytes of a PNG or JPEG file.
   static std::optional<Bitmap> decode(std::string_view bytes);
-  static void readyDecoders();
-  // Frees what the decoders kept for the calling thread, which is about to end.
-  static void leaveDecoders();
   // Pixels of any colour, each of which is to be written.
   static Bitmap unset(int width, int height);
   // Rows squeezed losslessly, for keeping pixels that are not shown; unpacked several times faster than a

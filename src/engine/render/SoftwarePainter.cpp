@@ -98,13 +98,14 @@ public:
     const int x = box.x - static_cast<int>(bounds.x), y = box.y - static_cast<int>(bounds.y);
     Entry& entry = find(key, quad.pixels);
     entry.lastUse = ++_uses;
-    if (entry.resized.isEmpty() && ++entry.sightings >= kSightingsToKeep &&
-        static_cast<size_t>(key.width) * key.height * sizeof(uint32_t) <= kBudgetBytes) {
+    // Beyond the budget the pictures kept first stay, until the screen is left: letting the latest in would
+    // have them take each other's place in every frame, each resampled whole.
+    const size_t bytes = static_cast<size_t>(key.width) * key.height * sizeof(uint32_t);
+    if (entry.resized.isEmpty() && ++entry.sightings >= kSightingsToKeep && _bytes + bytes <= kBudgetBytes) {
       entry.resized = Bitmap::unset(key.width, key.height);
       compose(PIXMAN_OP_SRC, resampled(quad, bounds, 0, 0), nullptr,
               viewOf(entry.resized, Box(entry.resized.bounds())));
-      _bytes += bytesOf(entry.resized);
-      keepWithinBudget();
+      _bytes += bytes;
     }
     if (entry.resized.isEmpty()) return resampled(quad, bounds, x, y);
     return {viewOf(entry.resized, Box({x, y, box.width, box.height}))};
@@ -119,7 +120,7 @@ private:
   static constexpr int kSightingsToKeep = 2;
   static constexpr size_t kBudgetBytes = 12 << 20;
   // Sizes that were seen once, such as those of a picture that grows, are forgotten beyond this many.
-  static constexpr size_t kMostEntries = 96;
+  static constexpr size_t kMostEntries = 128;
 
   struct Key {
     const Bitmap* pixels;
@@ -172,20 +173,6 @@ private:
   void drop(std::vector<Entry>::iterator entry) {
     _bytes -= bytesOf(entry->resized);
     _entries.erase(entry);
-  }
-
-  // The latest stay; the one just made is the latest.
-  void keepWithinBudget() {
-    while (_bytes > kBudgetBytes) {
-      auto least = _entries.end();
-      for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
-        if (!entry->resized.isEmpty() && (least == _entries.end() || entry->lastUse < least->lastUse))
-          least = entry;
-      }
-      _bytes -= bytesOf(least->resized);
-      least->resized = Bitmap();
-      least->sightings = 0;
-    }
   }
 
   std::vector<Entry> _entries;

@@ -7,8 +7,6 @@
 #include <mutex>
 #include <thread>
 
-#include "base/Log.h"
-
 namespace engine {
 namespace {
 // A bar that shows another part in every frame must not fill the memory.
@@ -18,8 +16,6 @@ constexpr size_t kMaxVariants = 256;
 class Workers {
 public:
   Workers() {
-    // The decoders ready themselves when first used, which two threads must not do at once.
-    Bitmap::readyDecoders();
     const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3);
     for (int i = 0; i < count; ++i) _threads.emplace_back([this](std::stop_token stop) { serve(stop); });
   }
@@ -62,11 +58,7 @@ private:
       std::function<void()> work;
       {
         std::unique_lock lock(_mutex);
-        if (!_wake.wait(lock, stop, [this] { return !_queue.empty(); })) {
-          // A picture that failed to decode left its error with this thread.
-          Bitmap::leaveDecoders();
-          return;
-        }
+        if (!_wake.wait(lock, stop, [this] { return !_queue.empty(); })) return;
         work = std::move(_queue.front());
         _queue.pop_front();
         _urgent = std::max(_urgent, 1) - 1;
@@ -102,15 +94,6 @@ size_t bytesOf(const std::shared_ptr<const Bitmap>& pixels) {
 Texture::Texture(Size size, std::function<Bitmap()> makePixels)
     : _size(size), _makePixels(std::move(makePixels)) {}
 
-Texture::Texture(Size size, std::function<Made()> makePixelsAhead)
-    : _size(size),
-      _makePixels([make = makePixelsAhead] {
-        Made made = make();
-        if (!made.error.empty()) base::log::error("{}", made.error);
-        return std::move(made.pixels);
-      }),
-      _makePixelsAhead(std::move(makePixelsAhead)) {}
-
 Texture::Texture(Size size, Bitmap pixels)
     : _size(size), _pixels(std::make_shared<const Bitmap>(std::move(pixels))) {}
 
@@ -120,18 +103,10 @@ TexturePtr Texture::fromPixels(int width, int height, const uint8_t* rgba, float
 }
 
 const std::shared_ptr<const Bitmap>& Texture::pixels() {
-  using namespace std::chrono_literals;
-  const auto isDone = [](const auto& work) { return work.wait_for(0s) == std::future_status::ready; };
-  // Pixels that are to be made from the start are made here: this thread would only wait.
-  if (_packed.valid()) prepare();
-  if (_making.valid()) {
-    while (!isDone(_making) && workers().help()) {
-    }
-    Made made = _making.get();
-    if (!made.error.empty()) base::log::error("{}", made.error);
-    _pixels = std::make_shared<const Bitmap>(std::move(made.pixels));
-  }
+  prepare();
   if (_unpacking) {
+    using namespace std::chrono_literals;
+    const auto isDone = [](const auto& band) { return band.wait_for(0s) == std::future_status::ready; };
     while (!std::ranges::all_of(_unpacking->bands, isDone) && workers().help()) {
     }
     bool isWhole = true;
@@ -144,13 +119,8 @@ const std::shared_ptr<const Bitmap>& Texture::pixels() {
 }
 
 bool Texture::prepare() {
-  if (_pixels || _unpacking || _making.valid() || !_makePixels) return false;
+  if (_pixels || _unpacking || !_packed.valid()) return false;
   if ((_pixels = _leaving.lock())) return false;
-  if (!_packed.valid()) {
-    if (!_makePixelsAhead) return false;
-    _making = workers().start(_makePixelsAhead, true);
-    return true;
-  }
   _unpacking.emplace();
   _unpacking->pixels = std::make_shared<Bitmap>(Bitmap::unset(_packedWidth, _packedHeight));
   const int rows = rowsPerBand(_packedWidth);
@@ -168,11 +138,6 @@ bool Texture::prepare() {
 
 bool Texture::dropPrepared() {
   using namespace std::chrono_literals;
-  if (_making.valid()) {
-    if (_making.wait_for(0s) != std::future_status::ready) return true;
-    _making = {};
-    return false;
-  }
   if (!_unpacking) return false;
   for (const auto& band : _unpacking->bands) {
     if (band.wait_for(0s) != std::future_status::ready) return true;
@@ -247,7 +212,6 @@ void Texture::unload() {
   _variants.clear();
   _insets.clear();
   _unpacking.reset();
-  _making = {};
   if (!_makePixels || !_pixels) return;
   if (!_packed.valid() && !_pixels->isEmpty()) {
     _packedWidth = _pixels->width();
@@ -272,7 +236,6 @@ void Texture::discard() {
   if (!_makePixels) return;
   _pixels.reset();
   _unpacking.reset();
-  _making = {};
   _leaving.reset();
   _packed = {};
 }

@@ -18,15 +18,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 // A picture with a size in points. Its pixels, of any density, never change and are made when first drawn.
 class Texture {
 public:
-  // Pixels and what went wrong in making them, which the thread that draws them logs.
-  struct Made {
-    Bitmap pixels;
-    std::string error;
-  };
-
   Texture(Size size, std::function<Bitmap()> makePixels);
-  // Made on another thread while a screen is built; any error is logged when they are first drawn.
-  Texture(Size size, std::function<Made()> makePixelsAhead);
   Texture(Size size, Bitmap pixels);
 
   // From rows of red, green, blue and straight alpha bytes, top row first.
@@ -50,9 +42,8 @@ public:
   void unload();
   // Frees the pixels and their packed copy: they are made from the start when next drawn.
   void discard();
-  // Starts making the pixels in the background, from their packed copy or else from the start, so that the
-  // pictures of a screen that is being built are made side by side before it is drawn. Says whether it
-  // started.
+  // Starts making the pixels in the background if they come from a packed copy, so that the pictures of a
+  // screen that is being built come back side by side before it is drawn. Says whether it started.
   bool prepare();
   // Frees pixels that were prepared and have not been drawn. Says whether they are still being made.
   bool dropPrepared();
@@ -79,9 +70,6 @@ private:
   // In bands of rows, so that one large picture is unpacked by several threads.
   std::shared_future<std::vector<std::string>> _packed;
   std::optional<Unpacking> _unpacking;
-  std::function<Made()> _makePixelsAhead;
-  // Pixels being made from the start on another thread.
-  std::future<Made> _making;
   int _packedWidth = 0;
   int _packedHeight = 0;
   std::vector<Variant> _variants;

@@ -21,21 +21,15 @@ constexpr size_t kPackedBytes = 32 << 20;
 // How long pixels made ahead wait to be drawn: long enough for a screen that fades in.
 constexpr uint64_t kFramesToWait = 60;
 
-// Empty pixels and an error when it cannot be read. Safe on any thread.
-Texture::Made decodeFile(const fs::path& file) {
-  try {
-    if (auto pixels = Bitmap::decode(base::readFile(file))) return {std::move(*pixels)};
-    return {{}, file.string() + ": is not a picture"};
-  } catch (const base::FileError& error) {
-    return {{}, error.what()};
-  }
-}
-
 // Logs an error and gives an empty bitmap when it cannot be read.
-Bitmap decodeFileOrLog(const fs::path& file) {
-  Texture::Made made = decodeFile(file);
-  if (!made.error.empty()) base::log::error("{}", made.error);
-  return std::move(made.pixels);
+Bitmap decodeFile(const fs::path& file) {
+  try {
+    if (auto pixels = Bitmap::decode(base::readFile(file))) return std::move(*pixels);
+    base::log::error("{}: is not a picture", file.string());
+  } catch (const base::FileError& error) {
+    base::log::error("{}", error.what());
+  }
+  return {};
 }
 
 // A PNG tells its size in its first bytes; anything else is decoded to learn it.
@@ -44,7 +38,7 @@ Size sizeOf(const fs::path& file) {
   std::string head(kPngStart.size() + 8, '\0');
   if (!std::ifstream(file, std::ios::binary).read(head.data(), std::ssize(head)) ||
       !head.starts_with(kPngStart)) {
-    return decodeFileOrLog(file).bounds().size();
+    return decodeFile(file).bounds().size();
   }
   const auto numberAt = [&](size_t start) {
     uint32_t number = 0;
@@ -124,7 +118,7 @@ void TextureCache::removeAll() {
 
 void TextureCache::setOutputScale(float pixelsPerPoint) {
   const bool dense = pixelsPerPoint > kDenseAbove;
-  if (_dense->exchange(dense) != dense) removeAll();
+  if (std::exchange(*_dense, dense) != dense) removeAll();
 }
 
 }  // namespace engine

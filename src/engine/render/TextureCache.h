@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,8 +42,8 @@ private:
   uint64_t _frames = 0;
   // With the frame in which each started.
   std::vector<std::pair<std::weak_ptr<Texture>, uint64_t>> _prepared;
-  // Shared with the textures, which may outlive the cache and are made on other threads.
-  std::shared_ptr<std::atomic<bool>> _dense = std::make_shared<std::atomic<bool>>(false);
+  // Shared with the textures, which may outlive the cache.
+  std::shared_ptr<bool> _dense = std::make_shared<bool>(false);
 };
 
 }  // namespace engine
