@@ -365,8 +365,12 @@ void paint(Bitmap& frame, const Quad& quad, const Box& box) {
       return addEnlarged(frame, quad, box, enlarged);
   }
   Source source = quad.pixels ? pictureOf(quad, box) : solidSource(quad.color);
-  if (quad.pixels && quad.blend == Blend::Add && !quad.tiled && quad.color != colors::kWhite) {
-    // Tinted light is placed, tinted and then added: each step takes one of pixman's quick ways.
+  const bool isResized =
+      quad.isUpright() && (quad.place.a != quad.source.width || quad.place.d != quad.source.height);
+  if (quad.pixels && quad.blend == Blend::Add && isResized && !quad.tiled && quad.color != colors::kWhite) {
+    // Tinted light that is resized is placed, tinted and then added: each step takes one of pixman's quick
+    // ways, where resizing through a tint takes its slowest. Light that is turned or shown at its own size
+    // loses more than it gains that way.
     Image light(
         pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, box.width, box.height,
                                           tintScratch().take(static_cast<size_t>(box.width) * box.height),
