@@ -178,7 +178,7 @@ WindowRound playAsANewPlayer(pid_t displayProcess) {
 
 double introSeconds() {
   pugi::xml_document layout;
-  const auto file = support::contentFolder() / "ccbi" / "anim_login.ccbi";
+  const auto file = support::contentFolder() / "ccbi" / "LoginIntro.ccbi";
   if (!layout.load_file(file.c_str())) throw std::runtime_error(file.string() + " cannot be read");
   const pugi::xml_node root = layout.child("layout");
   const pugi::xml_node intro =

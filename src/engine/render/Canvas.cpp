@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/render/Texture.h"
 
@@ -29,6 +30,42 @@ void snapSpan(float& start, float& length, bool tiled) {
   const bool vanishes = whole == 0 && std::abs(length) >= kHairline && !tiled;
   start = snap(start);
   length = vanishes ? std::copysign(1.f, length) : whole;
+}
+
+// A turn is kept to steps that move the quad's corners by at most this many pixels, as an upright quad keeps
+// to whole pixels, and quarter turns stay exact: a slow sweep of a large picture then changes the frame only
+// once it has moved far enough to be seen, not in every frame.
+constexpr float kTurnStepPixels = 2;
+constexpr float kLargestTurnStep = std::numbers::pi_v<float> / 180;
+
+// The turn is taken out and put back as a whole number of steps; what remains, and the middle, are kept to a
+// fine grid, so that the frames of a slow turn between two steps give the very same quad.
+void stepTurn(Transform& place) {
+  constexpr float kGrid = 256;
+  const auto fine = [](float value) { return std::round(value * kGrid) / kGrid; };
+  const Vec2 corner{0.5f * (place.a + place.c), 0.5f * (place.b + place.d)};
+  const Vec2 otherCorner{0.5f * (place.a - place.c), 0.5f * (place.b - place.d)};
+  const float reach = std::max(std::hypot(corner.x, corner.y), std::hypot(otherCorner.x, otherCorner.y));
+  if (!std::isfinite(reach) || reach < kTurnStepPixels) return;
+  constexpr float kQuarter = std::numbers::pi_v<float> / 2;
+  const float steps = std::ceil(kQuarter / std::min(kTurnStepPixels / reach, kLargestTurnStep));
+  const float step = kQuarter / steps;
+  const float angle = std::atan2(place.b, place.a);
+  const float stepped = std::round(angle / step) * step;
+  const Vec2 middle = place.apply({0.5f, 0.5f});
+  // What the turn leaves: a scaling, maybe flipped or sheared.
+  const float cos = std::cos(angle), sin = std::sin(angle);
+  const float sa = fine(cos * place.a + sin * place.b), sb = fine(cos * place.b - sin * place.a);
+  const float sc = fine(cos * place.c + sin * place.d), sd = fine(cos * place.d - sin * place.c);
+  const float turnCos = std::cos(stepped), turnSin = std::sin(stepped);
+  const Transform turned{turnCos * sa - turnSin * sb,
+                         turnSin * sa + turnCos * sb,
+                         turnCos * sc - turnSin * sd,
+                         turnSin * sc + turnCos * sd,
+                         0,
+                         0};
+  const Vec2 toMiddle = turned.apply({0.5f, 0.5f});
+  place = {turned.a, turned.b, turned.c, turned.d, fine(middle.x) - toMiddle.x, fine(middle.y) - toMiddle.y};
 }
 
 int halvingsFor(const Quad& quad) {
@@ -87,6 +124,8 @@ bool Canvas::place(Quad& quad, const Rect& target, const Paint& paint) const {
                            paint.flipX ? target.maxX() : target.x,
                            paint.flipY ? target.y : target.maxY()};
   Transform& place = quad.place = _state.toPixels * toTarget;
+  // Pieces that meet keep their turn as it is, since each would take its own steps.
+  if ((place.b != 0 || place.c != 0) && !paint.tiled) stepTurn(place);
   if (std::abs(place.b) < kNegligible && std::abs(place.c) < kNegligible) {
     place.b = place.c = 0;
     snapSpan(place.tx, place.a, paint.tiled);

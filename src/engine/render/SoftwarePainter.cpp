@@ -2,6 +2,7 @@
 
 #include <pixman.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -47,11 +48,6 @@ Scratch& coverageScratch() {
   return scratch;
 }
 
-Scratch& enlargingScratch() {
-  static thread_local Scratch scratch;
-  return scratch;
-}
-
 // Added light that is turned and much enlarged, such as rays that sweep the screen, is turned at its own
 // size and then enlarged: turning costs several times more per pixel than enlarging.
 constexpr float kWorthEnlarging = 1.5f;
@@ -89,6 +85,106 @@ void compose(pixman_op_t op, const Source& source, const Image& mask, const Imag
                            pixman_image_get_width(target.get()), pixman_image_get_height(target.get()));
 }
 
+// Upright pictures shown at another size than their own, such as a backdrop fitted to the screen or a figure
+// scaled down, cost several times more a pixel to resample than to copy. An upright quad lies on whole
+// pixels, so its resampled pixels do not depend on where it lies: one shown at the same size in two frames is
+// resampled once at that size and kept while it is shown, within a budget.
+class ResizedPictures {
+public:
+  Source pictureOf(const Quad& quad, const Box& box) {
+    const Rect bounds = quad.place.bounds({0, 0, 1, 1});
+    const int width = static_cast<int>(bounds.width), height = static_cast<int>(bounds.height);
+    const Key key{quad.pixels.get(), quad.source, width, height, quad.place.a < 0, quad.place.d < 0};
+    const int x = box.x - static_cast<int>(bounds.x), y = box.y - static_cast<int>(bounds.y);
+    Entry& entry = find(key, quad.pixels);
+    entry.lastUse = ++_uses;
+    // Beyond the budget the pictures kept first stay, until the screen is left: letting the latest in would
+    // have them take each other's place in every frame, each resampled whole.
+    const size_t bytes = static_cast<size_t>(key.width) * key.height * sizeof(uint32_t);
+    if (entry.resized.isEmpty() && ++entry.sightings >= kSightingsToKeep && _bytes + bytes <= kBudgetBytes) {
+      entry.resized = Bitmap::unset(key.width, key.height);
+      compose(PIXMAN_OP_SRC, resampled(quad, bounds, 0, 0), nullptr,
+              viewOf(entry.resized, Box(entry.resized.bounds())));
+      _bytes += bytes;
+    }
+    if (entry.resized.isEmpty()) return resampled(quad, bounds, x, y);
+    return {viewOf(entry.resized, Box({x, y, box.width, box.height}))};
+  }
+
+  void clear() {
+    _entries.clear();
+    _bytes = 0;
+  }
+
+private:
+  static constexpr int kSightingsToKeep = 2;
+  static constexpr size_t kBudgetBytes = 12 << 20;
+  // Sizes that were seen once, such as those of a picture that grows, are forgotten beyond this many.
+  static constexpr size_t kMostEntries = 128;
+
+  struct Key {
+    const Bitmap* pixels;
+    Rect source;
+    int width, height;
+    bool flipX, flipY;
+    bool operator==(const Key&) const = default;
+  };
+  struct Entry {
+    Key key;
+    // The picture may be freed, and another made at the same address.
+    std::weak_ptr<const Bitmap> owner;
+    Bitmap resized;
+    int sightings = 0;
+    uint64_t lastUse = 0;
+  };
+
+  static size_t bytesOf(const Bitmap& pixels) {
+    return static_cast<size_t>(pixels.width()) * pixels.height() * sizeof(uint32_t);
+  }
+
+  // The picture through the quad's transform, with the quad's corner at the origin, reached from (x, y).
+  static Source resampled(const Quad& quad, const Rect& bounds, int x, int y) {
+    Image picture = viewOf(*quad.pixels, Box(quad.source));
+    const Transform toCorner = Transform::translation({-bounds.x, -bounds.y}) * quad.place;
+    const pixman_transform_t toSource =
+        toPixman(Transform::scaling(quad.source.width, quad.source.height) * toCorner.inverse());
+    pixman_image_set_transform(picture.get(), &toSource);
+    pixman_image_set_filter(picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(picture.get(), PIXMAN_REPEAT_PAD);
+    return {std::move(picture), x, y};
+  }
+
+  Entry& find(const Key& key, const std::shared_ptr<const Bitmap>& owner) {
+    for (Entry& entry : _entries) {
+      if (entry.key == key && !entry.owner.owner_before(owner) && !owner.owner_before(entry.owner))
+        return entry;
+    }
+    std::erase_if(_entries, [this](const Entry& entry) {
+      if (!entry.owner.expired()) return false;
+      _bytes -= bytesOf(entry.resized);
+      return true;
+    });
+    if (_entries.size() >= kMostEntries) drop(oldest());
+    return _entries.emplace_back(Entry{key, owner});
+  }
+
+  std::vector<Entry>::iterator oldest() { return std::ranges::min_element(_entries, {}, &Entry::lastUse); }
+
+  void drop(std::vector<Entry>::iterator entry) {
+    _bytes -= bytesOf(entry->resized);
+    _entries.erase(entry);
+  }
+
+  std::vector<Entry> _entries;
+  size_t _bytes = 0;
+  uint64_t _uses = 0;
+};
+
+ResizedPictures& resizedPictures() {
+  static thread_local ResizedPictures pictures;
+  return pictures;
+}
+
 // The quad's picture. Its border is repeated outward, so no neighbour on a sheet bleeds in. It is placed in
 // the whole frame's pixels and reached from the box by whole pixels, so that a part of a frame is painted
 // exactly as the whole.
@@ -99,6 +195,7 @@ Source pictureOf(const Quad& quad, const Box& box) {
     return {viewOf(*quad.pixels,
                    Box({source.x - place.tx + box.x, source.y - place.ty + box.y, box.width, box.height}))};
   }
+  if (quad.isUpright()) return resizedPictures().pictureOf(quad, box);
   Image picture = viewOf(*quad.pixels, Box(source));
   const Transform t = Transform::scaling(source.width, source.height) * place.inverse();
   const pixman_transform_t toSource = toPixman(t);
@@ -106,8 +203,7 @@ Source pictureOf(const Quad& quad, const Box& box) {
   pixman_image_set_filter(picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
   // A turned picture fades out across its last pixel, which smooths its edges as its coverage would. A
   // tile's edges stay hard and are cut by its coverage.
-  pixman_image_set_repeat(picture.get(),
-                          quad.isUpright() || quad.tiled ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+  pixman_image_set_repeat(picture.get(), quad.tiled ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
   return {std::move(picture), box.x, box.y};
 }
 
@@ -144,34 +240,111 @@ Image coverageOf(const Quad& quad, const Box& box) {
   return coverage;
 }
 
+// Multiplies each channel of the pixels by that of the colour, premultiplied, rounding as pixman does.
+// Turning through a tint that pixman applies channel by channel takes its slowest way; this is a few times
+// quicker.
+void tint(const Image& image, Color color) {
+  const Color c = color.premultiplied();
+  if (c == colors::kWhite) return;
+  const uint32_t factors[] = {c.b, c.g, c.r, c.a};
+  const auto times = [](uint32_t value, uint32_t factor) {
+    const uint32_t t = value * factor + 0x80;
+    return (t + (t >> 8)) >> 8;
+  };
+  auto* rows = reinterpret_cast<uint8_t*>(pixman_image_get_data(image.get()));
+  const int width = pixman_image_get_width(image.get()), height = pixman_image_get_height(image.get());
+  const int stride = pixman_image_get_stride(image.get());
+  for (int y = 0; y < height; ++y) {
+    auto* pixel = reinterpret_cast<uint32_t*>(rows + static_cast<ptrdiff_t>(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = pixel[x];
+      pixel[x] = times(p & 0xff, factors[0]) | times(p >> 8 & 0xff, factors[1]) << 8 |
+                 times(p >> 16 & 0xff, factors[2]) << 16 | times(p >> 24, factors[3]) << 24;
+    }
+  }
+}
+
 // How much the quad enlarges its picture, the less of its two directions.
 float enlargementOf(const Quad& quad) {
   const Transform& p = quad.place;
   return std::min(std::hypot(p.a, p.b) / quad.source.width, std::hypot(p.c, p.d) / quad.source.height);
 }
 
+// Light turned onto the coarse grid, over all that its quad may touch. Embers that flicker over sweeping rays
+// make the rays' areas repaint in every frame, though the rays themselves change only now and then: each
+// repaint then enlarges what was turned once.
+class TurnedLights {
+public:
+  struct Turned {
+    Bitmap coarse;
+    int left = 0, top = 0;
+  };
+
+  const Turned& of(const Quad& quad, float enlarged) {
+    for (Entry& entry : _entries) {
+      if (entry.isFor(quad)) return entry.turned;
+    }
+    if (_entries.size() >= kKept) _entries.erase(_entries.begin());
+    Entry& entry = _entries.emplace_back(Entry{quad.pixels, quad});
+    entry.quad.pixels.reset();
+    entry.turned = turn(quad, enlarged);
+    return entry.turned;
+  }
+
+  void clear() { _entries.clear(); }
+
+private:
+  // Two, for two sweeps at once.
+  static constexpr size_t kKept = 2;
+
+  struct Entry {
+    // The picture may be freed, and another made at the same address.
+    std::weak_ptr<const Bitmap> owner;
+    // Without its pixels, which are not kept alive for it.
+    Quad quad;
+    Turned turned;
+
+    bool isFor(const Quad& other) const {
+      Quad bare = other;
+      bare.pixels.reset();
+      return bare == quad && !owner.owner_before(other.pixels) && !other.pixels.owner_before(owner);
+    }
+  };
+
+  // The grid is the whole frame's, so that a part of a frame is painted exactly as the whole.
+  static Turned turn(const Quad& quad, float enlarged) {
+    const Rect& clip = quad.clip;
+    Turned turned;
+    turned.left = static_cast<int>(std::floor(clip.x / enlarged)) - 1;
+    turned.top = static_cast<int>(std::floor(clip.y / enlarged)) - 1;
+    turned.coarse = Bitmap::unset(static_cast<int>(std::ceil(clip.maxX() / enlarged)) + 1 - turned.left,
+                                  static_cast<int>(std::ceil(clip.maxY() / enlarged)) + 1 - turned.top);
+    Image picture = viewOf(*quad.pixels, Box(quad.source));
+    const pixman_transform_t toSource =
+        toPixman(Transform::scaling(quad.source.width, quad.source.height) * quad.place.inverse() *
+                 Transform::scaling(enlarged, enlarged));
+    pixman_image_set_transform(picture.get(), &toSource);
+    pixman_image_set_filter(picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    const Image coarse = viewOf(turned.coarse, Box(turned.coarse.bounds()));
+    compose(PIXMAN_OP_SRC, {std::move(picture), turned.left, turned.top}, nullptr, coarse);
+    tint(coarse, quad.color);
+    return turned;
+  }
+
+  std::vector<Entry> _entries;
+};
+
+TurnedLights& turnedLights() {
+  static thread_local TurnedLights lights;
+  return lights;
+}
+
 // The light is turned into a grid `enlarged` times coarser than the frame's pixels, then added from there.
-// The grid is the whole frame's, so that a part of a frame is painted exactly as the whole.
 void addEnlarged(Bitmap& frame, const Quad& quad, const Box& box, float enlarged) {
-  const int left = static_cast<int>(std::floor(box.x / enlarged)) - 1;
-  const int top = static_cast<int>(std::floor(box.y / enlarged)) - 1;
-  const int width = static_cast<int>(std::ceil((box.x + box.width) / enlarged)) + 1 - left;
-  const int height = static_cast<int>(std::ceil((box.y + box.height) / enlarged)) + 1 - top;
-  Image coarse(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, width, height,
-                                                 enlargingScratch().take(static_cast<size_t>(width) * height),
-                                                 width * static_cast<int>(sizeof(uint32_t))));
-
-  Image picture = viewOf(*quad.pixels, Box(quad.source));
-  const pixman_transform_t toSource = toPixman(Transform::scaling(quad.source.width, quad.source.height) *
-                                               quad.place.inverse() * Transform::scaling(enlarged, enlarged));
-  pixman_image_set_transform(picture.get(), &toSource);
-  pixman_image_set_filter(picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
-  const Image tint = solid(quad.color);
-  pixman_image_set_component_alpha(tint.get(), true);
-  compose(PIXMAN_OP_SRC, {std::move(picture), left, top}, tint, coarse);
-
+  const TurnedLights::Turned& turned = turnedLights().of(quad, enlarged);
+  Image coarse = viewOf(turned.coarse, Box(turned.coarse.bounds()));
   const pixman_transform_t toCoarse =
-      toPixman(Transform::translation({static_cast<float>(-left), static_cast<float>(-top)}) *
+      toPixman(Transform::translation({static_cast<float>(-turned.left), static_cast<float>(-turned.top)}) *
                Transform::scaling(1 / enlarged, 1 / enlarged));
   pixman_image_set_transform(coarse.get(), &toCoarse);
   pixman_image_set_filter(coarse.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
@@ -192,6 +365,20 @@ void paint(Bitmap& frame, const Quad& quad, const Box& box) {
       return addEnlarged(frame, quad, box, enlarged);
   }
   Source source = quad.pixels ? pictureOf(quad, box) : solidSource(quad.color);
+  const bool isResized =
+      quad.isUpright() && (quad.place.a != quad.source.width || quad.place.d != quad.source.height);
+  if (quad.pixels && quad.blend == Blend::Add && isResized && !quad.tiled && quad.color != colors::kWhite) {
+    // Tinted light that is resized is placed, tinted and then added: each step takes one of pixman's quick
+    // ways, where resizing through a tint takes its slowest. Light that is turned or shown at its own size
+    // loses more than it gains that way.
+    Image light(
+        pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, box.width, box.height,
+                                          tintScratch().take(static_cast<size_t>(box.width) * box.height),
+                                          box.width * static_cast<int>(sizeof(uint32_t))));
+    compose(PIXMAN_OP_SRC, source, nullptr, light);
+    tint(light, quad.color);
+    return compose(PIXMAN_OP_ADD, {std::move(light)}, nullptr, viewOf(frame, box));
+  }
   const bool needsCoverage = !quad.isUpright() && (!quad.pixels || quad.tiled);
   Image mask = needsCoverage ? coverageOf(quad, box) : nullptr;
   if (quad.pixels && quad.color != colors::kWhite) {
@@ -235,6 +422,11 @@ void repaintInSoftware(Bitmap& frame, const DrawList& quads, const Rect& area, C
     if (const Rect part = quads[i].clip.intersection(inside); !part.isEmpty())
       paint(frame, quads[i], Box(part));
   }
+}
+
+void freePaintersCopies() {
+  resizedPictures().clear();
+  turnedLights().clear();
 }
 
 }  // namespace engine

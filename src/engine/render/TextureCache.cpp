@@ -5,6 +5,7 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "engine/render/SoftwarePainter.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -81,6 +82,7 @@ TextureCache::Entry* TextureCache::open(std::string_view file) {
 }
 
 void TextureCache::removeUnused() {
+  freePaintersCopies();
   std::vector<Entry*> byUse;
   const uint64_t now = ++_uses;
   for (auto& [path, entry] : _byPath) {

@@ -50,6 +50,14 @@ protected:
   }
 };
 
+// Over red, which fades with it.
+void addTintedLight(Sprite& sprite) {
+  sprite.setBlend(Blend::Add);
+  sprite.setColor(Color(255, 128, 0));
+  sprite.setOpacity(128);
+  sprite.addChild(make<ColorLayer>(kRed), -1);
+}
+
 TEST_F(EngineDrawing, SpritesShowEveryWayOfDrawing) {
   const struct {
     const char* what;
@@ -72,6 +80,16 @@ TEST_F(EngineDrawing, SpritesShowEveryWayOfDrawing) {
       {"added",
        [](Sprite& s) { s.setBlend(Blend::Add), s.addChild(make<ColorLayer>(kRed), -1); },
        {kRed, kYellow, {255, 0, 255}, kWhite}},
+      // Light is added as tinted and faded, however it is placed.
+      {"added, tinted and faded",
+       [](Sprite& s) { addTintedLight(s); },
+       {kRed, {128, 64, 0}, {128, 0, 0}, {255, 64, 0}}},
+      {"added, tinted, faded and turned",
+       [](Sprite& s) { addTintedLight(s), s.setRotation(90); },
+       {Color(128, 0, 0), kRed, {255, 64, 0}, {128, 64, 0}}},
+      {"added, tinted, faded, turned and enlarged",
+       [](Sprite& s) { addTintedLight(s), s.setRotation(90), s.setScale(4); },
+       {Color(128, 0, 0), kRed, {255, 64, 0}, {128, 64, 0}}},
   };
   for (const auto& [what, arrange, expected] : cases) {
     arrange(*show<Sprite>("#all.png"));
@@ -220,6 +238,89 @@ TEST_F(EngineDrawing, ChangesFarApartArePaintedAsSmallAreasApart) {
   Bitmap whole = director.snapshot();
   for (int y = 100; y < 860; ++y) std::fill_n(whole.row(y) + 100, 440, 0xffff00ffu);
   EXPECT_TRUE(isSame(frame, whole));
+}
+
+// A picture shown at another size is resampled once and kept; what is kept must show as the first painting
+// did, wherever the picture moves by whole pixels and whichever way it is flipped.
+TEST_F(EngineDrawing, APictureShownAtAnotherSizeLooksAlikeInEveryFrame) {
+  const struct {
+    const char* what;
+    float scale;
+    bool flipX, flipY;
+  } cases[] = {
+      {"enlarged", 1.5f, false, false},
+      {"shrunk", 0.7f, false, false},
+      {"enlarged and flipped across", 2.5f, true, false},
+      {"shrunk and flipped over", 0.6f, false, true},
+  };
+  for (const auto& [what, scale, flipX, flipY] : cases) {
+    scene->removeAllChildren();
+    scene->add<ColorLayer>(Color(40, 40, 40));
+    auto* sprite = scene->add<Sprite>("#all.png");
+    sprite->setPosition(100, 100);
+    sprite->setScale(scale);
+    sprite->setFlipX(flipX);
+    sprite->setFlipY(flipY);
+    DrawList before, after;
+    director.record(before);
+    const Bitmap first = director.snapshot();
+    EXPECT_TRUE(isSame(director.snapshot(), first)) << what;
+    EXPECT_TRUE(isSame(director.snapshot(), first)) << what;
+
+    // Moved by whole pixels, it shows the same pixels there; a repaint of what changed gives the whole.
+    constexpr int kRight = 7, kUp = 3;
+    sprite->setPosition(100 + kRight, 100 + kUp);
+    director.record(after);
+    Bitmap frame = first;
+    repaint(frame, before, after);
+    const Bitmap moved = director.snapshot();
+    EXPECT_TRUE(isSame(frame, moved)) << what;
+    for (int y = 40; y < 160; ++y) {
+      for (int x = 40; x < 160; ++x) {
+        ASSERT_EQ(at(moved, x + kRight, y + kUp), at(first, x, y)) << what << " at " << x << ", " << y;
+      }
+    }
+    // The same size the other way round is another picture.
+    sprite->setFlipX(!flipX);
+    EXPECT_FALSE(isSame(director.snapshot(), moved)) << what;
+  }
+}
+
+// Light that sweeps slowly across the screen, as rays do behind a title, changes the frame only in steps that
+// can be seen; embers that flicker over it repaint their own small areas from the light as it was turned.
+TEST_F(EngineDrawing, ALargeSlowTurnChangesTheFrameInStepsAndRepaintsAsTheWhole) {
+  scene->add<ColorLayer>(Color(30, 60, 90));
+  auto* light = scene->add<Sprite>("#all.png");
+  light->setPosition(320, 480);
+  light->setScale(12);
+  light->setBlend(Blend::Add);
+  light->setOpacity(110);
+  auto* ember = scene->add<Sprite>("#red.png");
+  ember->setPosition(200, 300);
+  DrawList before, after;
+  director.record(before);
+  Bitmap frame = director.snapshot();
+
+  light->setRotation(0.05f);
+  director.record(after);
+  EXPECT_TRUE(changedAreas(before, after).empty());
+
+  const std::function<void()> changes[] = {
+      [&] { ember->setPosition(204, 303); },
+      [&] { light->setRotation(3); },
+      [&] { ember->setPosition(420, 600); },
+      [&] { light->setRotation(90); },
+  };
+  for (const auto& change : changes) {
+    change();
+    director.record(after);
+    EXPECT_FALSE(changedAreas(before, after).empty());
+    repaint(frame, before, after);
+    // Painted afresh, with nothing kept from the frames before.
+    freePaintersCopies();
+    EXPECT_TRUE(isSame(frame, director.snapshot()));
+    before = after;
+  }
 }
 
 // What changes beneath an opaque picture that stays needs no painting; beneath any other, it does.
