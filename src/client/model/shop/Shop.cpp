@@ -6,6 +6,7 @@
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
+#include "client/framework/Net.h"
 #include "client/model/Prompts.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/hub/Costs.h"
@@ -99,7 +100,10 @@ bool hasRecord(ShopCurViewType type) {
 
 }  // namespace
 
-Shop::Shop() : _buy(this, &Shop::onBuyFromStoreResult) {}
+// The global handlers have applied a catalogue or a refresh before these callbacks hear of it.
+Shop::Shop() : _buy(this, &Shop::onBuyFromStoreResult), _refresh(this, &Shop::onRefreshResult) {
+  net().registMsgCallback(this, &Shop::onStoreInfo);
+}
 
 void Shop::initShopData(const proto::StoreCatalogues& catalogues) {
   for (const auto& entry : catalogues.store()) {
@@ -206,6 +210,13 @@ void Shop::reqBuyItem(const ShopItem& cell, int count) {
   request.set_store_item(cell.getId());
   request.set_count(count);
   _buy.send(request);
+}
+
+void Shop::reqRefresh(ShopCurViewType type, bool useMoney) {
+  proto::PlayerRefreshStoreC2S request;
+  request.set_use_money(useMoney ? 1 : 0);
+  request.set_type(static_cast<int>(type));
+  _refresh.send(request);
 }
 
 void Shop::onBuyFromStoreResult(const proto::PlayerBuyFormStoreResultS2C& reply) {
