@@ -105,9 +105,12 @@ TEST_F(ShopJourney, TheCollectionStoreSellsSeveralOfAnUnlimitedGoodAndExplainsAS
   game.advance(1);
   EXPECT_EQ(row(kBunCell).find<Label>("label_buyLimit")->text(), _tr("shop_buy_limit") + "0/11");
   EXPECT_TRUE(row(kBunCell).find<Button>("bn_buy")->isEnabled()) << "the next VIP level allows more";
+  game.advance(2);  // The gains float away.
+  const int64_t goldBefore = serverGold();
   buy(kBunCell);
   game.waitForText(_tr("add_buy_counts_after_vip_up"), 2);
   picture("collection-vip-limit");
+  EXPECT_EQ(serverGold(), goldBefore) << "nothing was sent";
 }
 
 TEST_F(ShopJourney, APackBoughtFromTheRechargeTabIsCreditedAndItsBonusTextChanges) {
@@ -136,6 +139,7 @@ TEST_F(ShopJourney, APackBoughtFromTheRechargeTabIsCreditedAndItsBonusTextChange
   game.tapText(_tr("ok"));
   game.advance(1);
   EXPECT_EQ(payRow(0).find<Label>("tips")->text(), _tr("left time") + _tr("day %{count}", {{"count", 30}}));
+  picture("recharge-after-card");
 }
 
 TEST_F(ShopJourney, TheDiscountAndOtherShopsTabsListTheirStores) {

@@ -73,18 +73,6 @@ const BagCheck kBagChecks[] = {
     {8, &Package::checkCardBagEnoughSpace, "card bag is full,clean up?", {}, route::CardBag{false}},
 };
 
-// How many batches the player can pay for. A price of 0 says nothing about that, so it allows one.
-int mostAffordable(const ShopItem& cell) {
-  const int64_t price = cell.getDiscountPrice();
-  const auto owned = [&]() -> std::optional<int64_t> {
-    if (cell.getCurrencyType() == CurrencyType::Coin) return player().getCoin();
-    if (cell.getCurrencyType() == CurrencyType::Money) return player().getMoney();
-    return std::nullopt;
-  }();
-  if (!owned || price <= 0) return 1;
-  return static_cast<int>(std::min<int64_t>(*owned / price, std::numeric_limits<int>::max()));
-}
-
 std::string minutesAndSeconds(int64_t seconds) {
   return fmt::format("{:02d}:{:02d}", seconds / 60, seconds % 60);
 }
@@ -151,7 +139,8 @@ bool ShopBaseView::tabControlOnClick(int index) {
   return showView(kTabs[index]);
 }
 
-void ShopBaseView::highlightMenuItem(Store tab) { getTabMenu().setItemSelectedByIndex(positionOf(tab) - 1); }
+// The strip counts its tabs from 1 here.
+void ShopBaseView::highlightMenuItem(Store tab) { getTabMenu().setItemSelectedByIndex(positionOf(tab)); }
 
 bool ShopBaseView::showView(Store tab) {
   if (!Shop::Instance().checkEntryCondition(tab)) return false;
@@ -274,7 +263,8 @@ void ShopBaseView::buyItem(const std::shared_ptr<ShopItem>& cell, int row) {
     const auto icon = cell->getCurrencyType() == CurrencyType::Coin ? PopupView::PriceIcon::Coin
                                                                     : PopupView::PriceIcon::Money;
     ModalPopup::open<InputPopup>(
-        PopupType::INPUT_NUMBER_BUY, cell->getName(), cell->getDiscountPrice(), mostAffordable(*cell),
+        PopupType::INPUT_NUMBER_BUY, cell->getName(), cell->getDiscountPrice(),
+        mostAffordable(*cell, player().getCoin(), player().getMoney()),
         base::Callback<void(int)>{this, [cell](int count) { Shop::Instance().reqBuyItem(*cell, count); }},
         icon);
     return;
