@@ -62,6 +62,8 @@ protected:
             },
             [] { navigator().go(route::Bag{}); },
             [] { navigator().go(route::Collection{}); },
+            [] { navigator().go(route::Shop{}); },
+            [] { navigator().go(route::Shop{ShopCurViewType::PAY}); },
             [] { navigator().go(route::Home{}); }};
   }
 
