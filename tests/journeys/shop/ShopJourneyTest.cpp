@@ -1,6 +1,9 @@
+#include "client/controller/shop/ShopController.h"
 #include "client/model/Navigator.h"
 #include "client/model/recharge/Pay.h"
 #include "client/model/shop/Shop.h"
+#include "client/view/vip/VipInfoItem.h"
+#include "client/view/vip/VipInfoView.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 #include "journeys/shop/ShopJourney.h"
@@ -22,6 +25,14 @@ int coinCellOfMarket() {
     if (cell->getCurrencyType() == CurrencyType::Coin) return cell->getId();
   }
   return 0;
+}
+
+VipInfoItem* vipRow(const Node& node, int index) {
+  for (const auto& child : node.children()) {
+    if (auto* row = dynamic_cast<VipInfoItem*>(child.get()); row && row->getIdx() == index) return row;
+    if (VipInfoItem* found = vipRow(*child, index)) return found;
+  }
+  return nullptr;
 }
 
 players::Preset boughtToday(int cellId, int count) {
@@ -153,6 +164,29 @@ TEST_F(ShopJourney, TheDiscountAndOtherShopsTabsListTheirStores) {
   picture("other-shops");
   game.tap("btnBack");
   EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
+}
+
+TEST_F(ShopJourney, TheVipInfoPopupLeadsToTheShopsTabsAndClosesOnATapBesideIt) {
+  arrive();
+  openShop();
+  openTab(2);
+  // Nothing in the game opens the popup: the shop's controller offers it alone.
+  ControllerFactory::Instance().getCurController<ShopController>()->displayVipInfoView();
+  game.waitFor("VipInfoView", 2);
+  picture("vip-info");
+  EXPECT_EQ(game.find<VipInfoView>()->infos().size(), 13);
+
+  // The third row is the market's.
+  game.tap(*vipRow(game.node("VipInfoView"), 2)->find("bn_chakan"));
+  game.advance(1);
+  EXPECT_EQ(shop().getCurViewIndex(), Store::JiShi);
+  EXPECT_FALSE(game.shows("VipInfoView"));
+
+  ControllerFactory::Instance().getCurController<ShopController>()->displayVipInfoView();
+  game.advance(1);
+  game.tapAt({320, 20});
+  game.advance(0.5);
+  EXPECT_FALSE(game.shows("VipInfoView"));
 }
 
 }  // namespace

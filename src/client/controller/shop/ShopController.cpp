@@ -2,6 +2,7 @@
 
 #include "client/model/activity/ActMenu.h"
 #include "client/model/hub/Navigation.h"
+#include "client/view/vip/VipInfoView.h"
 #include "engine/core/Scheduler.h"
 
 namespace client {
@@ -13,7 +14,10 @@ const ScreenDeclaration<ShopController, route::VipPrivileges> kVipPrivilegesRoad
 
 void ShopController::enter(const route::Shop& route) {
   BaseController::enter();
-  runningScene().replaceView(engine::make<ShopBaseView>(route), {.playSound = false});
+  const auto view = engine::make<ShopBaseView>(route);
+  _view = view.get();
+  runningScene().replaceView(view, {.playSound = false});
+  if (route.showsVipInfo) displayVipInfoView();
 }
 
 // The purchase popups of stages send the player here to read what a higher VIP level gives: once the shop
@@ -24,5 +28,7 @@ void ShopController::enter(const route::VipPrivileges&) {
 }
 
 void ShopController::gotoVipPrivilegeView() { entryActView(ActMenu::VIP_PRIVILEGE, false); }
+
+void ShopController::displayVipInfoView() { ModalPopup::open<VipInfoView>(_view); }
 
 }  // namespace client

@@ -14,6 +14,11 @@ public:
   void enter(const route::VipPrivileges& route);
 
   void gotoVipPrivilegeView();
+  // Opens the VIP info popup over the shop.
+  void displayVipInfoView();
+
+private:
+  base::Weak<ShopBaseView> _view;
 };
 
 }  // namespace client
