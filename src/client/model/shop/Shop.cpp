@@ -190,6 +190,12 @@ int64_t Shop::getPayRefreshCost(ShopCurViewType type) const {
   return costOfUse(storeRow(type).momey_refresh_cost(), getUsedPayRefreshCount(type) + 1).value_or(0);
 }
 
+bool Shop::hasRefreshLeft(ShopCurViewType type) const {
+  const int paid = getTotalPayRefreshCount(type);
+  return getUsedFreeRefreshCount(type) < getTotalFreeRefreshCount(type) || paid < 0 ||
+         getUsedPayRefreshCount(type) < paid;
+}
+
 bool Shop::checkHasEnoughCurrency(CurrencyType currency, int64_t amount, bool notify) const {
   const Purse* purse = std::ranges::find(kPurses, currency, &Purse::currency);
   if (purse == std::end(kPurses)) return amount <= 0;

@@ -63,6 +63,8 @@ public:
   // Negative when there is no limit.
   int getTotalPayRefreshCount(ShopCurViewType type) const;
   int64_t getPayRefreshCost(ShopCurViewType type) const;
+  // While a free refresh is left, or a paid one within the day's limit.
+  bool hasRefreshLeft(ShopCurViewType type) const;
 
   bool checkHasEnoughCurrency(CurrencyType currency, int64_t amount, bool notify) const;
   void reqBuyItem(const ShopItem& cell, int count);

@@ -372,10 +372,9 @@ void ShopBaseView::showRefreshCounts() {
   if (_tab != Store::JiShi) return;
   const Shop& shop = Shop::Instance();
   const int free = shop.getTotalFreeRefreshCount(Store::JiShi);
-  const int paid = shop.getTotalPayRefreshCount(Store::JiShi);
   const int usedFree = shop.getUsedFreeRefreshCount(Store::JiShi);
   _refreshCounts->setText(fmt::format("{}/{}", std::max(0, free - usedFree), free));
-  _refreshButton->setEnabled(usedFree < free || paid < 0 || shop.getUsedPayRefreshCount(Store::JiShi) < paid);
+  _refreshButton->setEnabled(shop.hasRefreshLeft(Store::JiShi));
 }
 
 void ShopBaseView::updateRefreshCounts() {
