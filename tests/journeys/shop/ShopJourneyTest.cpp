@@ -4,6 +4,7 @@
 #include "client/model/shop/Shop.h"
 #include "client/view/vip/VipInfoItem.h"
 #include "client/view/vip/VipInfoView.h"
+#include "config/shop.pb.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 #include "journeys/shop/ShopJourney.h"
@@ -151,6 +152,38 @@ TEST_F(ShopJourney, APackBoughtFromTheRechargeTabIsCreditedAndItsBonusTextChange
   game.advance(1);
   EXPECT_EQ(payRow(0).find<Label>("tips")->text(), _tr("left time") + _tr("day %{count}", {{"count", 30}}));
   picture("recharge-after-card");
+}
+
+TEST_F(ShopJourney, ABuildWithSeveralChannelsChoosesOneAndGashPlusByAreaAndMethod) {
+  game.channels.payChannels = "googleWorld,mycard,gashPlus";
+  arrive();
+  game.tap("btnHomeRecharge");
+  game.waitFor("ShopPayView", 2);
+  game.advance(1);
+  picture("recharge-channels");
+  EXPECT_TRUE(game.shows("pay_check_ball1"));
+
+  game.tapText(_tr("pay_channel_gash"));
+  game.advance(1);
+  EXPECT_TRUE(game.shows("pay_check_ball3"));
+  EXPECT_EQ(game.textOf("areaFont"), _tr("Taiwan"));
+  EXPECT_EQ(game.textOf("payMethodFont"), "点数卡");
+  ASSERT_NE(Pay::Instance().getPayPram4GashChannel(), nullptr);
+  EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "TW01");
+
+  game.tap("areaBtn");
+  game.advance(1);
+  picture("recharge-areas");
+  game.tapText(_tr("Hongkong"));
+  game.advance(1);
+  EXPECT_EQ(game.textOf("areaFont"), _tr("Hongkong"));
+  EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "HK01");
+  game.tap("payMethodBtn");
+  game.advance(1);
+  game.tapText("信用卡");
+  game.advance(1);
+  EXPECT_EQ(game.textOf("payMethodFont"), "信用卡");
+  EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "HK02");
 }
 
 TEST_F(ShopJourney, TheDiscountAndOtherShopsTabsListTheirStores) {

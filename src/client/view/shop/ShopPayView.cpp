@@ -42,6 +42,7 @@ constexpr int kChooserListPriority = -150;
 constexpr int kChooserOpacity = 200;
 constexpr float kOptionHeight = 40;
 constexpr float kOptionFont = 24;
+constexpr Color kOptionColor{74, 44, 26};  // Wood, on parchment.
 constexpr double kRedrawDelay = 0.5;
 constexpr float kGrowFrom = 0.2f;
 constexpr double kGrowSeconds = 0.5;
@@ -235,8 +236,7 @@ void ShopPayView::createPopupView(std::vector<std::string> options, bool isArea)
                           .fill =
                               [shared, width = container.size().width](TableCell& cell, int index) {
                                 cell.removeAllChildren();
-                                auto* label = cell.add<Label>((*shared)[index], kOptionFont, colors::kWhite);
-                                label->setOutline(colors::kBlack, 2);
+                                auto* label = cell.add<Label>((*shared)[index], kOptionFont, kOptionColor);
                                 label->setPosition(width / 2, kOptionHeight / 2);
                               }});
   table->cellTouched.connect(this, [this, isArea](TableCell& cell) { onOptionChosen(cell.index(), isArea); });
