@@ -16,6 +16,7 @@
 #include "standin/centre/WebSite.h"
 #include "standin/front/HttpFront.h"
 #include "standin/front/SocketFront.h"
+#include "standin/recharge/Recharge.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ void serve(const Flags& flags) {
                           .seed = flags.seed,
                           .gamePort = sockets.gamePort()});
   server.requireVersion(flags.clientVersion);
-  const standin::WebSite site(server.centre(), content.read(standin::WebSite::kNewsFile));
+  const standin::WebSite site(server.centre(), content.read(standin::WebSite::kNewsFile),
+                              &server.game().feature<standin::Recharge>().desk());
   const standin::HttpFront web(site, flags.httpPort);
 
   fmt::print("The stand-in server is ready on {}: gate {}, game {}, http {}\n", standin::kLoopback,

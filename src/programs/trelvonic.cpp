@@ -52,6 +52,7 @@ void play(const Options& options) {
 
   shell::Device device;
   device.isDebugBuild = options.debug;
+  device.orderUrl = options.site + "/pay/order";
   shell::ChannelManager channels;
   shell::KeyValueStore keyValues(options.folders.config / "settings.json");
   shell::DesktopKeyring keyring(options.folders.data);

@@ -84,6 +84,8 @@ protected:
             [] { navigator().go(route::Collection{}); },
             [] { navigator().go(route::Lottery{}); },
             [] { navigator().go(route::FlashSale{}); },
+            [] { navigator().go(route::Shop{}); },
+            [] { navigator().go(route::Shop{ShopCurViewType::PAY}); },
             [] { navigator().go(route::Home{}); }};
   }
 

@@ -116,6 +116,7 @@ struct CardBag {
 struct Shop {
   static constexpr auto kind = ControllerType::SHOP_CONTROLLER;
   ShopCurViewType store = ShopCurViewType::JiShi;
+  bool showsVipInfo = false;  // With the VIP info popup open over it.
 };
 
 // Through the shop to the VIP privilege page.

@@ -27,7 +27,7 @@ struct Purchase {
 
 // The machine that the game runs on. This class is a desktop, where a phone's services do nothing; a
 // phone's shell, or a test, overrides them.
-class Device : public base::Service<Device> {
+class Device : public base::Service<Device>, public base::Owner {
 public:
   using NamedValues = std::map<std::string, std::string>;
 
@@ -54,8 +54,11 @@ public:
   virtual void callIos(const std::string& /*className*/, const std::string& /*method*/,
                        const NamedValues& /*values*/ = {}, base::Callback<void()> /*handler*/ = {}) {}
 
-  // Starts a purchase in the platform's store. The game server reports its outcome.
-  virtual void c_pay_item(const Purchase&) {}
+  // Starts a purchase in the platform's store. The game server reports its outcome. The desktop has no store
+  // that takes money: it hands the order to `orderUrl`, where the game's site credits it as paid, and does
+  // nothing without one.
+  virtual void c_pay_item(const Purchase& purchase);
+  std::string orderUrl;
 };
 
 inline Device& device() { return Device::Instance(); }

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "standin/centre/AccountCentre.h"
+#include "standin/recharge/OrderDesk.h"
 
 namespace standin {
 namespace {
@@ -53,6 +54,7 @@ WebSite::Answer WebSite::get(const std::string& path) const {
 }
 
 WebSite::Answer WebSite::post(const std::string& path, const std::string& json) const {
+  if (path == kOrderPath && _orders) return takeOrder(json);
   const auto operation = kOperations.find(path);
   if (operation == kOperations.end()) return {kNotFound};
   try {
@@ -67,6 +69,21 @@ WebSite::Answer WebSite::post(const std::string& path, const std::string& json) 
   } catch (const std::exception& error) {
     base::log::error("{} failed: {}", path, error.what());
     return {kServerError};
+  }
+}
+
+// The desktop has no store of its own: a purchase is taken as paid, and the game credits it as the platform's
+// confirmation would.
+WebSite::Answer WebSite::takeOrder(const std::string& json) const {
+  try {
+    const Json form = Json::parse(json);
+    _orders->take({.playerId = form.at("player").get<int64_t>(),
+                   .goodsId = form.at("goods").get<int>(),
+                   .channel = form.value("channel", ""),
+                   .serverId = form.value("server", "")});
+    return {kOk, Json{{"status", "success"}}.dump()};
+  } catch (const Json::exception&) {
+    return {kBadRequest};
   }
 }
 

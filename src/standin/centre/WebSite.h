@@ -5,8 +5,10 @@
 namespace standin {
 
 class AccountCentre;
+class OrderDesk;
 
-// What the server says over HTTP: the notice page and the account centre's operations. Safe on any thread.
+// What the server says over HTTP: the notice page, the account centre's operations and the desktop store's
+// orders. Safe on any thread.
 class WebSite {
 public:
   // The notice page's file among the game's content.
@@ -17,14 +19,21 @@ public:
     std::string json;
   };
 
-  WebSite(AccountCentre& centre, std::string news) : _centre(centre), _news(std::move(news)) {}
+  // The path at which the desktop's store hands in a purchase that the player has made.
+  static constexpr char kOrderPath[] = "/pay/order";
+
+  WebSite(AccountCentre& centre, std::string news, OrderDesk* orders = nullptr)
+      : _centre(centre), _news(std::move(news)), _orders(orders) {}
 
   Answer get(const std::string& path) const;
   Answer post(const std::string& path, const std::string& json) const;
 
 private:
+  Answer takeOrder(const std::string& json) const;
+
   AccountCentre& _centre;
   std::string _news;
+  OrderDesk* _orders;
 };
 
 }  // namespace standin

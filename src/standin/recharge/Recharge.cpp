@@ -1,6 +1,12 @@
 #include "standin/recharge/Recharge.h"
 
+#include <algorithm>
+
+#include "base/Date.h"
+#include "base/Log.h"
+#include "config/vip.pb.h"
 #include "protocol/recharge.pb.h"
+#include "standin/core/Lists.h"
 
 namespace standin {
 namespace {
@@ -8,19 +14,40 @@ namespace {
 constexpr int kGoldPack = 1;
 constexpr int kVipCard = 2;
 constexpr char kCurrency[] = "CNY";
+constexpr int kCentsPerYuan = 100;
 
 struct Goods {
   int id;
   int type;
-  int price;
-  int count;  // Gold, or the card's days.
-  int bonusGold;
+  int64_t cents;
+  int count;      // Gold, or the card's days.
+  int bonusGold;  // On every purchase after the first; the first doubles the pack instead.
 };
 
-constexpr Goods kGoods[] = {{1, kVipCard, 25, 30, 0},       {2, kGoldPack, 6, 60, 0},
-                            {3, kGoldPack, 30, 300, 15},    {4, kGoldPack, 98, 980, 60},
-                            {5, kGoldPack, 198, 1980, 150}, {6, kGoldPack, 328, 3280, 300},
-                            {7, kGoldPack, 648, 6480, 700}};
+constexpr Goods kGoods[] = {{1, kVipCard, 2500, 30, 0},       {8, kVipCard, 800, 7, 0},
+                            {2, kGoldPack, 600, 60, 6},       {3, kGoldPack, 3000, 300, 15},
+                            {4, kGoldPack, 9800, 980, 60},    {5, kGoldPack, 19800, 1980, 150},
+                            {6, kGoldPack, 32800, 3280, 300}, {7, kGoldPack, 64800, 6480, 700}};
+
+const Goods* findGoods(int id) {
+  const auto* goods = std::ranges::find(kGoods, id, &Goods::id);
+  return goods == std::end(kGoods) ? nullptr : goods;
+}
+
+int timesBought(const proto::PurchaseHistory& history, int goodsId) {
+  const auto* record = findIn(history.data(), &proto::PurchaseHistory::Record::id, goodsId);
+  return record ? record->count() : 0;
+}
+
+// VIP levels follow the experience, which only grows.
+void addVipExperience(Player& player, int64_t experience) {
+  auto& common = player.common();
+  common.set_vip_exp(static_cast<int>(common.vip_exp() + experience));
+  for (const auto& row : AllConfig::vipinitdata()) {
+    if (row.vip_exp() <= common.vip_exp())
+      common.set_vip_level(std::max(common.vip_level(), row.vip_level()));
+  }
+}
 
 }  // namespace
 
@@ -33,7 +60,7 @@ void Recharge::listGoods(Request& request, const proto::CommodityQueryC2S& messa
     commodity.set_id(goods.id);
     commodity.set_channel(message.channel());
     commodity.set_type(kCurrency);
-    commodity.set_price(goods.price);
+    commodity.set_price(static_cast<double>(goods.cents) / kCentsPerYuan);
     commodity.set_goods_type(goods.type);
     commodity.set_count(goods.count);
     commodity.set_point(goods.bonusGold);
@@ -43,6 +70,47 @@ void Recharge::listGoods(Request& request, const proto::CommodityQueryC2S& messa
   }
   *reply.mutable_data() = request.player.part<proto::PurchaseHistory>();
   request.reply(reply);
+}
+
+void Recharge::onWorldTick() {
+  for (const OrderDesk::Order& order : _desk.collect()) {
+    if (!credit(order))
+      base::log::warning("order for goods {} of player {} refused", order.goodsId, order.playerId);
+  }
+}
+
+bool Recharge::credit(const OrderDesk::Order& order) {
+  const Goods* goods = findGoods(order.goodsId);
+  Player* player = game.players().find(order.playerId);
+  if (!goods || !player) return false;
+
+  auto& history = player->part<proto::PurchaseHistory>();
+  const bool isFirst = timesBought(history, goods->id) == 0;
+  proto::PlatformOrderResultS2C result;
+  result.set_order(fmt::format("{}-{}", player->id(), player->nextInstanceId()));
+  result.set_commodity(goods->id);
+  if (goods->type == kGoldPack) {
+    result.set_money(goods->count);
+    result.set_point(isFirst ? 0 : goods->bonusGold);
+    result.set_firstpoint(isFirst ? goods->count : 0);
+    player->treasury().grant(Reward::gold(result.money() + result.point() + result.firstpoint()));
+  } else {
+    result.set_vip(goods->count);
+    auto& vip = *player->state().mutable_vip_state();
+    vip.set_end_time(std::max(vip.end_time(), now()) + int64_t{goods->count} * base::kDay);
+  }
+  const int64_t recharged = goods->cents * kGoldPerYuan / kCentsPerYuan;
+  auto& total = *player->state().mutable_money_history();
+  total.set_total_recharge_money(total.total_recharge_money() + recharged);
+  addVipExperience(*player, recharged);
+
+  auto& record = findOrAdd(*history.mutable_data(), &proto::PurchaseHistory::Record::id,
+                           &proto::PurchaseHistory::Record::set_id, goods->id);
+  record.set_count(record.count() + 1);
+  *result.mutable_client() = player->takeSync();
+  *result.mutable_data() = history;
+  player->send(result);
+  return true;
 }
 
 }  // namespace standin

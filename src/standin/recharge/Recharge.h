@@ -1,16 +1,30 @@
 #pragma once
 
 #include "standin/core/Feature.h"
+#include "standin/recharge/OrderDesk.h"
 
 namespace standin {
 
-// The goods that are sold for real money. What a player has bought is the part `proto::PurchaseHistory`.
+// The goods that are sold for real money, and the orders that the platform's store confirms. What a player
+// has bought is the part `proto::PurchaseHistory`.
 class Recharge : public Feature {
 public:
+  // Gold, and VIP experience, for each whole unit of the price.
+  static constexpr int64_t kGoldPerYuan = 10;
+
   explicit Recharge(Game& game);
+
+  // Where the desktop's store hands its orders in.
+  OrderDesk& desk() { return _desk; }
+  void onWorldTick() override;
+
+  // Credits one confirmed order and tells the player. False for goods or players unknown.
+  bool credit(const OrderDesk::Order& order);
 
 private:
   void listGoods(Request& request, const proto::CommodityQueryC2S& message);
+
+  OrderDesk _desk;
 };
 
 }  // namespace standin

@@ -4,14 +4,15 @@
 #include "protocol/shop.pb.h"
 #include "standin/core/Lists.h"
 #include "standin/core/Tables.h"
+#include "standin/shop/Stock.h"
 
 namespace standin {
 namespace {
 
 using Cell = cfg::store_itemConfig;
-using Catalogue = proto::StoreCatalogues::Catalogue;
 using Bought = proto::StoreRecord::Bought;
 using Reply = proto::PlayerBuyFormStoreResultS2C;
+using RefreshReply = proto::PlayerRefreshStoreResultS2C;
 
 constexpr int kMostAtOnce = 999;
 constexpr int kVipStore = 4;
@@ -19,23 +20,6 @@ const std::map<int, cfg::Deed> kDeedsByStore = {{1, cfg::BUY_IN_MARKET},
                                                 {2, cfg::BUY_IN_DISCOUNT_STORE},
                                                 {3, cfg::BUY_IN_TREASURE_STORE},
                                                 {5, cfg::BUY_IN_SOUL_STORE}};
-
-proto::StoreItem describe(const Cell& cell) {
-  proto::StoreItem item;
-  item.set_id(cell.id());
-  item.set_store_type(cell.store_type());
-  item.set_item_drop(cell.item_drop());
-  item.set_show_price(cell.has_full_price() ? cell.full_price() : cell.price());
-  item.set_show_currency_type(cell.currency_type());
-  item.set_buy_price(cell.price());
-  item.set_buy_currency_type(cell.currency_type());
-  item.set_add_cost(cell.add_cost());
-  item.set_buy_daily_limit(cell.buy_daily_limit());
-  item.set_vip_limit_add(cell.vip_limit_add());
-  item.set_vip_buy_lv(cell.vip_buy_lv());
-  item.set_min_level(cell.min_level());
-  return item;
-}
 
 proto::StoreRecord& recordOf(Player& player, int storeType) {
   return findOrAdd(*player.daily().mutable_increase_buy()->mutable_store_records(),
@@ -76,20 +60,40 @@ Reply::Error sell(Player& player, const Cell& cell, int count) {
   return Reply::NO_ERROR_CODE;
 }
 
+RefreshReply::Error refreshFor(Player& player, Stock& stock, int store, bool paysGold) {
+  if (!stock.refreshes(store)) return RefreshReply::STORE_CLOSED;
+  proto::StoreRecord& record = stock.record(store);
+  if (!paysGold) {
+    if (record.store_free_refresh_count() >= stock.freeRefreshes(store))
+      return RefreshReply::REFRESH_COUNT_MAX;
+    record.set_store_free_refresh_count(record.store_free_refresh_count() + 1);
+  } else {
+    const int limit = stock.paidRefreshes(store);
+    if (limit >= 0 && record.store_pay_refresh_count() >= limit) return RefreshReply::MONET_FRESH_MAX;
+    if (!player.treasury().spend(Reward::gold(stock.refreshPrice(store))))
+      return RefreshReply::NEED_MORE_MONEY;
+    record.set_store_pay_refresh_count(record.store_pay_refresh_count() + 1);
+  }
+  stock.restock(store);
+  return RefreshReply::NO_ERROR_CODE;
+}
+
 }  // namespace
 
-Stores::Stores(Game& game) : Feature(game) { handle(&Stores::buy); }
+Stores::Stores(Game& game) : Feature(game) {
+  handle(&Stores::buy);
+  handle(&Stores::refresh);
+}
 
+// The catalogues come first: the client counts purchases on the cells that it holds, and a catalogue counts
+// its cells from 0.
 void Stores::greet(Player& player) {
+  Stock stock(game, player);
+  stock.catchUp();
   proto::PlayerStoreInfoS2C info;
-  for (const Cell& cell : AllConfig::store_item()) {
-    auto& catalogue = findOrAdd(*info.mutable_store()->mutable_store(), &Catalogue::type,
-                                &Catalogue::set_type, cell.store_type());
-    *catalogue.add_items() = describe(cell);
-  }
+  *info.mutable_store() = stock.all();
   player.send(info);
 
-  // The client counts purchases on the cells that it holds, so the counts must follow the catalogue.
   proto::PlayerDailyChangedInformation purchases;
   *purchases.mutable_increase_buy() = player.daily().increase_buy();
   player.send(purchases);
@@ -108,10 +112,34 @@ void Stores::onNewDay(Player& player) {
   vipStore.set_store_close_time(Clock::startOf(game.clock().today() + 1));
 }
 
+// A scheduled refresh is told as a catalogue; its records follow as the day's changes.
+void Stores::onTick(Player& player) {
+  Stock stock(game, player);
+  if (!stock.catchUp()) return;
+  proto::PlayerStoreInfoS2C info;
+  *info.mutable_store() = stock.all();
+  player.send(info);
+}
+
+// Only the cells on show are for sale.
 void Stores::buy(Request& request, const proto::PlayerBuyFormStoreC2S& order) {
   const Cell* cell = AllConfig::store_item().find(order.store_item());
-  const bool isOnSale = cell && cell->store_type() == order.type();
+  bool isOnSale = cell && cell->store_type() == order.type();
+  if (isOnSale) {
+    const auto shown = Stock(game, request.player).catalogue(order.type());
+    isOnSale = findIn(shown.items(), &proto::StoreItem::id, order.store_item()) != nullptr;
+  }
   request.replyWith<Reply>(isOnSale ? sell(request.player, *cell, order.count()) : Reply::NOT_FOUND_ITEM);
+}
+
+void Stores::refresh(Request& request, const proto::PlayerRefreshStoreC2S& order) {
+  Stock stock(game, request.player);
+  const RefreshReply::Error word = refreshFor(request.player, stock, order.type(), order.use_money() == 1);
+  RefreshReply reply;
+  reply.set_error(word);
+  if (word == RefreshReply::NO_ERROR_CODE)
+    *reply.mutable_store()->add_store() = stock.catalogue(order.type());
+  request.reply(reply);
 }
 
 }  // namespace standin

@@ -72,7 +72,7 @@ TEST_F(HomeJourneyPopups, TheFirstRechargeLeadsToTheStore) {
   game.picture("home/first-recharge");
   game.tap("bn_charge");
   EXPECT_FALSE(game.shows("HomeActFirstCharge"));
-  EXPECT_TRUE(says("feature_not_open"));
+  game.waitFor("ShopPayView", 2);
 }
 
 TEST_F(HomeJourneyPopups, HolidayPromotionsFollowTheChannelAndCloseInTheirOwnWays) {

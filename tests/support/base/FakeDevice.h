@@ -29,7 +29,11 @@ struct FakeDevice : shell::Device {
     calls.push_back(fmt::format("{}.{}({})", className, method, fmt::join(pairs, ", ")));
     if (handler) iosHandler = std::move(handler);
   }
-  void c_pay_item(const shell::Purchase& purchase) override { purchases.push_back(purchase); }
+  // With an `orderUrl` the purchase also goes where the desktop's would.
+  void c_pay_item(const shell::Purchase& purchase) override {
+    purchases.push_back(purchase);
+    shell::Device::c_pay_item(purchase);
+  }
 };
 
 }  // namespace support

@@ -6,6 +6,7 @@
 #include "standin/Server.h"
 #include "standin/centre/WebSite.h"
 #include "standin/notice/Notices.h"
+#include "standin/recharge/Recharge.h"
 
 namespace support {
 namespace {
@@ -161,7 +162,8 @@ void StandinHost::deliverDue() {
 shell::HttpResponse StandinHost::serve(const shell::HttpRequest& request) {
   const std::string path = request.url.substr(request.url.find('/', std::string_view("https://").size()));
   if (!request.json && !_news) return {404};
-  const standin::WebSite site(_server->centre(), _news.value_or(""));
+  const standin::WebSite site(_server->centre(), _news.value_or(""),
+                              &_server->game().feature<standin::Recharge>().desk());
   const auto answer = request.json ? site.post(path, *request.json) : site.get(path);
   return {answer.status, answer.json};
 }

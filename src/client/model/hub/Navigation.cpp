@@ -86,6 +86,8 @@ void goBackTo(const BackStack::Entry& entry) {
     case bag: return go(route::Bag{value});
     case card_bag: return go(route::CardBag{flag});
     case shop: return go(value ? route::Shop{Store{*value}} : route::Shop{});
+    case vip_info: return go(route::Shop{.showsVipInfo = true});
+    case shop_vip: return go(route::VipShop{});
     case lianhun: return go(value ? route::CardSoul{CardSoulMenu{*value}} : route::CardSoul{});
     case activity: return go(route::Activity{ActMenu{value.value_or(0)}, flag});
     case scenario: return go(newestStage());

@@ -164,6 +164,7 @@ void Pay::onPlatformOrderResultS2C(const proto::PlatformOrderResultS2C& result) 
   package().parseClientSyncMsg(result.client());
   InitPayHistoryData(result.data());
   prompts().alert(receiptText(result));
+  _ordered.emit(result);
 }
 
 const Commodity* Pay::findGoods(int goodsId) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Service.h"
+#include "base/Signal.h"
 #include "base/Weak.h"
 #include "client/model/recharge/Commodity.h"
 #include "schema/AllConfig.h"
@@ -46,6 +47,9 @@ public:
   void autoBuyVipCard();
   void setVipCardChooser(base::Weak<VipCardChooser> chooser) { _chooser = std::move(chooser); }
 
+  // Every order result, once the gains, the history and the receipt have been taken care of.
+  base::Signal<const proto::PlatformOrderResultS2C&>& ordered() { return _ordered; }
+
   void setPayServerIdAndName(std::string id, std::string name) { _server = {std::move(id), std::move(name)}; }
   const Server& getPayServerIdAndName() const { return _server; }
   void setPayPram4GashChannel(const cfg::PayChannelConfig* method) { _gashMethod = method; }
@@ -64,6 +68,7 @@ private:
   Server _server;
   const cfg::PayChannelConfig* _gashMethod = nullptr;
   base::Weak<VipCardChooser> _chooser;
+  base::Signal<const proto::PlatformOrderResultS2C&> _ordered;
 };
 
 }  // namespace client

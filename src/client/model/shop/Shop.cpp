@@ -6,6 +6,7 @@
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
+#include "client/framework/Net.h"
 #include "client/model/Prompts.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/hub/Costs.h"
@@ -99,7 +100,10 @@ bool hasRecord(ShopCurViewType type) {
 
 }  // namespace
 
-Shop::Shop() : _buy(this, &Shop::onBuyFromStoreResult) {}
+// The global handlers have applied a catalogue or a refresh before these callbacks hear of it.
+Shop::Shop() : _buy(this, &Shop::onBuyFromStoreResult), _refresh(this, &Shop::onRefreshResult) {
+  net().registMsgCallback(this, &Shop::onStoreInfo);
+}
 
 void Shop::initShopData(const proto::StoreCatalogues& catalogues) {
   for (const auto& entry : catalogues.store()) {
@@ -186,6 +190,12 @@ int64_t Shop::getPayRefreshCost(ShopCurViewType type) const {
   return costOfUse(storeRow(type).momey_refresh_cost(), getUsedPayRefreshCount(type) + 1).value_or(0);
 }
 
+bool Shop::hasRefreshLeft(ShopCurViewType type) const {
+  const int paid = getTotalPayRefreshCount(type);
+  return getUsedFreeRefreshCount(type) < getTotalFreeRefreshCount(type) || paid < 0 ||
+         getUsedPayRefreshCount(type) < paid;
+}
+
 bool Shop::checkHasEnoughCurrency(CurrencyType currency, int64_t amount, bool notify) const {
   const Purse* purse = std::ranges::find(kPurses, currency, &Purse::currency);
   if (purse == std::end(kPurses)) return amount <= 0;
@@ -206,6 +216,13 @@ void Shop::reqBuyItem(const ShopItem& cell, int count) {
   request.set_store_item(cell.getId());
   request.set_count(count);
   _buy.send(request);
+}
+
+void Shop::reqRefresh(ShopCurViewType type, bool useMoney) {
+  proto::PlayerRefreshStoreC2S request;
+  request.set_use_money(useMoney ? 1 : 0);
+  request.set_type(static_cast<int>(type));
+  _refresh.send(request);
 }
 
 void Shop::onBuyFromStoreResult(const proto::PlayerBuyFormStoreResultS2C& reply) {

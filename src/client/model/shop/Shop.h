@@ -63,21 +63,33 @@ public:
   // Negative when there is no limit.
   int getTotalPayRefreshCount(ShopCurViewType type) const;
   int64_t getPayRefreshCost(ShopCurViewType type) const;
+  // While a free refresh is left, or a paid one within the day's limit.
+  bool hasRefreshLeft(ShopCurViewType type) const;
 
   bool checkHasEnoughCurrency(CurrencyType currency, int64_t amount, bool notify) const;
   void reqBuyItem(const ShopItem& cell, int count);
+  // Spends a free refresh of the store, or pays its price in gold.
+  void reqRefresh(ShopCurViewType type, bool useMoney);
   void handleErrorCode(std::string_view word) const;
 
   // Every reply to a purchase, after the goods and the inventory have taken it.
   base::Signal<const proto::PlayerBuyFormStoreResultS2C&>& bought() { return _buy.replied(); }
+  // Every reply to a refresh, after its catalogue has replaced the old.
+  base::Signal<const proto::PlayerRefreshStoreResultS2C&>& refreshed() { return _refresh.replied(); }
+  // The server has sent catalogues unasked: at login, and when a store restocks on schedule.
+  base::Signal<>& stocked() { return _stocked; }
 
 private:
   StoreRecord record(ShopCurViewType type) const;
   void onBuyFromStoreResult(const proto::PlayerBuyFormStoreResultS2C& reply);
+  void onRefreshResult(const proto::PlayerRefreshStoreResultS2C&) {}
+  void onStoreInfo(const proto::PlayerStoreInfoS2C&) { _stocked.emit(); }
 
   std::map<ShopCurViewType, Catalogue> _shopData;
   std::map<ShopCurViewType, StoreRecord> _shopInfo;
   Request<proto::PlayerBuyFormStoreResultS2C> _buy;
+  Request<proto::PlayerRefreshStoreResultS2C> _refresh;
+  base::Signal<> _stocked;
 };
 
 }  // namespace client

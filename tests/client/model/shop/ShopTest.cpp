@@ -121,6 +121,24 @@ TEST_F(ShopModel, RefreshAllowancesComeFromTheRowsOfThePlayersVipLevel) {
   }
 }
 
+// VIP 3 has two free refreshes of the row.
+TEST_F(ShopModel, ARefreshIsLeftWhileAFreeOneIsOrAPaidOneWithinTheLimit) {
+  struct Case {
+    int paidLimit, freeUsed, paidUsed;
+    bool isLeft;
+  };
+  const Case cases[] = {{0, 0, 0, true},  {0, 2, 0, false}, {3, 2, 1, true},
+                        {3, 2, 3, false}, {-1, 2, 9, true}, {2, 1, 2, true}};
+  for (const auto& [paidLimit, freeUsed, paidUsed, isLeft] : cases) {
+    clearTable<cfg::storeConfig>();
+    putRow<cfg::storeConfig>(fmt::format(
+        "id: 1 store_type: 5 vip_lv: -1 allow_refresh: 1 vip_daily_limit: 900 money_refresh_count: {}",
+        paidLimit));
+    record(Soul, fmt::format("store_free_refresh_count: {} store_pay_refresh_count: {}", freeUsed, paidUsed));
+    EXPECT_EQ(shop.hasRefreshLeft(Soul), isLeft) << paidLimit << " " << freeUsed << " " << paidUsed;
+  }
+}
+
 TEST_F(ShopModel, ExtraMarketRefreshesAreThoseOfTheRunningRun) {
   putRow<cfg::ActivityConfig>("id: 1 activity_id: 5003 act_same_index: 1 activity_drop: [2, 5]");
   putRow<cfg::ActivityConfig>("id: 2 activity_id: 5003 act_same_index: 2 activity_drop: [3, 6]");

@@ -1,0 +1,281 @@
+#include "client/view/shop/ShopPayView.h"
+
+#include <cmath>
+
+#include "client/common/Strings.h"
+#include "client/config/AllConfig.h"
+#include "client/framework/Localization.h"
+#include "client/helper/UIHelper.h"
+#include "client/model/recharge/MethodName.h"
+#include "client/model/recharge/Pay.h"
+#include "client/view/component/scene/Mask.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/shop/PayListItemView.h"
+#include "config/shop.pb.h"
+#include "engine/action/Actions.h"
+#include "engine/action/Easing.h"
+#include "engine/draw/Sprite.h"
+#include "engine/layout/Layout.h"
+#include "engine/layout/LayoutBinding.h"
+#include "engine/layout/Layouts.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/TableView.h"
+#include "protocol/recharge.pb.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+constexpr float kRowHeight = 154;  // ConfigListCellHeight
+constexpr float kRowWidth = 640;   // ConfigListCellWidth
+constexpr int kRowTag = 123;
+constexpr int kPanelTag = 21111;
+constexpr int kChooserTag = 31111;
+constexpr float kPanelHeight = 230;
+constexpr float kChannelRowHeight = 120;
+constexpr float kWithoutGoogleShift = 80;
+constexpr int kPanelButtonPriority = -2;
+constexpr int kChooserPriority = -149;
+constexpr int kChooserListPriority = -150;
+constexpr int kChooserOpacity = 200;
+constexpr float kOptionHeight = 40;
+constexpr float kOptionFont = 24;
+constexpr Color kOptionColor{74, 44, 26};  // Wood, on parchment.
+constexpr double kRedrawDelay = 0.5;
+constexpr float kGrowFrom = 0.2f;
+constexpr double kGrowSeconds = 0.5;
+constexpr float kElasticPeriod = 0.6f;
+
+constexpr char kGoogle[] = "googleWorld";
+constexpr char kMyCard[] = "mycard";
+constexpr char kGash[] = "gashPlus";
+constexpr char kPayPal[] = "paypal";
+
+// The stored list that a channel's goods are found at, counted from 1.
+int positionOf(const std::string& channel, int area) {
+  if (channel == kMyCard) return 2;
+  if (channel == kGash) return area >= 1 && area <= 3 ? 2 + area : 1;
+  if (channel == kPayPal) return 6;
+  return 1;
+}
+
+// What the channel panel takes of the canvas.
+float panelRoom(const std::string& channel) {
+  if (channel == kGash) return kPanelHeight;
+  if (channel == kGoogle || channel == kMyCard || channel == kPayPal) return kChannelRowHeight;
+  return 0;
+}
+
+}  // namespace
+
+ShopPayView::ShopPayView(Size canvas) : BaseView("ShopPayView"), _canvas(canvas) {
+  listen(Pay::Instance().ordered(), &ShopPayView::onPlatformOrderResultS2C);
+  _listContainer = add<Node>();
+  _listContainer->setPosition((screenSize().width - kRowWidth) / 2,
+                              runningScene().getBottomContentSize().height);
+  _payChannelCount = Pay::Instance().getPayChannelsCount();
+  _isContainGooglePay = Pay::Instance().getHasGooglePay();
+  if (_payChannelCount > 1) {
+    _areaList = {_tr("Taiwan"), _tr("Hongkong"), _tr("Malaysia")};
+    const std::string channel = _isContainGooglePay ? kGoogle : kMyCard;
+    addChannelPanel(channel);
+    initCombinPayChannelLocalData();
+    createPayList(channel);
+    updateMenuState(_isContainGooglePay ? 1 : 2);
+  } else {
+    createPayList("");
+  }
+}
+
+void ShopPayView::initCombinPayChannelLocalData() {
+  _gashPlusTWPayInfo.clear();
+  _gashPlusHKPayInfo.clear();
+  _gashPlusMYPayInfo.clear();
+  for (const auto& row : AllConfig::paychannel()) {
+    if (row.channel() != kGash) continue;
+    if (row.area() == "TW") _gashPlusTWPayInfo.push_back(&row);
+    if (row.area() == "HK") _gashPlusHKPayInfo.push_back(&row);
+    if (row.area() == "MY") _gashPlusMYPayInfo.push_back(&row);
+  }
+}
+
+const ShopPayView::Methods& ShopPayView::getPayMethodListWithAreaIndex(int area) const {
+  static const Methods kNone;
+  switch (area) {
+    case 1: return _gashPlusTWPayInfo;
+    case 2: return _gashPlusHKPayInfo;
+    case 3: return _gashPlusMYPayInfo;
+    default: return kNone;
+  }
+}
+
+void ShopPayView::createPayList(const std::string& channel, int area) {
+  _listContainer->removeAllChildren();
+  UIHelper::setIsNeedScrollList(true);
+  _listArray = Pay::Instance().getPayListDataByIndex(positionOf(channel, area));
+  const Size size{_canvas.width, _canvas.height - panelRoom(channel)};
+  _listContainer->setSize(size);
+  _firstShowCellNum = static_cast<int>(std::ceil(size.height / kRowHeight));
+
+  auto* table = _listContainer->add<TableView>(size);
+  _tableView = table;
+  const auto count = [this] { return _listArray ? static_cast<int>(_listArray->size()) : 0; };
+  table->setSource(this,
+                   {.count = count,
+                    .cellSize = {kRowWidth, kRowHeight},
+                    .fill = [this, count](TableCell& cell, int index) {
+                      cell.removeAllChildren();
+                      auto* row = cell.add<PayListItemView>(index);
+                      row->setTag(kRowTag);
+                      row->setContainer(*_listContainer);
+                      row->setTouchedCallback({this, [this](int touched) { _curSelectListIndex = touched; }});
+                      row->setPayListItemData((*_listArray)[index]);
+                      UIHelper::showScrollListView(*row, index, _firstShowCellNum, count());
+                    }});
+  table->cellTouched.connect(this, [this](TableCell& cell) { _curSelectListIndex = cell.index(); });
+}
+
+void ShopPayView::addChannelPanel(const std::string& channel) {
+  if (Layout* old = _panelLayer.get()) old->removeFromParent();
+  LayoutBinding binding(*this, "PayChannelPanelCCB");
+  binding.on("menuCallBack1", [this] { chooseChannel(kGoogle, 1, false); })
+      .on("menuCallBack2", [this] { chooseChannel(kMyCard, 2, false); })
+      .on("menuCallBack3", [this] { chooseChannel(kGash, 3, true); })
+      .on("menuCallBack4", [this] { chooseChannel(kPayPal, 4, true); })
+      .on("areaChangeBtnCallBack", this, &ShopPayView::areaChangeBtnCallBack)
+      .on("payMethodBtnCallback", this, &ShopPayView::payMethodBtnCallback);
+  const std::shared_ptr<Layout> panel = Layouts::Instance().load("PayChannelPanel.ccbi", binding);
+  _panelLayer = panel.get();
+  panel->setPosition((screenSize().width - panel->size().width) / 2,
+                     runningScene().getBottomContentSize().height + _canvas.height - kPanelHeight);
+  addChild(panel, kPanelTag, kPanelTag);
+
+  panel->get<Button>("areaBtn").setTouchPriority(kPanelButtonPriority);
+  panel->get<Button>("payMethodBtn").setTouchPriority(kPanelButtonPriority);
+  if (_payChannelCount > 1 && !_isContainGooglePay) {
+    panel->get("node_google").setVisible(false);
+    for (const char* name : {"node_mycard", "node_gash", "node_paypal"}) {
+      Node& button = panel->get(name);
+      button.setPositionX(button.position().x - kWithoutGoogleShift);
+    }
+  }
+  if (channel != kGash) {
+    panel->get("areaNode").removeFromParent();
+    panel->get("payMethodNode").removeFromParent();
+    updateMenuState(1);
+  }
+  panel->get<Label>("pay_font1").setText(_tr(Strings::PLS_SELECT_CHARGE_MODE));
+}
+
+void ShopPayView::updateMenuState(int mark) {
+  Layout* panel = _panelLayer.get();
+  if (!panel) return;
+  for (int each = 1; each <= 4; ++each)
+    panel->get("pay_check_ball" + std::to_string(each)).setVisible(each == mark);
+}
+
+void ShopPayView::chooseChannel(const std::string& channel, int mark, bool resetsGash) {
+  createPayList(channel);
+  addChannelPanel(channel);
+  updateMenuState(mark);
+  if (resetsGash) resetGashChoice();
+}
+
+void ShopPayView::resetGashChoice() {
+  _areaIndex = 1;
+  _payMethodIndex = 1;
+  setChannelpayParm();
+  Layout* panel = _panelLayer.get();
+  if (!panel || !panel->find("areaFont")) return;
+  panel->get<Label>("areaFont").setText(_areaList.front());
+  const Methods& methods = getPayMethodListWithAreaIndex(_areaIndex);
+  panel->get<Label>("payMethodFont").setText(methods.empty() ? "" : methods.front()->channel_name());
+}
+
+void ShopPayView::setChannelpayParm() {
+  const Methods& methods = getPayMethodListWithAreaIndex(_areaIndex);
+  const int index = _payMethodIndex - 1;
+  Pay::Instance().setPayPram4GashChannel(index >= 0 && index < std::ssize(methods) ? methods[index]
+                                                                                   : nullptr);
+}
+
+void ShopPayView::areaChangeBtnCallBack() {
+  _areaIndex = 1;
+  _payMethodIndex = 1;
+  createPopupView(_areaList, /*isArea=*/true);
+}
+
+void ShopPayView::payMethodBtnCallback() {
+  _payMethodIndex = 1;
+  std::vector<std::string> names;
+  for (const auto* method : getPayMethodListWithAreaIndex(_areaIndex))
+    names.push_back(method->channel_name());
+  createPopupView(std::move(names), /*isArea=*/false);
+}
+
+// The chooser has no close button: it ends only by a choice.
+void ShopPayView::createPopupView(std::vector<std::string> options, bool isArea) {
+  LayoutBinding binding(*this, "PayChannelPopupViewCCB");
+  const std::shared_ptr<Layout> layout = Layouts::Instance().load("PayChannelPopupView.ccbi", binding);
+  layout->get("quedingBtn").setVisible(false);
+  const auto mask = make<Mask>(MaskOptions{.opacity = kChooserOpacity, .priority = kChooserPriority});
+  addChild(mask, kChooserTag, kChooserTag);
+  mask->addChild(layout);
+  _chooser = mask.get();
+  layout->setScale(kGrowFrom);
+  layout->run(ease(scaleTo(kGrowSeconds, 1), curve::elasticOut(kElasticPeriod)));
+
+  Node& container = layout->get("layerContainer");
+  auto* table = container.add<TableView>(container.size());
+  table->setTouchPriority(kChooserListPriority);
+  auto shared = std::make_shared<std::vector<std::string>>(std::move(options));
+  table->setSource(this, {.count = [shared] { return static_cast<int>(shared->size()); },
+                          .cellSize = {container.size().width, kOptionHeight},
+                          .fill =
+                              [shared, width = container.size().width](TableCell& cell, int index) {
+                                cell.removeAllChildren();
+                                auto* label = cell.add<Label>((*shared)[index], kOptionFont, kOptionColor);
+                                label->setPosition(width / 2, kOptionHeight / 2);
+                              }});
+  table->cellTouched.connect(this, [this, isArea](TableCell& cell) { onOptionChosen(cell.index(), isArea); });
+}
+
+void ShopPayView::onOptionChosen(int row, bool isArea) {
+  Layout* panel = _panelLayer.get();
+  if (isArea) {
+    _areaIndex = row + 1;
+    createPayList(kGash, _areaIndex);
+    _payMethodIndex = 1;
+    if (panel) {
+      panel->get<Label>("areaFont").setText(_areaList.at(row));
+      const Methods& methods = getPayMethodListWithAreaIndex(_areaIndex);
+      panel->get<Label>("payMethodFont").setText(methods.empty() ? "" : methods.front()->channel_name());
+    }
+  } else {
+    _payMethodIndex = row + 1;
+    const Methods& methods = getPayMethodListWithAreaIndex(_areaIndex);
+    if (panel && row < std::ssize(methods))
+      panel->get<Label>("payMethodFont").setText(shortMethodName(methods[row]->channel_name()));
+  }
+  setChannelpayParm();
+  if (Node* chooser = _chooser.get()) chooser->removeFromParent();
+}
+
+// The recharge model has applied the order by now. The row touched last may be gone with a change of
+// channel or area, and then nothing is redrawn.
+void ShopPayView::onPlatformOrderResultS2C(const proto::PlatformOrderResultS2C&) {
+  scheduleOnce(kRedrawDelay, [this] {
+    if (_curSelectListIndex) updateCellWithIndex(*_curSelectListIndex);
+  });
+}
+
+void ShopPayView::updateCellWithIndex(int row) {
+  TableView* table = _tableView.get();
+  if (!table || !_listArray || row < 0 || row >= std::ssize(*_listArray) || row >= table->cellCount()) return;
+  if ((*_listArray)[row]->goodsType == Commodity::kVipCard) return table->reloadData();
+  table->updateCell(row);
+}
+
+}  // namespace client

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Date.h"
+#include "config/shop.pb.h"
+
+#include "protocol/recharge.pb.h"
+#include "protocol/shop.pb.h"
+#include "protocol/sync.pb.h"
+#include "standin/centre/WebSite.h"
+#include "standin/core/Clock.h"
+#include "standin/player/Player.h"
+#include "support/base/LogWatch.h"
+#include "support/standin/StandinClient.h"
+
+namespace {
+
+using namespace support;
+using standin::Player;
+using Refresh = proto::PlayerRefreshStoreResultS2C;
+using Buy = proto::PlayerBuyFormStoreResultS2C;
+
+constexpr int kMarket = 1;
+constexpr int kMarketCells = 6;
+constexpr int64_t kMarketInterval = 2 * 3600;
+
+struct StandinStores : testing::Test, base::Owner {
+  LogWatch log;
+  StandinHost host;
+
+  static const proto::StoreRecord& marketRecord(const proto::IncreaseBuy& stores) {
+    return *std::ranges::find(stores.store_records(), kMarket, &proto::StoreRecord::store_type);
+  }
+  static std::vector<int> cellsOf(const proto::StoreCatalogues& catalogues, int store) {
+    std::vector<int> ids;
+    for (const auto& each : catalogues.store()) {
+      if (each.type() == store) {
+        for (const auto& cell : each.items()) ids.push_back(cell.id());
+      }
+    }
+    return ids;
+  }
+  static players::Edit withGold(int64_t gold) {
+    return [gold](Player& player) { player.common().set_money(gold); };
+  }
+};
+
+// The client zeroes the bought counts of every catalogue, so the records must come after them.
+TEST_F(StandinStores, EveryStoreIsListedBeforeTheDaysRecords) {
+  const auto account = host.createAccount(players::fresh());
+  std::vector<int> market;
+  {
+    StandinClient client(host);
+    client.logIn(account);
+    const auto info = client.take<proto::PlayerStoreInfoS2C>();
+    ASSERT_EQ(info.store().store_size(), 8);
+    for (int store = 1; store <= 8; ++store) EXPECT_EQ(info.store().store(store - 1).type(), store);
+    market = cellsOf(info.store(), kMarket);
+    EXPECT_EQ(market.size(), kMarketCells);
+  }
+  StandinClient again(host);
+  again.logIn(account);
+  const auto names = again.takeNames();
+  const auto catalogue = std::ranges::find(names, "PlayerStoreInfoS2C");
+  ASSERT_NE(catalogue, names.end());
+  EXPECT_NE(std::find(catalogue, names.end(), "PlayerDailyChangedInformation"), names.end());
+  again.logIn(account);
+  EXPECT_EQ(cellsOf(again.take<proto::PlayerStoreInfoS2C>().store(), kMarket), market)
+      << "the stock lasts until it is refreshed";
+}
+
+TEST_F(StandinStores, RefreshesAreFreeThenPaidWithinTheirLimits) {
+  // VIP 0: two free market refreshes a day, then 10 gold, 20 gold and on.
+  StandinClient client(host, players::fresh().with(withGold(25)));
+  const auto refresh = [&](int useMoney) {
+    return client.ask<proto::PlayerRefreshStoreC2S, Refresh>(fmt::format("use_money: {} type: 1", useMoney));
+  };
+  struct Case {
+    int useMoney;
+    Refresh::Error word;
+    int64_t goldAfter;
+  };
+  const Case cases[] = {{0, Refresh::NO_ERROR_CODE, 25},
+                        {0, Refresh::NO_ERROR_CODE, 25},
+                        {0, Refresh::REFRESH_COUNT_MAX, 25},
+                        {1, Refresh::NO_ERROR_CODE, 15},
+                        {1, Refresh::NEED_MORE_MONEY, 15}};
+  for (const auto& [useMoney, word, goldAfter] : cases) {
+    const auto reply = refresh(useMoney);
+    EXPECT_EQ(reply.error(), word);
+    EXPECT_EQ(client.player().common().money(), goldAfter);
+    if (word == Refresh::NO_ERROR_CODE) {
+      EXPECT_EQ(cellsOf(reply.store(), kMarket).size(), kMarketCells);
+      EXPECT_EQ(reply.store().store_size(), 1);
+    } else {
+      EXPECT_FALSE(reply.has_store());
+    }
+  }
+  const auto& record = marketRecord(client.player().daily().increase_buy());
+  EXPECT_EQ(record.store_free_refresh_count(), 2);
+  EXPECT_EQ(record.store_pay_refresh_count(), 1);
+  const auto closed = client.ask<proto::PlayerRefreshStoreC2S, Refresh>("use_money: 0 type: 3");
+  EXPECT_EQ(closed.error(), Refresh::STORE_CLOSED);
+}
+
+TEST_F(StandinStores, OnlyCellsOnShowAreSoldAndANewStockStartsUnbought) {
+  StandinClient client(host);
+  client.logIn(
+      host.createAccount(players::fresh().with([](Player& player) { player.common().set_coin(100000); })));
+  const auto market = cellsOf(client.take<proto::PlayerStoreInfoS2C>().store(), kMarket);
+  int hidden = 1001;
+  while (std::ranges::count(market, hidden)) ++hidden;
+  const auto buy = [&](int cell) {
+    return client.ask<proto::PlayerBuyFormStoreC2S, Buy>(
+        fmt::format("type: 1 store_item: {} count: 1", cell));
+  };
+  EXPECT_EQ(buy(hidden).error(), Buy::NOT_FOUND_ITEM);
+  int coinCell = 0;
+  for (const int cell : market) {
+    if (schema::AllConfig::store_item().at(cell).currency_type() == 1) coinCell = cell;
+  }
+  ASSERT_NE(coinCell, 0);
+  const auto bought = buy(coinCell);
+  ASSERT_EQ(bought.error(), Buy::NO_ERROR_CODE);
+  EXPECT_EQ(marketRecord(bought.client().changed_information().increase_buy()).item(0).count(), 1);
+
+  const auto refreshed = client.ask<proto::PlayerRefreshStoreC2S, Refresh>("use_money: 0 type: 1");
+  EXPECT_EQ(marketRecord(refreshed.client().changed_information().increase_buy()).item_size(), 0);
+}
+
+TEST_F(StandinStores, TheMarketRestocksOnItsSchedule) {
+  StandinClient client(host, players::fresh());
+  const int64_t next = marketRecord(client.player().daily().increase_buy()).next_refresh_time();
+  EXPECT_EQ((next + standin::Clock::kZoneShift) % kMarketInterval, 0);
+  host.skip(next - host.now() + 1);
+  EXPECT_EQ(client.take<proto::PlayerStoreInfoS2C>().store().store_size(), 8);
+  EXPECT_EQ(marketRecord(client.player().daily().increase_buy()).next_refresh_time(), next + kMarketInterval);
+}
+
+TEST_F(StandinStores, AnOrderFromTheDesktopStoreIsCreditedAsTheGameServerWould) {
+  StandinClient client(host, players::fresh().with(withGold(0)));
+  const auto order = [&](int goods) {
+    const nlohmann::json form = {
+        {"goods", goods}, {"player", client.account().playerId}, {"channel", "desktop"}};
+    shell::HttpResponse answer;
+    host.http.send(
+        {.url = std::string("http://127.0.0.1:8080") + standin::WebSite::kOrderPath, .json = form.dump()},
+        {this, [&](const shell::HttpResponse& response) { answer = response; }});
+    host.http.deliver();
+    EXPECT_EQ(answer.status, 200);
+    host.tick(1);
+    return client.take<proto::PlatformOrderResultS2C>();
+  };
+  // 60 gold, doubled the first time, then 6 gold more; the card adds 30 days.
+  auto first = order(2);
+  EXPECT_EQ(first.money() + first.point() + first.firstpoint(), 120);
+  EXPECT_EQ(first.client().common().money(), 120);
+  EXPECT_EQ(first.data().data(0).count(), 1);
+  auto second = order(2);
+  EXPECT_EQ(second.firstpoint(), 0);
+  EXPECT_EQ(second.point(), 6);
+  EXPECT_EQ(client.player().common().money(), 186);
+  const auto card = order(1);
+  EXPECT_EQ(card.vip(), 30);
+  EXPECT_GE(client.player().state().vip_state().end_time(), host.now() + 30 * base::kDay);
+  EXPECT_GT(client.player().common().vip_exp(), 0);
+}
+
+}  // namespace
