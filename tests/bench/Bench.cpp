@@ -16,7 +16,9 @@
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/equipment/EquipmentReinforceView.h"
+#include "client/view/home/HomePopups.h"
 #include "engine/app/Window.h"
 #include "journeys/field/PreparedBattle.h"
 #include "standin/player/Player.h"
@@ -76,6 +78,11 @@ protected:
                   route::LevelUp{route::LevelUp::Tab::SkillUp, package().getAllCards().front()->getId()});
             },
             [] { navigator().go(route::Collection{}); },
+            [] {
+              // The day's activity popup over the city.
+              navigator().go(route::Home{});
+              home_popups::openLiveness(*runningScene().getCurrentView());
+            },
             [] { navigator().go(route::Home{}); }};
   }
 
