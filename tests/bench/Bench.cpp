@@ -78,6 +78,8 @@ protected:
                   route::LevelUp{route::LevelUp::Tab::SkillUp, package().getAllCards().front()->getId()});
             },
             [] { navigator().go(route::Collection{}); },
+            [] { navigator().go(route::Achievement{1}); },
+            [] { navigator().go(route::Achievement{0}); },
             [] {
               // The day's activity popup over the city.
               navigator().go(route::Home{});

@@ -33,6 +33,8 @@ void AchievementBannerView::showAchievementBanner(const std::string& text) {
   plate->setPosition(centre);
   auto* label = _layer.add<Label>(text, kFontSize, kYellow);
   label->setPosition(centre);
+  // Yellow alone would not read on the pale plate.
+  label->setOutline(colors::kBlack);
   auto* sweep = _layer.add<Node>();
   sweep->setPosition({centre.x - label->size().width / 2, centre.y});
   _res(kSweepSparkles).showIn(*sweep);

@@ -100,7 +100,7 @@ void AchievementView::showViewByType(AchievementType type) {
   if (isOfficial) {
     _list.clear();
     _table->setVisible(false);
-    _official = getNodeContainer().add<OfficeAchievementView>(getNodeContainer().size());
+    _official = getListContainer().add<OfficeAchievementView>(getCanvasContentSize());
     setEmptyImgVisible(false);
   } else {
     _list = achievements().getAchDataByType(type);
