@@ -74,6 +74,27 @@ TEST_F(QuestJourneyAchievement, ARefusedClaimShowsItsReasonAndRedrawsTheRow) {
   EXPECT_TRUE(other.find("bn_goto")->isVisible());
 }
 
+// Six seconds without a word: the mask goes, and the row is what its entry says, unclaimed. The late reply
+// still pays.
+TEST_F(QuestJourneyAchievement, AClaimThatTimesOutLeavesTheRowUnclaimed) {
+  start();
+  openScreen();
+  game.tap("tab2");
+  game.advance(0.5);
+  auto& row = game.node("achievement_" + std::to_string(kFirstLevelStep));
+  game.server.holdReplies();
+  game.tap(*row.find("bn_reward"));
+  EXPECT_TRUE(row.find("yiwancheng")->isVisible());
+  game.advance(AchievementView::kMaskSeconds + 0.5);
+  EXPECT_FALSE(row.find("yiwancheng")->isVisible());
+  EXPECT_TRUE(row.find("bn_reward")->isVisible());
+
+  const int64_t coins = player().getCoin();
+  game.server.releaseReplies();
+  game.advance(1);
+  EXPECT_GT(player().getCoin(), coins);
+}
+
 TEST_F(QuestJourneyAchievement, TheDailyGiftIsPaidEvenWhenTheTabHasChanged) {
   // Enough points for the second rank.
   start(players::veteran().with([](standin::Player& player) {
