@@ -47,6 +47,26 @@ TEST_F(QuestJourneyLiveness, TheDayPageClaimsAReachedBoxAndPreviewsTheOthers) {
   picture("box_unreached");
 }
 
+// Every box holds an item, so none is previewed while the item bag is full, reached or not.
+TEST_F(QuestJourneyLiveness, AFullItemBagAsksToCleanUpInsteadOfPreviewingABox) {
+  start(withPoints(160, 0).with(
+      [](standin::Player& player) { player.common().mutable_limit()->set_max_item_bag_size(1); }));
+  openPopup();
+  for (const char* box : {"bn_gift2", "bn_gift6"}) {
+    game.tap(box);
+    game.advance(0.6);
+    EXPECT_TRUE(game.shows("liveness_clean_bag")) << box;
+    EXPECT_FALSE(game.shows("liveness_box_preview")) << box;
+    EXPECT_TRUE(game.showsText(_tr("bag is full,clean up?"))) << box;
+    if (std::string(box) == "bn_gift2") {
+      picture("clean_bag");
+      game.tapAt({4, 4});
+      game.advance(0.6);
+    }
+  }
+  EXPECT_EQ(game.server.countRequests<proto::AskForLivenessPointGift>(), 0);
+}
+
 TEST_F(QuestJourneyLiveness, LastWeeksBonusOpensTheWeekPageAndIsClaimedOnce) {
   start(withPoints(60, 800));
   openPopup();
