@@ -32,7 +32,7 @@ OfficeAchievementView::OfficeAchievementView(Size size) : BaseView("OfficeAchiev
   LayoutBinding binding(*this, "OfficialViewCCB");
   binding.outlet("officialRewardBtn", _claim)
       .on("rewardBtnCallback", this, &OfficeAchievementView::onRewardBtnCallBack);
-  auto& layout = *addChild(Layouts::Instance().load("OfficialView.ccbi", binding));
+  auto& layout = *addChild(Layouts::Instance().load("OfficeAchievementView.ccbi", binding));
   // The panel hangs from the top of the area that it is given.
   layout.setPosition({(size.width - layout.size().width) / 2, size.height - layout.size().height});
   for (const char* caption : {"cur_off_font", "cur_ach_point", "next_off", "next_ach_point"}) {
