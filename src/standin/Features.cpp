@@ -38,6 +38,8 @@
 #include "standin/recharge/TopRecharger.h"
 #include "standin/shop/Stores.h"
 #include "standin/talent/TalentBank.h"
+#include "standin/task/Achievements.h"
+#include "standin/task/Liveness.h"
 #include "standin/task/Tasks.h"
 
 namespace standin {
@@ -79,6 +81,8 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Bosses>(game));
   features.push_back(std::make_unique<TalentBank>(game));
   features.push_back(std::make_unique<Tasks>(game));
+  features.push_back(std::make_unique<Liveness>(game));
+  features.push_back(std::make_unique<Achievements>(game));
   features.push_back(std::make_unique<Friends>(game));
   features.push_back(std::make_unique<Mails>(game));
   features.push_back(std::make_unique<Mines>(game));

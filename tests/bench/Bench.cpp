@@ -20,6 +20,7 @@
 #include "client/view/enhance/CardLevelUpView.h"
 #include "client/view/enhance/CardSurmountView.h"
 #include "client/view/equipment/EquipmentReinforceView.h"
+#include "client/view/home/HomePopups.h"
 #include "client/view/line_up/CardFormationDetailView.h"
 #include "engine/app/Window.h"
 #include "journeys/field/PreparedBattle.h"
@@ -86,6 +87,13 @@ protected:
             [] { navigator().go(route::FlashSale{}); },
             [] { navigator().go(route::Shop{}); },
             [] { navigator().go(route::Shop{ShopCurViewType::PAY}); },
+            [] { navigator().go(route::Achievement{1}); },
+            [] { navigator().go(route::Achievement{0}); },
+            [] {
+              // The day's activity popup over the city.
+              navigator().go(route::Home{});
+              home_popups::openLiveness(*runningScene().getCurrentView());
+            },
             [] { navigator().go(route::Home{}); }};
   }
 

@@ -4,7 +4,7 @@ EXPERIENCE, COIN, GOLD, ITEM = 1, 4, 5, 6
 WINES = (22401001, 22401004, 22401008)
 BUN, TOKEN, SWEEP_TICKET, DRAW_BAG, STONE, IRON = 20801002, 20901001, 21701001, 21101001, 20101001, 22001001
 FIRST_DROP = 105000001
-UNBOUNDED = 2**31 - 1
+WEEK_MOST = 7 * 300  # Every point of every day.
 
 # In the order of their types: deed, description, steps, and the points for each step. They add up to 300.
 ITEMS = [
@@ -32,7 +32,7 @@ ITEMS = [
 ]
 BOX_POINTS = (50, 100, 150, 200, 250, 300)
 LEVEL_BANDS = ((1, 24), (25, 49), (50, 100))
-WEEK_BANDS = ((300, 699), (700, 1199), (1200, 1699), (1700, UNBOUNDED))
+WEEK_BANDS = ((300, 699), (700, 1199), (1200, 1699), (1700, WEEK_MOST))
 
 
 def steps():

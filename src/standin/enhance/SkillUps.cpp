@@ -53,6 +53,7 @@ State raise(Player& player, const proto::UpdateCardSkillExperience& message) {
   costs.push_back(Reward::coins(coins));
   if (!player.treasury().spend(costs)) return proto::CardResult::NeedMoreItem;
   card->set_skill_experience(std::min(card->skill_experience() + experience, cap));
+  player.deeds().add(cfg::LEVEL_UP_SKILL);
   return proto::CardResult::Ok;
 }
 

@@ -10,6 +10,8 @@
 #include "client/framework/Net.h"
 #include "client/model/Prompts.h"
 #include "client/model/hub/Feature.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
 #include "config/achievement.pb.h"
 #include "protocol/achievement.pb.h"
 #include "protocol/achievement_state.pb.h"
@@ -28,9 +30,35 @@ auto displayOrder(const std::shared_ptr<AchievementData>& entry) {
 
 }  // namespace
 
-Achievement::Achievement() {
+Achievement::Achievement()
+    : _claim(this, &Achievement::onClaimed),
+      _gift(this, &Achievement::onGiftClaimed, Request<GiftReply>::Wait::None) {
   net().registMsgCallback(this, &Achievement::updateAchievementState);
   cleanData();
+}
+
+void Achievement::claim(int achievementId) {
+  _claimedId = achievementId;
+  proto::AskForAchievementDrop request;
+  request.set_config_id(achievementId);
+  _claim.send(request);
+}
+
+void Achievement::onClaimed(const ClaimReply& reply) {
+  _gained.clear();
+  if (!isGranted(reply)) return;
+  _gained = package().getGainedItemsExt(reply.client_sync());
+  package().parseClientSyncMsg(reply.client_sync());
+  if (const auto found = _entries.find(_claimedId); found != _entries.end())
+    found->second->setIsAwarded(true);
+}
+
+void Achievement::claimGift() { _gift.send(proto::AskForAchievementGift{}); }
+
+bool Achievement::isGranted(const ClaimReply& reply) { return reply.state() == proto::AchievementClaim::Ok; }
+bool Achievement::isGranted(const GiftReply& reply) { return reply.state() == proto::AchievementClaim::Ok; }
+bool Achievement::isAlreadyClaimed(const ClaimReply& reply) {
+  return reply.state() == proto::AchievementClaim::HasReceived;
 }
 
 void Achievement::cleanData() {

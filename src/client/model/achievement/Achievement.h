@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Service.h"
+#include "client/model/Request.h"
 #include "client/model/achievement/AchievementBanners.h"
 #include "client/model/achievement/AchievementData.h"
 #include "schema/Messages.h"
@@ -30,7 +31,24 @@ public:
     std::vector<Reward> nextBonus;
   };
 
+  using ClaimReply = proto::AskForAchievementDropResult;
+  using GiftReply = proto::AskForAchievementGiftResult;
+
   Achievement();
+
+  // Claims one finished achievement's reward. When `claimed` is heard, a granted entry is marked claimed, the
+  // inventory is up to date and what came is in `gained`; `claimedId` names the achievement asked for.
+  void claim(int achievementId);
+  int claimedId() const { return _claimedId; }
+  const GainedItems& gained() const { return _gained; }
+  base::Signal<const ClaimReply&>& claimed() { return _claim.replied(); }
+  // The official rank's daily gift. The player does not wait for it, and its items arrive even when nothing
+  // is left on screen to hear the reply.
+  void claimGift();
+  base::Signal<const GiftReply&>& giftClaimed() { return _gift.replied(); }
+  static bool isGranted(const ClaimReply& reply);
+  static bool isGranted(const GiftReply& reply);
+  static bool isAlreadyClaimed(const ClaimReply& reply);
 
   // The state at login, which shows no banners.
   void initAchievementState(const proto::PlayerAchievementState& state);
@@ -66,6 +84,13 @@ private:
   void apply(const proto::PlayerAchievementState& state, bool announce);
   // Null for an id without a row.
   std::shared_ptr<AchievementData> takeOrCreate(int id);
+  void onClaimed(const ClaimReply& reply);
+  void onGiftClaimed(const GiftReply&) {}
+
+  Request<ClaimReply> _claim;
+  Request<GiftReply> _gift;
+  int _claimedId = 0;
+  GainedItems _gained;
 
   std::map<int, std::shared_ptr<AchievementData>> _entries;
   int _points = 0;

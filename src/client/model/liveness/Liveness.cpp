@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <array>
 
+#include "client/common/EventType.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/model/hub/Drops.h"
+#include "client/model/hub/GameData.h"
 #include "client/model/hub/RewardEntry.h"
+#include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "client/model/scenario/Scenario.h"
 #include "config/liveness.pb.h"
+#include "engine/core/NotificationCenter.h"
 #include "protocol/liveness.pb.h"
 
 namespace client {
@@ -45,7 +49,43 @@ bool isBoxReached(int box) {
 
 }  // namespace
 
-Liveness::Liveness() { net().registMsgCallback(this, &Liveness::updateLiveness); }
+Liveness::Liveness() : _claimBox(this, &Liveness::onBoxClaimed), _claimWeek(this, &Liveness::onWeekClaimed) {
+  net().registMsgCallback(this, &Liveness::updateLiveness);
+}
+
+void Liveness::claimBox(int box) {
+  proto::AskForLivenessPointGift request;
+  request.set_award_id(box);
+  _claimBox.send(request);
+}
+
+void Liveness::claimWeek() { _claimWeek.send(proto::AskForLivenessWeekPointGift{}); }
+
+void Liveness::onBoxClaimed(const BoxReply& reply) {
+  _gained.clear();
+  if (reply.state() != proto::LivenessClaim::Ok) return;
+  _gained = package().getGainedItemsExt(reply.client_sync());
+  player().setLivenessAwardInfo(reply.award_id(), 1);
+  package().parseClientSyncMsg(reply.client_sync());
+  engine::notifications().post(EventType::UPDATE_TIP);
+}
+
+void Liveness::onWeekClaimed(const WeekReply& reply) {
+  _gained.clear();
+  if (reply.state() != proto::LivenessClaim::Ok) return;
+  _gained = package().getGainedItemsExt(reply.client_sync());
+  player().setWeekLivenessAwarded(1);
+  package().parseClientSyncMsg(reply.client_sync());
+  engine::notifications().post(EventType::UPDATE_TIP);
+}
+
+std::string Liveness::refusalOf(int state) {
+  switch (state) {
+    case proto::LivenessClaim::HasReceived: return _tr("has award");
+    case proto::LivenessClaim::NeedPoint: return _tr("not enought liveness");
+    default: return {};
+  }
+}
 
 void Liveness::updateLiveness(const proto::LivenessProgressB2C& progress) {
   if (progress.has_type()) player().setLivenessItem(progress.type(), progress.var_after());

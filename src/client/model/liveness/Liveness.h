@@ -1,12 +1,15 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/Owner.h"
 #include "base/Service.h"
+#include "client/model/Request.h"
 #include "client/model/hub/Feature.h"
 #include "client/model/item/Reward.h"
 #include "client/model/player/PlayerLiveness.h"
+#include "schema/Messages.h"
 
 namespace client {
 
@@ -24,7 +27,18 @@ public:
     GainedItems bonus;
   };
 
+  using BoxReply = proto::AskForLivenessPointGiftResult;
+  using WeekReply = proto::AskForLivenessWeekPointGiftResult;
+
   Liveness();
+
+  // Claims a day's box, 1 to 6, or last week's bonus. What came is in `gained` when the reply is heard; the
+  // taken flag and the inventory are up to date by then.
+  void claimBox(int box);
+  void claimWeek();
+  const GainedItems& gained() const { return _gained; }
+  base::Signal<const BoxReply&>& boxClaimed() { return _claimBox.replied(); }
+  base::Signal<const WeekReply&>& weekClaimed() { return _claimWeek.replied(); }
 
   // The rewards are those of the player's present level.
   static std::vector<Box> getLivenessBonusArray();
@@ -37,9 +51,17 @@ public:
   static bool checkHasTipForItem(const LivenessItem& item);
   static bool hasNewItemToFinish();
   static bool canFetchLivenessAwards();
+  // The player's text for a refused claim; empty for a word that shows nothing.
+  static std::string refusalOf(int state);
 
 private:
   void updateLiveness(const proto::LivenessProgressB2C& progress);
+  void onBoxClaimed(const BoxReply& reply);
+  void onWeekClaimed(const WeekReply& reply);
+
+  Request<BoxReply> _claimBox;
+  Request<WeekReply> _claimWeek;
+  GainedItems _gained;
 };
 
 }  // namespace client

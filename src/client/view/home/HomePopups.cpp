@@ -12,6 +12,7 @@
 #include "client/view/home/popup/HomeActView.h"
 #include "client/view/home/popup/HomeRankView.h"
 #include "client/view/home/popup/RechargeTopView.h"
+#include "client/view/liveness/LivenessView.h"
 #include "client/view/notice/NoticeView.h"
 #include "engine/draw/ColorLayer.h"
 
@@ -64,7 +65,7 @@ void openDaySurprise(Node&) { openOnHome<DaySurpriseView>(); }
 
 void openFestivalGift(Node&) { openOnHome<FestivalGiftView>(); }
 
-void openLiveness(Node&) { sayNotOpen(); }
+void openLiveness(Node&) { openOnHome<LivenessView>(); }
 
 bool openLoginActivities() {
   if (!ActivityPopList::hasBackground()) return false;

@@ -1,4 +1,8 @@
 #include "client/model/liveness/Liveness.h"
+
+#include "client/common/EventType.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
 #include "client/model/scenario/Scenario.h"
 #include "config/item.pb.h"
 #include "config/liveness.pb.h"
@@ -108,6 +112,30 @@ TEST_F(LivenessModel, AFullDayOpensTheLastBoxAndEveryBandPays) {
   const auto bands = Liveness::getWeekBonusInfo();
   ASSERT_EQ(bands.size(), 4);
   for (const auto& band : bands) EXPECT_EQ(band.bonus.size(), 3);
+}
+
+// The model takes the reply whether or not a page is still there to show it: the flag, the items and the dots
+// follow at once, and a refusal changes nothing.
+TEST_F(LivenessModel, AGrantedClaimMarksItsBoxOrWeekAndAddsTheItems) {
+  startDay("point: 60");
+  const int& tips = countPosts(EventType::UPDATE_TIP);
+  const std::string gift = "client_sync { item { action: Add object { id: 7 type_id: 20801002 count: 2 } } }";
+  receive<proto::AskForLivenessPointGiftResult>("state: NeedPoint award_id: 2 " + gift);
+  receive<proto::AskForLivenessWeekPointGiftResult>("state: HasReceived " + gift);
+  EXPECT_EQ(player().getLivenessAwardInfo(2), 0);
+  EXPECT_EQ(player().getWeekLivenessAwarded(), 0);
+  EXPECT_EQ(package().getPropsNumByConfigId(20801002), 0);
+  EXPECT_EQ(tips, 0);
+
+  receive<proto::AskForLivenessPointGiftResult>("state: Ok award_id: 2 " + gift);
+  EXPECT_EQ(player().getLivenessAwardInfo(2), 1);
+  EXPECT_EQ(package().getPropsNumByConfigId(20801002), 2);
+  EXPECT_THAT(Liveness::Instance().gained(), ElementsAre(GainedItem{kRewardItem, 20801002, {}, 2}));
+  receive<proto::AskForLivenessWeekPointGiftResult>(
+      "state: Ok client_sync { item { action: Add object { id: 8 type_id: 20901001 count: 1 } } }");
+  EXPECT_EQ(player().getWeekLivenessAwarded(), 1);
+  EXPECT_EQ(package().getPropsNumByConfigId(20901001), 1);
+  EXPECT_EQ(tips, 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "client/model/Prompts.h"
 #include "client/model/guide/GuideConfig.h"
 #include "client/model/quest/Quest.h"
+#include "client/view/achievement/AchievementBannerView.h"
 #include "client/view/component/bars/GameBottomBar.h"
 #include "client/view/component/bars/GameTopBlock.h"
 #include "client/view/component/scene/ConnectionWatcher.h"
@@ -50,6 +51,7 @@ SceneWithTopBottom::SceneWithTopBottom() : BaseScene("SceneWithTopBottom") {
   _noticeView->setPositionY(kNoticeY);
 
   _connectionWatcher = std::make_unique<ConnectionWatcher>(*this);
+  _achievementBanners = std::make_unique<AchievementBannerView>(*_popupNode);
   notifications().observe(EventType::PLAYER_LEVEL_UP, this,
                           [this] { addChild(make<LevelUpAnimation>(*this), scene_z::kLevelUp); });
   notifications().observe(GuideConfig::GuideLayerRemoved, this, [] { prompts().runGuideStep(); });

@@ -6,6 +6,7 @@
 
 namespace client {
 
+class AchievementBannerView;
 class ConnectionWatcher;
 class GameBottomBar;
 class GameTopBlock;
@@ -69,6 +70,7 @@ private:
   engine::Node* _displayContainer;
   engine::Node* _loadingContainer;
   std::unique_ptr<ConnectionWatcher> _connectionWatcher;
+  std::unique_ptr<AchievementBannerView> _achievementBanners;
 };
 
 inline SceneWithTopBottom& runningScene() { return SceneWithTopBottom::Instance(); }

@@ -1,0 +1,128 @@
+#include "client/common/ControllerType.h"
+#include "client/framework/Localization.h"
+#include "client/model/Navigator.h"
+#include "client/model/hub/GameData.h"
+#include "client/view/achievement/AchievementView.h"
+#include "engine/widget/Button.h"
+#include "journeys/achievement/AchievementJourney.h"
+#include "protocol/achievement.pb.h"
+#include "protocol/achievement_state.pb.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+// The veteran's level has finished the first three steps of the level chain.
+constexpr int kFirstLevelStep = 10101;
+
+TEST_F(QuestJourneyAchievement, AFinishedRowIsClaimedAndMovesToTheEnd) {
+  start();
+  openScreen();
+  EXPECT_TRUE(navigator().isOn(ControllerType::ACHIEVEMENT_CONTROLLER));
+  picture("official");
+
+  game.tap("tab2");
+  game.advance(0.5);
+  auto& screen = game.node<AchievementView>("AchievementView");
+  ASSERT_FALSE(screen.shownList().empty());
+  EXPECT_EQ(screen.shownList().front()->getAchievementId(), kFirstLevelStep);
+  picture("list");
+
+  const int64_t coins = player().getCoin();
+  submit(*game.node("achievement_" + std::to_string(kFirstLevelStep)).find("bn_reward"));
+  EXPECT_GT(player().getCoin(), coins);
+  EXPECT_NE(screen.shownList().front()->getAchievementId(), kFirstLevelStep);
+  EXPECT_EQ(screen.shownList().back()->getAchievementId(), kFirstLevelStep);
+  EXPECT_TRUE(screen.shownList().back()->getIsAwarded());
+  picture("claimed");
+
+  // The back stack holds the tab last shown.
+  EXPECT_EQ(gameData().lastViewType().data.value, static_cast<int>(AchievementType::Comprehensive));
+  game.tap("btnBack");
+  game.waitForHome();
+}
+
+// The server has paid the reward already: the row keeps its stamp. Any other refusal takes it down again.
+TEST_F(QuestJourneyAchievement, ARefusedClaimShowsItsReasonAndRedrawsTheRow) {
+  start();
+  openScreen();
+  game.tap("tab2");
+  game.advance(0.5);
+  game.server.edit(game.account().playerId, [](standin::Player& player) {
+    for (auto& finished : *player.state().mutable_achievement_state()->mutable_finished_achievement())
+      if (finished.config_id() == kFirstLevelStep) finished.set_is_get(1);
+  });
+  auto& row = game.node("achievement_" + std::to_string(kFirstLevelStep));
+  submit(*row.find("bn_reward"));
+  EXPECT_TRUE(game.showsText(_tr("It_is_to_receive_ach_point")));
+  EXPECT_TRUE(row.find("yiwancheng")->isVisible());
+
+  // A claim of an achievement that the server does not count as finished.
+  const int second = kFirstLevelStep + 1;
+  game.server.edit(game.account().playerId, [](standin::Player& player) {
+    auto& list = *player.state().mutable_achievement_state()->mutable_finished_achievement();
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const auto& each) { return each.config_id() == kFirstLevelStep + 1; }),
+               list.end());
+    player.common().set_level(5);
+  });
+  game.advance(3);
+  auto& other = game.node("achievement_" + std::to_string(second));
+  submit(*other.find("bn_reward"));
+  // The server's word has reached the entry by now: the row shows it unfinished, without a stamp.
+  EXPECT_FALSE(other.find("yiwancheng")->isVisible());
+  EXPECT_TRUE(other.find("bn_goto")->isVisible());
+}
+
+// Six seconds without a word: the mask goes, and the row is what its entry says, unclaimed. The late reply
+// still pays.
+TEST_F(QuestJourneyAchievement, AClaimThatTimesOutLeavesTheRowUnclaimed) {
+  start();
+  openScreen();
+  game.tap("tab2");
+  game.advance(0.5);
+  auto& row = game.node("achievement_" + std::to_string(kFirstLevelStep));
+  game.server.holdReplies();
+  game.tap(*row.find("bn_reward"));
+  EXPECT_TRUE(row.find("yiwancheng")->isVisible());
+  game.advance(AchievementView::kMaskSeconds + 0.5);
+  EXPECT_FALSE(row.find("yiwancheng")->isVisible());
+  EXPECT_TRUE(row.find("bn_reward")->isVisible());
+
+  const int64_t coins = player().getCoin();
+  game.server.releaseReplies();
+  game.advance(1);
+  EXPECT_GT(player().getCoin(), coins);
+}
+
+TEST_F(QuestJourneyAchievement, TheDailyGiftIsPaidEvenWhenTheTabHasChanged) {
+  // Enough points for the second rank.
+  start(players::veteran().with([](standin::Player& player) {
+    player.state().mutable_achievement_state()->set_achievement_point(60);
+  }));
+  openScreen();
+  auto& claim = game.node<Button>("officialRewardBtn");
+  ASSERT_TRUE(claim.isEnabled());
+  const int64_t coins = player().getCoin();
+  game.tap(claim);
+  EXPECT_FALSE(claim.isEnabled());
+  game.tap("tab2");
+  game.advance(1.5);
+  EXPECT_GT(player().getCoin(), coins);
+  EXPECT_GT(model().getLastGetAwardTime(), 0);
+  game.tap("tab1");
+  game.advance(0.5);
+  EXPECT_FALSE(game.node<Button>("officialRewardBtn").isEnabled());
+  picture("gift");
+}
+
+TEST_F(QuestJourneyAchievement, AnAchievementFinishedInPlayIsPushedAndAnnounced) {
+  start();
+  game.server.edit(game.account().playerId, [](standin::Player& player) { player.common().set_level(50); });
+  game.waitFor("achievement_banner", 5);
+  picture("banner");
+  EXPECT_TRUE(model().hasNewEvent(AchievementType::Comprehensive));
+}
+
+}  // namespace
+}  // namespace client
