@@ -7,6 +7,7 @@
 #include "protocol/campaign.pb.h"
 #include "protocol/enhance.pb.h"
 #include "protocol/mining.pb.h"
+#include "protocol/soul.pb.h"
 #include "protocol/sync.pb.h"
 
 namespace client {
@@ -21,8 +22,8 @@ const schema::Message* prototypeOf(const std::string& name) {
 // Every test's block adds one card, so a block applied twice shows as two.
 class SyncKeeperModel : public InventoryTest {
 protected:
-  // No model listens to this reply.
-  using Reply = proto::CardTurnbackResult;
+  // No model listens to this reply yet: the card rebirth has no screen. When it gets one, pick another.
+  using Reply = proto::SmeltCardResult;
 
   SyncKeeperModel() { logIn(); }
 
