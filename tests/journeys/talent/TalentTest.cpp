@@ -63,5 +63,83 @@ TEST_F(QuestJourneyTalent, ARaiseBuysTheMissingPointsWithGoldThenWaitsForTheServ
   picture("risen");
 }
 
+TEST_F(QuestJourneyTalent, ARiseIsFinishedForGoldAtItsShareOfThePrice) {
+  arrive(players::veteran().with(
+      [](standin::Player& player) { player.state().mutable_talent()->set_talent_point(500); }));
+  openTalents();
+  game.tap(levelButtonOf(kFirstAttack));
+  game.advance(0.3);
+  game.tap("btn_MB_Upgrade");
+  game.advance(1);
+  ASSERT_GT(player().getTalentItemsByRoot(kFirstAttack)->timer, 0);
+  game.advance(20);
+
+  game.tap(levelButtonOf(kFirstAttack));
+  game.advance(0.5);
+  picture("finish_now");
+  const auto& row = AllConfig::talent().at(kFirstAttack * 100 + 1);
+  const int64_t gold = player().getMoney();
+  game.tap("btn_MB_OK");
+  game.advance(0.5);
+  EXPECT_EQ(levelOf(kFirstAttack), 2);
+  // Forty of its sixty seconds were left.
+  EXPECT_EQ(gold - player().getMoney(), (row.clear_cd_cost() * 40 + 59) / 60);
+  picture("finished_show");
+}
+
+TEST_F(QuestJourneyTalent, TheEndOfARiseUnlocksTheTalentsThatWaitedForIt) {
+  constexpr int kSecondAttack = 1021;
+  arrive(players::veteran().with([this](standin::Player& player) {
+    auto& talent = *player.state().mutable_talent();
+    talent.add_talent_list(kFirstAttack * 100 + 2);
+    auto& rise = *talent.add_talent_up();
+    rise.set_talent_id(kFirstAttack * 100 + 3);
+    rise.set_talent_up_time(game.server.now() + 30);
+  }));
+  // The screen opens on the tree of the rising talent; it is the first tab here as well.
+  openTalents();
+  EXPECT_EQ(map().tabIndex(), 0);
+  EXPECT_FALSE(map().getSubNodeItem(kSecondAttack)->isEnabled());
+  game.waitUntil([this] { return levelOf(kFirstAttack) == 3; }, 40, "the new level");
+  game.advance(1.5);
+  EXPECT_TRUE(map().getSubNodeItem(kSecondAttack)->isEnabled());
+  game.picture("quest/talent_unlock_show");
+  game.advance(4);
+  picture("unlocked");
+}
+
+TEST_F(QuestJourneyTalent, TheBankRisesForCoinsAndItsFinishCostsTheWholePrice) {
+  arrive(players::veteran());
+  openTalents();
+  const int bank = player().getTalentBankLevel();
+  const auto& row = AllConfig::bank_levelup_time().at(bank);
+  const int64_t coins = player().getCoin();
+  game.tap("menu_addTalent");
+  game.advance(0.5);
+  picture("bank_dialog");
+  game.tap("btn_MB_Upgrade");
+  game.advance(1);
+  EXPECT_EQ(coins - player().getCoin(), row.money_cost());
+  EXPECT_TRUE(game.shows("nod_timer"));
+  picture("bank_rising");
+
+  // A second tap while it rises only says so.
+  game.tap("menu_addTalent");
+  game.waitForText(_tr(Strings::HIT_TALENT_BANK_IS_LEVELUP), 1);
+
+  game.advance(row.next_level_time() / 2.0);
+  game.tap("btnQuick");
+  game.advance(0.5);
+  picture("bank_finish_now");
+  const int64_t gold = player().getMoney();
+  game.tap("btn_MB_OK");
+  game.advance(0.5);
+  EXPECT_EQ(gold - player().getMoney(), row.clear_cd_cost());
+  EXPECT_EQ(player().getTalentBankLevel(), bank + 1);
+  game.picture("quest/talent_bank_show");
+  game.advance(3);
+  EXPECT_FALSE(game.shows("nod_timer"));
+}
+
 }  // namespace
 }  // namespace client

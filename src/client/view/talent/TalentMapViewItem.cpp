@@ -25,6 +25,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichLabel.h"
 #include "engine/text/TextNode.h"
 #include "engine/widget/Button.h"
 
@@ -39,6 +40,7 @@ constexpr float kRingHeightScale = 1.05f;
 constexpr uint32_t kHolds = 62253, kFails = 16711680, kWhite = 16777215, kRequiredName = 16773120;
 constexpr float kDescWidth = 600;
 constexpr float kInfoWidth = 220;
+constexpr float kInfoFontSize = 20, kInfoTextWidth = 400;
 
 void setText(Node* node, const std::string& text) {
   if (auto* label = dynamic_cast<TextNode*>(node)) label->setText(text);
@@ -215,11 +217,10 @@ void TalentMapViewItem::showLevelUpDialog() {
        {.init =
             [text = skill.row ? formatSkillDesc(*skill.row, nextSkill ? nextSkill->row : nullptr) : ""](
                 MessageBox&, Node& node) {
-              if (auto* label = dynamic_cast<Label*>(&node)) {
-                RichMarkup::TTF2RichText(
-                    *label, text,
-                    RichMarkup::Style{.fontname = "Courier-Bold", .fontsize = 20, .size = Size{400, 0}});
-              }
+              node.removeAllChildren();
+              auto label = make<RichLabel>(text, kInfoFontSize, Size{kInfoTextWidth, 0});
+              label->setPosition({0, node.size().height});
+              node.addChild(label);
             }}},
   };
   const bool raises = is.raises();
