@@ -82,6 +82,7 @@ protected:
             [] { openOnDetail<CardLevelUpView>(); },
             [] { openOnDetail<CardSurmountView>(); },
             [] { navigator().go(route::Collection{}); },
+            [] { navigator().go(route::Talent{}); },
             [] { navigator().go(route::Home{}); }};
   }
 
