@@ -1,3 +1,4 @@
+#include "client/common/Strings.h"
 #include "client/framework/Localization.h"
 #include "client/model/talent/TalentItem.h"
 #include "config/talent.pb.h"
@@ -26,6 +27,11 @@ TEST_F(QuestJourneyTalent, TheBackButtonCollectsThePointsThatThePileHolds) {
   EXPECT_GT(player().getTalentBankPoints(), before);
   EXPECT_TRUE(navigator().isOn(ControllerType::TALENT_CONTROLLER));
   picture("collected");
+
+  // The back key collects too; with the pile empty the refusal is told, and the screen stays.
+  game.back();
+  game.waitForText(_tr(Strings::ERROR_TALENT_NO_PRODUCT), 1);
+  EXPECT_TRUE(navigator().isOn(ControllerType::TALENT_CONTROLLER));
 }
 
 TEST_F(QuestJourneyTalent, TheTabsShowEachTree) {
@@ -139,6 +145,47 @@ TEST_F(QuestJourneyTalent, TheBankRisesForCoinsAndItsFinishCostsTheWholePrice) {
   game.picture("quest/talent_bank_show");
   game.advance(3);
   EXPECT_FALSE(game.shows("nod_timer"));
+}
+
+TEST_F(QuestJourneyTalent, WithoutGoldForTheShortfallNothingIsSentAndTheNodeStaysAsItWas) {
+  arrive(players::veteran().with([](standin::Player& player) {
+    player.state().mutable_talent()->set_talent_point(0);
+    player.common().set_money(0);
+  }));
+  openTalents();
+  game.tap(levelButtonOf(kFirstAttack));
+  game.advance(0.3);
+  game.tap("btn_MB_Upgrade");
+  game.advance(0.3);
+  game.tapText(_tr("ok"));
+  game.advance(0.5);
+  picture("poor");
+  EXPECT_EQ(player().getTalentItemsByRoot(kFirstAttack) ? player().getTalentItemsByRoot(kFirstAttack)->timer
+                                                        : TalentItem::kIdle,
+            TalentItem::kIdle);
+  EXPECT_FALSE(map().getSubNodeItem(kFirstAttack)->IsUpdating());
+  EXPECT_EQ(levelOf(kFirstAttack), 1);
+}
+
+// The screen follows the end of a rise to its tree: the map on show is replaced while the model is still
+// telling its listeners.
+TEST_F(QuestJourneyTalent, TheEndOfARiseOnAnotherTreeBringsThatTreeBack) {
+  constexpr int kFirstDefense = 2011;
+  arrive(players::veteran().with([this](standin::Player& player) {
+    auto& rise = *player.state().mutable_talent()->add_talent_up();
+    rise.set_talent_id(kFirstDefense * 100 + 2);
+    rise.set_talent_up_time(game.server.now() + 40);
+  }));
+  openTalents();
+  EXPECT_EQ(map().tabIndex(), 1);
+  game.tap("tab1");
+  EXPECT_EQ(map().tabIndex(), 0);
+  game.waitUntil([this] { return levelOf(kFirstDefense) == 2; }, 60, "the new level");
+  game.advance(1);
+  EXPECT_EQ(map().tabIndex(), 1);
+  EXPECT_EQ(map().getSubNodeItem(kFirstDefense)->getCurrentLevel(), 2);
+  game.advance(5);
+  picture("other_tree_done");
 }
 
 }  // namespace
