@@ -43,6 +43,13 @@ TEST_F(QuestJourneyTalent, TheTabsShowEachTree) {
   game.tap("tab3");
   EXPECT_EQ(map().tabIndex(), 2);
   picture("common");
+
+  game.tap(*game.node("#3013").childByTag(1003)->childByTag(1003));
+  picture("info");
+  game.tapAt({320, 820});
+  game.tap("tab1");
+  game.tap("btnHelp");
+  picture("help");
 }
 
 TEST_F(QuestJourneyTalent, ARaiseBuysTheMissingPointsWithGoldThenWaitsForTheServer) {

@@ -384,7 +384,7 @@ void TalentMapView::onQuick() {
 void TalentMapView::onTypeTip() {
   TipsInfo::showStringTip(
       formatText(Strings::TALENT_HIT_ALLOCATION, getViewTypeLocalName(), _sum_talent_point), *_floater,
-      {.size = {260, 0}, .offset = Vec2{40, -10}, .direction = TipDir::LeftUp});
+      {.size = {260, 0}, .offset = Vec2{40, -10}, .direction = TipDir::LeftUp, .inWorld = true});
 }
 
 void TalentMapView::onBankTip() {
@@ -398,7 +398,7 @@ void TalentMapView::onBankTip() {
   TipsInfo::showStringTip(
       formatText(Strings::TALENT_ITEM_HIT, initData(kSkillTalentInitRows[0]),
                  initData(kSkillTalentInitRows[1]), bonus, row ? row->max_point() : 0, rate),
-      *_floater, {.size = {220, 0}, .offset = Vec2{260, -10}, .direction = TipDir::LeftUp});
+      *_floater, {.size = {220, 0}, .offset = Vec2{260, -10}, .direction = TipDir::LeftUp, .inWorld = true});
 }
 
 void TalentMapView::playBankLevelUp(BankLevelUp& bank) {
@@ -478,12 +478,13 @@ void TalentMapView::ShowLevelupAction(TalentMapViewItem& raised, std::vector<Tal
 
 NodePtr TalentMapView::createHelpView() {
   _scroll->setOffset({0, _scroll->offset().y});
+  // The bubbles stand one under another, from the collect button down to the map, clear of the box.
   auto help = make<HelpView>();
-  help->addHelpBox(1029, {0, -500});
-  help->addHelpItem(1030, _bankPoints, {-30, 0}, ArrowDir::RightDown);
-  help->addHelpItem(1031, _bankPoints, {80, 0}, ArrowDir::LeftDown);
-  if (_firstNode) help->addHelpItem(1032, &_firstNode->getCompHit(), {-15, -5}, ArrowDir::LeftUp);
-  if (_secondNode) help->addHelpItem(1033, &_secondNode->getCompBtn(), {-20, -10}, ArrowDir::LeftUp);
+  help->addHelpBox(1029, {0, -680});
+  help->addHelpItem(1030, &_screen.getEaveView().btnBack(), {0, -30}, ArrowDir::LeftUp);
+  help->addHelpItem(1031, _addTalent, {0, -20}, ArrowDir::LeftUp);
+  if (_firstNode) help->addHelpItem(1032, &_firstNode->getCompHit(), {-15, -20}, ArrowDir::LeftUp);
+  if (_secondNode) help->addHelpItem(1033, &_secondNode->getCompBtn(), {0, -125}, ArrowDir::RightUp);
   return help;
 }
 

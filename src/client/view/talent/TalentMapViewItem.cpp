@@ -310,7 +310,8 @@ void TalentMapViewItem::onInfo() {
   StringTipOptions options{.size = {kInfoWidth, 0},
                            .offset = Vec2{left ? 120.f : -20.f, high ? 0.f : 120.f},
                            .direction = high ? (left ? TipDir::LeftLeftUp : TipDir::RightRightUp)
-                                             : (left ? TipDir::LeftLeftDown : TipDir::RightRightDown)};
+                                             : (left ? TipDir::LeftLeftDown : TipDir::RightRightDown),
+                           .inWorld = true};
   TipsInfo::showStringTip(text, *_parts.infoButton, options);
 }
 
