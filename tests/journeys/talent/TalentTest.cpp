@@ -2,6 +2,7 @@
 #include "client/framework/Localization.h"
 #include "client/model/talent/TalentItem.h"
 #include "config/talent.pb.h"
+#include "engine/widget/Button.h"
 #include "journeys/talent/TalentJourney.h"
 #include "protocol/talent_state.pb.h"
 #include "schema/AllConfig.h"
@@ -193,6 +194,16 @@ TEST_F(QuestJourneyTalent, TheEndOfARiseOnAnotherTreeBringsThatTreeBack) {
   EXPECT_EQ(map().getSubNodeItem(kFirstDefense)->getCurrentLevel(), 2);
   game.advance(5);
   picture("other_tree_done");
+}
+
+TEST_F(QuestJourneyTalent, ALockedTalentOnlyInformsWithItsFailingConditionsInRed) {
+  arrive(players::veteran());
+  openTalents();
+  ASSERT_FALSE(map().getSubNodeItem(1021)->isEnabled());
+  game.tap(levelButtonOf(1021));
+  game.advance(0.5);
+  EXPECT_FALSE(game.node<engine::Button>("btn_MB_Upgrade").isEnabled());
+  picture("locked_dialog");
 }
 
 }  // namespace

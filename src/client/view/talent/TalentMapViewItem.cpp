@@ -38,7 +38,8 @@ constexpr Vec2 kRisingAnimationPlace{150, 100};
 constexpr int kTokenTalent = 3022;
 constexpr float kRingHeightScale = 1.05f;
 constexpr uint32_t kHolds = 62253, kFails = 16711680, kWhite = 16777215, kRequiredName = 16773120;
-constexpr float kDescWidth = 600;
+constexpr float kDescWidth =
+    430;  // The width of the dialog's text box, so that the lock beside it stays clear.
 constexpr float kInfoWidth = 220;
 constexpr float kInfoFontSize = 20, kInfoTextWidth = 400;
 
