@@ -94,6 +94,7 @@ protected:
               navigator().go(route::Home{});
               home_popups::openLiveness(*runningScene().getCurrentView());
             },
+            [] { navigator().go(route::Talent{}); },
             [] { navigator().go(route::Home{}); }};
   }
 

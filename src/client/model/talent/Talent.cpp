@@ -35,15 +35,7 @@ void applyOrRefuse(const Reply& reply) {
 
 }  // namespace
 
-Talent::Talent() {
-  using BankReply = proto::TalentBankLevelUpResultS2C;
-  using FinishReply = proto::TalentClearCDResultS2C;
-  net().registMsgCallback(this, &Talent::onGetPointResult);
-  net().registMsgCallback<BankReply>(this, &applyOrRefuse<BankReply>);
-  net().registMsgCallback<FinishReply>(this, &applyOrRefuse<FinishReply>);
-  net().registMsgCallback(this, &Talent::onLevelUpResult);
-  net().registMsgCallback(this, &Talent::onDataQueryResult);
-}
+Talent::Talent() = default;
 
 Gate Talent::CanOpenCheck() { return gameData().checkSystemOpenCondition(Feature::Talents, false); }
 
@@ -85,7 +77,36 @@ void Talent::timer_update() {
   _levelUps.dispatchSoon();
 }
 
-void Talent::collectPoints() { net().send(proto::TalentGetPointC2S{}); }
+void Talent::collectPoints() { _getPoint.send(proto::TalentGetPointC2S{}); }
+
+void Talent::raiseTalent(int talentId, bool buying) {
+  proto::TalentLevelUpC2S request;
+  request.set_talent(talentId);
+  request.set_cost(buying);
+  _levelUp.send(request);
+}
+
+void Talent::raiseBank() { _bankLevelUp.send(proto::TalentBankLevelUpC2S{}); }
+
+void Talent::finishTalentNow(int talentId) {
+  proto::TalentClearCDC2S request;
+  request.set_type(proto::TalentClearCDC2S::TALENT_SKILL);
+  request.set_talent(talentId);
+  _clearCD.send(request);
+}
+
+void Talent::finishBankNow() {
+  proto::TalentClearCDC2S request;
+  request.set_type(proto::TalentClearCDC2S::TALENT_BANK);
+  _clearCD.send(request);
+}
+
+void Talent::askForRises() { _dataQuery.send(proto::TalentDataQueryC2S{}); }
+
+template <class Reply>
+void Talent::onResult(const Reply& reply) {
+  applyOrRefuse(reply);
+}
 
 void Talent::onGetPointResult(const proto::TalentGetPointResultS2C& reply) {
   if (reply.error() == TalentError::NO_PRODUCE_POINT) {

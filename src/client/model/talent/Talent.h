@@ -4,9 +4,11 @@
 #include <optional>
 
 #include "base/Service.h"
+#include "client/model/Request.h"
 #include "client/model/talent/TalentEvents.h"
 #include "client/model/talent/TalentLevelUps.h"
 #include "client/model/talent/TalentProduction.h"
+#include "protocol/talent.pb.h"
 #include "schema/Messages.h"
 
 namespace client {
@@ -36,6 +38,14 @@ public:
   // Collects the points that the bank has made; TALENT_GETPOINT tells what came. No spinner: the city goes
   // on.
   void collectPoints();
+  // Raises a talent from its current level; `buying` lets gold make up for missing points and coins.
+  void raiseTalent(int talentId, bool buying);
+  void raiseBank();
+  // Ends a rise at once, for gold.
+  void finishTalentNow(int talentId);
+  void finishBankNow();
+  // Asks the server to settle the rises whose time has passed.
+  void askForRises();
   // Tells the listeners how the level-ups stand: at once, or a moment later.
   void RecallTimer(bool immediately = false);
   void clearTimer() { _levelUps.cancelFinishes(); }
@@ -51,8 +61,23 @@ public:
 private:
   void onGetPointResult(const proto::TalentGetPointResultS2C& reply);
   void onLevelUpResult(const proto::TalentLevelUpResultS2C& reply);
+  template <class Reply>
+  void onResult(const Reply& reply);
   void onDataQueryResult(const proto::TalentDataQueryResultS2C& reply);
   void releaseAwaitingItems();
+
+  // No talent request keeps the player waiting.
+  Request<proto::TalentGetPointResultS2C> _getPoint{this, &Talent::onGetPointResult,
+                                                    Request<proto::TalentGetPointResultS2C>::Wait::None};
+  Request<proto::TalentLevelUpResultS2C> _levelUp{this, &Talent::onLevelUpResult,
+                                                  Request<proto::TalentLevelUpResultS2C>::Wait::None};
+  Request<proto::TalentBankLevelUpResultS2C> _bankLevelUp{
+      this, &Talent::onResult<proto::TalentBankLevelUpResultS2C>,
+      Request<proto::TalentBankLevelUpResultS2C>::Wait::None};
+  Request<proto::TalentClearCDResultS2C> _clearCD{this, &Talent::onResult<proto::TalentClearCDResultS2C>,
+                                                  Request<proto::TalentClearCDResultS2C>::Wait::None};
+  Request<proto::TalentDataQueryResultS2C> _dataQuery{this, &Talent::onDataQueryResult,
+                                                      Request<proto::TalentDataQueryResultS2C>::Wait::None};
 
   TalentEvents _events;
   TalentLevelUps _levelUps{_events};

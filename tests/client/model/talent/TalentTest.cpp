@@ -154,6 +154,27 @@ TEST_F(TalentModel, ARefusedLevelUpNoLongerBlocksTheOthers) {
   EXPECT_THAT(heardWithin(0), ElementsAre("dot true"));
 }
 
+// No screen listens: the model hears every talent reply, and each brings its record only once.
+TEST_F(TalentModel, EveryReplyAppliesItsSyncOnceWithoutAScreen) {
+  logIn("talent { talent_bank: 1 talent_point: 10 }");
+  Talent::SetEvent(
+      &TalentEvents::TALENT_BANK_CHANGED, [this] { note("record"); }, this);
+  Talent::Instance().raiseTalent(11, false);
+  EXPECT_EQ(takeSent<proto::TalentLevelUpC2S>().at(0).talent(), 11);
+  EXPECT_FALSE(prompts.isLoading);
+  receive<proto::TalentLevelUpResultS2C>("error: NO_ERROR_CODE client {" + recordSync("talent_point: 0") +
+                                         "}");
+  Talent::Instance().finishBankNow();
+  EXPECT_EQ(takeSent<proto::TalentClearCDC2S>().at(0).type(), proto::TalentClearCDC2S::TALENT_BANK);
+  receive<proto::TalentClearCDResultS2C>("error: NO_ERROR_CODE client {" + recordSync("talent_point: 3") +
+                                         "}");
+  Talent::Instance().askForRises();
+  EXPECT_EQ(takeSent<proto::TalentDataQueryC2S>().size(), 1u);
+  receive<proto::TalentDataQueryResultS2C>("client {" + recordSync("talent_point: 4") + "}");
+  EXPECT_THAT(heardWithin(0), ElementsAre("record", "record", "record"));
+  EXPECT_EQ(player().getTalentBankPoints(), 4);
+}
+
 TEST_F(TalentModel, PointsPileUpToTheCapAndNeverShowBelowZero) {
   logIn(fmt::format("talent {{ talent_bank: 1 talent_product: 18 talent_product_time: {} }}", kStartTime));
   Talent::SetEvent(

@@ -1,0 +1,7 @@
+#include "client/controller/talent/TalentController.h"
+
+namespace client {
+
+const ScreenDeclaration<TalentController, route::Talent> kTalentScreen;
+
+}  // namespace client
