@@ -3,6 +3,7 @@
 #include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/card/CardHeadView.h"
+#include "client/view/component/frames/HelpView.h"
 #include "client/view/draw/CardAwardNotifyView.h"
 #include "client/view/draw/LotteryResult.h"
 #include "client/view/draw/LotteryView.h"
@@ -191,6 +192,18 @@ TEST_F(ShopJourneyDrawChecks, ShortLoyaltyPointsToMiningAndAFullCardBagToRefinin
   picture("card_bag_full");
   EXPECT_FALSE(runningScene().isLoading());
   EXPECT_FALSE(lottery().isLocked());
+}
+
+// The help hangs over the bars, on the scene, and still goes with the hall when the back key leaves it.
+TEST_F(ShopJourneyDrawChecks, TheHelpLeavesWithTheHall) {
+  openHall();
+  game.tap("btnHelp");
+  game.advance(0.5);
+  ASSERT_TRUE(game.find<HelpView>());
+  game.back();
+  game.advance(1);
+  EXPECT_FALSE(game.find<LotteryView>());
+  EXPECT_FALSE(game.find<HelpView>());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 constexpr int kHeadClickPriority = -200;
 constexpr int kHeadZ = 12;
 constexpr float kHeadDrop = 10;
-constexpr float kHeadScale = 0.7f;
+constexpr float kHeadScale = 0.6f;
 constexpr size_t kMostStars = 5;
 
 }  // namespace

@@ -124,10 +124,16 @@ LotteryView::LotteryView() : ViewWithEave("LotteryView") {
 void LotteryView::onExit() {
   lottery().releaseLock();
   _tickerTimer.cancel();
+  if (Node* help = _help.get()) help->removeFromParent();
   ViewWithEave::onExit();
 }
 
-void LotteryView::onHelpHandler() { addChild(make<HelpView>(), kHelpZ)->addHelpBox(kHelpBox, {}, true); }
+// On the scene, over the bars, so that the box hangs whole from the top of the screen.
+void LotteryView::onHelpHandler() {
+  auto* help = runningScene().addChild(make<HelpView>(), kHelpZ);
+  help->addHelpBox(kHelpBox, {}, true);
+  _help = help;
+}
 
 void LotteryView::updateLotteryFreeState(Side side) { page(side).isFree = getLeftTimeForFree(side) <= 0; }
 

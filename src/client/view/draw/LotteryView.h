@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/Weak.h"
 #include "client/model/draw/Lottery.h"
 #include "client/view/component/frames/ViewWithEave.h"
 
@@ -65,6 +66,7 @@ private:
   engine::Label* _labelFlashSaleFree = nullptr;
   engine::Sprite* _spriteFlashSaleFree = nullptr;
   engine::Timer _tickerTimer;
+  base::Weak<engine::Node> _help;  // Lies on the scene; goes with the hall.
 };
 
 }  // namespace client
