@@ -179,7 +179,7 @@ void Bable::onChangeHelpCard(const proto::BableChangeHelpCard& push) {
   if (const auto lender = Friend::Instance().getFriendDataWithFriendId(push.friend_id())) {
     lender->setHelpInfo(push.friend_help_info());
   }
-  if (_formationView) _formationView->reloadBableFormation();
+  _helpCardChanged.emit();
 }
 
 void Bable::onSetHelpFriendCount(const proto::BableSetHelpFriendCountC2B& push) {
