@@ -14,6 +14,9 @@ namespace client {
 // it. Whatever the model has applied itself is not applied again.
 void applySyncsOf(const schema::Message& reply);
 
+// Whether the player waits for the reply behind the spinner, or plays on.
+enum class RequestWait { Spinner, None };
+
 // One kind of request of a model, and the player waits for its answer. Sending shows the spinner; the
 // reply takes it away whatever its word, and so does the scene when it gives up. The reply then updates
 // the model, brings the client up to date, and reaches every listener in the order they connected:
@@ -24,9 +27,6 @@ void applySyncsOf(const schema::Message& reply);
 //   listen(giftCode().redeemed(), &GiftCodePopup::onRedeemed);
 //
 // Only models own one: a journey fails when a view or a controller sends a message.
-// Whether the player waits for the reply behind the spinner, or plays on.
-enum class RequestWait { Spinner, None };
-
 template <class Reply>
 class Request : public base::Owner {
 public:
