@@ -10,6 +10,7 @@
 #include "base/Service.h"
 #include "base/Signal.h"
 #include "base/Weak.h"
+#include "client/model/Request.h"
 #include "protocol/tower_state.pb.h"
 #include "schema/Messages.h"
 
@@ -102,6 +103,8 @@ private:
   void onChangeHelpCard(const proto::BableChangeHelpCard& push);
   void onSetHelpFriendCount(const proto::BableSetHelpFriendCountC2B& push);
 
+  Request<proto::FightErrorBS2CS> _fightCheck;
+  Request<proto::BableChoiceFriendCardResultS2C> _friendCardChoice;
   State _state;
   base::Callback<void()> _onFriendCardChosen;
   base::Signal<> _helpCardChanged;
