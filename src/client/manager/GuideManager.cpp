@@ -98,9 +98,7 @@ Outcome tipCardMove(const GuideStep& step) {
     if (!battle) return Outcome::Waits;
     if (BattleView* view = battle->getBattleView()) view->tipMoveCard(from, to);
   } else {
-    FormationListener* editor = BattleFormation::Instance().getView();
-    if (!editor) return Outcome::Waits;
-    editor->tipMoveCard(from, to);
+    if (!BattleFormation::Instance().tipCardMove(from, to)) return Outcome::Waits;
   }
   return Outcome::Shown;
 }

@@ -14,6 +14,9 @@ namespace client {
 // it. Whatever the model has applied itself is not applied again.
 void applySyncsOf(const schema::Message& reply);
 
+// Whether the player waits for the reply behind the spinner, or plays on.
+enum class RequestWait { Spinner, None };
+
 // One kind of request of a model, and the player waits for its answer. Sending shows the spinner; the
 // reply takes it away whatever its word, and so does the scene when it gives up. The reply then updates
 // the model, brings the client up to date, and reaches every listener in the order they connected:
@@ -27,8 +30,7 @@ void applySyncsOf(const schema::Message& reply);
 template <class Reply>
 class Request : public base::Owner {
 public:
-  // Whether the player waits for the reply behind the spinner, or plays on.
-  enum class Wait { Spinner, None };
+  using Wait = RequestWait;
 
   template <std::derived_from<base::Owner> Model, class Handler>
   Request(Model* model, Handler onReply, Wait wait = Wait::Spinner)
@@ -42,9 +44,18 @@ public:
 
   template <class Message>
   [[gnu::always_inline]] inline void send(const Message& message) {
-    if (_wait == Wait::Spinner) _spinner = prompts().holdSpinner();
+    send(message, _wait);
+  }
+  // For a request that the player waits for at one time and not at another.
+  template <class Message>
+  [[gnu::always_inline]] inline void send(const Message& message, Wait wait) {
+    if (wait == Wait::Spinner) _spinner = prompts().holdSpinner();
+    _pending = true;
     net().send(message);
   }
+  // A question is out and its reply has not been read, whether or not the player waits for it. The model's
+  // own handler still sees it, and so can tell an answer to its question from one to another model's.
+  bool pending() const { return _pending || _answering; }
   bool isWaiting() const { return _spinner != 0; }
   // The player stops waiting: the spinner goes, and the reply is still heard when it comes.
   void stopWaiting() { prompts().releaseSpinner(std::exchange(_spinner, 0)); }
@@ -56,7 +67,9 @@ private:
   // applied, and the listeners hear it once the last model has.
   void arrive(const Reply& reply) {
     prompts().releaseSpinner(std::exchange(_spinner, 0));
+    _answering = std::exchange(_pending, false);
     _onReply(reply);
+    _answering = false;
     _arrived = &reply;
   }
   void finish(const Reply& reply) {
@@ -68,6 +81,8 @@ private:
   base::Signal<const Reply&> _replied;
   Wait _wait;
   int _spinner = 0;
+  bool _pending = false;
+  bool _answering = false;
   const Reply* _arrived = nullptr;
 };
 

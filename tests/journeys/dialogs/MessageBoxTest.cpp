@@ -108,8 +108,6 @@ TEST_F(FrameworkJourney, TheTalentBoxesShowTheirMembers) {
 }
 
 TEST_F(FrameworkJourney, TheQuickPurchaseBuysItsItemAndUsesIt) {
-  // The quick purchase still sends its own requests to use what it bought.
-  game.refusesRequestsFromScreens = false;
   game.editPlayer(holding(ShopItem::Spirit, 0, 20));
   const int spirit = player().getSpirit();
 
@@ -128,8 +126,6 @@ TEST_F(FrameworkJourney, TheQuickPurchaseBuysItsItemAndUsesIt) {
 }
 
 TEST_F(FrameworkJourney, TheQuickPurchaseUsesAHeldItemAndStaysWhenThatFails) {
-  // The quick purchase still sends its own requests to use what it bought.
-  game.refusesRequestsFromScreens = false;
   game.editPlayer(holding(ShopItem::Token, 2, 0));
   const int tokens = player().getToken();
   Common::CommonFastBuyToken();

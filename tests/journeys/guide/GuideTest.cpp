@@ -235,14 +235,15 @@ TEST_F(FrameworkJourney, TheBackKeyCannotLeaveAGuideStepBehind) {
 }
 
 TEST_F(FrameworkJourney, AGuidedCardMoveWaitsForItsScreen) {
-  struct Editor : FormationListener, base::Owner {
-    void onFormationSaved() override {}
-    void tipMoveCard(int from, int to) override { move = {from, to}; }
+  struct Editor : base::Owner {
     std::pair<int, int> move;
   } editor;
   startGuide({"range_type: 5 range_pos_offset: [2, 6]", "range_type: 3 range_pos_offset: [2, 6]"});
   EXPECT_FALSE(_executeNewBird().isShown);
-  BattleFormation::Instance().setView(&editor);
+  BattleFormation::Instance().cardMoveTipped().connect(&editor, [&](CardMoveTip& tip) {
+    editor.move = {tip.fromCell, tip.toCell};
+    tip.isShown = true;
+  });
   EXPECT_TRUE(_executeNewBird().isShown);
   EXPECT_EQ(editor.move, std::pair(2, 6));
   EXPECT_FALSE(_executeNewBird().isShown);

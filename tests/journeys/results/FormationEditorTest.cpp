@@ -156,7 +156,7 @@ TEST_F(FormationBattleJourney, AGuidedMoveAllowsNothingElse) {
   loginAs(players::veteran());
   openEditor(BATTLE_INDEX_NORMAL_1);
   Formation expected = saved(BATTLE_INDEX_NORMAL_1);
-  BattleFormation::Instance().getView()->tipMoveCard(4, 8);
+  ASSERT_TRUE(BattleFormation::Instance().tipCardMove(4, 8));
   pick(1);
   dragCard(5, cellPoint(8));
   dragCard(4, cellPoint(12));

@@ -113,13 +113,13 @@ TEST_F(BattleTokenJourney, NumbersAreSignedCappedAndSplit) {
 
 TEST_F(BattleTokenJourney, ThreePropertiesShowAndTheRestWait) {
   auto& view = *field->add<BattleCardEnhanceView>();
-  for (const int property : {15, 99, 12}) view.addProperty({property, 1});
+  for (const int property : {15, 99, 12}) view.addChange({property, 1});
   EXPECT_EQ(view.getPropertyAtkIconPosition(), Vec2(43, -32));
-  view.addProperty({11, -1});
-  view.addProperty({10, 1});
-  view.removeProperty({15, -1});
+  view.addChange({11, -1});
+  view.addChange({10, 1});
+  view.removeChange({15, -1});
   EXPECT_THAT(tagsIn(view), ElementsAre(3031002, 3031003, 3032005));
-  view.removeProperty({15, 1});
+  view.removeChange({15, 1});
   EXPECT_THAT(tagsIn(view), ElementsAre(3031003, 3032005, 3031001));
   EXPECT_EQ(view.getPropertyAtkIconPosition(), Vec2(43, -32));
 }

@@ -15,7 +15,6 @@
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "client/model/scenario/Scenario.h"
-#include "client/view/component/popup/PopupView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/scenario/ScenarioView.h"
 
@@ -23,8 +22,6 @@ namespace client {
 
 const ScreenDeclaration<ScenarioController, route::Scenario> kScenarioScreen{{ViewType::scenario}};
 namespace {
-
-constexpr int kPopupZ = 100;
 
 StagePtr mappedStage(int stageId) {
   const StagePtr stage = Scenario::Instance().getStageById(stageId);
@@ -83,8 +80,7 @@ void ScenarioController::reqPVEFightCheck(const StagePtr& stage) {
   const CardList lineUp = package().getBattleCards();
   if (std::ranges::any_of(lineUp, &Card::getIsBoss)) return Scenario::Instance().reqPVEFightCheck(stage);
   const std::string text = lineUp.empty() ? _tr("need_more_card_on_battle") : _tr("need_leader");
-  runningScene().addChildView(PopupView::createTextPopup(text, {this, &ScenarioController::enterPlaystates}),
-                              kPopupZ);
+  if (_scenarioView) _scenarioView->alertLineUp(text);
 }
 
 void ScenarioController::startBattle(const fight::Stage& fight) {
@@ -99,7 +95,7 @@ void ScenarioController::reqQuickFight(const StagePtr& stage, int count) {
 
 void ScenarioController::reqForcibleBuyStage(int stageId, int price) {
   if (player().getMoney() >= price) return Scenario::Instance().reqForcibleBuyStage({mappedStage(stageId)});
-  runningScene().addChildView(PopupView::createTextPopup(_tr("not enough money"), {}, true), kPopupZ);
+  if (_scenarioView) _scenarioView->alertNotEnoughMoney();
 }
 
 void ScenarioController::setCurrentStage(const StagePtr& stage) {

@@ -43,10 +43,7 @@ CardList ownCandidates(CardOwnerType owner) {
 
 }  // namespace
 
-BattleFormation::BattleFormation() {
-  reset();
-  net().registMsgCallback(this, &BattleFormation::onSaveResult);
-}
+BattleFormation::BattleFormation() : _send(this, &BattleFormation::onSaveResult) { reset(); }
 
 void BattleFormation::reset() {
   for (const BattleIndex slot : getAttackBattleFormationIdxs()) _slots[slot].clear();
@@ -93,27 +90,22 @@ BattleFormation::Cards BattleFormation::getBattleFormationCards(BattleIndex slot
   return cards;
 }
 
-void BattleFormation::setView(base::Weak<FormationListener> editor) {
-  if (_save && _save->isFromEditor) _save->onSaved = {};
-  _editor = std::move(editor);
+bool BattleFormation::tipCardMove(int fromCell, int toCell) {
+  CardMoveTip tip{fromCell, toCell};
+  _cardMoveTipped.emit(tip);
+  return tip.isShown;
 }
 
-void BattleFormation::updateView() {
-  if (_editor) _editor->onFormationSaved();
-}
-
-void BattleFormation::reqSaveBattleFormationC2S(BattleIndex slot, Formation entries,
-                                                base::Callback<void()> onSaved) {
+void BattleFormation::reqSaveBattleFormationC2S(BattleIndex slot, Formation entries) {
   if (slot == proto::BATTLE_INDEX_BABLE) {
     _slots[slot] = std::move(entries);
-    return onSaved();
+    return _saved.emit(slot);
   }
   sendSave(slot, entries);
-  _save = {slot, std::move(entries), std::move(onSaved), bool(_editor)};
+  _save = {slot, std::move(entries)};
 }
 
 void BattleFormation::sendSave(BattleIndex slot, const Formation& entries) {
-  if (!isInBattle()) prompts().showLoading();
   proto::SaveBattleFormationC2S request;
   request.mutable_battle()->set_id(slot);
   for (const FormationEntry& entry : entries) {
@@ -122,13 +114,12 @@ void BattleFormation::sendSave(BattleIndex slot, const Formation& entries) {
     card.set_pos(entry.pos);
     card.set_leader(entry.leader);
   }
-  net().send(request);
+  _send.send(request, isInBattle() ? RequestWait::None : RequestWait::Spinner);
 }
 
 // The second half of a defence pair is not remembered, so its reply only reports.
 void BattleFormation::onSaveResult(const SaveResult& result) {
   const std::optional<Save> save = std::exchange(_save, std::nullopt);
-  prompts().hideLoading();
   if (save) setCurrentAttackBattleFormationIdx(save->slot);
 
   if (result.error() != SaveResult::NO_ERROR_CODE) {
@@ -139,7 +130,7 @@ void BattleFormation::onSaveResult(const SaveResult& result) {
   if (result.has_client()) package().parseClientSyncMsg(result.client());
   updateView();
   if (save) {
-    save->onSaved();
+    _saved.emit(save->slot);
     if (const auto partner = partnerOf(save->slot)) return sendSave(*partner, save->entries);
   }
   if (!isInBattle()) prompts().toast(_tr("save_battle_formation_success"));

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "base/Callback.h"
 #include "base/Service.h"
-#include "base/Weak.h"
+#include "base/Signal.h"
+#include "client/model/Request.h"
 #include "client/model/battle/CardOwnerType.h"
 #include "protocol/formation_state.pb.h"
 #include "schema/Messages.h"
@@ -30,16 +30,12 @@ struct FormationEntry {
 };
 using Formation = std::vector<FormationEntry>;
 
-// The open formation editor.
-class FormationListener {
-public:
-  // Redraws from the saved slot.
-  virtual void onFormationSaved() = 0;
-  // For the guide: lets only the card on one cell be dragged, to the other.
-  virtual void tipMoveCard(int fromCell, int toCell) = 0;
-
-protected:
-  ~FormationListener() = default;
+// The guide's tip to drag the card on one cell of the open editor to another; the editor that shows it
+// says so.
+struct CardMoveTip {
+  int fromCell = 0;
+  int toCell = 0;
+  bool isShown = false;
 };
 
 // The player's six saved formations. The server keeps five; the tower's lives here alone.
@@ -76,29 +72,36 @@ public:
   // Those of them that do stand in it.
   Cards getBattleFormationCards(BattleIndex slot, CardOwnerType owner = CardOwnerType::All);
 
-  // An editor that leaves takes the action of its pending save with it.
-  void setView(base::Weak<FormationListener> editor);
-  FormationListener* getView() const { return _editor.get(); }
-  void updateView();
+  // The open editor redraws from its slot.
+  base::Signal<>& redrawn() { return _redrawn; }
+  void updateView() { _redrawn.emit(); }
 
-  // The two defence slots are always saved together.
-  void reqSaveBattleFormationC2S(BattleIndex slot, Formation entries, base::Callback<void()> onSaved = {});
+  // The two defence slots are always saved together. The slot asked for is reported once the server has
+  // taken it, or at once for the tower's; the second half of a defence pair is not.
+  void reqSaveBattleFormationC2S(BattleIndex slot, Formation entries);
+  base::Signal<BattleIndex>& saved() { return _saved; }
+
+  // For the guide: lets only the card on one cell of the open editor be dragged, to the other. False while
+  // no editor is on screen to show it.
+  bool tipCardMove(int fromCell, int toCell);
+  base::Signal<CardMoveTip&>& cardMoveTipped() { return _cardMoveTipped; }
 
 private:
   struct Save {
     BattleIndex slot;
     Formation entries;
-    base::Callback<void()> onSaved;
-    bool isFromEditor;
   };
 
-  static void sendSave(BattleIndex slot, const Formation& entries);
+  void sendSave(BattleIndex slot, const Formation& entries);
   void onSaveResult(const proto::SaveBattleFormationResultS2C& result);
 
   std::map<BattleIndex, Formation> _slots;
   BattleIndex _currentAttack = proto::BATTLE_INDEX_NORMAL_1;
-  base::Weak<FormationListener> _editor;
+  Request<proto::SaveBattleFormationResultS2C> _send;
   std::optional<Save> _save;
+  base::Signal<> _redrawn;
+  base::Signal<BattleIndex> _saved;
+  base::Signal<CardMoveTip&> _cardMoveTipped;
 };
 
 }  // namespace client

@@ -7,7 +7,6 @@
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/model/Prompts.h"
-#include "client/model/Requests.h"
 #include "client/model/hub/Feature.h"
 #include "client/model/player/Player.h"
 #include "config/player.pb.h"
@@ -33,14 +32,14 @@ std::shared_ptr<FriendData> findIn(const std::shared_ptr<FriendList>& list, int6
 
 }  // namespace
 
-Friend::Friend() {
+Friend::Friend()
+    : _query(this, &Friend::onRecommendList),
+      _invite(this, &Friend::onInviteResult, RequestWait::None),
+      _choose(this, &Friend::onChooseResult, RequestWait::None),
+      _remove(this, &Friend::onRemoveResult, RequestWait::None),
+      _details(this, &Friend::onPlayerDetails) {
   net().registMsgCallback(this, &Friend::onFriendList);
   net().registMsgCallback(this, &Friend::onInviteList);
-  net().registMsgCallback(this, &Friend::onRecommendList);
-  net().registMsgCallback(this, &Friend::onInviteResult);
-  net().registMsgCallback(this, &Friend::onRemoveResult);
-  net().registMsgCallback(this, &Friend::onPlayerDetails);
-  net().registMsgCallback(this, &Friend::onChooseResult);
 }
 
 void Friend::cleanFriendData() {
@@ -52,11 +51,10 @@ void Friend::cleanFriendData() {
 void Friend::reqFriendList(Query query) {
   proto::MsgC2SQueryRelation request;
   request.set_query(query == Query::All ? request.QUERY_ALL : request.QUERY_RECOMMEND);
-  sendWithSpinner(request);
+  _query.send(request);
 }
 
 void Friend::onFriendList(const proto::MsgS2CFriendLists& message) {
-  prompts().hideLoading();
   _friends = listOf(message.relations());
   if (!message.has_relations()) return;
   _canAccept = true;
@@ -64,25 +62,22 @@ void Friend::onFriendList(const proto::MsgS2CFriendLists& message) {
 }
 
 void Friend::onInviteList(const proto::MsgS2CInviteLists& message) {
-  prompts().hideLoading();
   _applications = listOf(message.relations());
   if (!_applications->empty()) engine::notifications().post(EventType::UPDATE_TIP);
 }
 
 void Friend::onRecommendList(const proto::MsgS2CRecommendLists& message) {
-  prompts().hideLoading();
   _recommendations = listOf(message.relations());
 }
 
 void Friend::MsgC2SInviteFriend(const std::string& name) {
   proto::MsgC2SInviteFriend request;
   request.set_name(name);
-  net().send(request);
+  _invite.send(request);
 }
 
 void Friend::onInviteResult(const proto::MsgS2CInviteResult& reply) {
   using Reply = proto::MsgS2CInviteResult;
-  prompts().hideLoading();
   switch (reply.r()) {
     case Reply::INVITE_OK:
     case Reply::INVITE_IS_IN_LIST: return prompts().toast(_tr("req_add_friend_success"));
@@ -99,12 +94,11 @@ void Friend::MsgC2SChooseInvite(int64_t playerId, bool accept) {
   proto::MsgC2SChooseInvite request;
   request.set_id(playerId);
   request.set_choose(accept);
-  net().send(request);
+  _choose.send(request);
 }
 
 void Friend::onChooseResult(const proto::MsgS2CChooseResult& reply) {
   using Reply = proto::MsgS2CChooseResult;
-  prompts().hideLoading();
   switch (reply.error()) {
     case Reply::NO_ERROR_CODE:
       prompts().toast(_wasLastChoiceAccept ? _tr("become_friend") : _tr("has_refuse_been_friend"));
@@ -119,11 +113,10 @@ void Friend::onChooseResult(const proto::MsgS2CChooseResult& reply) {
 void Friend::MsgC2SRemoveFriend(int64_t playerId) {
   proto::MsgC2SRemoveFriend request;
   request.set_id(playerId);
-  net().send(request);
+  _remove.send(request);
 }
 
 void Friend::onRemoveResult(const proto::MsgS2CRemoveFriendResult& reply) {
-  prompts().hideLoading();
   if (reply.result() == reply.NOT_FOUND) prompts().toast(_tr("meiyouzhaodaogaiwanjia"));
   if (reply.result() == reply.SYSTEM_ERROR) prompts().toast(_tr("system error"));
   if (reply.result() != reply.REMOVE_OK) return;
@@ -138,11 +131,10 @@ void Friend::QueryPlayerShowC2S(FriendListType type, int64_t playerId, base::Wea
   _lookup = {type, view};
   proto::QueryPlayerShowC2S request;
   request.set_pid(playerId);
-  sendWithSpinner(request);
+  _details.send(request);
 }
 
 void Friend::onPlayerDetails(const proto::QueryPlayerShowResultS2C& reply) {
-  prompts().hideLoading();
   const auto lookup = std::exchange(_lookup, std::nullopt);
   if (!lookup || !reply.result()) return;
 

@@ -2,6 +2,7 @@
 
 #include "base/Service.h"
 #include "base/Weak.h"
+#include "client/model/Request.h"
 #include "client/model/friend/FriendData.h"
 #include "client/model/friend/FriendListener.h"
 
@@ -63,6 +64,12 @@ private:
   void onRemoveResult(const proto::MsgS2CRemoveFriendResult& reply);
   void onPlayerDetails(const proto::QueryPlayerShowResultS2C& reply);
 
+  // A query ends with the recommended players, whether or not it also asked for the lists.
+  Request<proto::MsgS2CRecommendLists> _query;
+  Request<proto::MsgS2CInviteResult> _invite;
+  Request<proto::MsgS2CChooseResult> _choose;
+  Request<proto::MsgS2CRemoveFriendResult> _remove;
+  Request<proto::QueryPlayerShowResultS2C> _details;
   std::shared_ptr<FriendList> _friends = std::make_shared<FriendList>();
   std::shared_ptr<FriendList> _applications;
   std::shared_ptr<FriendList> _recommendations;

@@ -28,7 +28,6 @@ private:
 
   Request<Reply> _use;
   GainedItems _gained;
-  bool _asked = false;
 };
 
 inline ItemUse& itemUse() { return ItemUse::Instance(); }

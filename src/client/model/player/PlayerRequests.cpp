@@ -1,9 +1,7 @@
 #include "client/model/player/PlayerRequests.h"
 
 #include "client/framework/Localization.h"
-#include "client/framework/Net.h"
 #include "client/model/Prompts.h"
-#include "client/model/Requests.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "protocol/home.pb.h"
@@ -11,9 +9,8 @@
 
 namespace client {
 
-PlayerRequests::PlayerRequests() : _award(this, &PlayerRequests::onAwardResult) {
-  net().registMsgCallback(this, &PlayerRequests::onPlayerShowResult);
-}
+PlayerRequests::PlayerRequests()
+    : _award(this, &PlayerRequests::onAwardResult), _profile(this, &PlayerRequests::onPlayerShowResult) {}
 
 void PlayerRequests::reqQueryAwardC2S(int id, proto::AwardType type) {
   proto::QueryAwardC2S request;
@@ -39,11 +36,10 @@ void PlayerRequests::reqQueryPlayerShowC2S(int64_t playerId, ProfileCallback don
   _onProfile = std::move(done);
   proto::QueryPlayerShowC2S request;
   request.set_pid(playerId);
-  sendWithSpinner(request);
+  _profile.send(request);
 }
 
 void PlayerRequests::onPlayerShowResult(const proto::QueryPlayerShowResultS2C& result) {
-  prompts().hideLoading();
   std::exchange(_onProfile, {})(result);
 }
 

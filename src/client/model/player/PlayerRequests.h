@@ -31,6 +31,7 @@ private:
   void onPlayerShowResult(const proto::QueryPlayerShowResultS2C& result);
 
   Request<proto::QueryAwardResultS2C> _award;
+  Request<proto::QueryPlayerShowResultS2C> _profile;
   ProfileCallback _onProfile;
 };
 

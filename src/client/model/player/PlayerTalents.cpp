@@ -42,7 +42,7 @@ std::map<int, int64_t> runningLevelUps(const proto::Talent& record) {
   return endTimes;
 }
 
-void addProperty(const cfg::TalentConfig& talent, TalentProperties& properties) {
+void addTalentProperty(const cfg::TalentConfig& talent, TalentProperties& properties) {
   const auto* skill = AllConfig::cardskill().find(talent.skill());
   if (talent.type() == kCommonTalent || !skill) return;
   if (skill->skill_type() != kPropertySkill || skill->talent_info_size() != 2 || skill->buffs().empty())
@@ -60,7 +60,7 @@ TalentProperties PlayerTalents::getTalentPropertiesByTalentIdsList(std::span<con
     if (const auto* row = AllConfig::talent().find(id)) byRoot[row->talent_root()] = row;
   }
   TalentProperties properties;
-  for (const auto& [root, talent] : byRoot) addProperty(*talent, properties);
+  for (const auto& [root, talent] : byRoot) addTalentProperty(*talent, properties);
   return properties;
 }
 

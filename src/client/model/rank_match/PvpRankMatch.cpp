@@ -6,8 +6,6 @@
 #include "client/config/AllConfig.h"
 #include "client/framework/Net.h"
 #include "client/model/Navigator.h"
-#include "client/model/Prompts.h"
-#include "client/model/Requests.h"
 #include "client/model/Routes.h"
 #include "client/model/battle/FightCheck.h"
 #include "client/model/hub/GameData.h"
@@ -28,7 +26,6 @@ constexpr size_t kTargetsOffered = 3;
 // A cooldown has been cleared, or a try bought.
 template <class Reply>
 void PvpRankMatch::onPaid(const Reply& reply) {
-  prompts().hideLoading();
   if (reply.error() != proto::RankMatchError::NO_ERROR_CODE) return;
   updateSelf(reply.base());
   package().parseClientSyncMsg(reply.client());
@@ -36,14 +33,14 @@ void PvpRankMatch::onPaid(const Reply& reply) {
   if (_targetId) checkFight();
 }
 
-PvpRankMatch::PvpRankMatch() {
-  net().registMsgCallback(this, &PvpRankMatch::onQueryResult);
-  net().registMsgCallback(this, &PvpRankMatch::onFightResult);
-  net().registMsgCallback(this, &PvpRankMatch::onSearchResult);
-  net().registMsgCallback(this, &PvpRankMatch::onPaid<proto::PVPRankMatchBuyCountResultS2C>);
+PvpRankMatch::PvpRankMatch()
+    : _query(this, &PvpRankMatch::onQueryResult),
+      _search(this, &PvpRankMatch::onSearchResult),
+      _fightCheck(this, &PvpRankMatch::onFightCheckResult),
+      _fight(this, &PvpRankMatch::onFightResult),
+      _clearCooldown(this, &PvpRankMatch::onPaid<proto::PVPRankMatchClearCDResultS2C>),
+      _buyCount(this, &PvpRankMatch::onPaid<proto::PVPRankMatchBuyCountResultS2C>) {
   net().registMsgCallback(this, &PvpRankMatch::onSync);
-  net().registMsgCallback(this, &PvpRankMatch::onPaid<proto::PVPRankMatchClearCDResultS2C>);
-  net().registMsgCallback(this, &PvpRankMatch::onFightCheckResult);
 }
 
 void PvpRankMatch::init() {
@@ -52,10 +49,9 @@ void PvpRankMatch::init() {
   reqRankInformation();
 }
 
-void PvpRankMatch::reqPVPRankMatchQueryC2S() { sendWithSpinner(proto::PVPRankMatchQueryC2S()); }
+void PvpRankMatch::reqPVPRankMatchQueryC2S() { _query.send(proto::PVPRankMatchQueryC2S()); }
 
 void PvpRankMatch::onQueryResult(const proto::PVPRankMatchQueryResultS2C& reply) {
-  prompts().hideLoading();
   _hasInited = _hasReportList = true;
   updateSelf(reply.self());
   _reports = std::vector<RankMatchReport>(reply.reports().begin(), reply.reports().end());
@@ -63,12 +59,10 @@ void PvpRankMatch::onQueryResult(const proto::PVPRankMatchQueryResultS2C& reply)
 }
 
 void PvpRankMatch::reqPVPRankMatchSearchC2S(bool showSpinner) {
-  if (showSpinner) prompts().showLoading();
-  net().send(proto::PVPRankMatchSearchC2S());
+  _search.send(proto::PVPRankMatchSearchC2S(), showSpinner ? RequestWait::Spinner : RequestWait::None);
 }
 
 void PvpRankMatch::onSearchResult(const proto::PVPRankMatchSearchResultS2C& reply) {
-  prompts().hideLoading();
   _hasTargetList = true;
   _targetPlayers = std::vector<RankMatchPlayer>(reply.targets().begin(), reply.targets().end());
   updateView();
@@ -84,11 +78,10 @@ void PvpRankMatch::reqPVPRankMatchFightCheckC2S(const RankMatchPlayer& opponent)
 void PvpRankMatch::checkFight() {
   proto::PVPRankMatchFightCheckC2S request;
   request.set_target(_targetId.value());
-  sendWithSpinner(request);
+  _fightCheck.send(request);
 }
 
 void PvpRankMatch::onFightCheckResult(const proto::FightErrorBS2CS& reply) {
-  prompts().hideLoading();
   if (isCheckAccepted(reply, proto::PVP_RANK_MATCH))
     navigator().go(route::Battle{fight::RankMatch{fight::keep(reply)}});
   else if (isCheckOf(reply, proto::PVP_RANK_MATCH))
@@ -99,7 +92,7 @@ void PvpRankMatch::reqPVPRankMatchFightReqC2S(const proto::CardPositions& cards)
   proto::PVPRankMatchFightReqC2S request;
   if (_targetId) request.set_target(*_targetId);
   *request.mutable_cards() = cards;
-  sendWithSpinner(request);
+  _fight.send(request);
 }
 
 void PvpRankMatch::onFightResult(const proto::PVPRankMatchFightResultS2C& reply) {
@@ -112,12 +105,12 @@ void PvpRankMatch::onFightResult(const proto::PVPRankMatchFightResultS2C& reply)
 
 void PvpRankMatch::reqPVPRankMatchClearCDC2S(const RankMatchPlayer* opponent) {
   aimAt(opponent);
-  sendWithSpinner(proto::PVPRankMatchClearCDC2S());
+  _clearCooldown.send(proto::PVPRankMatchClearCDC2S());
 }
 
 void PvpRankMatch::reqPVPRankMatchBuyCountC2S(const RankMatchPlayer* opponent) {
   aimAt(opponent);
-  sendWithSpinner(proto::PVPRankMatchBuyCountC2S());
+  _buyCount.send(proto::PVPRankMatchBuyCountC2S());
 }
 
 void PvpRankMatch::onSync(const proto::PVPRankMatchSyncS2C& push) {

@@ -6,7 +6,9 @@
 
 #include "base/Service.h"
 #include "base/Weak.h"
+#include "client/model/Request.h"
 #include "client/model/rank_match/RankMatchReport.h"
+#include "schema/Messages.h"
 
 namespace client {
 
@@ -66,6 +68,12 @@ private:
   void updateSelf(const proto::PVPRankMatchPlayer& record);
   void refreshTopRanksIfAmongThem();
 
+  Request<proto::PVPRankMatchQueryResultS2C> _query;
+  Request<proto::PVPRankMatchSearchResultS2C> _search;
+  Request<proto::FightErrorBS2CS> _fightCheck;
+  Request<proto::PVPRankMatchFightResultS2C> _fight;
+  Request<proto::PVPRankMatchClearCDResultS2C> _clearCooldown;
+  Request<proto::PVPRankMatchBuyCountResultS2C> _buyCount;
   std::optional<RankMatchPlayer> _selfPlayer;
   std::vector<RankMatchPlayer> _targetPlayers;
   std::vector<RankMatchReport> _reports;

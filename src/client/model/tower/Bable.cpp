@@ -9,7 +9,6 @@
 #include "client/framework/Net.h"
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
-#include "client/model/Requests.h"
 #include "client/model/Routes.h"
 #include "client/model/battle/CardOwnerType.h"
 #include "client/model/battle/FightCheck.h"
@@ -61,10 +60,10 @@ std::shared_ptr<Card> helpCardOf(const PlayerRelation& lender) {
 
 }  // namespace
 
-Bable::Bable() {
-  net().registMsgCallback(this, &Bable::onCheckFightResult);
+Bable::Bable()
+    : _fightCheck(this, &Bable::onCheckFightResult),
+      _friendCardChoice(this, &Bable::onChoiceFriendCardResult) {
   net().registMsgCallback(this, &Bable::onSetHelpFriendCount);
-  net().registMsgCallback(this, &Bable::onChoiceFriendCardResult);
   net().registMsgCallback(this, &Bable::onChangeHelpCard);
 }
 
@@ -141,11 +140,10 @@ void Bable::reqFightCheck(int stageId) {
   if (getCardsForBattle(false).empty()) return prompts().toast(_tr("您已经没有可以战斗的武将"));
   proto::BableFightReqCheckC2S request;
   *request.mutable_map() = stageFightMap(stageId, proto::PVE_BABLE);
-  sendWithSpinner(request);
+  _fightCheck.send(request);
 }
 
 void Bable::onCheckFightResult(const proto::FightErrorBS2CS& reply) {
-  prompts().hideLoading();
   if (isCheckAccepted(reply, proto::PVE_BABLE)) {
     prompts().closeOverlays();
     navigator().go(route::Battle{fight::Tower{fight::keep(reply)}});
@@ -164,11 +162,10 @@ void Bable::reqBableChoiceFriendCardC2S(int64_t friendId, base::Callback<void()>
   _onFriendCardChosen = std::move(onSuccess);
   proto::BableChoiceFriendCardC2S request;
   request.set_friend_id(friendId);
-  sendWithSpinner(request);
+  _friendCardChoice.send(request);
 }
 
 void Bable::onChoiceFriendCardResult(const proto::BableChoiceFriendCardResultS2C& reply) {
-  prompts().hideLoading();
   const auto onSuccess = std::exchange(_onFriendCardChosen, nullptr);
   if (reply.state() != BableState::Success) return toastError(BableState::Word_Name(reply.state()));
   package().parseClientSyncMsg(reply.client_sync());
@@ -179,7 +176,7 @@ void Bable::onChangeHelpCard(const proto::BableChangeHelpCard& push) {
   if (const auto lender = Friend::Instance().getFriendDataWithFriendId(push.friend_id())) {
     lender->setHelpInfo(push.friend_help_info());
   }
-  if (_formationView) _formationView->reloadBableFormation();
+  _helpCardChanged.emit();
 }
 
 void Bable::onSetHelpFriendCount(const proto::BableSetHelpFriendCountC2B& push) {

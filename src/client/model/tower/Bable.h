@@ -8,7 +8,9 @@
 
 #include "base/Callback.h"
 #include "base/Service.h"
+#include "base/Signal.h"
 #include "base/Weak.h"
+#include "client/model/Request.h"
 #include "protocol/tower_state.pb.h"
 #include "schema/Messages.h"
 
@@ -19,15 +21,6 @@ class CardPositions;
 namespace client {
 
 class Card;
-
-// The formation editor while it shows the tower's slot.
-class BableFormationListener {
-public:
-  virtual void reloadBableFormation() = 0;
-
-protected:
-  ~BableFormationListener() = default;
-};
 
 // The tower: a climb of floors on which the wounds of both sides last, and friends lend a card.
 class Bable : public base::Service<Bable>, public base::Owner {
@@ -90,8 +83,8 @@ public:
   void setSharedCard(std::shared_ptr<Card> card) { _state.sharedCard = std::move(card); }
   bool getHaveUsedDefaultBattleFormation() const { return _state.haveUsedDefaultBattleFormation; }
   void setHaveUsedDefaultBattleFormation(bool hasUsed) { _state.haveUsedDefaultBattleFormation = hasUsed; }
-  BableFormationListener* getBattleFormationView() const { return _formationView.get(); }
-  void setBattleFormationView(base::Weak<BableFormationListener> view) { _formationView = view; }
+  // A friend's lent card has changed: the tower's slot is drawn again.
+  base::Signal<>& helpCardChanged() { return _helpCardChanged; }
 
 private:
   struct State {
@@ -110,9 +103,11 @@ private:
   void onChangeHelpCard(const proto::BableChangeHelpCard& push);
   void onSetHelpFriendCount(const proto::BableSetHelpFriendCountC2B& push);
 
+  Request<proto::FightErrorBS2CS> _fightCheck;
+  Request<proto::BableChoiceFriendCardResultS2C> _friendCardChoice;
   State _state;
   base::Callback<void()> _onFriendCardChosen;
-  base::Weak<BableFormationListener> _formationView;
+  base::Signal<> _helpCardChanged;
 };
 
 }  // namespace client

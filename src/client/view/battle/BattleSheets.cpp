@@ -47,8 +47,7 @@ void BattleSheets::showResult() {
 }
 
 void BattleSheets::showStatistics(std::shared_ptr<const proto::NormalBattleResult> record) {
-  _screen.addChild(engine::make<BattleDamageCountView>(std::move(record), true, _screen.getIsLocalFight()),
-                   battle_z::kPanel);
+  ModalPopup::open<BattleDamageCountView>(std::move(record), true, _screen.getIsLocalFight());
 }
 
 void BattleSheets::showEpilogue(const std::string& text) {

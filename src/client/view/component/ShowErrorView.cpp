@@ -1,7 +1,7 @@
 #include "client/view/component/ShowErrorView.h"
 
 #include "base/Utf8.h"
-#include "client/helper/ccbHelper.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 #include "engine/widget/TableView.h"
 
@@ -17,9 +17,9 @@ constexpr Color kPureRed{255, 0, 0};
 }  // namespace
 
 ShowErrorView::ShowErrorView() : BaseView("ShowErrorView") {
-  ccbRegisterPkg pkg(*this, "ShowErrorViewCCB");
-  pkg.addProperty("tableView", _table).addFunc("onConfirmHandler", this, &Node::removeFromParent);
-  addChild(ccbHelper::load("ShowErrorView.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.outlet("tableView", _table).on("onConfirmHandler", this, &Node::removeFromParent);
+  addChild(engine::Layouts::Instance().load("ShowErrorView.ccbi", binding.requireEveryOutlet()));
 
   _table->setSource(this, {.count = [this] { return static_cast<int>(_rows.size()); },
                            .cellSize = kRowSize,

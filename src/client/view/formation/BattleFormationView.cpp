@@ -60,6 +60,12 @@ BattleFormationView::BattleFormationView(bool isAttacker, BattleIndex slot, bool
     _executeNewBird();
   });
   addControls();
+  BattleFormation& model = BattleFormation::Instance();
+  listen(model.redrawn(), [this] { updateView(); });
+  listen(model.saved(), &BattleFormationView::onSaved);
+  listen(model.cardMoveTipped(), &BattleFormationView::tipMoveCard);
+  if (isTower())
+    listen(Bable::Instance().helpCardChanged(), [this] { updateView(proto::BATTLE_INDEX_BABLE); });
 
   setTouchPriorityWithin(*this, kPriority);
   listenToTouches(*this, {.priority = kPriority, .swallows = true, .began = [this](const Touch&) {
@@ -95,8 +101,6 @@ void BattleFormationView::addControls() {
 }
 
 void BattleFormationView::onEnter() {
-  BattleFormation::Instance().setView(this);
-  if (isTower()) Bable::Instance().setBattleFormationView(this);
   updateView(_battleInformationIdx);
   for (const auto& [id, button] : kGuideComponents)
     _registNewBirdComponent(id, &_controls->get<Node>(button));
@@ -107,11 +111,6 @@ void BattleFormationView::onEnterTransitionFinish() { _panel->setScrollLocked(_e
 
 void BattleFormationView::onExit() {
   if (BattleView* screen = getDelegate()) screen->showButtons(true);
-  BattleFormation* model = BattleFormation::find();
-  // Another editor may have opened before this one has left.
-  if (!model || model->getView() != this) return;
-  model->setView({});
-  Bable::Instance().setBattleFormationView({});
 }
 
 void BattleFormationView::updateView(std::optional<BattleIndex> slot) {
@@ -160,16 +159,22 @@ bool BattleFormationView::checkOwnCard() const {
 void BattleFormationView::saveBattleFormation(bool staysOpen) {
   if (_draft.hasTwins()) return prompts().toast(_tr("cannot_set_two_same_battle_card"));
   if (!checkLeader() || (isTower() && !checkOwnCard())) return;
-  const base::Callback<void()> close(this, [this, staysOpen] {
-    if (_isPopMode && !staysOpen) popModleCloseHandler();
-  });
+  const bool closes = _isPopMode && !staysOpen;
   BattleFormation& model = BattleFormation::Instance();
   if (const BattleCardPtr helper = _draft.friendToken()) {
     model.reqSaveBattleFormationC2S(_battleInformationIdx, _draft.entries());
+    const base::Callback<void()> close(this, [this, closes] {
+      if (closes) popModleCloseHandler();
+    });
     Bable::Instance().reqBableChoiceFriendCardC2S(helper->getId() - Bable::kHelpCardIdBase, close);
   } else {
-    model.reqSaveBattleFormationC2S(_battleInformationIdx, _draft.entries(), close);
+    _closesOnSave = closes ? std::optional(_battleInformationIdx) : std::nullopt;
+    model.reqSaveBattleFormationC2S(_battleInformationIdx, _draft.entries());
   }
+}
+
+void BattleFormationView::onSaved(BattleIndex slot) {
+  if (std::exchange(_closesOnSave, std::nullopt) == slot) popModleCloseHandler();
 }
 
 void BattleFormationView::loadFormationHandler() {
@@ -207,9 +212,10 @@ void BattleFormationView::showButtons(bool isVisible) {
   _controls->get<Node>("buttons").setVisible(isVisible);
 }
 
-void BattleFormationView::tipMoveCard(int fromCell, int toCell) {
-  _board->tipMoveCard(fromCell, toCell);
+void BattleFormationView::tipMoveCard(CardMoveTip& tip) {
+  _board->tipMoveCard(tip.fromCell, tip.toCell);
   showButtons(false);
+  tip.isShown = true;
 }
 
 }  // namespace client

@@ -18,10 +18,7 @@ class CandidatePanel;
 class FormationBoard;
 
 // The editor of one saved formation: a screen of its own, or a popup over the battle screen, its delegate.
-class BattleFormationView : public BaseView,
-                            public FormationListener,
-                            public BableFormationListener,
-                            public WithDelegate<BattleView> {
+class BattleFormationView : public BaseView, public WithDelegate<BattleView> {
 public:
   BattleFormationView(bool isAttacker, BattleIndex slot, bool isPopMode = true);
 
@@ -32,9 +29,7 @@ public:
   void showButtons(bool isVisible);
   void popModleCloseHandler();
 
-  void tipMoveCard(int fromCell, int toCell) override;
-  void onFormationSaved() override { updateView(); }
-  void reloadBableFormation() override { updateView(proto::BATTLE_INDEX_BABLE); }
+  void tipMoveCard(CardMoveTip& tip);
 
 protected:
   void onEnter() override;
@@ -50,12 +45,15 @@ private:
   void toggleCandidate(BattleFormationCardView& tile);
   void loadFormationHandler();
   void backHandler();
+  void onSaved(BattleIndex slot);
 
   BattleIndex _battleInformationIdx;
   bool _selfIsAttacker;
   bool _selfOrgIsAttacker;
   bool _isPopMode;
   FormationDraft _draft;
+  // The slot whose save closes the popup.
+  std::optional<BattleIndex> _closesOnSave;
   CandidatePanel* _panel = nullptr;
   FormationBoard* _board = nullptr;
   engine::Layout* _controls = nullptr;

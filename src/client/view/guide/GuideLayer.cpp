@@ -1,6 +1,5 @@
 #include "client/view/guide/GuideLayer.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/guide/GuideStep.h"
 #include "client/view/component/popup/ModalPopup.h"
@@ -9,6 +8,7 @@
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/NineSlice.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Widget.h"
@@ -56,10 +56,10 @@ float bubbleHeight(Rect hole) {
 GuideLayer::GuideLayer(const GuideStep& step, Rect hole)
     : GuideStepLayer("GuideLayer"), _stepId(step.getStepId()), _isWeak(step.getIsWeakStep()) {
   Node* finger = nullptr;
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperty("guideShade", _shade).addProperty("guideBubble", _bubble);
-  pkg.addProperty("guideFocus", _focus).addProperty("guideFinger", finger);
-  addChild(ccbHelper::load("GuideLayer.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.outlet("guideShade", _shade).outlet("guideBubble", _bubble);
+  binding.outlet("guideFocus", _focus).outlet("guideFinger", finger);
+  addChild(engine::Layouts::Instance().load("GuideLayer.ccbi", binding.requireEveryOutlet()));
 
   setMaskRect(hole);
   showFinger(*finger);

@@ -1,10 +1,10 @@
 #include "client/view/guide/GuidePopup.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Navigator.h"
 #include "client/model/Routes.h"
 #include "client/model/guide/GuideStep.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 
 namespace client {
@@ -12,9 +12,10 @@ using namespace engine;
 
 GuidePopup::GuidePopup(const GuideStep& step)
     : GuideStepLayer("GuidePopup"), _closeType(CloseType{step.getPopCloseType()}) {
-  ccbRegisterPkg pkg(*this, "GuidePopupCCB");
-  pkg.addFunc("confirmCallback", this, &GuidePopup::confirmCallback);
-  Layout& layout = *addChild(ccbHelper::load("GuidePopup.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.on("confirmCallback", this, &GuidePopup::confirmCallback);
+  Layout& layout =
+      *addChild(engine::Layouts::Instance().load("GuidePopup.ccbi", binding.requireEveryOutlet()));
   layout.get<Label>("label_title").setText(step.getPopTitle());
   layout.get<Label>("label_content").setText(step.getPopContent());
   if (step.getPopIcon() > 0) _res(step.getPopIcon()).showIn(layout.get("nodeIcon"));

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/view/component/card/CardHeadView.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/TextNode.h"
 
 namespace client {
@@ -38,9 +38,10 @@ PvpRankMatchPlayerDetailView::PvpRankMatchPlayerDetailView(RankMatchPlayer playe
 }
 
 Layout* PvpRankMatchPlayerDetailView::loadLayout() {
-  ccbRegisterPkg pkg(*this, "PvpRankMatchPlayerDetailCCB");
-  pkg.addFunc("closeCallback", [this] { removeFromParent(); });
-  return addChild(ccbHelper::load("pvp_rank_match_player_info.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.on("closeCallback", [this] { removeFromParent(); });
+  return addChild(
+      engine::Layouts::Instance().load("PvpRankMatchPlayerDetailView.ccbi", binding.requireEveryOutlet()));
 }
 
 void PvpRankMatchPlayerDetailView::setPlayer(RankMatchPlayer player) {

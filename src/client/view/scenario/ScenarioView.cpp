@@ -277,6 +277,17 @@ void ScenarioView::alertQuickFight(const StagePtr& stage) {
                               kPopupZ);
 }
 
+void ScenarioView::alertLineUp(const std::string& text) {
+  const PopupView::Action toLineUp(this, [this] {
+    if (ScenarioController* controller = getDelegate()) controller->enterPlaystates();
+  });
+  runningScene().addChildView(PopupView::createTextPopup(text, toLineUp), kPopupZ);
+}
+
+void ScenarioView::alertNotEnoughMoney() {
+  runningScene().addChildView(PopupView::createTextPopup(_tr("not enough money"), {}, true), kPopupZ);
+}
+
 void ScenarioView::alertHookEliteChapter(const ScenarioChapter& chapter) {
   std::vector<StagePtr> stages = scenario().getEliteStagesToHookByChapter(chapter);
   if (stages.empty()) return offerEliteTries(chapter, *this, GoldCheck::ByServer);

@@ -46,6 +46,9 @@ public:
 
   void refreshTaskTip();
   void alertHookEliteChapter(const ScenarioChapter& chapter);
+  // The line-up lacks cards or a leader: the popup offers the line-up screen.
+  void alertLineUp(const std::string& text);
+  void alertNotEnoughMoney();
 
   // --- For the map and the popups.
   engine::ScrollView& getScrollView() const override { return *_scrollView; }

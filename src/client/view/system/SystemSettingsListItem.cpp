@@ -3,7 +3,6 @@
 #include <map>
 
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
@@ -16,6 +15,7 @@
 #include "client/view/system/SystemContactView.h"
 #include "client/view/system/SystemView.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "shell/device/Device.h"
 #include "shell/store/KeyValueStore.h"
 
@@ -70,13 +70,14 @@ void showAgreement(RegistDocumentView::Kind kind) { ModalPopup::open<RegistDocum
 SystemSettingsListItem::SystemSettingsListItem(SystemView& screen, SettingsRow type)
     : BaseView("settingsRow" + std::to_string(static_cast<int>(type))), _type(type) {
   setDelegate(&screen);
-  ccbRegisterPkg pkg(*this, "SystemSettingsListItemCCB");
-  pkg.addFunc("onOpenHandler", [this] { flip(true); }).addFunc("onCloseHandler", [this] { flip(false); });
-  pkg.addFunc("onClickAwardCodeHanler", [this] { getDelegate()->popupAwardCode(); });
-  pkg.addFunc("onBindingHandler", [this] { getDelegate()->popupBinding(); });
-  pkg.addFunc("onClickViewHandler", this, &SystemSettingsListItem::onClickViewHandler);
-  pkg.addFunc("onExitHandler", this, &SystemSettingsListItem::onExitHandler);
-  _layout = addChild(ccbHelper::load("SystemListItem.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.on("onOpenHandler", [this] { flip(true); }).on("onCloseHandler", [this] { flip(false); });
+  binding.on("onClickAwardCodeHanler", [this] { getDelegate()->popupAwardCode(); });
+  binding.on("onBindingHandler", [this] { getDelegate()->popupBinding(); });
+  binding.on("onClickViewHandler", this, &SystemSettingsListItem::onClickViewHandler);
+  binding.on("onExitHandler", this, &SystemSettingsListItem::onExitHandler);
+  _layout =
+      addChild(engine::Layouts::Instance().load("SystemSettingsListItem.ccbi", binding.requireEveryOutlet()));
   setSize(_layout->size());
 
   const Look& look = kLooks.at(type);

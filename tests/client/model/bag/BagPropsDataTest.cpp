@@ -1,4 +1,6 @@
 #include "client/model/bag/BagPropsData.h"
+#include "client/model/item/Props.h"
+#include "client/model/package/ItemUse.h"
 #include "client/model/package/Package.h"
 #include "protocol/bag.pb.h"
 #include "protocol/enhance.pb.h"
@@ -89,6 +91,21 @@ TEST_F(BagModel, AVipCardTellsTheDaysLeftToTheNearestDay) {
   ASSERT_FALSE(prompts.alerts.empty());
   EXPECT_EQ(prompts.alerts.back().text, _tr("been vip %{day}", {{"day", 30}}));
   EXPECT_GT(listRedraws, 0);
+}
+
+// Both the bag and the quick purchase use items: each reads only the answer to its own question.
+TEST_F(BagModel, AUseThatTheBagAskedForBringsTheQuickPurchaseNothing) {
+  const std::string brought = fmt::format(
+      "error: NO_ERROR_CODE client {{ item {{ action: Add object {{ id: {} type_id: {} count: 3 }} }} }}",
+      kBun % 10000000, kBun);
+  itemUse().use(give(kAle, 2).getId(), 1);
+  receive<proto::UseItemResultS2C>(brought);
+  EXPECT_EQ(itemUse().gained().size(), 1u);
+
+  bagPropsData().useItem(give(kVipCard, 3));
+  ASSERT_EQ(takeSent<proto::UseItemC2S>().size(), 2u);
+  receive<proto::UseItemResultS2C>(brought);
+  EXPECT_TRUE(itemUse().gained().empty());
 }
 
 // A reply that arrives after the bag has gone, or that another screen asked for, changes the inventory and

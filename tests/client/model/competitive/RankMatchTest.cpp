@@ -1,3 +1,6 @@
+#include <functional>
+#include <tuple>
+
 #include "client/model/Routes.h"
 #include "client/model/rank_match/PvpRankMatch.h"
 #include "protocol/battle.pb.h"
@@ -33,6 +36,32 @@ TEST_F(RankMatchModel, APaymentGoesOnToTheFightOnlyForAnOpponent) {
   EXPECT_TRUE(std::holds_alternative<fight::RankMatch>(navigator.take<route::Battle>().value().start));
   model().reqPVPRankMatchFightReqC2S({});
   EXPECT_EQ(takeSent<proto::PVPRankMatchFightReqC2S>().at(0).target(), 7);
+}
+
+// Each request that the player waits for holds the spinner until its own reply, whatever that says.
+TEST_F(RankMatchModel, EachLadderRequestHoldsTheSpinnerUntilItsReply) {
+  const std::vector<std::tuple<std::string, std::function<void()>, std::function<void()>>> requests{
+      {"query", [] { model().reqPVPRankMatchQueryC2S(); },
+       [this] { receive<proto::PVPRankMatchQueryResultS2C>(); }},
+      {"search", [] { model().reqPVPRankMatchSearchC2S(); },
+       [this] { receive<proto::PVPRankMatchSearchResultS2C>(); }},
+      {"fight check", [this] { model().reqPVPRankMatchFightCheckC2S(opponent); },
+       [this] { receive<proto::FightErrorBS2CS>("error: STAGE_CLOSE info { fightType: PVP_RANK_MATCH }"); }},
+      {"fight", [] { model().reqPVPRankMatchFightReqC2S({}); },
+       [this] { receive<proto::PVPRankMatchFightResultS2C>(); }},
+      {"cooldown", [] { model().reqPVPRankMatchClearCDC2S(); },
+       [this] { receive<proto::PVPRankMatchClearCDResultS2C>("error: NEED_MORE_MONEY"); }},
+      {"try", [] { model().reqPVPRankMatchBuyCountC2S(); },
+       [this] { receive<proto::PVPRankMatchBuyCountResultS2C>("error: NEED_MORE_MONEY"); }},
+  };
+  for (const auto& [name, send, reply] : requests) {
+    send();
+    EXPECT_TRUE(prompts.isLoading) << name;
+    reply();
+    EXPECT_FALSE(prompts.isLoading) << name;
+  }
+  model().reqPVPRankMatchSearchC2S(false);
+  EXPECT_FALSE(prompts.isLoading);
 }
 
 TEST_F(RankMatchModel, AResultAmongTheTopThreeRefreshesTheRanking) {

@@ -49,7 +49,9 @@ TEST_F(TowerModel, ALivingCardAboveTheLevelAndOutOfTheMinesIsNeededToFight) {
   addCard(4, "experience: 5000");
   tower().reqFightCheck(8000011);
   EXPECT_EQ(takeSent<proto::BableFightReqCheckC2S>().size(), 1u);
+  EXPECT_TRUE(prompts.isLoading);
   receive<proto::FightErrorBS2CS>("error: LEVEL_LIMIT info { fightType: PVE_BABLE }");
+  EXPECT_FALSE(prompts.isLoading);
   EXPECT_THAT(prompts.takeToasts(), ElementsAre(_tr("LEVEL_LIMIT")));
   receive<proto::FightErrorBS2CS>("error: NO_ERROR_CODE info { fightType: PVE_BABLE }");
   EXPECT_TRUE(std::holds_alternative<fight::Tower>(navigator.take<route::Battle>().value().start));
@@ -66,13 +68,18 @@ TEST_F(TowerModel, FriendsLendTheirCardUntilItIsUsed) {
   EXPECT_EQ(std::tuple(cards[0]->getName(), cards[0]->getLevel(), cards[0]->getOwnerType()),
             std::tuple("云长", 40, CardOwnerType::Friend));
 
+  int redraws = 0;
+  tower().helpCardChanged().connect(this, [&] { ++redraws; });
   receive<proto::BableChangeHelpCard>("friend_id: 39 friend_help_info { card_config_id: 12050301 }");
+  EXPECT_EQ(redraws, 1);
   EXPECT_THAT(idsOf(tower().getFriendCards()), testing::UnorderedElementsAre(10037, 10039));
 
   int choices = 0;
   for (const char* answer : {"state: FriendCardUnavailable", "state: Success"}) {
     tower().reqBableChoiceFriendCardC2S(37, {this, [&] { ++choices; }});
+    EXPECT_TRUE(prompts.isLoading);
     receive<proto::BableChoiceFriendCardResultS2C>(answer);
+    EXPECT_FALSE(prompts.isLoading) << answer;
     receive<proto::BableChoiceFriendCardResultS2C>("state: Success");
   }
   EXPECT_EQ(choices, 1);

@@ -174,6 +174,35 @@ TEST_F(FriendModel, ALookupWhoseEntryOrRowIsGoneOpensNothingAndEnds) {
   EXPECT_FALSE(prompts.isLoading);
 }
 
+// A query is over with its last list; the answers that nobody waits for leave another request's spinner
+// alone.
+TEST_F(FriendModel, TheSpinnerWaitsForTheLastListAndForALookupOnly) {
+  receive<proto::MsgS2CRecommendLists>();
+  EXPECT_FALSE(prompts.isLoading);
+  friends().reqFriendList(Friend::Query::All);
+  receive<proto::MsgS2CFriendLists>(kTwo);
+  receive<proto::MsgS2CInviteLists>();
+  EXPECT_TRUE(prompts.isLoading);
+  receive<proto::MsgS2CRecommendLists>();
+  EXPECT_FALSE(prompts.isLoading);
+
+  const int other = prompts.holdSpinner();
+  friends().MsgC2SInviteFriend("孟德");
+  receive<proto::MsgS2CInviteResult>("r: INVITE_OK");
+  friends().MsgC2SChooseInvite(8, true);
+  receive<proto::MsgS2CChooseResult>("error: NO_ERROR_CODE");
+  friends().MsgC2SRemoveFriend(8);
+  receive<proto::MsgS2CRemoveFriendResult>("result: REMOVE_OK id: 8");
+  EXPECT_TRUE(prompts.isLoading);
+  prompts.releaseSpinner(other);
+
+  friends().QueryPlayerShowC2S(FriendListType::Friends, 7, &row);
+  EXPECT_TRUE(prompts.isLoading);
+  answerLookup(7, 1);
+  EXPECT_FALSE(prompts.isLoading);
+  EXPECT_THAT(row.shown, ElementsAre(FriendListType::Friends));
+}
+
 TEST_F(FriendModel, FreeWorkPlacesStopAtZero) {
   for (int i = 0; i < 2; ++i) friends().updateMinerIdleCountWithFriendId(7, Friend::IdleChange::Reduce);
   friends().updateMinerIdleCountWithFriendId(7, Friend::IdleChange::Add);

@@ -35,12 +35,12 @@ int pickSpt(Change change) {
 
 }  // namespace
 
-void BattleCardEnhanceView::addProperty(Change change) {
+void BattleCardEnhanceView::addChange(Change change) {
   _property.push_back(change);
   resetViews();
 }
 
-void BattleCardEnhanceView::removeProperty(Change change) {
+void BattleCardEnhanceView::removeChange(Change change) {
   if (std::erase(_property, change) > 0) resetViews();
 }
 

@@ -15,9 +15,9 @@ public:
 
   static constexpr engine::Vec2 slotPoint(int slot) { return {43, 32.f - 32.f * slot}; }
 
-  void addProperty(Change change);
+  void addChange(Change change);
   // Every entry of that kind.
-  void removeProperty(Change change);
+  void removeChange(Change change);
 
   // The icons shown.
   int getCount() const { return _count; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/model/battle/BattleCard.h"
+#include "client/view/battle/board/BattleGrid.h"
 #include "client/view/component/popup/ModalPopup.h"
 
 namespace engine {
@@ -16,6 +17,11 @@ namespace client {
 // The damage that each card of a battle dealt or took. After a review it is also the way out of the battle.
 class BattleDamageCountView : public ModalPopup {
 public:
+  // On the battle screen, above its buttons and the result sheet; it appears at once.
+  static constexpr int kLayer = scene_z::kScreen;
+  static constexpr int kOrder = battle_z::kDialogue;
+  static constexpr float kGrowFrom = kFullSize;
+
   explicit BattleDamageCountView(std::shared_ptr<const proto::NormalBattleResult> record,
                                  bool isReview = false, bool isLocalFight = false);
 

@@ -31,7 +31,6 @@ constexpr int kBackdropOpacity = 125;
 // The backdrop still covers the screen while that shakes.
 constexpr float kBackdropScale = 1.2f;
 constexpr int kFlightZ = 100;
-constexpr int kStatisticsZ = 500;
 constexpr double kExperienceDelay = 0.5;
 // Puts the fanfare on the heading of the level-up panel, clear of its numbers.
 constexpr float kLevelUpRise = 54;
@@ -224,7 +223,7 @@ void BattleResultView::retryHandler() {
 
 void BattleResultView::detailHandler() {
   const std::shared_ptr<const proto::NormalBattleResult> record(_outcome.reply, &_outcome.reply->result());
-  addChild(make<BattleDamageCountView>(record), kStatisticsZ);
+  ModalPopup::open<BattleDamageCountView>(record);
 }
 
 void BattleResultView::goBack() {

@@ -282,7 +282,7 @@ void BattleCardView::execChangeStatusEvent(const proto::CardSkillStatusEvent& ev
   }
   const BattleCardEnhanceView::Change change{event.property_id(), event.property_type()};
   BattleCardEnhanceView& properties = _body->getEnhanceView();
-  adds ? properties.addProperty(change) : properties.removeProperty(change);
+  adds ? properties.addChange(change) : properties.removeChange(change);
 }
 
 // --- Life and death.

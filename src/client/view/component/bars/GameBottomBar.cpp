@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Navigator.h"
@@ -18,6 +17,7 @@
 #include "client/view/component/tips/TipPic.h"
 #include "engine/draw/Sprite.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/Layouts.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
 #include "shell/device/ChannelManager.h"
@@ -97,13 +97,13 @@ void askToLogOut(GameBottomBar& bar) {
 GameBottomBar::GameBottomBar()
     : _entryCount(shell::ChannelManager::getCurrentLoginChannel() == kAccountChannel ? kLogout : kSystem) {
   setName("GameBottomBar");
-  ccbRegisterPkg pkg(*this, "GameBottomBlockCCB");
-  pkg.addProperty("contentSize", _contentSize)
-      .addProperty("spriteLeftArrow", _leftArrow)
-      .addProperty("spriteRightArrow", _rightArrow)
-      .addProperty("btnHome", _homeButton)
-      .addFunc("homeClickHandler", [this] { tabControlOnClick(kHome); });
-  addChild(ccbHelper::load("GameBottomBlockNode.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.outlet("contentSize", _contentSize)
+      .outlet("spriteLeftArrow", _leftArrow)
+      .outlet("spriteRightArrow", _rightArrow)
+      .outlet("btnHome", _homeButton)
+      .on("homeClickHandler", [this] { tabControlOnClick(kHome); });
+  addChild(engine::Layouts::Instance().load("GameBottomBar.ccbi", binding.requireEveryOutlet()));
   setSize({size().width, getSize().height});
   buildRow();
 

@@ -3,7 +3,6 @@
 #include "client/common/EventType.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/Navigator.h"
 #include "client/model/Routes.h"
 #include "client/model/hub/GameData.h"
@@ -13,6 +12,7 @@
 #include "client/view/component/controls/ProgressBarView.h"
 #include "config/draw.pb.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/ScrollNumberl.h"
 
 namespace client {
@@ -64,23 +64,23 @@ GameTopBlock::GameTopBlock() : BaseView("GameTopBlock") {
 }
 
 void GameTopBlock::loadLayout() {
-  ccbRegisterPkg pkg(*this, "GameTopBlockCCB");
-  pkg.addProperty("containerSize", _containerSize)
-      .addProperty("containerPlayerInfo", _playerInfo)
-      .addProperty("nodeAllCon", _holdings)
-      .addProperty("progressBarCon", _barHolder)
-      .addProperty("spriteTiLi", _spiritIcon)
-      .addProperty("spriteTalentIcon", _talentIcon)
-      .addProperty("lableNickName", _nickName)
-      .addProperty("levelLable", _level)
-      .addProperty("coinLable", _scrollCoin)
-      .addProperty("moneyLable", _money)
-      .addProperty("loyaltyLable", _tokens)
-      .addProperty("labelMinxin", _loyalty)
-      .addProperty("labelJinNang", _guideItem)
-      .addProperty("labelSoul", _cardSoul)
-      .addFunc("goToPayHandler", this, &GameTopBlock::goToPayHandler);
-  addChild(ccbHelper::load("GameTopBlockNode.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.outlet("containerSize", _containerSize)
+      .outlet("containerPlayerInfo", _playerInfo)
+      .outlet("nodeAllCon", _holdings)
+      .outlet("progressBarCon", _barHolder)
+      .outlet("spriteTiLi", _spiritIcon)
+      .outlet("spriteTalentIcon", _talentIcon)
+      .outlet("lableNickName", _nickName)
+      .outlet("levelLable", _level)
+      .outlet("coinLable", _scrollCoin)
+      .outlet("moneyLable", _money)
+      .outlet("loyaltyLable", _tokens)
+      .outlet("labelMinxin", _loyalty)
+      .outlet("labelJinNang", _guideItem)
+      .outlet("labelSoul", _cardSoul)
+      .on("goToPayHandler", this, &GameTopBlock::goToPayHandler);
+  addChild(engine::Layouts::Instance().load("GameTopBlock.ccbi", binding.requireEveryOutlet()));
 }
 
 ProgressBarView* GameTopBlock::addBar(std::string name) {

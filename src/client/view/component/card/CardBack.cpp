@@ -5,7 +5,6 @@
 #include "base/Utf8.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/hub/SkillText.h"
 #include "client/model/item/Card.h"
 #include "client/view/component/card/CardArt.h"
@@ -13,6 +12,7 @@
 #include "config/card.pb.h"
 #include "config/skill.pb.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 #include "engine/text/Markup.h"
 
@@ -35,12 +35,12 @@ std::string partnerName(int root) {
 }  // namespace
 
 CardBack::CardBack(const cfg::UnitConfig& unit, const Card& card) {
-  ccbRegisterPkg pkg(*this, "OrbitBackCardCCB");
-  pkg.addProperties("tipBtn{i}", _tipButtons);
+  engine::LayoutBinding binding(*this);
+  binding.outlets("tipBtn{i}", _tipButtons);
   for (const Section section : {kSkill, kSpeciality, kCombo, kDescription}) {
-    pkg.addFunc(fmt::format("tipBtn{}CallBack", section + 1), [this, section] { showTip(section); });
+    binding.on(fmt::format("tipBtn{}CallBack", section + 1), [this, section] { showTip(section); });
   }
-  _layout = addChild(ccbHelper::load("OrbitBackCard.ccbi", pkg));
+  _layout = addChild(engine::Layouts::Instance().load("CardBack.ccbi", binding.requireEveryOutlet()));
   setSize(_layout->size());
 
   card_art::replace(_layout->get<Sprite>("frameBackBg"), card_art::kBackFrame + unit.card_rank() + 1);

@@ -6,6 +6,7 @@
 #include "client/view/component/card/CardArt.h"
 #include "config/card.pb.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/BitmapLabel.h"
 
 namespace client {
@@ -24,20 +25,20 @@ constexpr char kPurpleFont[] = "img/client/widget/words/change_number/change_num
 }  // namespace
 
 CardFront::CardFront() {
-  ccbRegisterPkg pkg(*this, "OrbitCardCCB");
-  pkg.addProperty("cardAvatarBg", _cardAvatarBg)
-      .addProperty("cardAvatar", _cardAvatar)
-      .addProperty("cardBottomBg", _cardBottomBg)
-      .addProperty("jobBg", _jobBg)
-      .addProperty("cardName", _cardName)
-      .addProperty("label_subRank", _subRank)
-      .addProperty("starRow", _starRow)
-      .addProperty("weiGuo", _countries[0])
-      .addProperty("shuGuo", _countries[1])
-      .addProperty("wuGuo", _countries[2])
-      .addProperty("qunGuo", _countries[3]);
-  _jobs.registerWith(pkg);
-  setSize(addChild(ccbHelper::load("OrbitCard.ccbi", pkg))->size());
+  engine::LayoutBinding binding(*this);
+  binding.outlet("cardAvatarBg", _cardAvatarBg)
+      .outlet("cardAvatar", _cardAvatar)
+      .outlet("cardBottomBg", _cardBottomBg)
+      .outlet("jobBg", _jobBg)
+      .outlet("cardName", _cardName)
+      .outlet("label_subRank", _subRank)
+      .outlet("starRow", _starRow)
+      .outlet("weiGuo", _countries[0])
+      .outlet("shuGuo", _countries[1])
+      .outlet("wuGuo", _countries[2])
+      .outlet("qunGuo", _countries[3]);
+  _jobs.registerWith(binding);
+  setSize(addChild(engine::Layouts::Instance().load("CardFront.ccbi", binding.requireEveryOutlet()))->size());
   setAnchor(anchor::kCenter);
 }
 

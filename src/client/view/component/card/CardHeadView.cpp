@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "client/config/AllConfig.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/battle/Troops.h"
 #include "client/model/item/Card.h"
@@ -12,6 +11,7 @@
 #include "config/card.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/widget/Menu.h"
 
@@ -29,22 +29,22 @@ constexpr double kSteadyFade = 0.25;
 }  // namespace
 
 CardHeadView::CardHeadView(CardPtr card) : BaseView("CardHeadView") {
-  ccbRegisterPkg pkg(*this, "CardHeadViewCCB");
-  pkg.addProperty("headContainer", _headContainer)
-      .addProperty("portraitNode", _portraitNode)
-      .addProperty("spritePortrait", _spritePortrait)
-      .addProperty("nodeBorder", _nodeBorder)
-      .addProperty("nodeJobPlace", _nodeJobPlace)
-      .addProperty("nodeLevelCon", _nodeLevelCon)
-      .addProperty("spriteLv", _spriteLv)
-      .addProperty("labelLevel", _labelLevel)
-      .addProperty("marshalIcon", _marshalIcon)
-      .addProperty("jiaSprite", _jiaSprite)
-      .addProperty("spriteLock", _spriteLock)
-      .addProperty("isSelectedIcon", _isSelectedIcon)
-      .addProperty("clickHeadMenu", _clickHeadMenu)
-      .addFunc("clickHeadCallBack", this, &CardHeadView::onClickHeadCallBack);
-  addChild(ccbHelper::load("CardHeadView.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.outlet("headContainer", _headContainer)
+      .outlet("portraitNode", _portraitNode)
+      .outlet("spritePortrait", _spritePortrait)
+      .outlet("nodeBorder", _nodeBorder)
+      .outlet("nodeJobPlace", _nodeJobPlace)
+      .outlet("nodeLevelCon", _nodeLevelCon)
+      .outlet("spriteLv", _spriteLv)
+      .outlet("labelLevel", _labelLevel)
+      .outlet("marshalIcon", _marshalIcon)
+      .outlet("jiaSprite", _jiaSprite)
+      .outlet("spriteLock", _spriteLock)
+      .outlet("isSelectedIcon", _isSelectedIcon)
+      .outlet("clickHeadMenu", _clickHeadMenu)
+      .on("clickHeadCallBack", this, &CardHeadView::onClickHeadCallBack);
+  addChild(engine::Layouts::Instance().load("CardHeadView.ccbi", binding.requireEveryOutlet()));
   setSize(_headContainer->size());
   setAnchor(anchor::kBottomLeft);
   setHeadClickPriority(kDefaultClickPriority);

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "client/config/AllConfig.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/item/Equipment.h"
 #include "client/view/component/card/CardArt.h"
 #include "config/equipment.pb.h"
 #include "engine/draw/Sprite.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/text/TextNode.h"
 
@@ -55,7 +55,7 @@ void EquipOrbitCard::show() {
 NodePtr EquipOrbitCard::makeFront(int configId) {
   const auto& row = AllConfig::equipment().at(configId);
   const int rank = row.equip_rank() + 1;
-  const auto front = ccbHelper::load("EquipOrbitCard.ccbi");
+  const auto front = engine::Layouts::Instance().load("EquipOrbitCard.ccbi");
   for (int slot = 1; slot <= kTopGrade; ++slot) {
     auto& socket = front->get<Sprite>(fmt::format("starBg{}", slot));
     card_art::replace(socket, card_art::kEmptyStar + rank);
@@ -73,7 +73,7 @@ NodePtr EquipOrbitCard::makeFront(int configId) {
 NodePtr EquipOrbitCard::makeBack(int configId, const Equipment* piece) {
   const auto& row = AllConfig::equipment().at(configId);
   const int rank = row.equip_rank() + 1;
-  const auto back = ccbHelper::load("EquipOrbitBackCard.ccbi");
+  const auto back = engine::Layouts::Instance().load("EquipOrbitBackCard.ccbi");
   auto& name = back->get<TextNode>("equipNameTTF");
   name.setText(row.card_name());
   if (piece) showAttributes(*back, *piece);

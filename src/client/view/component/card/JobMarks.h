@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "client/helper/ccbHelper.h"
+#include "engine/layout/LayoutBinding.h"
 
 namespace client {
 
 // The ten troop signs of a card's layout, of which one shows.
 class JobMarks {
 public:
-  void registerWith(ccbRegisterPkg& pkg) {
-    for (size_t i = 0; i < kNames.size(); ++i) pkg.addProperty(kNames[i], _marks[i]);
+  void registerWith(engine::LayoutBinding& binding) {
+    for (size_t i = 0; i < kNames.size(); ++i) binding.outlet(kNames[i], _marks[i]);
   }
   void show(int troopType) const {
     for (int type = 1; engine::Node * mark : _marks) mark->setVisible(type++ == troopType);

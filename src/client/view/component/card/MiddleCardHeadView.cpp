@@ -6,6 +6,7 @@
 #include "client/view/component/card/CardArt.h"
 #include "config/card.pb.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 
 namespace client {
@@ -21,13 +22,13 @@ constexpr float kGlowScale = 20.0 / 7;
 
 MiddleCardHeadView::MiddleCardHeadView() {
   setName("MiddleCardHeadView");
-  ccbRegisterPkg pkg(*this, "MiddleCardHeadViewCCB");
-  pkg.addProperty("cardAvatarBg", _cardAvatarBg)
-      .addProperty("cardAvatar", _cardAvatar)
-      .addProperty("jobBg", _jobBg)
-      .addProperty("cardName", _cardName);
-  _jobs.registerWith(pkg);
-  addChild(ccbHelper::load("MiddleCardHeadView.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.outlet("cardAvatarBg", _cardAvatarBg)
+      .outlet("cardAvatar", _cardAvatar)
+      .outlet("jobBg", _jobBg)
+      .outlet("cardName", _cardName);
+  _jobs.registerWith(binding);
+  addChild(engine::Layouts::Instance().load("MiddleCardHeadView.ccbi", binding.requireEveryOutlet()));
   setSize(_cardAvatarBg->size());
 }
 

@@ -5,8 +5,9 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+class Label;
 class Sprite;
-}
+}  // namespace engine
 
 namespace client {
 

@@ -1,9 +1,9 @@
 #include "client/view/component/card/RoleHeadView.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/player/Avatar.h"
 #include "client/model/player/PlayerRelation.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/BitmapLabel.h"
 
 namespace client {
@@ -15,12 +15,12 @@ constexpr float kAvatarScale = 0.8;
 }  // namespace
 
 RoleHeadView::RoleHeadView(const PlayerRelation* player) : BaseView("RoleHeadView") {
-  ccbRegisterPkg pkg(*this, "RoleHeadViewCCB");
-  pkg.addProperty("avatorNode", _avatorNode)
-      .addProperty("nodeAvatorContainer", _nodeAvatorContainer)
-      .addProperty("node_vip", _nodeVip)
-      .addProperty("label_level", _labelLevel);
-  addChild(ccbHelper::load("RoleHeadView.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.outlet("avatorNode", _avatorNode)
+      .outlet("nodeAvatorContainer", _nodeAvatorContainer)
+      .outlet("node_vip", _nodeVip)
+      .outlet("label_level", _labelLevel);
+  addChild(engine::Layouts::Instance().load("RoleHeadView.ccbi", binding.requireEveryOutlet()));
   setSize(getContent());
   setAnchor(anchor::kBottomLeft);
   setRelationData(player);

@@ -1,9 +1,9 @@
 #include "client/view/component/frames/EaveView.h"
 
 #include "base/Files.h"
-#include "client/helper/ccbHelper.h"
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/render/FrameCache.h"
 #include "engine/widget/Button.h"
 
@@ -28,25 +28,25 @@ SpriteFrame titlePicture(std::string_view name) {
 }  // namespace
 
 EaveView::EaveView() : BaseView("EaveView") {
-  ccbRegisterPkg pkg(*this, "EaveCCB");
-  pkg.addProperty("titleSprite", _title)
-      .addProperty("sprite_largebg", _largeBackground)
-      .addProperty("sprite_shortbg", _shortBackground)
-      .addProperty("spriteEmpty", _emptyPicture)
-      .addProperty("scale9spriteBoader", _border)
-      .addProperty("sizeContent", _sizeContent)
-      .addProperty("nodeContainer", _nodeContainer)
-      .addProperty("nodeListViewContainer", _listContainer)
-      .addProperty("btnHelp", _btnHelp)
-      .addProperty("btnBack", _btnBack)
-      .addFunc("backHandler",
-               [this] {
-                 if (getDelegate()) getDelegate()->onBackHandler();
-               })
-      .addFunc("helpHandler", [this] {
+  engine::LayoutBinding binding(*this);
+  binding.outlet("titleSprite", _title)
+      .outlet("sprite_largebg", _largeBackground)
+      .outlet("sprite_shortbg", _shortBackground)
+      .outlet("spriteEmpty", _emptyPicture)
+      .outlet("scale9spriteBoader", _border)
+      .outlet("sizeContent", _sizeContent)
+      .outlet("nodeContainer", _nodeContainer)
+      .outlet("nodeListViewContainer", _listContainer)
+      .outlet("btnHelp", _btnHelp)
+      .outlet("btnBack", _btnBack)
+      .on("backHandler",
+          [this] {
+            if (getDelegate()) getDelegate()->onBackHandler();
+          })
+      .on("helpHandler", [this] {
         if (getDelegate()) getDelegate()->onHelpHandler();
       });
-  addChild(ccbHelper::load("Eave.ccbi", pkg));
+  addChild(engine::Layouts::Instance().load("EaveView.ccbi", binding.requireEveryOutlet()));
   _btnHelp->run(pulse());
 }
 

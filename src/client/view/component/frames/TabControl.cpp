@@ -1,6 +1,6 @@
 #include "client/view/component/frames/TabControl.h"
 
-#include "client/helper/ccbHelper.h"
+#include "engine/layout/Layouts.h"
 #include "engine/widget/TableView.h"
 
 namespace client {
@@ -13,8 +13,8 @@ constexpr int kTouchPriority = -2;
 
 TabControl::TabControl() : TabMenu("TabControl") {
   Node* sizeNode = nullptr;
-  ccbRegisterPkg pkg(*this, "TabControlCCB");
-  loadLayout("TabControl.ccbi", pkg.addProperty("contentSizeNode", sizeNode));
+  engine::LayoutBinding binding(*this);
+  loadLayout(binding.outlet("contentSizeNode", sizeNode));
   setSize(sizeNode->size());
   buildTable({kCellWidth, kCellHeight}, kTouchPriority);
 }

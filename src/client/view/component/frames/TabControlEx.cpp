@@ -1,6 +1,6 @@
 #include "client/view/component/frames/TabControlEx.h"
 
-#include "client/helper/ccbHelper.h"
+#include "engine/layout/Layouts.h"
 
 namespace client {
 using namespace engine;
@@ -13,8 +13,8 @@ constexpr float kRim = 2;
 
 TabControlEx::TabControlEx(Size size, float cellWidth, int touchPriority)
     : TabMenu("TabControlEx"), _cellWidth(cellWidth), _touchPriority(touchPriority) {
-  ccbRegisterPkg pkg(*this, "TabControlExCCB");
-  loadLayout("TabControlEx.ccbi", pkg.addProperty("sprite9_bg", _background));
+  engine::LayoutBinding binding(*this);
+  loadLayout(binding.outlet("sprite9_bg", _background));
   setSize(size);
   _background->setSize(size);
 

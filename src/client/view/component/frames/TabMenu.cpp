@@ -1,8 +1,8 @@
 #include "client/view/component/frames/TabMenu.h"
 
 #include "base/Log.h"
-#include "client/helper/ccbHelper.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/widget/TableView.h"
 
 namespace client {
@@ -21,11 +21,11 @@ TabControlItem::Picture cornerPicture(const std::string& name) {
 
 }  // namespace
 
-void TabMenu::loadLayout(const std::string& file, ccbRegisterPkg& pkg) {
-  pkg.addProperty("menuContainer", _menuContainer)
-      .addProperty("spriteLeft", _spriteLeft)
-      .addProperty("spriteRight", _spriteRight);
-  addChild(ccbHelper::load(file, pkg));
+void TabMenu::loadLayout(LayoutBinding& binding) {
+  binding.outlet("menuContainer", _menuContainer)
+      .outlet("spriteLeft", _spriteLeft)
+      .outlet("spriteRight", _spriteRight);
+  addChild(Layouts::Instance().load(name() + ".ccbi", binding.requireEveryOutlet()));
 }
 
 void TabMenu::buildTable(Size cellSize, int touchPriority) {

@@ -4,6 +4,7 @@
 
 #include "client/view/component/BaseView.h"
 #include "client/view/component/frames/TabControlItem.h"
+#include "engine/layout/LayoutBinding.h"
 
 namespace engine {
 class TableCell;
@@ -11,8 +12,6 @@ class TableView;
 }  // namespace engine
 
 namespace client {
-
-class ccbRegisterPkg;
 
 // Whoever a tab menu asks before it switches.
 class TabControlDelegate {
@@ -65,8 +64,8 @@ public:
 protected:
   using BaseView::BaseView;
 
-  // Loads the layout, with the outlets that both kinds have.
-  void loadLayout(const std::string& file, ccbRegisterPkg& pkg);
+  // Loads the layout named after the kind ("TabControl.ccbi"), with the outlets that both kinds have.
+  void loadLayout(engine::LayoutBinding& binding);
   void buildTable(engine::Size cellSize, int touchPriority);
 
   // Makes the table show the records.

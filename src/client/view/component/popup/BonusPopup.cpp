@@ -3,11 +3,11 @@
 #include "base/Saturating.h"
 #include "client/common/Clock.h"
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/hub/OnlineBonus.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/controls/RewardStrip.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 
@@ -23,12 +23,12 @@ std::shared_ptr<BonusPopup> PopupView::createBonusPopup(const GainedItems& rewar
 
 BonusPopup::BonusPopup(const GainedItems& rewards, base::Callback<void(bool)> onEnd)
     : PopupView("BonusPopup", PopupType::BONUS), _confirmCallback(std::move(onEnd)) {
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperty("sprite5_title", _title)
-      .addProperty("bn_startReward", _startReward)
-      .addProperty("label_time", _labelTime)
-      .addFunc("startFetchReward", this, &BonusPopup::startRewardCallback);
-  const Layout& layout = init("PopupBonus.ccbi", pkg, "pop_bg5", "bn_startReward");
+  engine::LayoutBinding binding(*this);
+  binding.outlet("sprite5_title", _title)
+      .outlet("bn_startReward", _startReward)
+      .outlet("label_time", _labelTime)
+      .on("startFetchReward", this, &BonusPopup::startRewardCallback);
+  const Layout& layout = init(binding, "pop_bg5", "bn_startReward");
   RewardStrip::showIn(layout.get("node5_content"), rewards, touchPriority(), &layout.get("sprite5_arrow"));
   growIn();
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "client/helper/ccbHelper.h"
+#include "engine/layout/LayoutBinding.h"
 
 namespace client {
 
@@ -12,11 +12,11 @@ template <int Count>
 class ChoiceMarks {
 public:
   // `marks` is the ticks' outlet pattern; choice k calls `callback` followed by k.
-  void bind(ccbRegisterPkg& pkg, const std::string& marks, const std::string& callback,
+  void bind(engine::LayoutBinding& binding, const std::string& marks, const std::string& callback,
             std::function<void()> onChange = {}) {
-    pkg.addProperties(marks, _marks);
+    binding.outlets(marks, _marks);
     for (int choice = 1; choice <= Count; ++choice) {
-      pkg.addFunc(callback + std::to_string(choice), [this, choice, onChange] {
+      binding.on(callback + std::to_string(choice), [this, choice, onChange] {
         toggle(choice);
         if (onChange) onChange();
       });

@@ -13,12 +13,12 @@ std::shared_ptr<FilterPopup> PopupView::createFilterPopup(base::Callback<void(in
 FilterPopup::FilterPopup(base::Callback<void(int)> onConfirm)
     : PopupView("FilterPopup", PopupType::FILTER_ITEMS), _confirmCallback(std::move(onConfirm)) {
   std::array<Label*, kExpCards - 1> grades{};
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperty("node4_expFilter", _expFilter)
-      .addProperties("label4_star{i}", grades)
-      .addFunc("pop4Confirm", this, &FilterPopup::pop4Confirm);
-  _choices.bind(pkg, "pop4Selected{i}", "pop4Callback");
-  init("PopupFilter.ccbi", pkg, "pop_bg4", "pop4Confirm");
+  engine::LayoutBinding binding(*this);
+  binding.outlet("node4_expFilter", _expFilter)
+      .outlets("label4_star{i}", grades)
+      .on("pop4Confirm", this, &FilterPopup::pop4Confirm);
+  _choices.bind(binding, "pop4Selected{i}", "pop4Callback");
+  init(binding, "pop_bg4", "pop4Confirm");
 
   for (int stars = 1; Label * label : grades) label->setText(_tr("pop_star_%{count}", {{"count", stars++}}));
   growIn();

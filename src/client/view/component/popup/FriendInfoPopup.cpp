@@ -1,13 +1,13 @@
 #include "client/view/component/popup/FriendInfoPopup.h"
 
 #include "client/config/AllConfig.h"
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Navigator.h"
 #include "client/model/Routes.h"
 #include "client/model/friend/FriendData.h"
 #include "client/model/player/Player.h"
 #include "config/player.pb.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 
 namespace client {
@@ -25,10 +25,10 @@ std::shared_ptr<PopupView> PopupView::createFriendInfoPopup(const FriendData* pl
 
 FriendInfoPopup::FriendInfoPopup(const FriendData* other, Action onDelete, bool hidesButtons)
     : PopupView("FriendInfoPopup", PopupType::FRIEND_INFO), _deleteCallback(std::move(onDelete)) {
-  ccbRegisterPkg pkg(*this);
-  pkg.addFunc("pop8SendMail", this, &FriendInfoPopup::sendMailCallback)
-      .addFunc("pop8DeleteFriend", this, &FriendInfoPopup::deleteFriendCallback);
-  _layout = &init("PopupFriendInfo.ccbi", pkg, "pop_bg8", "closeButton");
+  engine::LayoutBinding binding(*this);
+  binding.on("pop8SendMail", this, &FriendInfoPopup::sendMailCallback)
+      .on("pop8DeleteFriend", this, &FriendInfoPopup::deleteFriendCallback);
+  _layout = &init(binding, "pop_bg8", "closeButton");
 
   if (other) {
     show(*other);

@@ -6,8 +6,8 @@
 #include "client/common/NumberHelp.h"
 #include "client/framework/Localization.h"
 #include "client/helper/UIHelper.h"
-#include "client/helper/ccbHelper.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/EditBox.h"
@@ -58,12 +58,12 @@ InputPopup::InputPopup(PopupType kind, const std::string& itemName, int64_t unit
       _maxNum(maximum),
       _price(unitPrice),
       _confirmCallback(std::move(onConfirm)) {
-  ccbRegisterPkg pkg(*this);
-  pkg.addFunc("decreseCallback", this, &InputPopup::decreseCallback)
-      .addFunc("increseCallback", this, &InputPopup::increseCallback)
-      .addFunc("maxCallback", this, &InputPopup::maxCallback)
-      .addFunc("inputCallback", this, &InputPopup::inputCallback);
-  _layout = &init("PopupInput.ccbi", pkg, "pop_bg1", "menu_pop1");
+  engine::LayoutBinding binding(*this);
+  binding.on("decreseCallback", this, &InputPopup::decreseCallback)
+      .on("increseCallback", this, &InputPopup::increseCallback)
+      .on("maxCallback", this, &InputPopup::maxCallback)
+      .on("inputCallback", this, &InputPopup::inputCallback);
+  _layout = &init(binding, "pop_bg1", "menu_pop1");
 
   dress(itemName, icon);
   makeInputBox();

@@ -1,11 +1,11 @@
 #include "client/view/component/popup/MessageBox.h"
 
 #include "base/Log.h"
-#include "client/helper/ccbHelper.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Easing.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 
@@ -52,12 +52,12 @@ MessageBox::MessageBox(const Design& design, Events events) : _events(std::move(
 
 NodePtr MessageBox::build(const Piece& piece) {
   if (piece.node || piece.file.empty()) return piece.node;
-  ccbRegisterPkg pkg(*this);
-  pkg.addFunc("event_MB_OK", [this] { runOrRemove(_events.event_MB_OK, "event_MB_OK"); })
-      .addFunc("event_MB_CANCEL", [this] { runOrRemove(_events.event_MB_CANCEL, "event_MB_CANCEL"); });
+  engine::LayoutBinding binding(*this);
+  binding.on("event_MB_OK", [this] { runOrRemove(_events.event_MB_OK, "event_MB_OK"); })
+      .on("event_MB_CANCEL", [this] { runOrRemove(_events.event_MB_CANCEL, "event_MB_CANCEL"); });
   for (const auto& event : _events.further)
-    pkg.addFunc(event.first, [this, action = event.second] { action(*this); });
-  return ccbHelper::load(piece.file, pkg);
+    binding.on(event.first, [this, action = event.second] { action(*this); });
+  return engine::Layouts::Instance().load(piece.file, binding);
 }
 
 void MessageBox::setContent(const Design& design) {

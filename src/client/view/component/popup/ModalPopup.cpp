@@ -1,6 +1,5 @@
 #include "client/view/component/popup/ModalPopup.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Easing.h"
@@ -30,9 +29,9 @@ ModalPopup::ModalPopup(std::string name, int priority)
                                             [this](const Touch& touch) {
                                               if (_isOutViewPre && isOutside(touch.location)) onOutsideTap();
                                             }})) {
-  ccbRegisterPkg pkg(*this, "PopupViewCCB");
-  pkg.addProperty("layer_mask", _mask).addProperty("popupContent", _content);
-  addChild(ccbHelper::load("PopupView.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.outlet("layer_mask", _mask).outlet("popupContent", _content);
+  addChild(engine::Layouts::Instance().load("ModalPopup.ccbi", binding.requireEveryOutlet()));
 }
 
 void ModalPopup::close() { removeFromParent(); }
@@ -53,13 +52,6 @@ void ModalPopup::growIn(float fromScale) {
 void ModalPopup::setMaskColorAndOpacity(Color color, int opacity) {
   _mask->setColor(color);
   _mask->setOpacity(opacity);
-}
-
-Layout& ModalPopup::loadPanel(const std::string& file, const ccbRegisterPkg& pkg, std::string_view board) {
-  Layout& layout = *_content->addChild(ccbHelper::load(file, pkg));
-  setTouchPriorityWithin(layout, touchPriority());
-  if (!board.empty()) setBoard(layout.get(board));
-  return layout;
 }
 
 engine::Layout& ModalPopup::loadLayout(LayoutBinding& binding, std::string_view board) {

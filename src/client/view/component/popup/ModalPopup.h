@@ -11,8 +11,6 @@ class TouchListener;
 
 namespace client {
 
-class ccbRegisterPkg;
-
 // The base of every popup: a panel over a dimmed screen, which takes all touches and closes on a tap beside
 // the panel. The layout holds the panel alone, without a backdrop or priorities, and is named after the
 // class. A popup is opened with `ModalPopup::open<GiftPopup>(arguments)`:
@@ -62,15 +60,13 @@ public:
 protected:
   explicit ModalPopup(std::string name, int priority = PRIORITY);
 
-  // Adds the layout named after the popup ("GiftPopup.ccbi") to `content()`, as `loadPanel` does. An outlet
-  // that the binding asks for and the layout lacks fails the load with the layout's file and line.
+  // Adds the layout named after the popup ("GiftPopup.ccbi") to `content()` and gives its widgets the
+  // popup's priority. A tap is outside when it misses the node named `board`; without one, no tap is. An
+  // outlet that the binding asks for and the layout lacks fails the load with the layout's file and line.
   engine::Layout& loadLayout(engine::LayoutBinding& binding, std::string_view board = {});
   // For a base class whose layout its popups share: it is named after that class ("DayGiftPopup.ccbi").
   engine::Layout& loadLayoutOf(std::string_view className, engine::LayoutBinding& binding,
                                std::string_view board = {});
-  // Adds the layout to `content()` and gives its widgets the popup's priority. A tap is outside when it
-  // misses the node named `board`; without one, no tap is.
-  engine::Layout& loadPanel(const std::string& file, const ccbRegisterPkg& pkg, std::string_view board = {});
   void setBoard(engine::Node& board) { _board = &board; }
   // As large as the screen. It holds all that grows in.
   engine::Node& content() const { return *_content; }

@@ -1,9 +1,9 @@
 #include "client/view/component/popup/PopupView.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
 #include "client/model/guide/Guide.h"
+#include "engine/layout/Layout.h"
 
 namespace client {
 using namespace engine;
@@ -16,11 +16,10 @@ constexpr int kConfirmComponent = 111002;
 
 PopupView::PopupView(std::string name, PopupType type) : ModalPopup(std::move(name)), _popType(type) {}
 
-Layout& PopupView::init(const std::string& file, ccbRegisterPkg& pkg, std::string_view board,
-                        std::string_view confirm) {
-  pkg.addFunc("closeCallback", this, &PopupView::close)
-      .addFunc("dismissCallback", this, &PopupView::onDismissCallkback);
-  Layout& layout = loadPanel(file, pkg, board);
+Layout& PopupView::init(LayoutBinding& binding, std::string_view board, std::string_view confirm) {
+  binding.on("closeCallback", this, &PopupView::close)
+      .on("dismissCallback", this, &PopupView::onDismissCallkback);
+  Layout& layout = loadLayout(binding, board);
   if (Guide* guide = Guide::find()) {
     guide->registComponent(kConfirmComponent, &layout.get(confirm), navigator().getCurrentControllerType());
   }

@@ -92,10 +92,9 @@ public:
 protected:
   PopupView(std::string name, PopupType type);
 
-  // Loads the kind's layout, which may call "closeCallback" and "dismissCallback". The guide can point at the
-  // button named `confirm`.
-  engine::Layout& init(const std::string& file, ccbRegisterPkg& pkg, std::string_view board,
-                       std::string_view confirm);
+  // Loads the layout named after the popup, which may call "closeCallback" and "dismissCallback". The guide
+  // can point at the button named `confirm`.
+  engine::Layout& init(engine::LayoutBinding& binding, std::string_view board, std::string_view confirm);
   void onEnter() override;
   // It is being closed or dismissed, as opposed to going with its parent.
   virtual void onClosed() {}

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/helper/ccbHelper.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 
 namespace client {
@@ -21,9 +21,9 @@ RankListPopup::RankListPopup(std::span<const RankRow> rows, const RankRow& own)
     : PopupView("RankListPopup", PopupType::RANK_LIST) {
   std::array<Label*, kPlaces + 1> names{};
   std::array<Label*, kPlaces + 1> hurts{};
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperties("label6_name{i}", names).addProperties("label6_hurt{i}", hurts);
-  init("PopupRankList.ccbi", pkg, "pop_bg6", "closeButton");
+  engine::LayoutBinding binding(*this);
+  binding.outlets("label6_name{i}", names).outlets("label6_hurt{i}", hurts);
+  init(binding, "pop_bg6", "closeButton");
 
   const auto show = [&](size_t line, const RankRow& row) {
     names[line]->setText(row.name);

@@ -1,8 +1,8 @@
 #include "client/view/component/popup/RewardPopup.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/view/component/controls/RewardStrip.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 
 namespace client {
 using namespace engine;
@@ -12,9 +12,9 @@ std::shared_ptr<RewardPopup> PopupView::createRewardPopup(const GainedItems& rew
 }
 
 RewardPopup::RewardPopup(const GainedItems& rewards) : PopupView("RewardPopup", PopupType::REWORD_SOMETHING) {
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperty("popup2RewardTitle", _title).addFunc("OkCallback", this, &PopupView::close);
-  const Layout& layout = init("PopupReward.ccbi", pkg, "pop_bg2", "confirmMenu");
+  engine::LayoutBinding binding(*this);
+  binding.outlet("popup2RewardTitle", _title).on("OkCallback", this, &PopupView::close);
+  const Layout& layout = init(binding, "pop_bg2", "confirmMenu");
   RewardStrip::showIn(layout.get("node_content"), rewards, touchPriority(), &layout.get("sprite2_arrow"));
   growIn();
 }

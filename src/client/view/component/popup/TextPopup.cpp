@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/helper/ccbHelper.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 
@@ -49,12 +49,12 @@ TextPopup::TextPopup(TextOptions options)
     : PopupView("TextPopup", PopupType::TEXT_STRING),
       _confirmCallback(std::move(options.leftCallBack)),
       _rightCallBack(std::move(options.rightCallBack)) {
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperty("leftMenuItem", _leftMenuItem)
-      .addProperty("rightMenuItem", _rightMenuItem)
-      .addFunc("OkCallback", this, &TextPopup::OkCallback)
-      .addFunc("rightCallback", this, &TextPopup::rightCallback);
-  _layout = &init("PopupText.ccbi", pkg, "pop_bg3", "leftMenuItem");
+  engine::LayoutBinding binding(*this);
+  binding.outlet("leftMenuItem", _leftMenuItem)
+      .outlet("rightMenuItem", _rightMenuItem)
+      .on("OkCallback", this, &TextPopup::OkCallback)
+      .on("rightCallback", this, &TextPopup::rightCallback);
+  _layout = &init(binding, "pop_bg3", "leftMenuItem");
 
   fitText(options.text);
   replaceFaces(*_leftMenuItem, options.leftNorBtn, options.leftSelBtn);

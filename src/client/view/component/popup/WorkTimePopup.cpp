@@ -4,6 +4,7 @@
 #include "client/framework/Localization.h"
 #include "client/model/mining/Mining.h"
 #include "config/mining.pb.h"
+#include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 
@@ -27,11 +28,11 @@ std::shared_ptr<PopupView> PopupView::createWorkTimePopup(base::Callback<void(in
 
 WorkTimePopup::WorkTimePopup(base::Callback<void(int)> onConfirm)
     : PopupView("WorkTimePopup", PopupType::WORKING_TIME), _confirmCallback(std::move(onConfirm)) {
-  ccbRegisterPkg pkg(*this);
-  pkg.addProperty("menu_Ok7", _menuOk).addFunc("OKCallback7", this, &WorkTimePopup::OKCallback7);
-  _choices.bind(pkg, "selectImg{i}", "timeCallback",
+  engine::LayoutBinding binding(*this);
+  binding.outlet("menu_Ok7", _menuOk).on("OKCallback7", this, &WorkTimePopup::OKCallback7);
+  _choices.bind(binding, "selectImg{i}", "timeCallback",
                 [this] { _menuOk->setEnabled(_choices.chosen().has_value()); });
-  const Layout& layout = init("PopupWorkTime.ccbi", pkg, "pop_bg7", "menu_Ok7");
+  const Layout& layout = init(binding, "pop_bg7", "menu_Ok7");
 
   for (int row = 1; row <= kShifts; ++row) showShift(layout, row);
   growIn();

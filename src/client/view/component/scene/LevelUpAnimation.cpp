@@ -1,7 +1,7 @@
 #include "client/view/component/scene/LevelUpAnimation.h"
 
-#include "client/helper/ccbHelper.h"
 #include "client/manager/ResManager.h"
+#include "engine/layout/Layouts.h"
 
 namespace client {
 using namespace engine;
@@ -15,10 +15,10 @@ constexpr Vec2 kParticlesPosition{0, 150};
 LevelUpAnimation::LevelUpAnimation(Node& scene) : _particles(scene.add()) {
   setName("LevelUpAnimation");
   Node* effectNode = nullptr;
-  ccbRegisterPkg pkg(*this, "LevelUpAnimationCCB");
-  pkg.addProperty("effectNode", effectNode)
-      .addFunc("playCompleteHandler", this, &LevelUpAnimation::removeLevelAnimation);
-  addChild(ccbHelper::load("LevelUp.ccbi", pkg));
+  engine::LayoutBinding binding(*this);
+  binding.outlet("effectNode", effectNode)
+      .on("playCompleteHandler", this, &LevelUpAnimation::removeLevelAnimation);
+  addChild(engine::Layouts::Instance().load("LevelUpAnimation.ccbi", binding.requireEveryOutlet()));
 
   _particles->setName("levelUpParticles");
   _particles->setPosition(effectNode->position());

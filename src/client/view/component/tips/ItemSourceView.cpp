@@ -1,7 +1,6 @@
 #include "client/view/component/tips/ItemSourceView.h"
 
 #include "client/config/AllConfig.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/Navigator.h"
 #include "client/model/Routes.h"
 #include "client/model/item/ItemLook.h"
@@ -11,6 +10,7 @@
 #include "config/item.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
@@ -39,17 +39,19 @@ bool canBeCombined(const cfg::ItemConfig& item) {
 }  // namespace
 
 ItemSourceView::ItemSourceView(int configId, int priority) : BaseView("ItemSourceView"), _priority(priority) {
-  ccbRegisterPkg pkg(*this, "ItemSourceViewCCB");
-  pkg.addProperty("node_tip", _nodeTip)
-      .addProperty("node_option", _nodeOption)
-      .addProperty("node_source", _nodeSource)
-      .addProperty("node_container", _nodeContainer)
-      .addProperty("noSource", _noSource)
-      .addProperty("itemName", _itemName)
-      .addProperty("bn_combine", _combine)
-      .addFunc("sourceCallback", this, &ItemSourceView::sourceCallback)
-      .addFunc("combineCallback", this, &ItemSourceView::combineCallback);
-  setTouchPriorityWithin(*addChild(ccbHelper::load("ItemSourceView.ccbi", pkg)), priority - 1);
+  engine::LayoutBinding binding(*this);
+  binding.outlet("node_tip", _nodeTip)
+      .outlet("node_option", _nodeOption)
+      .outlet("node_source", _nodeSource)
+      .outlet("node_container", _nodeContainer)
+      .outlet("noSource", _noSource)
+      .outlet("itemName", _itemName)
+      .outlet("bn_combine", _combine)
+      .on("sourceCallback", this, &ItemSourceView::sourceCallback)
+      .on("combineCallback", this, &ItemSourceView::combineCallback);
+  setTouchPriorityWithin(
+      *addChild(engine::Layouts::Instance().load("ItemSourceView.ccbi", binding.requireEveryOutlet())),
+      priority - 1);
   _startX = _nodeOption->position().x;
   listenToTouches(*_nodeTip, {.priority = priority, .swallows = true, .ended = [this](const Touch& touch) {
                                 if (isOutside(touch.start) && isOutside(touch.location)) removeFromParent();

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "client/framework/Localization.h"
-#include "client/helper/ccbHelper.h"
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
 #include "client/model/Routes.h"
@@ -16,6 +15,7 @@
 #include "client/model/shop/Shop.h"
 #include "client/view/component/tips/StorePopup.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 
 namespace client {
@@ -48,7 +48,7 @@ bool canEnter(const ScenarioStage& stage) {
 NodePtr makeStageRow(const ScenarioStage& stage, bool namesChapter) {
   const bool isOpen = canEnter(stage);
   const int chapter = stage.getStageChapterId();
-  const auto row = ccbHelper::load("ItemSourceStage.ccbi");
+  const auto row = engine::Layouts::Instance().load("ItemSourceStage.ccbi");
   row->get<Sprite>("background").setFrame(isOpen ? "#lv_bn_bg0.png" : "#lv_bn_bg2.png");
   row->get<Sprite>("kind").setFrame(
       fmt::format("#stage_{}{}.png", stage.getIsElite() ? "jingying" : "putong", isOpen ? 0 : 1));

@@ -1,8 +1,10 @@
-"""The chapters' maps, their flags, and the weather over them."""
+"""The chapters' maps, their flags, and the weather over them; the story's pictures come from _story.py."""
 import math
 import random
 
+import _story
 from _props import crag, prop
+from _story import story_bar  # noqa: F401, a recipe of art.txt
 from packer.art import lettering
 from packer.art.land import nature
 from packer.art.land.carpentry import EDGE, STONE, shaded
@@ -269,3 +271,4 @@ def art(rows):
         for index, site in enumerate(land.flags, 1):
             cloth = HIDDEN_CLOTH if site is land.hidden else BOSS_CLOTH if site is land.sites[-1] else land.cloth
             yield f"map_banner_{number}_{index}.png map_banner 110x124 {site.emblem} {cloth} id={banner_id(number, index)}"
+    yield from _story.art(rows)
