@@ -1,0 +1,309 @@
+#include "client/view/quest/QuestView.h"
+
+#include <fmt/core.h>
+
+#include "client/common/Clock.h"
+#include "client/common/EventType.h"
+#include "client/config/SoundFiles.h"
+#include "client/framework/Localization.h"
+#include "client/manager/SoundManager.h"
+#include "client/model/Prompts.h"
+#include "client/model/hub/Feature.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/player/Player.h"
+#include "client/model/quest/Quest.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/component/tips/TipPic.h"
+#include "client/view/quest/QuestAwardDetailView.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/layout/Layouts.h"
+#include "engine/text/Label.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/TableView.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+constexpr Size kCellSize{640, 154};
+constexpr int kDaySeconds = 86400;
+constexpr int kRefreshPrice = 10;
+constexpr int kMostInProgress = 3;
+constexpr int kPopupDepth = 100;
+constexpr char kEnterBackground[] = "APP_ENTER_BACKGROUND";
+
+std::vector<std::shared_ptr<const Task>> shown(const Quest::TaskList& tasks, bool isBoard) {
+  std::vector<std::shared_ptr<const Task>> list;
+  for (const auto& task : tasks) {
+    const auto state = task->getTaskState();
+    if (!isBoard || state == DailyTaskState::Show || state == DailyTaskState::Accept ||
+        state == DailyTaskState::Finished)
+      list.push_back(task);
+  }
+  return list;
+}
+
+void ask(std::string text, base::Callback<void()> onConfirm) {
+  prompts().ask({.text = std::move(text), .onConfirm = std::move(onConfirm), .sceneZ = kPopupDepth});
+}
+
+void addTable(Node& parent, Size size, std::vector<std::shared_ptr<const Task>>& tasks,
+              const base::Owner* owner) {
+  auto* table = parent.add<TableView>(size);
+  const auto fill = [&tasks, width = size.width](TableCell& cell, int index) {
+    cell.removeAllChildren();
+    cell.add<QuestListItem>(tasks[index], index)->setPositionX((width - kCellSize.width) / 2);
+  };
+  table->setSource(owner, {.count = [&tasks] { return static_cast<int>(tasks.size()); },
+                           .cellSize = {0, kCellSize.height},
+                           .fill = fill});
+}
+
+}  // namespace
+
+QuestListItem::QuestListItem(std::shared_ptr<const Task> task, int index)
+    : BaseView("QuestListItem"), _task(std::move(task)), _index(index) {
+  setSize(kCellSize);
+  Label *name, *requirement, *coin, *exp, *money, *skipCost, *condition, *bonus;
+  Node *highlight, *border, *moneyNode, *moneyAward, *inProgress, *finished, *openIcon;
+  Button *claim, *giveUp, *accept, *skip;
+  LayoutBinding binding(*this, "QuestListItemCCB");
+  binding.outlet("labelName", name)
+      .outlet("labelRequirement", requirement)
+      .outlet("labelCoin", coin)
+      .outlet("labelExp", exp)
+      .outlet("labelMoney", money)
+      .outlet("labelSkipCost", skipCost)
+      .outlet("label_taskCondition", condition)
+      .outlet("label_taskBonus", bonus)
+      .outlet("isSelectedHightLight", highlight)
+      .outlet("listNormalBoader", border)
+      .outlet("nodeMoney", moneyNode)
+      .outlet("nodeMoneyAward", moneyAward)
+      .outlet("btnGetAward", claim)
+      .outlet("btnGiveUp", giveUp)
+      .outlet("btnAccept", accept)
+      .outlet("btnMoneySkip", skip)
+      .outlet("spriteInProgress", inProgress)
+      .outlet("spriteFinished", finished)
+      .outlet("spriteOpenIcon", openIcon)
+      .on("onGetAwardHandler",
+          [this] {
+            _playSnd(SFX_CLICK);
+            Quest::Instance().askForTaskAward(*_task);
+          })
+      .on("onGiveUpHandler",
+          [this] {
+            _playSnd(SFX_CLICK);
+            const int id = _task->getDailyTaskId();
+            ask(_tr("cancel_task?"), {this, [id] { Quest::Instance().dropDailyTask(id); }});
+          })
+      .on("onAcceptHandler",
+          [this] {
+            _playSnd(SFX_CLICK);
+            Quest::Instance().receiveDailyTask(_task->getDailyTaskId());
+          })
+      .on("onMoneySkipHandler", this, &QuestListItem::onMoneySkip);
+  addChild(Layouts::Instance().load("QuestListItem.ccbi", binding));
+  setName("questRow" + std::to_string(index));
+
+  for (Node* node : {static_cast<Node*>(claim), static_cast<Node*>(giveUp), static_cast<Node*>(accept),
+                     static_cast<Node*>(skip), highlight, finished, static_cast<Node*>(skipCost), inProgress})
+    node->setVisible(false);
+  condition->setText(_tr("task_condition"));
+  bonus->setText(_tr("task_bonus"));
+  name->setText(taskTitleOf(*_task));
+  requirement->setText(_task->getDesciption());
+  coin->setText(coinTextOf(*_task));
+  exp->setText(expTextOf(*_task));
+  money->setText(moneyTextOf(*_task));
+  moneyAward->setVisible(_task->getMoney() != 0);
+  openIcon->setVisible(!_task->getDropItemDatas().empty());
+
+  const bool isDaily = _task->getTaskType() == TaskType::Daily;
+  if (isDaily) {
+    _price = Quest::Instance().getForcibleDonePrice();
+    if (_price) skipCost->setText(_tr("quest_skip_cost", {{"count", *_price}}));
+  }
+  const bool isComplete = _task->isComplete();
+  if (!isDaily) {
+    inProgress->setVisible(!isComplete);
+    claim->setVisible(isComplete);
+    return;
+  }
+  switch (_task->getTaskState()) {
+    case DailyTaskState::Show: accept->setVisible(true); break;
+    case DailyTaskState::Accept:
+      claim->setVisible(isComplete);
+      giveUp->setVisible(!isComplete);
+      skip->setVisible(!isComplete);
+      skipCost->setVisible(!isComplete && _price.has_value());
+      break;
+    case DailyTaskState::Finished: finished->setVisible(true); break;
+    default: break;
+  }
+  const auto jump = _task->getJumpTypeValue();
+  name->setName("questLink" + std::to_string(index));
+  (void)jump;
+}
+
+void QuestListItem::onMoneySkip() {
+  _playSnd(SFX_CLICK);
+  const auto price = Quest::Instance().getForcibleDonePrice();
+  if (!price) return;
+  if (*price > player().getMoney()) return gameData().notifyForPoorMoney();
+  const int id = _task->getDailyTaskId();
+  ask(_tr("cost%{needMoney}to_finish_task", {{"needMoney", *price}}),
+      {this, [id, price] {
+         if (*price > player().getMoney()) return prompts().alert(_tr("not enough money"));
+         Quest::Instance().reqForcibleDoneDailyTask(id);
+       }});
+}
+
+QuestTaskList::QuestTaskList(std::string name, std::vector<std::shared_ptr<const Task>> tasks, Size size)
+    : BaseView(std::move(name)), _tasks(std::move(tasks)) {
+  setSize(size);
+  addTable(*this, size, _tasks, this);
+}
+
+QuestNormalList::QuestNormalList(std::vector<std::shared_ptr<const Task>> tasks, Size size)
+    : QuestTaskList("QuestNormalList", std::move(tasks), size) {}
+
+QuestDailyList::QuestDailyList(std::vector<std::shared_ptr<const Task>> tasks, int64_t nextRefreshTime,
+                               Size size)
+    : BaseView("QuestDailyList"), _tasks(std::move(tasks)) {
+  setSize(size);
+  Label *remain, *free, *leftTimes, *refreshTime;
+  Node *bottom, *container;
+  Button* refresh;
+  LayoutBinding binding(*this, "QuestDailyListViewCCB");
+  binding.outlet("labelRemain", remain)
+      .outlet("labelTime", _time)
+      .outlet("labelFreeRefreshTimes", free)
+      .outlet("label_taskLeftTimes", leftTimes)
+      .outlet("label_taskRefreshTime", refreshTime)
+      .outlet("nodeBottomSize", bottom)
+      .outlet("nodeQuestListContainer", container)
+      .outlet("btnRefresh", refresh)
+      .on("refreshHandler", this, &QuestDailyList::refreshHandler);
+  addChild(Layouts::Instance().load("QuestDailyListView.ccbi", binding));
+
+  const int taken = Quest::Instance().getDailyTaskTimes();
+  remain->setText(fmt::format("{}/{}", Quest::kMaxDailyTasks - taken, Quest::kMaxDailyTasks));
+  leftTimes->setText(_tr("task_left_times"));
+  refreshTime->setText(_tr("task_refresh_time"));
+  free->setText("");
+  _time->setText(_tr("counting"));
+  auto* dot = refresh->add<TipPic>();
+  dot->setPosition({refresh->size().width, refresh->size().height});
+  dot->setVisible(false);
+  _refreshDot = dot;
+
+  const float listHeight = size.height - bottom->size().height;
+  container->setSize({size.width, listHeight});
+  container->setPositionY(bottom->size().height);
+  addTable(*container, {size.width, listHeight}, _tasks, this);
+
+  startCountdown(nextRefreshTime);
+  notifications().observe(kEnterBackground, this, [this] { _countdown.cancel(); });
+  notifications().observe(kWillEnterForeground, this,
+                          [this] { startCountdown(Quest::Instance().getNextFreshTime()); });
+}
+
+void QuestDailyList::startCountdown(int64_t nextRefreshTime) {
+  _countdown.cancel();
+  _secondsLeft = Clock::Instance().DiffWithServerTime(nextRefreshTime);
+  _countdown = schedule(1, [this] { tick(); });
+}
+
+std::string QuestDailyList::countdownText(int64_t secondsLeft) {
+  if (secondsLeft < 0) return "00:00:00";
+  if (secondsLeft > kDaySeconds)
+    return _tr("day %{count}", {{"count", (secondsLeft + kDaySeconds - 1) / kDaySeconds}});
+  return fmt::format("{:02}:{:02}:{:02}", secondsLeft / 3600, secondsLeft / 60 % 60, secondsLeft % 60);
+}
+
+void QuestDailyList::tick() {
+  --_secondsLeft;
+  _time->setText(countdownText(_secondsLeft));
+  if (_secondsLeft < 0) {
+    _refreshDot->setVisible(Quest::Instance().getDailyTaskTimes() < Quest::kMaxDailyTasks);
+    _countdown.cancel();
+  } else {
+    _refreshDot->setVisible(false);
+  }
+}
+
+void QuestDailyList::refreshHandler() {
+  _playSnd(SFX_CLICK);
+  const auto accepted = std::ranges::count_if(
+      _tasks, [](const auto& task) { return task->getTaskState() == DailyTaskState::Accept; });
+  if (accepted >= kMostInProgress) return prompts().alert(_tr("pls_finish_pretask"));
+  if (Quest::Instance().getDailyTaskTimes() >= Quest::kMaxDailyTasks)
+    return prompts().alert(_tr("task_all_finish"));
+  if (_secondsLeft > 0) {
+    return ask(_tr("spent_to_refresh_task?"), {this, [] {
+                                                 if (player().getMoney() < kRefreshPrice)
+                                                   return gameData().notifyForPoorMoney();
+                                                 Quest::Instance().refreshMoneyDailyTaskTable();
+                                               }});
+  }
+  Quest::Instance().refreshFreeDailyTaskTable();
+}
+
+QuestView::QuestView() : ViewWithEave("QuestView") {
+  _isDailyOpen = static_cast<bool>(checkGate(Feature::DailyTask));
+  setTitleTextureName("#mission-image-paibian.png");
+  std::vector<TabItem> tabs;
+  if (_isDailyOpen)
+    tabs.push_back({"#mission-button-nor-richangrenwu.png", "#mission-button-sel-richangrenwu.png"});
+  tabs.push_back({"#mission-button-nor-putongrenwu.png", "#mission-button-sel-putongrenwu.png"});
+  setMenuArray(tabs);
+  showTab(0);
+}
+
+void QuestView::onEnter() {
+  ViewWithEave::onEnter();
+  Quest::Instance().setQuestView(this);
+}
+
+// A go link may put another screen in its place while the quest screen's controller stays: the model must
+// not keep calling a screen that has left.
+void QuestView::onExit() {
+  if (Quest::Instance().getQuestView() == this) Quest::Instance().setQuestView(nullptr);
+  ViewWithEave::onExit();
+}
+
+bool QuestView::tabControlOnClick(int index) {
+  if (index != _tabIndex) _playSnd(SFX_CLICK);
+  showTab(index);
+  return ViewWithEave::tabControlOnClick(index);
+}
+
+void QuestView::updateView() { showTab(_tabIndex); }
+
+void QuestView::showTab(int index) {
+  if (_content) _content->removeFromParent();
+  const bool isBoard = _isDailyOpen && index == 0;
+  const int normalTab = _isDailyOpen ? 1 : 0;
+  if (_isDailyOpen) {
+    setMenuItemTip(0, false);
+    setMenuItemTip(1, false);
+  }
+  const auto award = Quest::Instance().hasNewAward();
+  auto& quest = Quest::Instance();
+  if (!isBoard) {
+    setHelpEnabled(false);
+    _content = getListContainer().add<QuestNormalList>(shown(quest.getNormalTasks(), false),
+                                                       getListContainer().size());
+    if (_isDailyOpen) setMenuItemTip(0, award.daily);
+  } else if (checkGate(Feature::DailyTask)) {
+    setHelpEnabled(false);
+    setMenuItemTip(normalTab, award.normal);
+    _content = getListContainer().add<QuestDailyList>(shown(quest.getDailyTasks(), true),
+                                                      quest.getNextFreshTime(), getListContainer().size());
+  }
+  _tabIndex = index;
+}
+
+}  // namespace client
