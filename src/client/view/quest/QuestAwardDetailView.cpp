@@ -8,6 +8,11 @@
 
 namespace client {
 using namespace engine;
+namespace {
+
+constexpr float kMargin = 10;
+
+}  // namespace
 
 QuestAwardDetailView::QuestAwardDetailView(Size size, std::shared_ptr<const Task> task, bool withBackground,
                                            int touchPriority)
@@ -18,8 +23,11 @@ QuestAwardDetailView::QuestAwardDetailView(Size size, std::shared_ptr<const Task
     background->setName("spriteBg");
     background->setAnchor(anchor::kBottomLeft);
   }
-  auto* table = add<TableView>(Size(size.width - 20, kItemSide), Direction::Horizontal);
-  table->setPosition({10, (size.height - kItemSide) / 2});
+  // A few rewards stand in the middle; more scroll.
+  const auto count = static_cast<float>(_task->getDropItemDatas().size());
+  const float width = std::min(count * kItemSide, size.width - 2 * kMargin);
+  auto* table = add<TableView>(Size(width, kItemSide), Direction::Horizontal);
+  table->setPosition({(size.width - width) / 2, (size.height - kItemSide) / 2});
   if (touchPriority != 0) table->setTouchPriority(touchPriority);
   const auto fill = [this](TableCell& cell, int index) {
     cell.removeAllChildren();

@@ -18,6 +18,7 @@ constexpr int kAbovePriority = -1000;
 constexpr int kShadeOpacity = 215;
 constexpr double kRaysTurnSeconds = 2.7;
 constexpr float kRaysScale = 1.5f;
+constexpr int kRaysOpacity = 150;
 constexpr double kGuideLookSeconds = 0.1;
 
 void setGuideShown(bool shown) {
@@ -59,6 +60,7 @@ QuestPopAwardView::QuestPopAwardView(std::shared_ptr<const Task> task)
 
   auto* rays = container->add<Sprite>("#mission-award-rays.png");
   rays->setScale(kRaysScale);
+  rays->setOpacity(kRaysOpacity);
   rays->run(repeatForever(rotateBy(kRaysTurnSeconds, 360)));
 
   _buttonY = claim->position().y;

@@ -104,7 +104,7 @@ QuestListItem::QuestListItem(std::shared_ptr<const Task> task, int index)
             Quest::Instance().receiveDailyTask(_task->getDailyTaskId());
           })
       .on("onMoneySkipHandler", this, &QuestListItem::onMoneySkip);
-  addChild(Layouts::Instance().load("QuestListItem.ccbi", binding));
+  addChild(Layouts::Instance().load("QuestListItem.ccbi", binding.requireEveryOutlet()));
   setName("questRow" + std::to_string(index));
 
   for (Node* node : {static_cast<Node*>(claim), static_cast<Node*>(giveUp), static_cast<Node*>(accept),
@@ -186,7 +186,7 @@ QuestDailyList::QuestDailyList(std::vector<std::shared_ptr<const Task>> tasks, i
       .outlet("nodeQuestListContainer", container)
       .outlet("btnRefresh", refresh)
       .on("refreshHandler", this, &QuestDailyList::refreshHandler);
-  addChild(Layouts::Instance().load("QuestDailyListView.ccbi", binding));
+  addChild(Layouts::Instance().load("QuestDailyListView.ccbi", binding.requireEveryOutlet()));
 
   const int taken = Quest::Instance().getDailyTaskTimes();
   remain->setText(fmt::format("{}/{}", Quest::kMaxDailyTasks - taken, Quest::kMaxDailyTasks));
@@ -285,10 +285,11 @@ void QuestView::updateView() { showTab(_tabIndex); }
 void QuestView::showTab(int index) {
   if (_content) _content->removeFromParent();
   const bool isBoard = _isDailyOpen && index == 0;
-  const int normalTab = _isDailyOpen ? 1 : 0;
+  // The tab menu counts its tabs from 1.
+  const int dailyTab = 1, normalTab = _isDailyOpen ? 2 : 1;
   if (_isDailyOpen) {
-    setMenuItemTip(0, false);
-    setMenuItemTip(1, false);
+    setMenuItemTip(dailyTab, false);
+    setMenuItemTip(normalTab, false);
   }
   const auto award = Quest::Instance().hasNewAward();
   auto& quest = Quest::Instance();
@@ -296,7 +297,7 @@ void QuestView::showTab(int index) {
     setHelpEnabled(false);
     _content = getListContainer().add<QuestNormalList>(shown(quest.getNormalTasks(), false),
                                                        getListContainer().size());
-    if (_isDailyOpen) setMenuItemTip(0, award.daily);
+    if (_isDailyOpen) setMenuItemTip(dailyTab, award.daily);
   } else if (checkGate(Feature::DailyTask)) {
     setHelpEnabled(false);
     setMenuItemTip(normalTab, award.normal);

@@ -19,6 +19,8 @@ class QuestListItem : public BaseView {
 public:
   QuestListItem(std::shared_ptr<const Task> task, int index);
 
+  const Task& task() const { return *_task; }
+
 private:
   void onMoneySkip();
 
