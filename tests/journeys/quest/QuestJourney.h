@@ -9,8 +9,11 @@
 #include "client/view/quest/QuestPopAwardView.h"
 #include "client/view/quest/QuestView.h"
 #include "config/quest.pb.h"
+#include "engine/widget/TableCell.h"
+#include "engine/widget/TableView.h"
 #include "schema/AllConfig.h"
 #include "standin/player/Player.h"
+#include "support/driver/Sight.h"
 #include "support/journey/Journey.h"
 
 namespace client {
@@ -20,6 +23,7 @@ namespace client {
 class QuestJourney : public support::Journey {
 protected:
   static constexpr int kFirstMainTask = 10101;
+  static constexpr float kRowHeight = 154;
   static int firstMainStage() { return schema::AllConfig::task().at(kFirstMainTask).goal(0).stage(); }
 
   void arrive(const players::Preset& preset) {
@@ -57,6 +61,25 @@ protected:
       if (item.task().getDailyTaskId() == dailyTaskId) return item;
     }
     throw std::logic_error("no row shows daily task " + std::to_string(dailyTaskId));
+  }
+  // Drags the list by the rewards line of a row, since a touch on a name line follows its link, until
+  // the row is wholly in view.
+  void scrollTo(int row) {
+    auto& table = game.node<engine::TableView>("questTable");
+    for (int tries = 0; tries < 12; ++tries) {
+      const auto* cell = table.cellAt(row);
+      int firstShown = 0;
+      while (firstShown < table.cellCount() && !table.cellAt(firstShown)) ++firstShown;
+      const float away = cell ? game.spotOn(*cell).y - game.spotOn(table).y : row < firstShown ? 1000 : -1000;
+      if (std::abs(away) <= (table.size().height - kRowHeight) / 2 + 2) return;
+      // The rows lie downwards: one below the middle comes up as the finger does.
+      const auto* line = support::sight::shownNodes([](const engine::Node& node) {
+                           return node.name() == "labelCoin";
+                         }).front();
+      game.drag(*line, {0, away < 0 ? kRowHeight : -kRowHeight});
+      game.advance(0.5);
+    }
+    throw std::logic_error("row " + std::to_string(row) + " does not come into view");
   }
   void tapInTask(int dailyTaskId, const char* button) { game.tap(*rowOf(dailyTaskId).find(button)); }
   // Gold is short: the offer to recharge is turned down.

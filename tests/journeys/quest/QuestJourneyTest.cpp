@@ -1,5 +1,7 @@
 #include "client/framework/Localization.h"
+#include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
+#include "engine/widget/TableView.h"
 #include "journeys/quest/QuestJourney.h"
 #include "protocol/quest.pb.h"
 
@@ -137,6 +139,77 @@ TEST_F(QuestJourney, TheBoardIsDealtAgainForTenGoldOrFreeOnceItsTimeHasRunOut) {
   EXPECT_EQ(player().getMoney(), 40);
   EXPECT_EQ(game.server.countRequests<proto::RefreshFreeDailyTaskTable>(), 1);
   EXPECT_NE(boardIdAt(0), paid);
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+int normalRowOf(int jumpType) {
+  const auto& tasks = Quest::Instance().getNormalTasks();
+  for (size_t row = 0; row < tasks.size(); ++row) {
+    if (tasks[row]->getJumpTypeValue().type == jumpType) return static_cast<int>(row);
+  }
+  return -1;
+}
+
+TEST_F(QuestJourney, RowsUnfoldTheirRewardsAndTheirLinksLeadWhereTheTaskIsDone) {
+  arrive(players::fresh().atLevel(20));
+  openQuests();
+  game.tap("tab2");
+  game.advance(0.5);
+  ASSERT_TRUE(game.shows("QuestNormalList"));
+  picture("normal-list");
+
+  // A tap on a row with item rewards unfolds them beneath it, and the row below moves down one place.
+  const int second = Quest::Instance().getNormalTasks()[1]->getTaskId();
+  game.tap(*game.node("questRow0").find("labelRequirement"));
+  game.advance(0.3);
+  EXPECT_TRUE(game.shows("QuestAwardDetailView"));
+  EXPECT_EQ(game.node<QuestListItem>("questRow2").task().getTaskId(), second);
+  picture("normal-unfolded");
+  game.tap("questRow0");
+  game.advance(0.3);
+  EXPECT_FALSE(game.shows("QuestAwardDetailView"));
+  EXPECT_EQ(game.node<QuestListItem>("questRow1").task().getTaskId(), second);
+
+  // The friends screen is not in this build: the link says so and the back stack stays as it was.
+  const int friends = normalRowOf(12);
+  ASSERT_GE(friends, 0);
+  const std::string link = "questLink" + std::to_string(friends);
+  scrollTo(friends);
+  const auto before = gameData().lastViewType();
+  game.tap(link);
+  game.waitForText(_tr("feature_not_open"), 1);
+  picture("link-not-open");
+  EXPECT_TRUE(navigator().isOn(ControllerType::QUEST_CONTROLLER));
+  EXPECT_EQ(gameData().lastViewType(), before);
+
+  // The main task's link opens the campaign, and back leads to the quests again.
+  const int main = normalRowOf(1);
+  scrollTo(main);
+  game.tap("questLink" + std::to_string(main));
+  settle();
+  EXPECT_TRUE(navigator().isOn(ControllerType::SCENARIO_CONTROLLER));
+  EXPECT_EQ(Quest::Instance().getQuestView(), nullptr);
+  // The campaign's story may be telling; the back key leads back all the same.
+  game.back();
+  settle();
+  EXPECT_TRUE(navigator().isOn(ControllerType::QUEST_CONTROLLER));
+}
+
+TEST_F(QuestJourney, AMainTaskFinishedInABattleWaitsForTheBattleToEnd) {
+  arrive(players::fresh());
+  game.prepareStage(firstMainStage());
+  game.fightToTheEnd();
+  EXPECT_TRUE(Quest::Instance().getMainTask()->isComplete());
+  EXPECT_EQ(awardPopup(), nullptr);
+  game.leaveResult();
+  game.waitUntil([this] { return awardPopup() != nullptr; }, 5, "the award popup");
+  EXPECT_FALSE(navigator().isOn(ControllerType::BATTLE_CONTROLLER));
+  picture("main-award-after-battle");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "client/common/EventType.h"
 #include "client/config/SoundFiles.h"
 #include "client/framework/Localization.h"
+#include "client/manager/GuideManager.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Prompts.h"
 #include "client/model/hub/Feature.h"
@@ -15,7 +16,9 @@
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/component/tips/TipPic.h"
 #include "client/view/quest/QuestAwardDetailView.h"
+#include "engine/action/Actions.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/draw/Sprite.h"
 #include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -31,6 +34,10 @@ constexpr int kRefreshPrice = 10;
 constexpr int kMostInProgress = 3;
 constexpr int kPopupDepth = 100;
 constexpr char kEnterBackground[] = "APP_ENTER_BACKGROUND";
+constexpr int kAcceptGuide = 114101, kGoGuide = 114201, kClaimGuide = 114301, kTabGuide = 114000;
+constexpr Size kTabCell{135, 60};
+constexpr float kLinkGap = 6, kLinkHeight = 40, kNudge = 8;
+constexpr double kNudgeOut = 0.2, kNudgeBack = 0.4;
 
 std::vector<std::shared_ptr<const Task>> shown(const Quest::TaskList& tasks, bool isBoard) {
   std::vector<std::shared_ptr<const Task>> list;
@@ -45,18 +52,6 @@ std::vector<std::shared_ptr<const Task>> shown(const Quest::TaskList& tasks, boo
 
 void ask(std::string text, base::Callback<void()> onConfirm) {
   prompts().ask({.text = std::move(text), .onConfirm = std::move(onConfirm), .sceneZ = kPopupDepth});
-}
-
-void addTable(Node& parent, Size size, std::vector<std::shared_ptr<const Task>>& tasks,
-              const base::Owner* owner) {
-  auto* table = parent.add<TableView>(size);
-  const auto fill = [&tasks, width = size.width](TableCell& cell, int index) {
-    cell.removeAllChildren();
-    cell.add<QuestListItem>(tasks[index], index)->setPositionX((width - kCellSize.width) / 2);
-  };
-  table->setSource(owner, {.count = [&tasks] { return static_cast<int>(tasks.size()); },
-                           .cellSize = {0, kCellSize.height},
-                           .fill = fill});
 }
 
 }  // namespace
@@ -120,6 +115,10 @@ QuestListItem::QuestListItem(std::shared_ptr<const Task> task, int index)
   moneyAward->setVisible(_task->getMoney() != 0);
   openIcon->setVisible(!_task->getDropItemDatas().empty());
 
+  addLink(*name);
+  _registNewBirdComponent(kAcceptGuide + index, accept);
+  _registNewBirdComponent(kClaimGuide + index, claim);
+
   const bool isDaily = _task->getTaskType() == TaskType::Daily;
   if (isDaily) {
     _price = Quest::Instance().getForcibleDonePrice();
@@ -142,9 +141,42 @@ QuestListItem::QuestListItem(std::shared_ptr<const Task> task, int index)
     case DailyTaskState::Finished: finished->setVisible(true); break;
     default: break;
   }
-  const auto jump = _task->getJumpTypeValue();
-  name->setName("questLink" + std::to_string(index));
-  (void)jump;
+}
+
+// The name line is a link to the screen where the task is done: underlined, with the go picture and a
+// nudging arrow beside it, and a touch area over all three.
+void QuestListItem::addLink(Label& name) {
+  const Size text = name.size();
+  const int dashes = static_cast<int>(std::ceil(text.width / name.fontSize()));
+  std::string line;
+  for (int i = 0; i < dashes; ++i) line += "__";
+  auto* underline = name.parent()->add<Label>(line, name.fontSize() * 0.5f, name.color());
+  underline->setAnchor(anchor::kLeft);
+  underline->setPosition(name.position() + Vec2(0, -text.height / 2));
+  underline->setSize({text.width, underline->size().height});
+
+  Node& parent = *name.parent();
+  const float right = name.position().x + text.width;
+  auto* go = parent.add<Sprite>("#mission-qianwang.png");
+  go->setAnchor(anchor::kLeft);
+  go->setPosition({right + kLinkGap, name.position().y});
+  go->setVisible(Localization::getLanguageType() != LanguageType::JPN);
+  const float goWidth = go->isVisible() ? go->size().width : 0;
+  auto* arrow = parent.add<Sprite>("#mission-qianwang1.png");
+  arrow->setAnchor(anchor::kLeft);
+  arrow->setPosition({right + kLinkGap + goWidth, name.position().y});
+  arrow->run(repeatForever(sequence(moveBy(kNudgeOut, {kNudge, 0}), moveBy(kNudgeBack, {-kNudge, 0}))));
+  _registNewBirdComponent(kGoGuide + _index, go);
+
+  auto* link = parent.add<Button>();
+  link->setName("questLink" + std::to_string(_index));
+  link->setAnchor(anchor::kLeft);
+  link->setSize({text.width + kLinkGap + goWidth + arrow->size().width, std::max(text.height, kLinkHeight)});
+  link->setPosition(name.position());
+  link->tapped.connect(this, [this](Button&) {
+    const auto jump = _task->getJumpTypeValue();
+    gameData().gotoViewByJumpType(jump.type, jump.value);
+  });
 }
 
 void QuestListItem::onMoneySkip() {
@@ -160,18 +192,62 @@ void QuestListItem::onMoneySkip() {
        }});
 }
 
-QuestTaskList::QuestTaskList(std::string name, std::vector<std::shared_ptr<const Task>> tasks, Size size)
-    : BaseView(std::move(name)), _tasks(std::move(tasks)) {
-  setSize(size);
-  addTable(*this, size, _tasks, this);
+QuestRows::QuestRows(const std::vector<std::shared_ptr<const Task>>& tasks) {
+  for (const auto& task : tasks) _entries.push_back({task});
 }
 
-QuestNormalList::QuestNormalList(std::vector<std::shared_ptr<const Task>> tasks, Size size)
-    : QuestTaskList("QuestNormalList", std::move(tasks), size) {}
+std::vector<std::shared_ptr<const Task>> QuestRows::tasks() const {
+  std::vector<std::shared_ptr<const Task>> tasks;
+  for (const auto& entry : _entries) {
+    if (!entry.isDetail) tasks.push_back(entry.task);
+  }
+  return tasks;
+}
 
-QuestDailyList::QuestDailyList(std::vector<std::shared_ptr<const Task>> tasks, int64_t nextRefreshTime,
+TableView& QuestRows::addTable(Node& parent, Size size, const base::Owner* owner) {
+  _table = parent.add<TableView>(size);
+  _table->setName("questTable");
+  const auto fill = [this, width = size.width](TableCell& cell, int index) {
+    cell.removeAllChildren();
+    const Entry& entry = _entries[index];
+    Node* row = entry.isDetail ? static_cast<Node*>(cell.add<QuestAwardDetailView>(
+                                     Size(kCellSize.width - 20, kCellSize.height - 8), entry.task))
+                               : cell.add<QuestListItem>(entry.task, index);
+    row->setPositionX((width - row->size().width) / 2);
+    if (entry.isDetail) row->setPositionY(4);
+  };
+  _table->setSource(owner, {.count = [this] { return static_cast<int>(_entries.size()); },
+                            .cellSize = {0, kCellSize.height},
+                            .fill = fill});
+  _table->cellTouched.connect(owner, [this](TableCell& cell) { toggle(cell.index()); });
+  return *_table;
+}
+
+void QuestRows::toggle(int index) {
+  if (index < 0 || index >= std::ssize(_entries)) return;
+  Entry& entry = _entries[index];
+  if (entry.isDetail) return;
+  if (entry.isOpen) {
+    entry.isOpen = false;
+    _entries.erase(_entries.begin() + index + 1);
+  } else {
+    if (entry.task->getDropItemDatas().empty()) return;
+    entry.isOpen = true;
+    _entries.insert(_entries.begin() + index + 1, {entry.task, true});
+  }
+  // Reloading keeps the distance scrolled from the top, so the rows above stay in place.
+  _table->reloadData();
+}
+
+QuestNormalList::QuestNormalList(const std::vector<std::shared_ptr<const Task>>& tasks, Size size)
+    : BaseView("QuestNormalList"), _rows(tasks) {
+  setSize(size);
+  _rows.addTable(*this, size, this);
+}
+
+QuestDailyList::QuestDailyList(const std::vector<std::shared_ptr<const Task>>& tasks, int64_t nextRefreshTime,
                                Size size)
-    : BaseView("QuestDailyList"), _tasks(std::move(tasks)) {
+    : BaseView("QuestDailyList"), _rows(tasks) {
   setSize(size);
   Label *remain, *free, *leftTimes, *refreshTime;
   Node *bottom, *container;
@@ -202,7 +278,7 @@ QuestDailyList::QuestDailyList(std::vector<std::shared_ptr<const Task>> tasks, i
   const float listHeight = size.height - bottom->size().height;
   container->setSize({size.width, listHeight});
   container->setPositionY(bottom->size().height);
-  addTable(*container, {size.width, listHeight}, _tasks, this);
+  _rows.addTable(*container, {size.width, listHeight}, this);
 
   startCountdown(nextRefreshTime);
   notifications().observe(kEnterBackground, this, [this] { _countdown.cancel(); });
@@ -237,7 +313,7 @@ void QuestDailyList::tick() {
 void QuestDailyList::refreshHandler() {
   _playSnd(SFX_CLICK);
   const auto accepted = std::ranges::count_if(
-      _tasks, [](const auto& task) { return task->getTaskState() == DailyTaskState::Accept; });
+      _rows.tasks(), [](const auto& task) { return task->getTaskState() == DailyTaskState::Accept; });
   if (accepted >= kMostInProgress) return prompts().alert(_tr("pls_finish_pretask"));
   if (Quest::Instance().getDailyTaskTimes() >= Quest::kMaxDailyTasks)
     return prompts().alert(_tr("task_all_finish"));
@@ -265,6 +341,13 @@ QuestView::QuestView() : ViewWithEave("QuestView") {
 void QuestView::onEnter() {
   ViewWithEave::onEnter();
   Quest::Instance().setQuestView(this);
+  for (int tab = 1; tab <= std::min<int>(2, std::ssize(getMenuArray())); ++tab) {
+    if (auto* item = getTabMenu().getItemByIndex(tab)) {
+      item->setSize(kTabCell);
+      _registNewBirdComponent(kTabGuide + tab, item);
+    }
+  }
+  _executeNewBird();
 }
 
 // A go link may put another screen in its place while the quest screen's controller stays: the model must
@@ -280,7 +363,13 @@ bool QuestView::tabControlOnClick(int index) {
   return ViewWithEave::tabControlOnClick(index);
 }
 
-void QuestView::updateView() { showTab(_tabIndex); }
+void QuestView::updateView() {
+  showTab(_tabIndex);
+  const auto& daily = Quest::Instance().getDailyTasks();
+  if (std::ranges::any_of(daily,
+                          [](const auto& task) { return task->getTaskState() != DailyTaskState::Show; }))
+    _executeNewBird();
+}
 
 void QuestView::showTab(int index) {
   if (_content) _content->removeFromParent();

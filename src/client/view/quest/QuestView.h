@@ -10,6 +10,7 @@
 namespace engine {
 class Label;
 class Button;
+class TableView;
 }  // namespace engine
 
 namespace client {
@@ -22,6 +23,7 @@ public:
   const Task& task() const { return *_task; }
 
 private:
+  void addLink(engine::Label& name);
   void onMoneySkip();
 
   std::shared_ptr<const Task> _task;
@@ -29,25 +31,44 @@ private:
   std::optional<int> _price;
 };
 
-// A list of tasks, for one tab.
-class QuestTaskList : public BaseView {
+// The rows of a list: its tasks and, below each unfolded one, the row of its item rewards. Whether a task
+// is unfolded is the list's, so a task that an update replaces folds again with the list.
+class QuestRows {
 public:
-  QuestTaskList(std::string name, std::vector<std::shared_ptr<const Task>> tasks, engine::Size size);
+  struct Entry {
+    std::shared_ptr<const Task> task;
+    bool isDetail = false;  // The reward row of the task above.
+    bool isOpen = false;
+  };
 
-protected:
-  std::vector<std::shared_ptr<const Task>> _tasks;
+  explicit QuestRows(const std::vector<std::shared_ptr<const Task>>& tasks);
+
+  // A table of the rows, in `parent`, asked while `owner` lives.
+  engine::TableView& addTable(engine::Node& parent, engine::Size size, const base::Owner* owner);
+  // Unfolds or folds the row. The rows above stay where they are.
+  void toggle(int index);
+  const std::vector<Entry>& entries() const { return _entries; }
+  std::vector<std::shared_ptr<const Task>> tasks() const;
+
+private:
+  std::vector<Entry> _entries;
+  engine::TableView* _table = nullptr;
 };
 
 // The main task and the side tasks.
-class QuestNormalList : public QuestTaskList {
+class QuestNormalList : public BaseView {
 public:
-  QuestNormalList(std::vector<std::shared_ptr<const Task>> tasks, engine::Size size);
+  QuestNormalList(const std::vector<std::shared_ptr<const Task>>& tasks, engine::Size size);
+
+private:
+  QuestRows _rows;
 };
 
 // The daily board: its tasks, the day's count, the countdown to the free refresh, and the refresh.
 class QuestDailyList : public BaseView {
 public:
-  QuestDailyList(std::vector<std::shared_ptr<const Task>> tasks, int64_t nextRefreshTime, engine::Size size);
+  QuestDailyList(const std::vector<std::shared_ptr<const Task>>& tasks, int64_t nextRefreshTime,
+                 engine::Size size);
 
   static std::string countdownText(int64_t secondsLeft);
 
@@ -56,7 +77,7 @@ private:
   void startCountdown(int64_t nextRefreshTime);
   void refreshHandler();
 
-  std::vector<std::shared_ptr<const Task>> _tasks;
+  QuestRows _rows;
   int64_t _secondsLeft = 0;
   engine::Label* _time = nullptr;
   engine::Node* _refreshDot = nullptr;
