@@ -198,6 +198,14 @@ TEST_F(QuestJourney, RowsUnfoldTheirRewardsAndTheirLinksLeadWhereTheTaskIsDone) 
   game.back();
   settle();
   EXPECT_TRUE(navigator().isOn(ControllerType::QUEST_CONTROLLER));
+
+  // The activity hall's links put their screen in place of this one while its controller stays; no
+  // screen of this build does that yet, so the scene is told to directly. The model lets go of the
+  // screen as it leaves, and the next refresh calls nothing that has gone.
+  runningScene().replaceView(engine::make<engine::Node>());
+  EXPECT_EQ(Quest::Instance().getQuestView(), nullptr);
+  Quest::Instance().reFreshTaskState();
+  settle();
 }
 
 TEST_F(QuestJourney, AMainTaskFinishedInABattleWaitsForTheBattleToEnd) {

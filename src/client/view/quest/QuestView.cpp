@@ -36,7 +36,7 @@ constexpr int kPopupDepth = 100;
 constexpr char kEnterBackground[] = "APP_ENTER_BACKGROUND";
 constexpr int kAcceptGuide = 114101, kGoGuide = 114201, kClaimGuide = 114301, kTabGuide = 114000;
 constexpr Size kTabCell{135, 60};
-constexpr float kLinkGap = 6, kLinkHeight = 40, kNudge = 8;
+constexpr float kUnderlineDrop = 4, kLinkGap = 6, kLinkHeight = 40, kNudge = 8;
 constexpr double kNudgeOut = 0.2, kNudgeBack = 0.4;
 
 std::vector<std::shared_ptr<const Task>> shown(const Quest::TaskList& tasks, bool isBoard) {
@@ -150,10 +150,9 @@ void QuestListItem::addLink(Label& name) {
   const int dashes = static_cast<int>(std::ceil(text.width / name.fontSize()));
   std::string line;
   for (int i = 0; i < dashes; ++i) line += "__";
-  auto* underline = name.parent()->add<Label>(line, name.fontSize() * 0.5f, name.color());
+  auto* underline = name.parent()->add<Label>(line, name.fontSize(), name.color());
   underline->setAnchor(anchor::kLeft);
-  underline->setPosition(name.position() + Vec2(0, -text.height / 2));
-  underline->setSize({text.width, underline->size().height});
+  underline->setPosition(name.position() + Vec2(0, -kUnderlineDrop));
 
   Node& parent = *name.parent();
   const float right = name.position().x + text.width;
