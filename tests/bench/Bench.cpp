@@ -62,6 +62,7 @@ protected:
             },
             [] { navigator().go(route::Bag{}); },
             [] { navigator().go(route::Collection{}); },
+            [] { navigator().go(route::Quest{}); },
             [] { navigator().go(route::Home{}); }};
   }
 
