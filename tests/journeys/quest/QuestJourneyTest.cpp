@@ -59,6 +59,12 @@ TEST_F(QuestJourney, DailyTasksAreTakenGivenUpBoughtOffAndClaimed) {
   openQuests();
   ASSERT_TRUE(game.shows("QuestDailyList"));
   picture("daily-board");
+  game.tap("btnHelp");
+  game.advance(0.5);
+  EXPECT_TRUE(game.shows("HelpView"));
+  picture("daily-help");
+  game.tapAt({320, 480});
+  game.advance(0.5);
 
   const int first = boardIdAt(0);
   tapInRow(0, "btnAccept");

@@ -13,6 +13,7 @@
 #include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
 #include "client/model/quest/Quest.h"
+#include "client/view/component/frames/HelpView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/component/tips/TipPic.h"
 #include "client/view/quest/QuestAwardDetailView.h"
@@ -36,6 +37,8 @@ constexpr int kPopupDepth = 100;
 constexpr char kEnterBackground[] = "APP_ENTER_BACKGROUND";
 constexpr int kAcceptGuide = 114101, kGoGuide = 114201, kClaimGuide = 114301, kTabGuide = 114000;
 constexpr Size kTabCell{135, 60};
+constexpr int kHelpZ = 1000, kHelpBox = 1024, kHelpBubble = 1025;
+constexpr Vec2 kHelpBubbleOffset{0, 20};
 constexpr float kUnderlineDrop = 4, kLinkGap = 6, kLinkHeight = 40, kNudge = 8;
 constexpr double kNudgeOut = 0.2, kNudgeBack = 0.4;
 
@@ -250,7 +253,7 @@ QuestDailyList::QuestDailyList(const std::vector<std::shared_ptr<const Task>>& t
   setSize(size);
   Label *remain, *free, *leftTimes, *refreshTime;
   Node *bottom, *container;
-  Button* refresh;
+  Button*& refresh = _refresh;
   LayoutBinding binding(*this, "QuestDailyListViewCCB");
   binding.outlet("labelRemain", remain)
       .outlet("labelTime", _time)
@@ -356,6 +359,14 @@ void QuestView::onExit() {
   ViewWithEave::onExit();
 }
 
+void QuestView::onHelpHandler() {
+  ViewWithEave::onHelpHandler();
+  auto* help = runningScene().addChild(make<HelpView>(), kHelpZ);
+  help->addHelpBox(kHelpBox, {}, true);
+  if (auto* board = dynamic_cast<QuestDailyList*>(_content.get()))
+    help->addHelpItem(kHelpBubble, &board->refreshButton(), kHelpBubbleOffset, ArrowDir::RightDown);
+}
+
 bool QuestView::tabControlOnClick(int index) {
   if (index != _tabIndex) _playSnd(SFX_CLICK);
   showTab(index);
@@ -387,7 +398,7 @@ void QuestView::showTab(int index) {
                                                        getListContainer().size());
     if (_isDailyOpen) setMenuItemTip(dailyTab, award.daily);
   } else if (checkGate(Feature::DailyTask)) {
-    setHelpEnabled(false);
+    setHelpEnabled(true);
     setMenuItemTip(normalTab, award.normal);
     _content = getListContainer().add<QuestDailyList>(shown(quest.getDailyTasks(), true),
                                                       quest.getNextFreshTime(), getListContainer().size());

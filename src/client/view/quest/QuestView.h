@@ -71,6 +71,7 @@ public:
                  engine::Size size);
 
   static std::string countdownText(int64_t secondsLeft);
+  const engine::Button& refreshButton() const { return *_refresh; }
 
 private:
   void tick();
@@ -80,6 +81,7 @@ private:
   QuestRows _rows;
   int64_t _secondsLeft = 0;
   engine::Label* _time = nullptr;
+  engine::Button* _refresh = nullptr;
   engine::Node* _refreshDot = nullptr;
   engine::Timer _countdown;
 };
@@ -90,6 +92,7 @@ public:
   QuestView();
 
   bool tabControlOnClick(int index) override;
+  void onHelpHandler() override;
   void updateView() override;
 
 protected:
