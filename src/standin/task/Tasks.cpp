@@ -132,6 +132,13 @@ void Tasks::refresh(Player& player) {
   state.set_finished_daily_task_count(finishedDaily);
 }
 
+void Tasks::claimDoneMainTasks(Player& player) {
+  for (refresh(player);
+       player.state().task().has_main_task() && isComplete(player.state().task().main_task());
+       refresh(player))
+    tasksOf(player).add_finished(player.state().task().main_task().config_id());
+}
+
 void Tasks::onNewDay(Player& player) { deal(player); }
 
 // Tasks in progress stay on the board; the others make way for a new hand from the player's band.

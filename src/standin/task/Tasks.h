@@ -19,6 +19,9 @@ public:
 
   // Brings `state().task()` and `state().daily_task_table()` up to date.
   static void refresh(Player& player);
+  // Marks the main tasks that are done as claimed, without their rewards, as for a player who has followed
+  // the chain all along.
+  static void claimDoneMainTasks(Player& player);
 
   void onCreate(Player& player) override { deal(player); }
   void onLogin(Player& player) override { refresh(player); }

@@ -11,6 +11,7 @@
 #include "standin/login/Nicknames.h"
 #include "standin/login/StarterGift.h"
 #include "standin/player/CardLevels.h"
+#include "standin/task/Tasks.h"
 
 namespace support::players {
 namespace {
@@ -137,6 +138,7 @@ Preset veteran() {
     recruit(player);
     arm(player);
     fillBag(player);
+    standin::Tasks::claimDoneMainTasks(player);
   });
 }
 
