@@ -4,6 +4,7 @@
 #include "protocol/quest.pb.h"
 #include "schema/AllConfig.h"
 #include "standin/player/Player.h"
+#include "standin/tasks.pb.h"
 #include "support/base/LogWatch.h"
 #include "support/standin/StandinClient.h"
 
@@ -20,7 +21,10 @@ int firstMainStage() { return AllConfig::task().at(kFirstMainTask).goal(0).stage
 struct StandinTasks : testing::Test {
   LogWatch log;
   StandinHost host;
-  StandinClient client{host, players::fresh().atLevel(20).passedUpTo(firstMainStage())};
+  StandinClient client{
+      host, players::fresh().atLevel(20).passedUpTo(firstMainStage()).with([](standin::Player& player) {
+        player.part<Trelvonic::Record::Tasks>().clear_finished();
+      })};
 
   proto::DailyTaskTable board() {
     return client.ask<proto::AskForDailyTaskTable, proto::AskForDailyTaskTableResult>().table();

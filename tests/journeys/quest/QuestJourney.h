@@ -13,6 +13,7 @@
 #include "engine/widget/TableView.h"
 #include "schema/AllConfig.h"
 #include "standin/player/Player.h"
+#include "standin/tasks.pb.h"
 #include "support/driver/Sight.h"
 #include "support/journey/Journey.h"
 
@@ -25,6 +26,12 @@ protected:
   static constexpr int kFirstMainTask = 10101;
   static constexpr float kRowHeight = 154;
   static int firstMainStage() { return schema::AllConfig::task().at(kFirstMainTask).goal(0).stage(); }
+  // Has won the first main task's stage, and not claimed the task yet.
+  static players::Preset withFirstMainTaskDone() {
+    return players::fresh().passedUpTo(firstMainStage()).with([](standin::Player& player) {
+      player.part<Trelvonic::Record::Tasks>().clear_finished();
+    });
+  }
 
   void arrive(const players::Preset& preset) {
     game.loginAs(preset);

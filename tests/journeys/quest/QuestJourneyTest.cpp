@@ -9,7 +9,7 @@ namespace client {
 namespace {
 
 TEST_F(QuestJourney, AFinishedMainTaskStopsThePlayerUntilItIsClaimedAndTheNextOneFollows) {
-  arrive(players::fresh().passedUpTo(firstMainStage()));
+  arrive(withFirstMainTaskDone());
   openQuests();
   ASSERT_NE(awardPopup(), nullptr);
   EXPECT_EQ(awardPopup()->task().getTaskId(), kFirstMainTask);
@@ -220,7 +220,8 @@ TEST_F(QuestJourney, AMainTaskFinishedInABattleWaitsForTheBattleToEnd) {
   game.fightToTheEnd();
   EXPECT_TRUE(Quest::Instance().getMainTask()->isComplete());
   EXPECT_EQ(awardPopup(), nullptr);
-  game.leaveResult();
+  game.readResult();
+  game.tap("btnCloseResult");
   game.waitUntil([this] { return awardPopup() != nullptr; }, 5, "the award popup");
   EXPECT_FALSE(navigator().isOn(ControllerType::BATTLE_CONTROLLER));
   picture("main-award-after-battle");

@@ -103,7 +103,10 @@ Preset Preset::atLevel(int level) const {
 }
 
 Preset Preset::passedUpTo(int stage) const {
-  return with([stage](Player& player) { passUpTo(player, stage); });
+  return with([stage](Player& player) {
+    passUpTo(player, stage);
+    standin::Tasks::claimDoneMainTasks(player);
+  });
 }
 
 Preset Preset::withAllStarsOf(int chapter) const {
@@ -112,6 +115,7 @@ Preset Preset::withAllStarsOf(int chapter) const {
       if (stage.chapter_id() == chapter && standin::typeOf(stage) == standin::StageType::Normal)
         passUpTo(player, stage.id());
     }
+    standin::Tasks::claimDoneMainTasks(player);
   });
 }
 
@@ -138,7 +142,6 @@ Preset veteran() {
     recruit(player);
     arm(player);
     fillBag(player);
-    standin::Tasks::claimDoneMainTasks(player);
   });
 }
 
