@@ -95,6 +95,7 @@ protected:
               home_popups::openLiveness(*runningScene().getCurrentView());
             },
             [] { navigator().go(route::Talent{}); },
+            [] { navigator().go(route::Quest{}); },
             [] { navigator().go(route::Home{}); }};
   }
 

@@ -43,7 +43,8 @@ TEST_F(StandinLogin, TellsTheTimeThenTheStateAndAnswersWhatTheClientAsksNext) {
   client.send<proto::InteractQueryDataC2S>(fmt::format("id: {}", stranger.playerId));
   EXPECT_EQ(client.take<proto::InteractQueryDataResultS2C>().data().base().id(), stranger.playerId);
   client.send<proto::AskForTaskState>();
-  EXPECT_EQ(client.take<proto::TaskState>().main_task().config_id(), 10101);
+  // The veteran has claimed the main tasks of the stages passed: the chain waits at the next stage.
+  EXPECT_GT(client.take<proto::TaskState>().main_task().config_id(), 10101);
   client.send<proto::CommodityQueryC2S>();
   client.send<proto::AskForMonthRegisterState>();
   client.send<proto::BossQueryDataC2S>();

@@ -20,6 +20,7 @@ protected:
       if (game.shows("storyTapHint") || game.shows("BattleDialogueView") ||
           game.shows("ScenarioDialogView") || game.shows("CardTypeIntroductionView"))
         tapScreen();
+      game.claimMainTaskAward();
       game.advance(0.5);
     }
     ASSERT_TRUE(hasArrived());

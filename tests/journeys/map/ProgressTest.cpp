@@ -77,6 +77,8 @@ TEST_F(CampaignJourney, TheStoryAndTheNewCardPrecedeOnlyACheckPointsFirstBattle)
   // The jump that other screens make to a stage, none of which is built yet.
   navigator().go(route::Scenario{Goal::Stage, stage->getStageId()});
   game.advance(1);
+  // The stage passed finished the first main task, whose award stops the player.
+  game.claimMainTaskAward();
   game.tapFlag(stage->getCheckPointIndex());
   game.tap("btnEasy");
   game.tap("btnGoFight");

@@ -52,9 +52,12 @@ public:
   // Starts the fight if it is still a preview, and watches until the replay is over. Dialogues are tapped
   // away.
   void fightToTheEnd();
-  // Taps through the result sheet as far as its buttons; the second closes it too.
+  // Taps through the result sheet as far as its buttons; the second closes it too, and claims the award of a
+  // main task that the fight finished.
   void readResult();
   void leaveResult();
+  // A main task that the fight finished stops the player until its award is claimed: this claims it.
+  void claimMainTaskAward();
 
   const std::filesystem::path& writableFolder() const { return _folder.path(); }
 

@@ -56,6 +56,14 @@ void Game::readResult() {
 void Game::leaveResult() {
   readResult();
   tap("btnCloseResult");
+  claimMainTaskAward();
+}
+
+void Game::claimMainTaskAward() {
+  advance(0.5);
+  if (!shows("QuestPopAwardView")) return;
+  tap(*node("QuestPopAwardView").find("btnGetAward"));
+  waitUntil([this] { return !shows("QuestPopAwardView"); }, 2, "the main task's award");
 }
 
 }  // namespace support

@@ -11,6 +11,7 @@
 #include "standin/login/Nicknames.h"
 #include "standin/login/StarterGift.h"
 #include "standin/player/CardLevels.h"
+#include "standin/task/Tasks.h"
 
 namespace support::players {
 namespace {
@@ -102,7 +103,10 @@ Preset Preset::atLevel(int level) const {
 }
 
 Preset Preset::passedUpTo(int stage) const {
-  return with([stage](Player& player) { passUpTo(player, stage); });
+  return with([stage](Player& player) {
+    passUpTo(player, stage);
+    standin::Tasks::claimDoneMainTasks(player);
+  });
 }
 
 Preset Preset::withAllStarsOf(int chapter) const {
@@ -111,6 +115,7 @@ Preset Preset::withAllStarsOf(int chapter) const {
       if (stage.chapter_id() == chapter && standin::typeOf(stage) == standin::StageType::Normal)
         passUpTo(player, stage.id());
     }
+    standin::Tasks::claimDoneMainTasks(player);
   });
 }
 

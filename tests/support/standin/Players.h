@@ -18,9 +18,10 @@ struct Preset {
   Preset with(Edit edit) const;
   Preset named(std::string nickname) const;
   Preset atLevel(int level) const;
-  // Has won that campaign stage and all that lead to it, without their rewards. The level is left alone.
+  // Has won that campaign stage and all that lead to it, without their rewards, and claimed the main tasks
+  // that they finished. The level is left alone.
   Preset passedUpTo(int stage) const;
-  // Has won every difficulty of the chapter's normal track.
+  // Has won every difficulty of the chapter's normal track, and claimed the main tasks of those wins.
   Preset withAllStarsOf(int chapter) const;
 };
 

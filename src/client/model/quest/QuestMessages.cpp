@@ -134,6 +134,9 @@ void Quest::onFreeRefresh(const proto::RefreshFreeDailyTaskTableResult& reply) {
   updateDailyTask(reply.table());
   refreshView();
   prompts().toast(_tr("daily_task_refreshed"));
+  // The merge keeps the tasks of the old hand; without a sync to start the refresh cycle they would stay
+  // on the board until the next one.
+  reFreshTaskState();
 }
 
 void Quest::refreshMoneyDailyTaskTable() { sendWithSpinner(proto::RefreshMoneyDailyTaskTable()); }

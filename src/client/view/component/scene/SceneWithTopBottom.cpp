@@ -17,6 +17,7 @@
 #include "client/view/component/scene/LevelUpAnimation.h"
 #include "client/view/component/scene/Mask.h"
 #include "client/view/notice/NoticeView.h"
+#include "client/view/quest/QuestPopAwardView.h"
 #include "engine/action/Actions.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/draw/Sprite.h"
@@ -52,6 +53,7 @@ SceneWithTopBottom::SceneWithTopBottom() : BaseScene("SceneWithTopBottom") {
 
   _connectionWatcher = std::make_unique<ConnectionWatcher>(*this);
   _achievementBanners = std::make_unique<AchievementBannerView>(*_popupNode);
+  Quest::Instance().setMainTaskAwardPresenter(&QuestAwardPresenter::Instance());
   notifications().observe(EventType::PLAYER_LEVEL_UP, this,
                           [this] { addChild(make<LevelUpAnimation>(*this), scene_z::kLevelUp); });
   notifications().observe(GuideConfig::GuideLayerRemoved, this, [] { prompts().runGuideStep(); });
