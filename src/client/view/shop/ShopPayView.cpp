@@ -114,7 +114,8 @@ const ShopPayView::Methods& ShopPayView::getPayMethodListWithAreaIndex(int area)
 void ShopPayView::createPayList(const std::string& channel, int area) {
   _listContainer->removeAllChildren();
   UIHelper::setIsNeedScrollList(true);
-  _listArray = Pay::Instance().getPayListDataByIndex(positionOf(channel, area));
+  const CommodityList* list = Pay::Instance().getPayListDataByIndex(positionOf(channel, area));
+  _listArray = list ? std::optional(*list) : std::nullopt;
   const Size size{_canvas.width, _canvas.height - panelRoom(channel)};
   _listContainer->setSize(size);
   _firstShowCellNum = static_cast<int>(std::ceil(size.height / kRowHeight));
