@@ -165,6 +165,11 @@ void ShopPayView::addChannelPanel(const std::string& channel) {
   if (channel != kGash) {
     panel->get("areaNode").removeFromParent();
     panel->get("payMethodNode").removeFromParent();
+    // Without those rows the panel is only as tall as the room that the list leaves it.
+    Node& background = panel->get("panelBg");
+    const float border = panel->size().height - background.size().height;
+    background.setSize({background.size().width, kChannelRowHeight - border});
+    background.setPositionY(panel->size().height - kChannelRowHeight / 2);
     updateMenuState(1);
   }
   panel->get<Label>("pay_font1").setText(_tr(Strings::PLS_SELECT_CHARGE_MODE));
