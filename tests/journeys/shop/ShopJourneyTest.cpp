@@ -94,6 +94,32 @@ TEST_F(ShopJourney, TheMarketSellsThenRefreshesForFreeThenForGoldAndShortGoldLea
   EXPECT_FALSE(game.shows("node_refresh"));
 }
 
+// The refresh mask lets go after six seconds while the spinner waits on; a reply after that still shows the
+// new stock, or the list would offer goods that the server no longer sells.
+TEST_F(ShopJourney, ARefreshAnsweredAfterTheMaskHasGoneStillListsTheNewStock) {
+  arrive();
+  openShop();
+  const auto firstShown = [&] {
+    const TableCell* cell = shop().getTable()->cellAt(0);
+    const auto* row = cell ? cell->content<ShopSaleListItem>() : nullptr;
+    return row ? row->getData().get() : nullptr;
+  };
+  // Held, so that the old cell's address can't be taken by a new one.
+  const std::shared_ptr<ShopItem> before = Shop::Instance().getShopData(Store::JiShi).front();
+  ASSERT_EQ(firstShown(), before.get());
+
+  game.server.holdReplies();
+  game.tap("bn_refresh");
+  game.advance(7);
+  game.server.releaseReplies();
+  game.advance(1.5);
+  ASSERT_NE(Shop::Instance().getShopData(Store::JiShi).front().get(), before.get())
+      << "the catalogue was replaced";
+  EXPECT_EQ(firstShown(), Shop::Instance().getShopData(Store::JiShi).front().get());
+  const int free = Shop::Instance().getTotalFreeRefreshCount(Store::JiShi);
+  EXPECT_EQ(game.textOf("label_refreshCounts"), fmt::format("{}/{}", free - 1, free));
+}
+
 TEST_F(ShopJourney, TheCollectionStoreSellsSeveralOfAnUnlimitedGoodAndExplainsASpentLimit) {
   // VIP 3 may buy eleven buns a day; ten are gone.
   arrive(boughtToday(kBunCell, 10));

@@ -332,11 +332,14 @@ void ShopBaseView::payForRefresh(int64_t cost) {
 
 void ShopBaseView::sendRefresh(bool useMoney) {
   Shop::Instance().reqRefresh(Store::JiShi, useMoney);
+  _refreshPending = true;
   addMaskLayer();
 }
 
 void ShopBaseView::refreshResult(const proto::PlayerRefreshStoreResultS2C& reply) {
-  if (!_maskLayer.isShown()) return;  // Another screen's refresh.
+  // The mask gives up after a while, but a reply that comes later still brings the new stock.
+  if (!_refreshPending) return;
+  _refreshPending = false;
   removeMaskLayer();
   if (reply.error() != reply.NO_ERROR_CODE)
     return Shop::Instance().handleErrorCode(reply.Error_Name(reply.error()));

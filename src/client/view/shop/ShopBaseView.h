@@ -78,6 +78,7 @@ private:
   std::vector<OtherShopEntry> _otherShops;
   std::optional<int> _listIdx;
   bool _validTouch = false;
+  bool _refreshPending = false;  // Sent from here, and not yet answered.
   int64_t _leftSec = 0;
   engine::Scheduler::Timer _refreshTimer;
   engine::Scheduler::Timer _maskTimer;

@@ -114,7 +114,8 @@ const ShopPayView::Methods& ShopPayView::getPayMethodListWithAreaIndex(int area)
 void ShopPayView::createPayList(const std::string& channel, int area) {
   _listContainer->removeAllChildren();
   UIHelper::setIsNeedScrollList(true);
-  _listArray = Pay::Instance().getPayListDataByIndex(positionOf(channel, area));
+  const CommodityList* list = Pay::Instance().getPayListDataByIndex(positionOf(channel, area));
+  _listArray = list ? std::optional(*list) : std::nullopt;
   const Size size{_canvas.width, _canvas.height - panelRoom(channel)};
   _listContainer->setSize(size);
   _firstShowCellNum = static_cast<int>(std::ceil(size.height / kRowHeight));
@@ -164,6 +165,11 @@ void ShopPayView::addChannelPanel(const std::string& channel) {
   if (channel != kGash) {
     panel->get("areaNode").removeFromParent();
     panel->get("payMethodNode").removeFromParent();
+    // Without those rows the panel is only as tall as the room that the list leaves it.
+    Node& background = panel->get("panelBg");
+    const float border = panel->size().height - background.size().height;
+    background.setSize({background.size().width, kChannelRowHeight - border});
+    background.setPositionY(panel->size().height - kChannelRowHeight / 2);
     updateMenuState(1);
   }
   panel->get<Label>("pay_font1").setText(_tr(Strings::PLS_SELECT_CHARGE_MODE));

@@ -56,7 +56,8 @@ private:
   int _payMethodIndex = 1;
   std::vector<std::string> _areaList;
   Methods _gashPlusTWPayInfo, _gashPlusHKPayInfo, _gashPlusMYPayInfo;
-  const CommodityList* _listArray = nullptr;
+  // A copy: the recharge model's lists are replaced when it asks for them again.
+  std::optional<CommodityList> _listArray;
   base::Weak<engine::TableView> _tableView;
   int _firstShowCellNum = 0;
   std::optional<int> _curSelectListIndex;
