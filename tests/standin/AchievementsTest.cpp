@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "config/achievement.pb.h"
 #include "protocol/achievement.pb.h"
 #include "protocol/achievement_state.pb.h"
@@ -78,6 +80,19 @@ TEST_F(StandinAchievements, AStandingThatIsReachedIsPushedAsADelta) {
   ASSERT_EQ(push.finished_achievement_size(), 1);
   EXPECT_EQ(push.finished_achievement(0).config_id(), kLevel50);
   EXPECT_EQ(push.finished_achievement(0).is_get(), 0);
+}
+
+// A claim in the same second as the play that finished another achievement still tells of that one, once.
+TEST_F(StandinAchievements, AnAchievementFinishedJustBeforeAClaimIsToldWithIt) {
+  client.edit([](standin::Player& player) { player.common().set_level(50); });
+  ASSERT_EQ(claim(kLevel5).state(), Claim::Ok);
+  const auto push = client.take<proto::PlayerAchievementState>();
+  std::map<int, int> listed;
+  for (const auto& finished : push.finished_achievement()) listed[finished.config_id()] = finished.is_get();
+  EXPECT_EQ(listed[kLevel5], 1);
+  EXPECT_EQ(listed.contains(kLevel50) ? listed[kLevel50] : -1, 0);
+  host.skip(2);
+  EXPECT_THAT(client.takeNames(), testing::Not(testing::Contains("PlayerAchievementState")));
 }
 
 TEST_F(StandinAchievements, TheRanksGiftWantsARankAndComesOnceADay) {

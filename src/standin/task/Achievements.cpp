@@ -1,5 +1,7 @@
 #include "standin/task/Achievements.h"
 
+#include <algorithm>
+
 #include "config/achievement.pb.h"
 #include "protocol/achievement.pb.h"
 #include "protocol/achievement_state.pb.h"
@@ -71,19 +73,28 @@ void Achievements::onTick(Player& player) {
 void Achievements::claim(Request& request, const proto::AskForAchievementDrop& message) {
   using Reply = proto::AskForAchievementDropResult;
   Player& player = request.player;
-  refresh(player);
+  // What play has finished since the last tick is told with the claim's answer, or it would never be told.
+  State changes = refresh(player);
   State& state = stateOf(player);
   const auto* row = AllConfig::achievement().find(message.config_id());
-  if (!row) return request.replyWith<Reply>(Claim::UNKNOWN);
+  const auto refuse = [&](Claim::State word) {
+    request.replyWith<Reply>(word);
+    if (changes.finished_achievement_size() > 0 || changes.progress_size() > 0) player.send(changes);
+  };
+  if (!row) return refuse(Claim::UNKNOWN);
   auto* finished = finishedIn(state, row->id());
-  if (!finished) return request.replyWith<Reply>(Claim::NotFinished);
-  if (finished->is_get() > 0) return request.replyWith<Reply>(Claim::HasReceived);
+  if (!finished) return refuse(Claim::NotFinished);
+  if (finished->is_get() > 0) return refuse(Claim::HasReceived);
 
   finished->set_is_get(1);
   state.set_achievement_point(state.achievement_point() + row->point());
   player.treasury().grant(rewardsOf(row->bonus()));
   request.replyWith<Reply>(Claim::Ok);
-  State changes;
+  // Every element of a push names its entry afresh, so the claimed one is listed once, with its new word.
+  auto& listed = *changes.mutable_finished_achievement();
+  listed.erase(std::remove_if(listed.begin(), listed.end(),
+                              [&](const auto& each) { return each.config_id() == row->id(); }),
+               listed.end());
   *changes.add_finished_achievement() = *finished;
   changes.set_achievement_point(state.achievement_point());
   player.send(changes);

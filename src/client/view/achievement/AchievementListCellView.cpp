@@ -22,6 +22,7 @@ constexpr Color kFinished{32, 143, 0};
 constexpr Color kUnfinished{201, 1, 1};
 constexpr float kIconSide = 95;
 constexpr int kClaimGuide = 120001;
+constexpr int kCardSoulDrop = 20;
 // The list takes its touches first.
 constexpr int kButtonPriority = AchievementView::kListPriority + 1;
 
@@ -78,7 +79,12 @@ void AchievementListCellView::updateInfos() {
 void AchievementListCellView::showBonusList(const std::vector<Reward>& rewards) {
   Node& holder = _layout->get("node_bonus");
   const float cell = holder.size().height;
-  RewardStrip::showIn(holder, rewards, kButtonPriority, {.width = cell, .iconScale = cell / kIconSide});
+  // A card soul's tooltip is that of the soul's own resource row, whatever the triple names.
+  std::vector<Reward> shown = rewards;
+  for (Reward& reward : shown) {
+    if (reward.type == kCardSoulDrop) reward.configId = kCardSoulDrop;
+  }
+  RewardStrip::showIn(holder, shown, kButtonPriority, {.width = cell, .iconScale = cell / kIconSide});
   const bool overflows = std::ssize(rewards) > static_cast<int>(holder.size().width / cell);
   _layout->get("arrowLeft").setVisible(overflows);
   _layout->get("arrowRight").setVisible(overflows);
