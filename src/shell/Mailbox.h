@@ -4,15 +4,21 @@
 #include <mutex>
 #include <optional>
 
+#include "base/Wake.h"
+
 namespace shell {
 
 // Carries values from one thread to another, in order.
 template <class T>
 class Mailbox {
 public:
+  // Wakes the main loop, which takes what came in its next frame.
   void put(T value) {
-    const std::scoped_lock lock(_mutex);
-    _values.push_back(std::move(value));
+    {
+      const std::scoped_lock lock(_mutex);
+      _values.push_back(std::move(value));
+    }
+    base::wakeMainLoop();
   }
 
   std::optional<T> take() {

@@ -142,7 +142,7 @@ void Client::startServices() {
   Director::Instance().replaceScene(make<SceneWithTopBottom>(), kFadeSeconds, colors::kWhite);
   enterFirstScreen();
   net().loop();
-  scheduler().everyFrame({this, [] { shell::Http::Instance().deliver(); }});
+  scheduler().inEveryWakingFrame({this, [] { shell::Http::Instance().deliver(); }});
   _isStarted = true;
 }
 

@@ -27,7 +27,7 @@ Diagnostics::Diagnostics() {
   if (settings().DEBUG > 0) base::log::setConsoleLevel(base::log::Level::Debug);
   if (settings().DEBUG_MEM) scheduler().every(kMemoryLogSeconds, {this, &Diagnostics::logMemory});
   if (settings().DEBUG_FPS) {
-    scheduler().everyFrame({this, [this] { ++_frames; }});
+    scheduler().inEveryWakingFrame({this, [this] { ++_frames; }});
     scheduler().every(kFrameRateSeconds, {this, &Diagnostics::showFrameRate});
   }
   if (shell::device().isDebugBuild) _errorDisplay.emplace(showError);

@@ -77,13 +77,16 @@ void Net::setMessageHandler(int messageId, Receiver handler) {
 }
 
 void Net::loop() {
-  engine::scheduler().everyFrame({this, &Net::pump});
+  // The network thread wakes the loop when something arrives.
+  engine::scheduler().inEveryWakingFrame({this, &Net::pump});
   engine::scheduler().every(HeartBeartInterval, {this, &Net::keepAlive});
 }
 
 void Net::pump() {
   const auto event = _queue.c_pump_action();
   if (!event) return;
+  // One event a frame, and a frame for the next while there may be more.
+  engine::scheduler().wantFrame();
   const auto& [action, messageId, body] = *event;
   if (messageId != PbMsgId<proto::PingPong>) {
     log::debug("net.onRecvAction,action:{},msgId:{}", static_cast<int>(action), messageId);

@@ -54,6 +54,10 @@ Engine::~Engine() = default;
 
 void Engine::step(double dt) { _services->director.step(dt); }
 
+double Engine::secondsUntilNextFrame() const {
+  return _services->director.isInTransition() ? 0 : _services->scheduler.secondsUntilDue();
+}
+
 void Engine::advance(double seconds) {
   for (double passed = 0; !Action::reaches(passed, seconds);) {
     const double dt = _services->scheduler.frameInterval();

@@ -19,6 +19,8 @@ public:
   void step(double dt);
   // Frames of the scheduler's interval until that much time has passed.
   void advance(double seconds);
+  // Seconds until something on the screen or a timer next needs a frame; infinity when all is still.
+  double secondsUntilNextFrame() const;
 
 private:
   struct Services;

@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <thread>
 
 #include "base/Log.h"
+#include "base/Wake.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Presenter.h"
 #include "engine/audio/Audio.h"
@@ -29,6 +31,21 @@ using Seconds = std::chrono::duration<double>;
 constexpr double kLongestStep = 0.1;
 constexpr int kTitleBarHeight = 60;
 constexpr Size kSmallestWindow{160, 240};
+// A still screen sleeps at most this long at a time, whatever it waits for.
+constexpr double kLongestSleep = 1;
+
+std::atomic<Uint32> theWakeEvent = 0;
+
+void pushWakeEvent() {
+  SDL_Event event{};
+  event.type = theWakeEvent;
+  SDL_PushEvent(&event);
+}
+
+// Sleeps until an event comes or the time is up. Gives whether an event came.
+bool waitForEvent(double seconds) {
+  return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000))) == 1;
+}
 
 Size usableDisplay() {
   SDL_Rect bounds;
@@ -110,9 +127,18 @@ void Window::run(Engine& engine) {
   _presenter->present();
   Audio::Instance().startOpeningDevice();
 
+  if (!theWakeEvent) theWakeEvent = SDL_RegisterEvents(1);
+  base::setMainLoopWaker(pushWakeEvent);
+  struct Unset {
+    ~Unset() { base::setMainLoopWaker(nullptr); }
+  } unset;
+
   const Scene* shown = nullptr;
   auto last = Clock::now(), due = last;
   bool isInBackground = false, hasOfferedATap = false;
+  // Frames in a row after which nothing needed another; the loop sleeps from the second.
+  int stillFrames = 0;
+  double slept = 0;
   while (!Director::Instance().isQuitting()) {
     handleEvents();
     Audio::Instance().takeOpenedDevice();
@@ -122,7 +148,9 @@ void Window::run(Engine& engine) {
     }
 
     const auto now = Clock::now();
-    engine.step(std::min(Seconds(now - std::exchange(last, now)).count(), kLongestStep));
+    // A sleep on purpose moves the timers on by all of it; only a stall beyond it is cut short.
+    engine.step(
+        std::min(Seconds(now - std::exchange(last, now)).count(), kLongestStep + std::exchange(slept, 0)));
     if (!isInBackground) _presenter->present();
     if (const Scene* scene = Director::Instance().runningScene();
         scene && std::exchange(shown, scene) != scene)
@@ -135,8 +163,20 @@ void Window::run(Engine& engine) {
       base::log::info("First frame that takes a tap");
     }
 
-    const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(scheduler().frameInterval()));
-    due = std::max(due + interval, Clock::now());
+    const double interval = scheduler().frameInterval();
+    const double untilNeeded = engine.secondsUntilNextFrame();
+    stillFrames = untilNeeded > interval ? stillFrames + 1 : 0;
+    // One more frame after the last that moved, for what its work left to poll; then sleep until the next
+    // timer, an input or a wake from another thread.
+    if (stillFrames >= 2 && !Director::Instance().isQuitting()) {
+      const double planned = std::min(untilNeeded, kLongestSleep);
+      const auto started = Clock::now();
+      if (waitForEvent(planned)) stillFrames = 0;
+      slept = std::min(planned, Seconds(Clock::now() - started).count());
+      due = Clock::now();
+      continue;
+    }
+    due = std::max(due + std::chrono::duration_cast<Clock::duration>(Seconds(interval)), Clock::now());
     std::this_thread::sleep_until(due);
   }
 }

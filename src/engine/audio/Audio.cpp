@@ -1,10 +1,12 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/Wake.h"
 #include "engine/audio/Mixer.h"
 
 namespace engine {
@@ -31,7 +33,14 @@ bool Audio::openDevice() {
 }
 
 void Audio::startOpeningDevice() {
-  if (!_mixer && !_opening.valid()) _opening = std::async(std::launch::async, &Mixer::openAndEndThread);
+  if (_mixer || _opening.valid()) return;
+  std::promise<std::unique_ptr<Mixer>> opened;
+  _opening = opened.get_future();
+  // The loop may be asleep by the time the device is open; the music asked for meanwhile starts at once.
+  std::thread([opened = std::move(opened)]() mutable {
+    opened.set_value(Mixer::openAndEndThread());
+    base::wakeMainLoop();
+  }).detach();
 }
 
 bool Audio::takeOpenedDevice() {

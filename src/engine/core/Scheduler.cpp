@@ -2,6 +2,9 @@
 
 #include "base/Errors.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace engine {
 namespace {
 // Thirty frames of 1/30 s make a second, although their sum falls a hair short.
@@ -12,6 +15,7 @@ struct Scheduler::Entry {
   Tick tick;
   double interval;
   bool repeats;
+  bool wantsFrames = true;
   double untilDue = interval;
   double sinceFired = 0;
   bool paused = false;
@@ -43,10 +47,25 @@ void Scheduler::Timer::setPaused(bool paused) {
   if (const auto entry = _entry.lock()) entry->paused = paused;
 }
 
-Scheduler::Timer Scheduler::start(double interval, bool repeats, Tick tick) {
+Scheduler::Timer Scheduler::start(double interval, bool repeats, Tick tick, bool wantsFrames) {
   Timer timer;
-  timer._entry = _entries.emplace_back(std::make_shared<Entry>(Entry{std::move(tick), interval, repeats}));
+  timer._entry =
+      _entries.emplace_back(std::make_shared<Entry>(Entry{std::move(tick), interval, repeats, wantsFrames}));
   return timer;
+}
+
+Scheduler::Timer Scheduler::inEveryWakingFrame(Tick tick) { return start(0, true, std::move(tick), false); }
+
+double Scheduler::secondsUntilDue() const {
+  if (_wantsFrame) return 0;
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& entry : _entries) {
+    if (entry->isActive() && !entry->paused && entry->wantsFrames)
+      soonest = std::min(soonest, std::max(0.0, entry->untilDue - kRoundingSlack));
+  }
+  if (soonest == 0) return 0;
+  // A stopped clock moves no timer.
+  return _timeScale > 0 ? soonest / _timeScale : std::numeric_limits<double>::infinity();
 }
 
 void Scheduler::cancelAll(const base::Owner* owner) {
@@ -56,6 +75,7 @@ void Scheduler::cancelAll(const base::Owner* owner) {
 }
 
 void Scheduler::update(double realSeconds) {
+  _wantsFrame = false;
   const double seconds = realSeconds * _timeScale;
   const auto started = _entries;
   for (const auto& entry : started) {

@@ -34,6 +34,9 @@ public:
   Timer after(double delay, Tick tick) { return start(delay, false, std::move(tick)); }
   Timer every(double interval, Tick tick) { return start(interval, true, std::move(tick)); }
   Timer everyFrame(Tick tick) { return every(0, std::move(tick)); }
+  // Runs in every frame that the loop makes for other reasons, but never keeps it awake: for polling what
+  // wakes the loop by itself when it comes, such as the network's replies.
+  Timer inEveryWakingFrame(Tick tick);
   void cancelAll(const base::Owner* owner);
 
   // Keeps an object alive until the frame ends, since the code that dropped it may be running inside it.
@@ -45,6 +48,12 @@ public:
   void setFrameInterval(double seconds) { _frameInterval = seconds; }
   double frameInterval() const { return _frameInterval; }
 
+  // Real seconds until a timer that wants frames is due: 0 when one runs every frame, infinity when none is
+  // waiting. The main loop sleeps until then, or until something wakes it.
+  double secondsUntilDue() const;
+  // Asks for one more frame, as for what is left to handle after this one.
+  void wantFrame() { _wantsFrame = true; }
+
   // The main loop calls these two once per frame.
   void update(double realSeconds);
   void endFrame();
@@ -52,10 +61,11 @@ public:
   ~Scheduler() { endFrame(); }
 
 private:
-  Timer start(double interval, bool repeats, Tick tick);
+  Timer start(double interval, bool repeats, Tick tick, bool wantsFrames = true);
 
   std::vector<std::shared_ptr<Entry>> _entries;
   std::vector<std::shared_ptr<void>> _retired;
+  bool _wantsFrame = false;
   double _timeScale = 1;
   double _frameInterval = kDefaultFrameInterval;
 };

@@ -3,8 +3,10 @@
 #include <httplib.h>
 
 #include <future>
+#include <thread>
 
 #include "base/Errors.h"
+#include "base/Wake.h"
 
 namespace shell {
 namespace {
@@ -25,8 +27,11 @@ class SocketHttp::Exchange {
 public:
   Exchange(HttpRequest request, Receiver receiver)
       : receiver(std::move(receiver)),
-        _answer(std::async(std::launch::async,
-                           [this, request = std::move(request)] { return fetch(request); })) {}
+        _answer(_answering.get_future()),
+        _worker([this, request = std::move(request)] {
+          _answering.set_value(fetch(request));
+          base::wakeMainLoop();
+        }) {}
 
   ~Exchange() { _isAbandoned = true; }
 
@@ -67,7 +72,10 @@ private:
   }
 
   std::atomic<bool> _isAbandoned = false;
+  std::promise<HttpResponse> _answering;
   std::future<HttpResponse> _answer;
+  // Last, so that it is joined before anything that it uses goes.
+  std::jthread _worker;
 };
 
 SocketHttp::SocketHttp() = default;

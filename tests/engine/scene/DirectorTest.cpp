@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <limits>
 
 #include "ScopedVariable.h"
 #include "Stage.h"
@@ -10,6 +11,40 @@ namespace engine {
 namespace {
 
 using EngineDirector = Stage;
+
+// What the main loop sleeps until: the soonest timer that wants frames, a running action, a fade.
+TEST_F(EngineDirector, AFrameIsNeededOnlyByWhatMovesOrIsDue) {
+  constexpr double kStill = std::numeric_limits<double>::infinity();
+  base::Owner owner;
+  EXPECT_EQ(engine.secondsUntilNextFrame(), kStill);
+  scheduler().inEveryWakingFrame({&owner, [] {}});
+  EXPECT_EQ(engine.secondsUntilNextFrame(), kStill);
+
+  Timer late = scheduler().after(2, {&owner, [] {}});
+  EXPECT_NEAR(engine.secondsUntilNextFrame(), 2, 1e-5);
+  scheduler().setTimeScale(4);
+  EXPECT_NEAR(engine.secondsUntilNextFrame(), 0.5, 1e-5);
+  scheduler().setTimeScale(1);
+  engine.step(1.5);
+  EXPECT_NEAR(engine.secondsUntilNextFrame(), 0.5, 1e-5);
+  late.setPaused(true);
+  EXPECT_EQ(engine.secondsUntilNextFrame(), kStill);
+
+  scheduler().wantFrame();
+  EXPECT_EQ(engine.secondsUntilNextFrame(), 0);
+  engine.step(kFrame);
+  EXPECT_EQ(engine.secondsUntilNextFrame(), kStill);
+
+  scene->add<Node>()->run(moveBy(0.2, {10, 0}));
+  EXPECT_EQ(engine.secondsUntilNextFrame(), 0);
+  engine.advance(0.3);
+  EXPECT_EQ(engine.secondsUntilNextFrame(), kStill);
+
+  director.replaceScene(make<Scene>(), 0.5);
+  EXPECT_EQ(engine.secondsUntilNextFrame(), 0);
+  engine.advance(0.6);
+  EXPECT_EQ(engine.secondsUntilNextFrame(), kStill);
+}
 
 TEST_F(EngineDirector, TheDesignGrowsToFillTheWindow) {
   const std::tuple<Size, Fit, Size> cases[] = {

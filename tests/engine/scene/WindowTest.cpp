@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "base/Files.h"
+#include "base/Wake.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Presenter.h"
 #include "engine/audio/Audio.h"
@@ -49,6 +54,53 @@ TEST(EngineWindow, OutOfSightTheGameIsInTheBackgroundAndItsMusicRests) {
   window.run(engine);
 
   EXPECT_THAT(heard, testing::ElementsAre("APP_ENTER_BACKGROUND silence", "APP_ENTER_FOREGROUND music"));
+}
+
+// A still screen sleeps instead of making frames, and what another thread leaves for it, or a timer that
+// comes due, is handled at once all the same.
+TEST(EngineWindow, AStillScreenSleepsYetAReplyOrATimerIsHandledAtOnce) {
+  using Clock = std::chrono::steady_clock;
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", true);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
+  Window window("test", Size(320, 480));
+  base::Files files(support::contentFolder());
+  Engine engine(window.size());
+  Director::Instance().replaceScene(make<Scene>());
+
+  std::atomic<bool> hasArrived = false;
+  Clock::time_point arrived, handled, timedOut;
+  int framesBeforeReply = 0, framesAfterTimer = 0;
+  base::Owner owner;
+  // Polled as the network's replies are: only in frames that happen for other reasons.
+  scheduler().inEveryWakingFrame(
+      {&owner, [&] {
+         if (!hasArrived) return ++framesBeforeReply, void();
+         if (handled != Clock::time_point()) return;
+         handled = Clock::now();
+         scheduler().after(0.4, {&owner, [&] {
+                                   timedOut = Clock::now();
+                                   scheduler().after(0.3, {&owner, [&] { Director::Instance().quit(); }});
+                                 }});
+       }});
+  scheduler().inEveryWakingFrame({&owner, [&] {
+                                    if (timedOut != Clock::time_point()) ++framesAfterTimer;
+                                  }});
+  std::jthread network([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    arrived = Clock::now();
+    hasArrived = true;
+    base::wakeMainLoop();
+  });
+  window.run(engine);
+
+  const auto ms = [](Clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+  };
+  // At thirty frames a second the wait for the reply would have made eighteen.
+  EXPECT_LE(framesBeforeReply, 4);
+  EXPECT_LT(ms(handled - arrived), 1000 * Scheduler::kDefaultFrameInterval);
+  EXPECT_NEAR(ms(timedOut - handled), 400, 30);
+  EXPECT_LE(framesAfterTimer, 3);
 }
 
 // The window's own pixels, with y upward as the scene has it.

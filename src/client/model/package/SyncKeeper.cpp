@@ -42,7 +42,7 @@ void HeldSync::apply() const {
 SyncKeeper::SyncKeeper() {
   net().beforeDispatch.connect(this, &SyncKeeper::onBeforeDispatch);
   net().afterDispatch.connect(this, &SyncKeeper::onAfterDispatch);
-  engine::scheduler().everyFrame({this, &SyncKeeper::applyAbandoned});
+  engine::scheduler().inEveryWakingFrame({this, &SyncKeeper::applyAbandoned});
 }
 
 HeldSync SyncKeeper::hold(const proto::ClientSync& sync) {
