@@ -36,8 +36,11 @@ TEST_F(ShopJourneyDrawHall, AFreeDrawOpensTheChestFlipsTheCardAndStartsTheCountd
   EXPECT_EQ(package().getPropsNumByConfigId(kDrawBag), bags) << "a free draw costs nothing";
   EXPECT_GE(serverCards() + int(lottery().results().chips.size()), cards + 1);
 
-  game.tapAt({40, 60});
-  game.advance(1.2);
+  // A general already owned comes as chips, which hold the show until they have appeared: tap again then.
+  for (int tap = 0; tap < 3 && game.find<LotteryResult>(); ++tap) {
+    game.tapAt({40, 60});
+    game.advance(1.2);
+  }
   EXPECT_FALSE(game.find<LotteryResult>());
   EXPECT_NE(game.textOf("freshTime"), _tr("lottery_cur_free")) << "counts down from the full interval";
   picture("hall_countdown");
