@@ -98,8 +98,11 @@ TEST(EngineWindow, AStillScreenSleepsYetAReplyOrATimerIsHandledAtOnce) {
   };
   // At thirty frames a second the wait for the reply would have made eighteen.
   EXPECT_LE(framesBeforeReply, 4);
-  EXPECT_LT(ms(handled - arrived), 1000 * Scheduler::kDefaultFrameInterval);
-  EXPECT_NEAR(ms(timedOut - handled), 400, 30);
+  // A loop that slept through the wake or the timer would take up to its longest nap, a second; a busy
+  // machine may add a frame or two.
+  EXPECT_LT(ms(handled - arrived), 100);
+  EXPECT_GE(ms(timedOut - handled), 390);
+  EXPECT_LT(ms(timedOut - handled), 500);
   EXPECT_LE(framesAfterTimer, 3);
 }
 
