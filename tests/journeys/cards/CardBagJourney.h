@@ -10,6 +10,7 @@
 #include "client/view/card_bag/CardBagView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "standin/player/Player.h"
+#include "support/journey/City.h"
 #include "support/journey/Journey.h"
 
 namespace client {
@@ -23,26 +24,10 @@ protected:
     // The city's hint runs along the bottom for a while after arrival.
     game.advance(8);
     runningScene().getDisplayContainer().removeAllChildren();
-    tapBuilding("sprite_kapai0");
+    support::tapBuilding(game, "sprite_kapai0");
     game.waitFor("CardBagView", 2);
     game.advance(1);
   }
-  // Brings the building into view first, as a player would.
-  void tapBuilding(const std::string& sprite) {
-    for (int fling = 0; fling < 4 && !onScreen(sprite); ++fling) {
-      const bool isRight = part(sprite).worldBounds().center().x > 320;
-      game.fling(isRight ? engine::Vec2{500, 700} : engine::Vec2{140, 700},
-                 isRight ? engine::Vec2{140, 700} : engine::Vec2{500, 700});
-      game.advance(2);
-    }
-    game.tapAt(part(sprite).worldBounds().center());
-    game.advance(0.3);
-  }
-  bool onScreen(const std::string& sprite) const {
-    const float x = part(sprite).worldBounds().center().x;
-    return x > 40 && x < 600;
-  }
-  engine::Node& part(const std::string& name) const { return *game.node("HomeView").find(name); }
   CardBagView& bag() const { return *game.find<CardBagView>(); }
 
   void picture(const std::string& name) {

@@ -8,6 +8,7 @@
 #include "client/view/notice/NoticeView.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
+#include "support/journey/City.h"
 #include "support/journey/Journey.h"
 
 namespace client {
@@ -16,17 +17,7 @@ namespace client {
 // request of theirs fails the journey.
 class CardDetailJourney : public support::Journey {
 protected:
-  void openLineUp(const players::Preset& preset = players::veteran()) {
-    game.loginAs(preset);
-    game.refusesRequestsFromScreens = true;
-    game.advance(1);
-    // The city's list of activities opens at each arrival, over the buildings.
-    runningScene().getDisplayContainer().removeAllChildren();
-    game.tap("menu_playState");
-    game.advance(0.5);
-    // The city's hint runs on over the next screen until it has scrolled by.
-    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
-  }
+  void openLineUp(const players::Preset& preset = players::veteran()) { support::openLineUp(game, preset); }
   CardFormationDetailView& detail() {
     auto* view = game.find<CardFormationDetailView>();
     if (!view) throw std::logic_error("the card detail is not shown");

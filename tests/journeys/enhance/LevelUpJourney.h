@@ -25,6 +25,7 @@
 #include "engine/widget/Button.h"
 #include "schema/AllConfig.h"
 #include "standin/player/Player.h"
+#include "support/journey/City.h"
 #include "support/journey/Journey.h"
 
 namespace client {
@@ -36,17 +37,7 @@ protected:
   static constexpr int kAle = 22401001;
 
   void openDetail(const players::Preset& preset = players::veteran()) {
-    game.loginAs(preset);
-    game.refusesRequestsFromScreens = true;
-    game.advance(1);
-    // The city's list of activities opens at each arrival, over the buildings.
-    runningScene().getDisplayContainer().removeAllChildren();
-    game.tap("menu_playState");
-    game.advance(0.5);
-    // The city's hint runs on over the next screen until it has scrolled by.
-    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
-    game.tap("lineUpItem1");
-    game.advance(0.5);
+    support::openFirstCardDetail(game, preset);
   }
   // Swipes the carousel on until the card shown passes the test.
   void swipeUntil(const std::function<bool(const Card&)>& test) {

@@ -20,6 +20,7 @@
 #include "client/view/notice/NoticeView.h"
 #include "engine/widget/TableView.h"
 #include "support/driver/Sight.h"
+#include "support/journey/City.h"
 #include "support/journey/Journey.h"
 
 namespace client {
@@ -29,16 +30,7 @@ namespace client {
 class ImprovementJourneySkillUp : public support::Journey {
 protected:
   void openDetail(const players::Preset& preset = players::veteran()) {
-    game.loginAs(preset);
-    game.refusesRequestsFromScreens = true;
-    game.advance(1);
-    // The city's list of activities opens at each arrival, over the buildings.
-    runningScene().getDisplayContainer().removeAllChildren();
-    game.tap("menu_playState");
-    game.advance(0.5);
-    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
-    game.tap("lineUpItem1");
-    game.advance(0.5);
+    support::openFirstCardDetail(game, preset);
   }
   // The daily-activity page, which records its own entry and then enters the controller at the skill-up
   // screen, is not built yet: its two steps are taken here as it takes them.

@@ -16,6 +16,7 @@
 #include "config/equipment.pb.h"
 #include "schema/AllConfig.h"
 #include "standin/player/Player.h"
+#include "support/journey/City.h"
 #include "support/journey/Journey.h"
 
 namespace client {
@@ -49,16 +50,7 @@ protected:
 
   // The detail of the first card of the line-up.
   void openDetail(const players::Preset& preset = players::veteran()) {
-    game.loginAs(preset);
-    game.refusesRequestsFromScreens = true;
-    game.advance(1);
-    // The city's list of activities opens at each arrival, over the buildings.
-    runningScene().getDisplayContainer().removeAllChildren();
-    game.tap("menu_playState");
-    game.advance(0.5);
-    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
-    game.tap("lineUpItem1");
-    game.advance(0.5);
+    support::openFirstCardDetail(game, preset);
   }
   CardFormationDetailView& detail() {
     auto* view = game.find<CardFormationDetailView>();

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/notice/NoticeView.h"
+#include "support/journey/Game.h"
+
+namespace support {
+
+// The roads from the city that many journeys take, as a player takes them.
+
+// Brings the building into view first, then taps it.
+inline void tapBuilding(Game& game, const std::string& sprite) {
+  const auto part = [&game, &sprite]() -> engine::Node& { return *game.node("HomeView").find(sprite); };
+  const auto isOnScreen = [&part] {
+    const float x = part().worldBounds().center().x;
+    return x > 40 && x < 600;
+  };
+  for (int fling = 0; fling < 4 && !isOnScreen(); ++fling) {
+    const bool isRight = part().worldBounds().center().x > 320;
+    game.fling(isRight ? engine::Vec2{500, 700} : engine::Vec2{140, 700},
+               isRight ? engine::Vec2{140, 700} : engine::Vec2{500, 700});
+    game.advance(2);
+  }
+  game.tapAt(part().worldBounds().center());
+  game.advance(0.3);
+}
+
+// Logs in, with every request of a screen failing the journey, and opens the line-up by the city's button.
+inline void openLineUp(Game& game, const players::Preset& preset) {
+  game.loginAs(preset);
+  game.refusesRequestsFromScreens = true;
+  game.advance(1);
+  // The city's list of activities opens at each arrival, over the buildings.
+  client::runningScene().getDisplayContainer().removeAllChildren();
+  game.tap("menu_playState");
+  game.advance(0.5);
+  // The city's hint runs on over the next screen until it has scrolled by.
+  game.waitUntil([] { return !client::runningScene().getNoticeView().isVisible(); }, 60,
+                 "the city's hint to pass");
+}
+
+// The detail of the line-up's first card.
+inline void openFirstCardDetail(Game& game, const players::Preset& preset) {
+  openLineUp(game, preset);
+  game.tap("lineUpItem1");
+  game.advance(0.5);
+}
+
+}  // namespace support
