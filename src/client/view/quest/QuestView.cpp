@@ -8,9 +8,12 @@
 #include "client/framework/Localization.h"
 #include "client/manager/GuideManager.h"
 #include "client/manager/SoundManager.h"
+#include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
+#include "client/model/Routes.h"
 #include "client/model/hub/Feature.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "client/model/quest/Quest.h"
 #include "client/view/component/frames/HelpView.h"
@@ -57,6 +60,18 @@ void ask(std::string text, base::Callback<void()> onConfirm) {
   prompts().ask({.text = std::move(text), .onConfirm = std::move(onConfirm), .sceneZ = kPopupDepth});
 }
 
+// The items of a claim need room in the bag: with none left, the player is offered to tidy it up and
+// nothing is asked.
+bool offersTidying(const Task& task) {
+  if (task.getDropItemDatas().empty() || package().checkItemBagEnoughSpace(1)) return false;
+  prompts().ask({.text = _tr("bag is full,clean up?"),
+                 .onConfirm = {&gameData(), [] { navigator().go(route::Bag{}); }},
+                 .confirmNormalFrame = "button-nor-zhengli.png",
+                 .confirmPressedFrame = "button-sel-zhengli.png",
+                 .sceneZ = kPopupDepth});
+  return true;
+}
+
 }  // namespace
 
 QuestListItem::QuestListItem(std::shared_ptr<const Task> task, int index)
@@ -88,7 +103,7 @@ QuestListItem::QuestListItem(std::shared_ptr<const Task> task, int index)
       .on("onGetAwardHandler",
           [this] {
             _playSnd(SFX_CLICK);
-            Quest::Instance().askForTaskAward(*_task);
+            if (!offersTidying(*_task)) Quest::Instance().askForTaskAward(*_task);
           })
       .on("onGiveUpHandler",
           [this] {
