@@ -214,6 +214,32 @@ TEST_F(QuestJourney, RowsUnfoldTheirRewardsAndTheirLinksLeadWhereTheTaskIsDone) 
   settle();
 }
 
+// A claim whose items would find no room asks nothing of the server: the player may tidy the bag first,
+// and the row stays as it was.
+TEST_F(QuestJourney, AClaimWithAFullBagOffersToTidyItAndAsksNothing) {
+  // The bag of this player is empty: a bag of no places is as full as it gets.
+  arrive(players::fresh().atLevel(20).with(
+      [](standin::Player& player) { player.common().mutable_limit()->set_max_item_bag_size(0); }));
+  openQuests();
+  game.tap("tab2");
+  game.advance(0.5);
+  const auto& claimed = game.node<QuestListItem>("questRow0").task();
+  ASSERT_TRUE(claimed.isComplete());
+  ASSERT_FALSE(claimed.getDropItemDatas().empty());
+  const int taskId = claimed.getTaskId();
+
+  tapInRow(0, "btnGetAward");
+  game.waitForText(_tr("bag is full,clean up?"), 1);
+  picture("claim-with-full-bag");
+  EXPECT_EQ(game.server.countRequests<proto::AskForSideTaskAward>(), 0);
+  EXPECT_EQ(game.node<QuestListItem>("questRow0").task().getTaskId(), taskId);
+  EXPECT_TRUE(game.node("questRow0").find("btnGetAward")->isVisible());
+
+  game.tap("leftMenuItem");
+  settle();
+  EXPECT_TRUE(navigator().isOn(ControllerType::BAG_CONTROLLER));
+}
+
 TEST_F(QuestJourney, AMainTaskFinishedInABattleWaitsForTheBattleToEnd) {
   arrive(players::fresh());
   game.prepareStage(firstMainStage());
