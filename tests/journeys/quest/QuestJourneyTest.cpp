@@ -1,6 +1,7 @@
 #include "client/framework/Localization.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
+#include "client/view/component/tips/TipsInfo.h"
 #include "engine/widget/TableView.h"
 #include "journeys/quest/QuestJourney.h"
 #include "protocol/quest.pb.h"
@@ -176,9 +177,16 @@ TEST_F(QuestJourney, RowsUnfoldTheirRewardsAndTheirLinksLeadWhereTheTaskIsDone) 
   EXPECT_TRUE(game.shows("QuestAwardDetailView"));
   EXPECT_EQ(game.node<QuestListItem>("questRow2").task().getTaskId(), second);
   picture("normal-unfolded");
+  // A reward tells what it is.
+  game.tap(*game.node<engine::TableView>("questDrops").cellAt(0));
+  game.advance(0.3);
+  EXPECT_NE(game.find<TipsInfo>(), nullptr);
+  picture("normal-reward-tip");
+  // The next tap takes the tip away as it folds the row.
   game.tap("questRow0");
   game.advance(0.3);
   EXPECT_FALSE(game.shows("QuestAwardDetailView"));
+  EXPECT_EQ(game.find<TipsInfo>(), nullptr);
   EXPECT_EQ(game.node<QuestListItem>("questRow1").task().getTaskId(), second);
 
   // The friends screen is not in this build: the link says so and the back stack stays as it was.

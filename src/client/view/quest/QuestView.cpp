@@ -24,6 +24,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/draw/Sprite.h"
 #include "engine/layout/Layouts.h"
+#include "engine/render/FrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
@@ -44,6 +45,7 @@ constexpr int kHelpZ = 1000, kHelpBox = 1024, kHelpBubble = 1025;
 constexpr Vec2 kHelpBubbleOffset{0, 20};
 constexpr float kUnderlineDrop = 4, kLinkGap = 6, kLinkHeight = 40, kNudge = 8;
 constexpr double kNudgeOut = 0.2, kNudgeBack = 0.4;
+constexpr char kSheet[] = "quest/quest.plist";
 
 std::vector<std::shared_ptr<const Task>> shown(const Quest::TaskList& tasks, bool isBoard) {
   std::vector<std::shared_ptr<const Task>> list;
@@ -345,6 +347,7 @@ void QuestDailyList::refreshHandler() {
 }
 
 QuestView::QuestView() : ViewWithEave("QuestView") {
+  FrameCache::Instance().addSheet(kSheet);
   _isDailyOpen = static_cast<bool>(checkGate(Feature::DailyTask));
   setTitleTextureName("#mission-image-paibian.png");
   std::vector<TabItem> tabs;
@@ -371,6 +374,7 @@ void QuestView::onEnter() {
 // not keep calling a screen that has left.
 void QuestView::onExit() {
   if (Quest::Instance().getQuestView() == this) Quest::Instance().setQuestView(nullptr);
+  FrameCache::Instance().removeSheet(kSheet);
   ViewWithEave::onExit();
 }
 
