@@ -193,6 +193,12 @@ class PackerTest(unittest.TestCase):
         )
         self.assertIn(f"char id={ord('胜')} ", (self.out / "img/fx/n.fnt").read_text())
 
+    def test_a_close_up_sheet_is_drawn_again_at_its_zoom(self):
+        self.pack({ART: "[sheet ui/faces.plist] closeup=3\nface.png fill 30x10\n[sheet ui/ui.plist]\nplain.png fill 30x10"})
+        width, height = self.size_of("ui/faces.png")
+        self.assertEqual(self.size_of("ui/faces@zoom.png"), (3 * width, 3 * height))
+        self.assertFalse((self.out / "img/ui/ui@zoom.png").exists())
+
     def test_a_second_run_touches_only_what_changed(self):
         self.pack({ART: "kept.png star 8\nlost.png star 9\ngone.png star 10\nedited.png star 11", "out/foreign": ""})
         written = (self.out / "img/kept.png").stat().st_mtime_ns

@@ -48,10 +48,19 @@ Size sizeOf(const fs::path& file) {
   return {numberAt(kPngStart.size()), numberAt(kPngStart.size() + 4)};
 }
 
-fs::path denseTwinOr(const fs::path& file) {
-  const fs::path twin = file.parent_path() / (file.stem().string() + "@2x" + file.extension().string());
+fs::path twinOr(const fs::path& file, std::string_view mark) {
+  const fs::path twin =
+      file.parent_path() / (file.stem().string() + std::string(mark) + file.extension().string());
   std::error_code ignored;
   return fs::exists(twin, ignored) ? twin : file;
+}
+
+// A picture that the camera closes in on comes with an `@zoom` twin drawn at that zoom, which is taken on
+// any output; otherwise a dense output takes the `@2x` twin.
+fs::path sharpestOf(const fs::path& file, bool dense) {
+  const fs::path closeUp = twinOr(file, "@zoom");
+  if (closeUp != file) return closeUp;
+  return dense ? twinOr(file, "@2x") : file;
 }
 
 }  // namespace
@@ -76,7 +85,7 @@ TextureCache::Entry* TextureCache::open(std::string_view file) {
     const Size size = sizeOf(*path);
     if (size.isEmpty()) return nullptr;
     _byPath[key].texture = std::make_shared<Texture>(
-        size, [path = *path, dense = _dense] { return decodeFile(*dense ? denseTwinOr(path) : path); });
+        size, [path = *path, dense = _dense] { return decodeFile(sharpestOf(path, *dense)); });
   }
   return _byName[std::string(file)] = &_byPath[key];
 }

@@ -25,7 +25,8 @@ public:
   // Once a frame is drawn. Frees the pixels that were made ahead for pictures that have not been drawn for a
   // while since.
   void frameDrawn();
-  // On a dense output the `@2x` twin of a picture is preferred.
+  // On a dense output the `@2x` twin of a picture is preferred; an `@zoom` twin, drawn for close-ups, is
+  // taken on any output.
   void setOutputScale(float pixelsPerPoint);
 
 private:

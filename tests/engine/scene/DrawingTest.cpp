@@ -419,6 +419,16 @@ TEST_F(EngineDrawing, ADenseOutputTakesTheTwinAtTheSameSize) {
   EXPECT_EQ(pixel(220, 220), kBlack);
 }
 
+// A picture that the camera closes in on has its sharper twin drawn on every output, at the same size.
+TEST_F(EngineDrawing, ACloseUpTwinIsTakenOnAnyOutputAtTheSameSize) {
+  write("img/kit/kit@zoom.png", Bitmap(120, 120, kYellow));
+  const Node* sprite = show<Sprite>("#red.png");
+  EXPECT_EQ(sprite->size(), Size(20, 20));
+  EXPECT_EQ(pixel(100, 100), kYellow);
+  director.setOutput({640, 960}, {1280, 1920});
+  EXPECT_EQ(pixel(219, 219), kYellow);
+}
+
 TEST_F(EngineDrawing, MissingAndBrokenPicturesAreNamedAndDrawNothing) {
   write("junk.png", "not a picture");
   write("cut.png", files.read("img/kit/kit.png").substr(0, 40));

@@ -1,6 +1,7 @@
 #include "client/framework/Localization.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
+#include "client/view/component/tips/TipsInfo.h"
 #include "engine/widget/TableView.h"
 #include "journeys/quest/QuestJourney.h"
 #include "protocol/quest.pb.h"
@@ -176,9 +177,16 @@ TEST_F(QuestJourney, RowsUnfoldTheirRewardsAndTheirLinksLeadWhereTheTaskIsDone) 
   EXPECT_TRUE(game.shows("QuestAwardDetailView"));
   EXPECT_EQ(game.node<QuestListItem>("questRow2").task().getTaskId(), second);
   picture("normal-unfolded");
+  // A reward tells what it is.
+  game.tap(*game.node<engine::TableView>("questDrops").cellAt(0));
+  game.advance(0.3);
+  EXPECT_NE(game.find<TipsInfo>(), nullptr);
+  picture("normal-reward-tip");
+  // The next tap takes the tip away as it folds the row.
   game.tap("questRow0");
   game.advance(0.3);
   EXPECT_FALSE(game.shows("QuestAwardDetailView"));
+  EXPECT_EQ(game.find<TipsInfo>(), nullptr);
   EXPECT_EQ(game.node<QuestListItem>("questRow1").task().getTaskId(), second);
 
   // The friends screen is not in this build: the link says so and the back stack stays as it was.
@@ -212,6 +220,32 @@ TEST_F(QuestJourney, RowsUnfoldTheirRewardsAndTheirLinksLeadWhereTheTaskIsDone) 
   EXPECT_EQ(Quest::Instance().getQuestView(), nullptr);
   Quest::Instance().reFreshTaskState();
   settle();
+}
+
+// A claim whose items would find no room asks nothing of the server: the player may tidy the bag first,
+// and the row stays as it was.
+TEST_F(QuestJourney, AClaimWithAFullBagOffersToTidyItAndAsksNothing) {
+  // The bag of this player is empty: a bag of no places is as full as it gets.
+  arrive(players::fresh().atLevel(20).with(
+      [](standin::Player& player) { player.common().mutable_limit()->set_max_item_bag_size(0); }));
+  openQuests();
+  game.tap("tab2");
+  game.advance(0.5);
+  const auto& claimed = game.node<QuestListItem>("questRow0").task();
+  ASSERT_TRUE(claimed.isComplete());
+  ASSERT_FALSE(claimed.getDropItemDatas().empty());
+  const int taskId = claimed.getTaskId();
+
+  tapInRow(0, "btnGetAward");
+  game.waitForText(_tr("bag is full,clean up?"), 1);
+  picture("claim-with-full-bag");
+  EXPECT_EQ(game.server.countRequests<proto::AskForSideTaskAward>(), 0);
+  EXPECT_EQ(game.node<QuestListItem>("questRow0").task().getTaskId(), taskId);
+  EXPECT_TRUE(game.node("questRow0").find("btnGetAward")->isVisible());
+
+  game.tap("leftMenuItem");
+  settle();
+  EXPECT_TRUE(navigator().isOn(ControllerType::BAG_CONTROLLER));
 }
 
 TEST_F(QuestJourney, AMainTaskFinishedInABattleWaitsForTheBattleToEnd) {

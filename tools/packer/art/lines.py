@@ -45,6 +45,7 @@ class Reader:
     def __init__(self, problems):
         self.entries = []
         self.sheet_ids = {}
+        self.sheet_close_ups = {}
         self.looks = {}
         self._problems = problems
         self._folder = self._sheet = ""
@@ -66,6 +67,8 @@ class Reader:
             self._folder, self._sheet = name.rpartition("/")[0], name
             if "id" in options:
                 self.sheet_ids[name] = int(options["id"])
+            if "closeup" in options:
+                self.sheet_close_ups[name] = int(options["closeup"])
         elif kind == "look":
             if self.looks.setdefault(name, options) != options:
                 raise Fault(f"there is already a look {name}")

@@ -30,7 +30,7 @@ def pack_art(project, database, texts, output, problems):
             studio.learn(script)
             if hasattr(script, "art"):
                 reader.read((Place(path, f"1 ({line[:60]})"), line) for line in script.art(database.rows))
-    gallery = Gallery(project, studio, database, texts, output, reader.sheet_ids)
+    gallery = Gallery(project, studio, database, texts, output, reader.sheet_ids, reader.sheet_close_ups)
     for entry in reader.entries:
         with problems.at(entry.place):
             gallery.add(entry)
@@ -41,7 +41,7 @@ def pack_art(project, database, texts, output, problems):
 class Gallery:
     """Everything drawn so far."""
 
-    def __init__(self, project, studio, database, texts, output, sheet_ids):
+    def __init__(self, project, studio, database, texts, output, sheet_ids, close_ups=None):
         self.frames = {}
         self.exhibits = []  # (place, name, picture), for contact sheets
         self._project, self._studio, self._database, self._texts, self._output = (
@@ -52,6 +52,8 @@ class Gallery:
             output,
         )
         self._sheet_ids = dict(sheet_ids)
+        # Sheets that the camera closes in on get a twin drawn at that zoom, which the game always prefers.
+        self._close_ups = dict(close_ups or {})
         self._sheets = {}
         self._drawn = {}
         self._zooms = {"": 1, "@2x": 2} if project.dense else {"": 1}
@@ -215,7 +217,10 @@ class Gallery:
 
     def _write_sheet(self, sheet, frames, place):
         atlas, stem = Atlas(frames.values()), sheet.removesuffix(".plist")
-        for mark, zoom in self._zooms.items():
+        zooms = dict(self._zooms)
+        if close_up := self._close_ups.get(sheet):
+            zooms["@zoom"] = close_up
+        for mark, zoom in zooms.items():
             self._output.add(f"img/{stem}{mark}.png", atlas.job(zoom, self._project.language), place)
         lines = "".join(
             "  "

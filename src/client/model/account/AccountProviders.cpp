@@ -87,14 +87,14 @@ void AccountProviders::bind(const std::string& name, const std::string& password
 // The spinner keeps a second tap from making a second account.
 void AccountProviders::createTemporary() {
   _form = FormMode::Login;
-  prompts().showLoading();
+  holdSpinner();
   centre().registerScriptHandler({this, &AccountProviders::onFastCreateUser});
   account().reqCentreFastCreate();
 }
 
 void AccountProviders::submit(FormMode form, const std::string& name, const std::string& password) {
   _form = form;
-  prompts().showLoading();
+  holdSpinner();
   auto& store = shell::KeyValueStore::Instance();
   store.setString(Account::kShowNameKey, name);
   store.flush();
@@ -150,7 +150,7 @@ void AccountProviders::onLoginOrRegister(const Answer& answer) {
 }
 
 void AccountProviders::onBindResult(const Answer& answer) {
-  prompts().hideLoading();
+  releaseSpinner();
   if (answer.isSuccess()) {
     adoptTypedPair();
     account().save();
@@ -171,7 +171,7 @@ void AccountProviders::onVerifyHandler(const Answer& answer) {
   } else if (_screen) {
     _screen->onVerified();
   }
-  prompts().hideLoading();
+  releaseSpinner();
 }
 
 void AccountProviders::storeCredentials(const Answer& answer) {
@@ -193,8 +193,15 @@ void AccountProviders::onVerifyExitHandler() {
   account().logout();
 }
 
+// A late answer to an older form leaves the spinner of a newer one alone.
+void AccountProviders::holdSpinner() {
+  prompts().releaseSpinner(std::exchange(_spinner, prompts().holdSpinner()));
+}
+
+void AccountProviders::releaseSpinner() { prompts().releaseSpinner(std::exchange(_spinner, 0)); }
+
 void AccountProviders::refuse(FormMode form, const std::string& reason) {
-  prompts().hideLoading();
+  releaseSpinner();
   if (_screen) _screen->onRefused(form, reason);
 }
 

@@ -60,9 +60,12 @@ private:
   void onVerifyExitHandler();
   void storeCredentials(const Answer& answer);
   void refuse(FormMode form, const std::string& reason);
+  void holdSpinner();
+  void releaseSpinner();
 
   base::Weak<AccountListener> _screen;
   FormMode _form = FormMode::None;
+  int _spinner = 0;
 };
 
 }  // namespace client

@@ -1,8 +1,9 @@
 #include "client/model/battle/BattleReportShare.h"
 
 #include "client/framework/Localization.h"
+#include "client/framework/Net.h"
 #include "client/model/Navigator.h"
-#include "client/model/Requests.h"
+#include "client/model/Prompts.h"
 #include "client/model/Routes.h"
 #include "client/model/chat/Chat.h"
 #include "client/model/scenario/Scenario.h"
@@ -10,9 +11,8 @@
 
 namespace client {
 
-BattleReportShare::BattleReportShare() {
+BattleReportShare::BattleReportShare() : _review(this, &BattleReportShare::onReviewResult) {
   net().registMsgCallback(this, &BattleReportShare::onReportShare);
-  net().registMsgCallback(this, &BattleReportShare::onReviewResult);
 }
 
 bool BattleReportShare::checkCanShare(int64_t reportId, proto::FightType type) const {
@@ -45,11 +45,10 @@ void BattleReportShare::reqBattleReview(std::optional<int64_t> reviewId, proto::
   _reviewFightType = type;
   proto::PVPQueryReportReview request;
   request.set_review_id(*reviewId);
-  sendWithSpinner(request);
+  _review.send(request);
 }
 
 void BattleReportShare::onReviewResult(const proto::PVPQueryReportReviewResult& reply) {
-  prompts().hideLoading();
   if (reply.error() != reply.NO_ERROR_CODE) {
     _isFromChat = false;
     return;

@@ -7,7 +7,9 @@
 
 #include "base/Owner.h"
 #include "base/Service.h"
+#include "client/model/Request.h"
 #include "protocol/fight_type.pb.h"
+#include "protocol/report.pb.h"
 #include "schema/Messages.h"
 
 namespace client {
@@ -30,6 +32,8 @@ public:
   proto::FightType getReviewFightType() const { return _reviewFightType; }
   void setReviewFightType(proto::FightType type) { _reviewFightType = type; }
 
+  base::Signal<const proto::PVPQueryReportReviewResult&>& reviewed() { return _review.replied(); }
+
 private:
   void onReportShare(const proto::ReportShareS2C& push);
   void onReviewResult(const proto::PVPQueryReportReviewResult& reply);
@@ -37,6 +41,7 @@ private:
   std::set<std::pair<proto::FightType, int64_t>> _shared;
   bool _isFromChat = false;
   proto::FightType _reviewFightType = proto::FIGHT_TYPE_UNKNOWN;
+  Request<proto::PVPQueryReportReviewResult> _review;
 };
 
 }  // namespace client

@@ -44,26 +44,37 @@ void toastErrorInfo(Result::State state) {
   if (const auto found = kTextKeys.find(state); found != kTextKeys.end()) prompts().toast(_tr(found->second));
 }
 
-// Applies a success, or toasts a refusal.
+// Whether it succeeded; a refusal is toasted. The client sync of a success is applied by then.
 template <class Reply>
 bool accept(const Reply& reply) {
-  if (reply.state() != Result::Ok) {
-    toastErrorInfo(reply.state());
-    return false;
-  }
-  package().parseClientSyncMsg(reply.client_sync());
-  return true;
+  if (reply.state() == Result::Ok) return true;
+  toastErrorInfo(reply.state());
+  return false;
 }
 
 }  // namespace
 
+// The screens are refreshed from the state that a reply's client sync brings, so the model hears its replies
+// first among their listeners, once the request has applied the sync.
 EquipmentReinforce::EquipmentReinforce()
-    : _change(this, &EquipmentReinforce::onChangeResult),
-      _strengthen(this, &EquipmentReinforce::onStrengthenResult),
-      _turnback(this, &EquipmentReinforce::onTurnbackResult),
-      _xiLian(this, &EquipmentReinforce::onXiLianResult),
-      _xiLianReplace(this, &EquipmentReinforce::onXiLianReplaceResult),
-      _turnExclusive(this, &EquipmentReinforce::onTurnExclusiveResult) {}
+    : _change(this, &EquipmentReinforce::onChangeArrived),
+      _strengthen(this, &EquipmentReinforce::onArrived<proto::EquipStrengthenResult>),
+      _turnback(this, &EquipmentReinforce::onArrived<proto::EquipTurnbackResult>),
+      _xiLian(this, &EquipmentReinforce::onArrived<proto::EquipXiLianResult>),
+      _xiLianReplace(this, &EquipmentReinforce::onArrived<proto::EquipXiLianReplaceResult>),
+      _turnExclusive(this, &EquipmentReinforce::onArrived<proto::EquipTurnExclusiveResult>) {
+  _change.replied().connect(this, &EquipmentReinforce::onChangeResult);
+  _strengthen.replied().connect(this, &EquipmentReinforce::onStrengthenResult);
+  _turnback.replied().connect(this, &EquipmentReinforce::onTurnbackResult);
+  _xiLian.replied().connect(this, &EquipmentReinforce::onXiLianResult);
+  _xiLianReplace.replied().connect(this, &EquipmentReinforce::onXiLianReplaceResult);
+  _turnExclusive.replied().connect(this, &EquipmentReinforce::onTurnExclusiveResult);
+}
+
+// The guide goes on as the answer comes, before the state it brings.
+void EquipmentReinforce::onChangeArrived(const proto::ChangeCardEquipmentResultS2C&) {
+  prompts().runGuideStep();
+}
 
 void EquipmentReinforce::setContainerView(base::Weak<EquipmentPopupListener> popup) {
   _popup = popup;
@@ -144,13 +155,11 @@ void EquipmentReinforce::onChangeResult(const proto::ChangeCardEquipmentResultS2
   using Reply = proto::ChangeCardEquipmentResultS2C;
   const auto target = std::exchange(_target, nullptr);
   const auto action = std::exchange(_action, Change::UNKNOWN);
-  prompts().runGuideStep();
   if (reply.error() != Reply::NO_ERROR_CODE) {
     return prompts().toast(reply.error() == Reply::CARD_IS_DRESS_EQUIPMENT ? _tr("card_has_dress_equip")
                                                                            : _tr("equip_dress_fail"));
   }
 
-  package().parseClientSyncMsg(reply.client_sync());
   if (const auto list = std::exchange(_changeList, nullptr)) list->close();
   if (target) showDressed(target);
   if (action == Change::UnDress) {

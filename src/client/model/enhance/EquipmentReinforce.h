@@ -57,6 +57,11 @@ private:
   void showDressed(const EquipmentPtr& piece);
   void showCard(const CardPtr& card) const;
 
+  // Before the client sync of the reply is applied.
+  void onChangeArrived(const proto::ChangeCardEquipmentResultS2C& reply);
+  template <class Reply>
+  void onArrived(const Reply&) {}
+  // After it.
   void onChangeResult(const proto::ChangeCardEquipmentResultS2C& reply);
   void onStrengthenResult(const proto::EquipStrengthenResult& reply);
   void onTurnbackResult(const proto::EquipTurnbackResult& reply);

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "base/Service.h"
+#include "client/model/Request.h"
 #include "client/model/quest/QuestListener.h"
 #include "client/model/quest/Task.h"
+#include "protocol/quest.pb.h"
 
 namespace client {
 
@@ -75,6 +77,15 @@ public:
   int getFinishedSideTaskCount() const { return _finishedSideCount; }
   int getFinishedDailyTaskCount() const { return _finishedDailyCount; }
 
+  // Every reply, once the model has taken it in and its client sync is applied.
+  base::Signal<const proto::ReceiveDailyTaskResult&>& received() { return _receive.replied(); }
+  base::Signal<const proto::AskForMainTaskAwardResult&>& mainAwardClaimed() { return _mainAward.replied(); }
+  base::Signal<const proto::AskForSideTaskAwardResult&>& sideAwardClaimed() { return _sideAward.replied(); }
+  base::Signal<const proto::AskForDailyTaskRewardResult&>& dailyRewardClaimed() {
+    return _dailyReward.replied();
+  }
+  base::Signal<const proto::ReqForcibleDoneDailyTaskResult&>& forcedDone() { return _forcibleDone.replied(); }
+
 private:
   void onTaskState(const proto::TaskState& state);
   void onDailyTaskTable(const proto::AskForDailyTaskTableResult& reply);
@@ -107,6 +118,20 @@ private:
   base::Weak<QuestListener> _view;
   base::Weak<MainTaskAwardPresenter> _presenter;
   base::Weak<MainTaskAwardPopup> _awardPopup;
+  // Whether the refresh cycle under way keeps the player waiting until the board has come too.
+  bool _isCycleWaiting = false;
+
+  Request<proto::TaskState> _taskState;
+  Request<proto::AskForDailyTaskTableResult> _dailyTable;
+  Request<proto::ReceiveDailyTaskResult> _receive;
+  Request<proto::DropDailyTaskResult> _drop;
+  Request<proto::AskForMainTaskAwardResult> _mainAward;
+  Request<proto::AskForSideTaskAwardResult> _sideAward;
+  Request<proto::AskForDailyTaskRewardResult> _dailyReward;
+  Request<proto::RefreshFreeDailyTaskTableResult> _freeRefresh;
+  Request<proto::RefreshMoneyDailyTaskTableResult> _moneyRefresh;
+  Request<proto::VipFreeRefreshDailyTaskTableResult> _vipRefresh;
+  Request<proto::ReqForcibleDoneDailyTaskResult> _forcibleDone;
 };
 
 }  // namespace client

@@ -2,10 +2,8 @@
 
 #include "base/Log.h"
 #include "client/framework/Localization.h"
-#include "client/framework/Net.h"
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
-#include "client/model/Requests.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/model/quest/Quest.h"
@@ -15,22 +13,15 @@
 namespace client {
 namespace {
 
-template <class Request>
-void sendForTask(int id) {
-  Request request;
-  request.set_id(id);
-  sendWithSpinner(request);
-}
-
-// Ends the wait, and tells whether the request was granted.
+// Tells whether the request was granted; a refusal is only logged.
 template <class Reply>
 bool isGranted(const Reply& reply) {
-  prompts().hideLoading();
   if (reply.state() == Reply::Ok) return true;
   base::log::info("{}: {}", reply.GetTypeName(), Reply::State_Name(reply.state()));
   return false;
 }
 
+// The gains float up from the sync before it is applied.
 void collect(const proto::ClientSync& sync) {
   prompts().floatGains(package().getGainedItemsExt(sync));
   package().parseClientSyncMsg(sync);
@@ -49,35 +40,47 @@ std::string refusalText(proto::ReceiveDailyTaskResult::State state) {
   }
 }
 
+template <class Message>
+Message forTask(int id) {
+  Message request;
+  request.set_id(id);
+  return request;
+}
+
 }  // namespace
 
-Quest::Quest() {
-  net().registMsgCallback(this, &Quest::onTaskState);
-  net().registMsgCallback(this, &Quest::onDailyTaskTable);
-  net().registMsgCallback(this, &Quest::onReceiveDailyTask);
-  net().registMsgCallback(this, &Quest::onDropDailyTask);
-  net().registMsgCallback(this, &Quest::onMainTaskAward);
-  net().registMsgCallback(this, &Quest::onSideTaskAward);
-  net().registMsgCallback(this, &Quest::onDailyTaskReward);
-  net().registMsgCallback(this, &Quest::onFreeRefresh);
-  net().registMsgCallback(this, &Quest::onMoneyRefresh);
-  net().registMsgCallback(this, &Quest::onVipRefresh);
-  net().registMsgCallback(this, &Quest::onForcibleDone);
-}
+// The task state and the board are fetched after every client sync without stopping the player; the other
+// requests keep the player waiting for their answer.
+Quest::Quest()
+    : _taskState(this, &Quest::onTaskState, Request<proto::TaskState>::Wait::None),
+      _dailyTable(this, &Quest::onDailyTaskTable, Request<proto::AskForDailyTaskTableResult>::Wait::None),
+      _receive(this, &Quest::onReceiveDailyTask),
+      _drop(this, &Quest::onDropDailyTask),
+      _mainAward(this, &Quest::onMainTaskAward),
+      _sideAward(this, &Quest::onSideTaskAward),
+      _dailyReward(this, &Quest::onDailyTaskReward),
+      _freeRefresh(this, &Quest::onFreeRefresh),
+      _moneyRefresh(this, &Quest::onMoneyRefresh),
+      _vipRefresh(this, &Quest::onVipRefresh),
+      _forcibleDone(this, &Quest::onForcibleDone) {}
 
 void Quest::reFreshTaskState() {
   if (!gameData().getInitSysComplete())
     return base::log::debug("tasks are not asked for before start-up is complete");
-  if (navigator().isOn(ControllerType::QUEST_CONTROLLER)) prompts().showLoading();
-  net().send(proto::AskForTaskState());
+  // On the quest screen the player waits until the board has come as well.
+  const bool waits = navigator().isOn(ControllerType::QUEST_CONTROLLER);
+  _isCycleWaiting = _isCycleWaiting || waits;
+  _taskState.send(proto::AskForTaskState(), waits ? RequestWait::Spinner : RequestWait::None);
 }
 
 void Quest::onTaskState(const proto::TaskState& state) {
   update(state);
-  askForDailyTaskTable();
+  // The spinner of the task state gives way to the board's in the same frame.
+  _dailyTable.send(proto::AskForDailyTaskTable(),
+                   std::exchange(_isCycleWaiting, false) ? RequestWait::Spinner : RequestWait::None);
 }
 
-void Quest::askForDailyTaskTable() { net().send(proto::AskForDailyTaskTable()); }
+void Quest::askForDailyTaskTable() { _dailyTable.send(proto::AskForDailyTaskTable()); }
 
 void Quest::onDailyTaskTable(const proto::AskForDailyTaskTableResult& reply) {
   if (isGranted(reply)) {
@@ -88,14 +91,16 @@ void Quest::onDailyTaskTable(const proto::AskForDailyTaskTableResult& reply) {
   Scenario::Instance().questsChanged().emit();
 }
 
-void Quest::receiveDailyTask(int dailyTaskId) { sendForTask<proto::ReceiveDailyTask>(dailyTaskId); }
+void Quest::receiveDailyTask(int dailyTaskId) {
+  _receive.send(forTask<proto::ReceiveDailyTask>(dailyTaskId));
+}
 
 void Quest::onReceiveDailyTask(const proto::ReceiveDailyTaskResult& reply) {
   if (!isGranted(reply)) return prompts().toast(refusalText(reply.state()));
   package().parseClientSyncMsg(reply.client_sync());
 }
 
-void Quest::dropDailyTask(int dailyTaskId) { sendForTask<proto::DropDailyTask>(dailyTaskId); }
+void Quest::dropDailyTask(int dailyTaskId) { _drop.send(forTask<proto::DropDailyTask>(dailyTaskId)); }
 
 void Quest::onDropDailyTask(const proto::DropDailyTaskResult& reply) {
   if (isGranted(reply)) reFreshTaskState();
@@ -103,9 +108,10 @@ void Quest::onDropDailyTask(const proto::DropDailyTaskResult& reply) {
 
 void Quest::askForTaskAward(const Task& task) {
   switch (task.getTaskType()) {
-    case TaskType::Main: return sendWithSpinner(proto::AskForMainTaskAward());
-    case TaskType::Side: return sendForTask<proto::AskForSideTaskAward>(task.getTaskId());
-    case TaskType::Daily: return sendForTask<proto::AskForDailyTaskReward>(task.getDailyTaskId());
+    case TaskType::Main: return _mainAward.send(proto::AskForMainTaskAward());
+    case TaskType::Side: return _sideAward.send(forTask<proto::AskForSideTaskAward>(task.getTaskId()));
+    case TaskType::Daily:
+      return _dailyReward.send(forTask<proto::AskForDailyTaskReward>(task.getDailyTaskId()));
     default: base::log::warning("task {} has no type, so it cannot be claimed", task.getTaskId());
   }
 }
@@ -127,7 +133,7 @@ void Quest::onDailyTaskReward(const proto::AskForDailyTaskRewardResult& reply) {
   if (reply.state() == reply.NoSuchTask) prompts().toast(_tr("get_award_faild_no_such_task"));
 }
 
-void Quest::refreshFreeDailyTaskTable() { sendWithSpinner(proto::RefreshFreeDailyTaskTable()); }
+void Quest::refreshFreeDailyTaskTable() { _freeRefresh.send(proto::RefreshFreeDailyTaskTable()); }
 
 void Quest::onFreeRefresh(const proto::RefreshFreeDailyTaskTableResult& reply) {
   if (!isGranted(reply)) return;
@@ -139,7 +145,7 @@ void Quest::onFreeRefresh(const proto::RefreshFreeDailyTaskTableResult& reply) {
   reFreshTaskState();
 }
 
-void Quest::refreshMoneyDailyTaskTable() { sendWithSpinner(proto::RefreshMoneyDailyTaskTable()); }
+void Quest::refreshMoneyDailyTaskTable() { _moneyRefresh.send(proto::RefreshMoneyDailyTaskTable()); }
 
 void Quest::onMoneyRefresh(const proto::RefreshMoneyDailyTaskTableResult& reply) {
   if (!isGranted(reply)) return;
@@ -149,7 +155,7 @@ void Quest::onMoneyRefresh(const proto::RefreshMoneyDailyTaskTableResult& reply)
   prompts().toast(_tr("daily_task_refreshed"));
 }
 
-void Quest::refreshVipFreeDailyTaskTable() { sendWithSpinner(proto::VipFreeRefreshDailyTaskTable()); }
+void Quest::refreshVipFreeDailyTaskTable() { _vipRefresh.send(proto::VipFreeRefreshDailyTaskTable()); }
 
 void Quest::onVipRefresh(const proto::VipFreeRefreshDailyTaskTableResult& reply) {
   if (!isGranted(reply)) return;
@@ -162,11 +168,10 @@ void Quest::onVipRefresh(const proto::VipFreeRefreshDailyTaskTableResult& reply)
 void Quest::reqForcibleDoneDailyTask(int dailyTaskId) {
   proto::ReqForcibleDoneDailyTask request;
   request.set_task_id(dailyTaskId);
-  sendWithSpinner(request);
+  _forcibleDone.send(request);
 }
 
 void Quest::onForcibleDone(const proto::ReqForcibleDoneDailyTaskResult& reply) {
-  prompts().hideLoading();
   if (reply.result() == reply.success) package().parseClientSyncMsg(reply.client_sync());
   if (reply.result() == reply.money_limit) prompts().toast(_tr("not enough money"));
 }

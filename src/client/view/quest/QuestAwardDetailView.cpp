@@ -3,7 +3,9 @@
 #include "client/framework/Localization.h"
 #include "client/model/Prompts.h"
 #include "client/view/component/card/DropItemView.h"
-#include "engine/draw/NineSlice.h"
+#include "client/view/component/tips/TipsInfo.h"
+#include "engine/layout/Layouts.h"
+#include "engine/widget/TableCell.h"
 #include "engine/widget/TableView.h"
 
 namespace client {
@@ -18,15 +20,19 @@ QuestAwardDetailView::QuestAwardDetailView(Size size, std::shared_ptr<const Task
                                            int touchPriority)
     : BaseView("QuestAwardDetailView"), _task(std::move(task)) {
   setSize(size);
-  if (withBackground) {
-    auto* background = add<NineSlice>("#panel_paper.png", size);
-    background->setName("spriteBg");
-    background->setAnchor(anchor::kBottomLeft);
-  }
+  Node *background = nullptr, *container = nullptr;
+  LayoutBinding binding(*this, "QuestDetailCCB");
+  binding.outlet("spriteBg", background).outlet("tableViewCon", container);
+  addChild(Layouts::Instance().load("QuestAwardDetailView.ccbi", binding.requireEveryOutlet()));
+  background->setSize(size);
+  background->setVisible(withBackground);
+  container->setSize(size);
+
   // A few rewards stand in the middle; more scroll.
   const auto count = static_cast<float>(_task->getDropItemDatas().size());
   const float width = std::min(count * kItemSide, size.width - 2 * kMargin);
-  auto* table = add<TableView>(Size(width, kItemSide), Direction::Horizontal);
+  auto* table = container->add<TableView>(Size(width, kItemSide), Direction::Horizontal);
+  table->setName("questDrops");
   table->setPosition({(size.width - width) / 2, (size.height - kItemSide) / 2});
   if (touchPriority != 0) table->setTouchPriority(touchPriority);
   const auto fill = [this](TableCell& cell, int index) {
@@ -38,6 +44,9 @@ QuestAwardDetailView::QuestAwardDetailView(Size size, std::shared_ptr<const Task
   table->setSource(this, {.count = [this] { return static_cast<int>(_task->getDropItemDatas().size()); },
                           .cellSize = {kItemSide, kItemSide},
                           .fill = fill});
+  table->cellTouched.connect(this, [this](TableCell& cell) {
+    TipsInfo::showTip(&cell, _task->getDropItemDatas().at(cell.index()).configId);
+  });
 }
 
 std::string taskTitleOf(const Task& task) {

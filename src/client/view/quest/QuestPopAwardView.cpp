@@ -1,11 +1,14 @@
 #include "client/view/quest/QuestPopAwardView.h"
 
 #include "client/framework/Localization.h"
+#include "client/manager/ResManager.h"
 #include "client/model/guide/Guide.h"
 #include "client/model/quest/Quest.h"
 #include "client/view/quest/QuestAwardDetailView.h"
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"
+#include "engine/layout/Layouts.h"
+#include "engine/layout/Timelines.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 
@@ -20,6 +23,7 @@ constexpr double kRaysTurnSeconds = 2.7;
 constexpr float kRaysScale = 1.5f;
 constexpr int kRaysOpacity = 150;
 constexpr double kGuideLookSeconds = 0.1;
+constexpr int kRays = 3022057, kSparkles = 6010020;
 
 void setGuideShown(bool shown) {
   if (auto* layer = dynamic_cast<Node*>(Guide::Instance().getGuideLayer())) layer->setVisible(shown);
@@ -31,6 +35,12 @@ QuestPopAwardView::QuestPopAwardView(std::shared_ptr<const Task> task)
     : ModalPopup("QuestPopAwardView", kBarrierPriority), _task(std::move(task)) {
   setMaskColorAndOpacity(Color(0, 0, 0), kShadeOpacity);
   setTouchCloseEnable(false);
+  // The flourish lies on the shade, under the board.
+  Timelines* timelines = nullptr;
+  LayoutBinding flourish(*this, "TaskCompleteCCB");
+  flourish.outlet("mAnimationManager", timelines).on("playend", [] {});
+  content().addChild(Layouts::Instance().load("anim_MissionComplete.ccbi", flourish.requireEveryOutlet()));
+
   Label *name = nullptr, *requirement = nullptr, *coin = nullptr, *exp = nullptr, *money = nullptr,
         *bonus = nullptr;
   Node *drops = nullptr, *baseAward = nullptr, *moneyAward = nullptr, *container = nullptr;
@@ -58,10 +68,12 @@ QuestPopAwardView::QuestPopAwardView(std::shared_ptr<const Task> task)
   money->setText(moneyTextOf(*_task));
   moneyAward->setVisible(_task->getMoney() != 0);
 
-  auto* rays = container->add<Sprite>("#mission-award-rays.png");
-  rays->setScale(kRaysScale);
-  rays->setOpacity(kRaysOpacity);
-  rays->run(repeatForever(rotateBy(kRaysTurnSeconds, 360)));
+  if (Node* rays = _res(kRays).showIn(*container, {}, -1)) {
+    rays->setScale(kRaysScale);
+    rays->setOpacity(kRaysOpacity);
+    rays->run(repeatForever(rotateBy(kRaysTurnSeconds, 360)));
+  }
+  _res(kSparkles).showIn(*container, {}, 1);
 
   _buttonY = claim->position().y;
   if (!_task->getDropItemDatas().empty()) {

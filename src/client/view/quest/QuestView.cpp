@@ -8,9 +8,12 @@
 #include "client/framework/Localization.h"
 #include "client/manager/GuideManager.h"
 #include "client/manager/SoundManager.h"
+#include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
+#include "client/model/Routes.h"
 #include "client/model/hub/Feature.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "client/model/quest/Quest.h"
 #include "client/view/component/frames/HelpView.h"
@@ -21,6 +24,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/draw/Sprite.h"
 #include "engine/layout/Layouts.h"
+#include "engine/render/FrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
@@ -41,6 +45,7 @@ constexpr int kHelpZ = 1000, kHelpBox = 1024, kHelpBubble = 1025;
 constexpr Vec2 kHelpBubbleOffset{0, 20};
 constexpr float kUnderlineDrop = 4, kLinkGap = 6, kLinkHeight = 40, kNudge = 8;
 constexpr double kNudgeOut = 0.2, kNudgeBack = 0.4;
+constexpr char kSheet[] = "quest/quest.plist";
 
 std::vector<std::shared_ptr<const Task>> shown(const Quest::TaskList& tasks, bool isBoard) {
   std::vector<std::shared_ptr<const Task>> list;
@@ -55,6 +60,18 @@ std::vector<std::shared_ptr<const Task>> shown(const Quest::TaskList& tasks, boo
 
 void ask(std::string text, base::Callback<void()> onConfirm) {
   prompts().ask({.text = std::move(text), .onConfirm = std::move(onConfirm), .sceneZ = kPopupDepth});
+}
+
+// The items of a claim need room in the bag: with none left, the player is offered to tidy it up and
+// nothing is asked.
+bool offersTidying(const Task& task) {
+  if (task.getDropItemDatas().empty() || package().checkItemBagEnoughSpace(1)) return false;
+  prompts().ask({.text = _tr("bag is full,clean up?"),
+                 .onConfirm = {&gameData(), [] { navigator().go(route::Bag{}); }},
+                 .confirmNormalFrame = "button-nor-zhengli.png",
+                 .confirmPressedFrame = "button-sel-zhengli.png",
+                 .sceneZ = kPopupDepth});
+  return true;
 }
 
 }  // namespace
@@ -88,7 +105,7 @@ QuestListItem::QuestListItem(std::shared_ptr<const Task> task, int index)
       .on("onGetAwardHandler",
           [this] {
             _playSnd(SFX_CLICK);
-            Quest::Instance().askForTaskAward(*_task);
+            if (!offersTidying(*_task)) Quest::Instance().askForTaskAward(*_task);
           })
       .on("onGiveUpHandler",
           [this] {
@@ -330,6 +347,7 @@ void QuestDailyList::refreshHandler() {
 }
 
 QuestView::QuestView() : ViewWithEave("QuestView") {
+  FrameCache::Instance().addSheet(kSheet);
   _isDailyOpen = static_cast<bool>(checkGate(Feature::DailyTask));
   setTitleTextureName("#mission-image-paibian.png");
   std::vector<TabItem> tabs;
@@ -356,6 +374,7 @@ void QuestView::onEnter() {
 // not keep calling a screen that has left.
 void QuestView::onExit() {
   if (Quest::Instance().getQuestView() == this) Quest::Instance().setQuestView(nullptr);
+  FrameCache::Instance().removeSheet(kSheet);
   ViewWithEave::onExit();
 }
 

@@ -423,9 +423,13 @@ void TalentMapView::playBankLevelUp(BankLevelUp& bank) {
                                              }});
 }
 
-double TalentMapView::scrollToNode(const TalentMapViewItem& node) {
+float TalentMapView::offsetToShow(const TalentMapViewItem& node) const {
   const Vec2 inMap = _layout->toLocal(node.getAbsoluteButtonPostion());
-  const float target = std::min(0.f, kViewWidth / 2 - inMap.x);
+  return std::min(0.f, kViewWidth / 2 - inMap.x);
+}
+
+double TalentMapView::scrollToNode(const TalentMapViewItem& node) {
+  const float target = offsetToShow(node);
   const double seconds = std::abs(_scroll->offset().x - target) * kScrollSecondsPerPoint;
   _scroll->glideTo({target, _scroll->offset().y}, seconds);
   return seconds;
@@ -452,10 +456,8 @@ void TalentMapView::ShowLevelupAction(TalentMapViewItem& raised, std::vector<Tal
   if (!unlocked.empty()) {
     steps.push_back(delay(kUnlockWait));
     for (TalentMapViewItem* node : unlocked) {
-      const double there =
-          std::abs(_scroll->offset().x -
-                   std::min(0.f, kViewWidth / 2 - _layout->toLocal(node->getAbsoluteButtonPostion()).x)) *
-          kScrollSecondsPerPoint;
+      // Each glide to an unlocked talent starts from the raised one, and so does the way back.
+      const double there = std::abs(offsetToShow(raised) - offsetToShow(*node)) * kScrollSecondsPerPoint;
       steps.push_back(call([this, node] { scrollToNode(*node); }));
       steps.push_back(delay(there));
       steps.push_back(call([node] {

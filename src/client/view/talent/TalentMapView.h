@@ -70,6 +70,8 @@ private:
   void setBankButtonPicture();
   void cleanUp();
   // Slides the map so that the node's button is in the middle; gives how long that takes.
+  // The offset that brings the node to the middle of the view.
+  float offsetToShow(const TalentMapViewItem& node) const;
   double scrollToNode(const TalentMapViewItem& node);
 
   int _tabIndex;

@@ -439,8 +439,10 @@ void TalentMapViewItem::playLevelupButtonAnimation(int resourceId) const {
 
 void TalentMapViewItem::ShowLevelupDone() const {
   if (!_item) return;
-  prompts().toast(formatText(Strings::TALENT_HIT_LEVELUP_DONE, skillName(*_item), _item->row->level()));
-  Talent::Instance().RecallTimer();
+  // What else has ended is told once this toast has gone.
+  Toast::showStringWithEndAction(Strings::TALENT_HIT_LEVELUP_DONE, screenCenter(),
+                                 {&Talent::Instance(), [] { Talent::Instance().RecallTimer(); }},
+                                 skillName(*_item), _item->row->level());
 }
 
 void TalentMapViewItem::onCleanup() {

@@ -28,6 +28,8 @@ constexpr int kHelpZ = 1000;
 constexpr int kPulseTag = 77;
 constexpr float kToastHeight = 0.4f;
 constexpr double kFastFinishWait = 1.1;
+constexpr int kCollectZ = 5;  // Its count hangs over the edge of the eave.
+constexpr float kCollectRise = 10, kCountDrop = 25, kCountFontSize = 18;
 
 }  // namespace
 
@@ -63,9 +65,14 @@ void TalentView::buildCollectButton() {
   collect.setEnabled(false);
   Node* parent = collect.parent();
   if (!parent) return;
-  auto label = make<Label>("0", 18.f, colors::kWhite);
-  label->setPosition(collect.position() + Vec2{0, -collect.size().height / 2 - 4});
-  _collectLabel = parent->addChild(label, 5);
+  // The button goes into a node where it stood, a little above it, so that the node can pulse.
+  _collectNode = parent->addChild(make<Node>(), kCollectZ);
+  _collectNode->setName("talentCollect");
+  _collectNode->setPosition(collect.position() - Vec2{0, kCollectRise});
+  _collectNode->addChild(&collect);
+  collect.setPosition({0, kCollectRise});
+  _collectLabel = _collectNode->add<Label>("0", kCountFontSize, colors::kWhite);
+  _collectLabel->setPosition({0, -kCountDrop});
 }
 
 void TalentView::onProduced(int64_t points) {
@@ -78,14 +85,14 @@ void TalentView::onProduced(int64_t points) {
     collect.setPictures(SpriteFrame(full ? "#tianfu_shouji11.png" : "#tianfu_shouji1.png"),
                         SpriteFrame(full ? "#tianfu_shouji22.png" : "#tianfu_shouji2.png"),
                         SpriteFrame("#tianfu_shouji3.png"));
-    if (!collect.hasAction(kPulseTag)) {
+    if (!_collectNode->hasAction(kPulseTag)) {
       const auto beat = [] { return sequence(scaleTo(0.15, 1.15f, 1.1f), scaleTo(0.15, 1.f)); };
-      collect.run(repeatForever(sequence(beat(), beat(), delay(3))), kPulseTag);
+      _collectNode->run(repeatForever(sequence(beat(), beat(), delay(3))), kPulseTag);
     }
     collect.setEnabled(true);
   } else {
-    collect.stopAction(kPulseTag);
-    collect.setScale(1);
+    _collectNode->stopAction(kPulseTag);
+    _collectNode->setScale(1);
     collect.setEnabled(false);
   }
 }

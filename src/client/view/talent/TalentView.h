@@ -59,7 +59,7 @@ private:
   bool _isUpdating = false;
   bool _isBankAnimating = false;
   std::function<void()> _heldShow;
-  engine::Node* _collectNode = nullptr;
+  engine::Node* _collectNode = nullptr;  // Holds the button and its count, and pulses with both.
   engine::Label* _collectLabel = nullptr;
   engine::Timer _fastFinishTimer;
   bool _hasLeft = false;

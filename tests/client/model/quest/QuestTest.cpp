@@ -1,3 +1,5 @@
+#include "client/model/item/Props.h"
+#include "client/model/package/Package.h"
 #include "client/model/quest/Quest.h"
 #include "config/player.pb.h"
 #include "config/quest.pb.h"
@@ -166,6 +168,24 @@ TEST_F(QuestModel, TheMainAwardIsShownAppliedAndFollowedByTheGuideAndARefresh) {
   EXPECT_EQ(player().getCoin(), 100500);
   EXPECT_EQ(prompts.guideRuns, 1);
   EXPECT_EQ(takeSent<proto::AskForTaskState>().size(), 1);
+}
+
+// A claim's gains float once and its items are added once, though the model applies the sync itself; the
+// screens that listen find them in the bag already.
+TEST_F(QuestModel, AClaimIsAppliedOnceBeforeItsListenersHear) {
+  std::vector<int> heard;
+  const auto countHeld = [] {
+    const auto props = package().getPropsByConfigId(20801002);
+    return props ? props->getCount() : 0;
+  };
+  quest().sideAwardClaimed().connect(this, [&](const auto&) { heard.push_back(countHeld()); });
+  quest().sideAwardClaimed().connect(this, [&](const auto&) { heard.push_back(-1); });
+  receive<proto::AskForSideTaskAwardResult>(
+      "state: Ok client_sync { item { action: Add object { id: 1 type_id: 20801002 count: 3 } } }");
+  EXPECT_EQ(prompts.gains.size(), 1);
+  EXPECT_THAT(heard, ElementsAre(3, -1));
+  EXPECT_EQ(countHeld(), 3);
+  EXPECT_FALSE(prompts.isLoading);
 }
 
 TEST_F(QuestModel, TheAwardPopupIsOfferedUntilClaimedButNotAtHomeOrInBattle) {

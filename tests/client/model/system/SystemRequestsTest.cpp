@@ -1,10 +1,13 @@
 #include "client/model/account/Account.h"
+#include "client/model/account/AccountProviders.h"
 #include "client/model/package/Package.h"
 #include "client/model/system/AccountBinding.h"
 #include "client/model/system/AwardCode.h"
 #include "client/model/system/WechatShare.h"
 #include "protocol/login.pb.h"
 #include "protocol/system.pb.h"
+#include "shell/account/UserLogin.h"
+#include "shell/http/MemoryHttp.h"
 #include "support/model/ModelTest.h"
 
 namespace client {
@@ -58,6 +61,26 @@ TEST_F(SystemRequests, ASharePaysBeforeItsListenersHear) {
   receive<proto::ReqWechatShareResult>(
       "state: FistShare client_sync { item { action: Add object { id: 1 type_id: 20801002 count: 3 } } }");
   EXPECT_TRUE(hadTheItem);
+  EXPECT_FALSE(prompts.isLoading);
+}
+
+// The account centre's answers take away only the spinner of the form they answer, not one that somebody
+// has shown since, and whatever the answer.
+TEST_F(SystemRequests, AnAccountCentreAnswerReleasesOnlyItsOwnSpinner) {
+  shell::MemoryHttp http;
+  shell::UserLogin centre;
+  auto& providers = AccountProviders::Instance();
+
+  providers.logIn("liubei@shu.test", "taoyuan");
+  EXPECT_TRUE(prompts.isLoading);
+  http.deliver();  // No centre: a network error.
+  EXPECT_FALSE(prompts.isLoading);
+
+  providers.bind("guanyu@shu.test", "qinglong");
+  const int newer = prompts.holdSpinner();
+  http.deliver();
+  EXPECT_TRUE(prompts.isLoading);
+  prompts.releaseSpinner(newer);
   EXPECT_FALSE(prompts.isLoading);
 }
 
