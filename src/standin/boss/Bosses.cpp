@@ -26,6 +26,7 @@ constexpr int kReviveCostType = 5;
 constexpr int kBossCell = 9;
 constexpr int kBossSide = 1;
 constexpr int kBossBattle = 1;
+constexpr int64_t kUnbreakableGate = 1000000000;
 // How many generals fight better against each boss, and by how much, in 1/10000.
 constexpr int kBonusCards = 3;
 constexpr int kBonusShares[] = {1250, 2000, 5000};
@@ -37,13 +38,12 @@ constexpr const char* kRivals[] = {"北地枪王", "江东小霸王", "常山赵
 
 const cfg::BossInitDataConfig* rowOf(int boss) { return AllConfig::bossinitdata().find(boss); }
 
-// The general whose name the boss bears, at the highest grade there is.
-const cfg::UnitConfig* generalOf(const cfg::BossInitDataConfig& boss) {
-  const cfg::UnitConfig* found = nullptr;
-  for (const auto& unit : AllConfig::unit()) {
-    if (unit.unit_name() == boss.event_name() && (!found || unit.id() > found->id())) found = &unit;
-  }
-  return found;
+// The monster that stands for the boss in a fight: the general whose name it bears.
+const cfg::MonsterConfig* monsterOf(const cfg::BossInitDataConfig& boss) {
+  return AllConfig::monster().findIf([&boss](const cfg::MonsterConfig& monster) {
+    const auto* unit = AllConfig::unit().find(monster.unit());
+    return unit && unit->unit_name() == boss.event_name();
+  });
 }
 
 int64_t reviveCost(int revive) {
@@ -231,15 +231,16 @@ void Bosses::check(Request& request, const proto::BossFightCheckC2S& message) {
   if (windowOf(*boss).hp() <= 0) return request.reply(refusal(Check::BOSS_IS_DEAD));
   if (standingOf(request.player, boss->id()).cd() > now())
     return request.reply(refusal(Check::IS_IN_CD_TIME));
-  const auto* general = generalOf(*boss);
-  if (!general) return request.reply(refusal(Check::SYSTEM_ERROR));
+  const auto* monster = monsterOf(*boss);
+  if (!monster) return request.reply(refusal(Check::SYSTEM_ERROR));
 
   Check reply = refusal(Check::NO_ERROR_CODE);
   auto& target = *reply.mutable_info()->add_target();
   target.set_pos(kBossCell);
   target.set_leader(true);
-  target.set_config(general->id());
-  target.set_level(boss->level());
+  target.set_monster(monster->id());
+  target.set_config(monster->unit());
+  target.set_level(monster->level());
   request.reply(reply);
 }
 
@@ -252,15 +253,18 @@ void Bosses::fight(Request& request, const proto::BossFightReqC2S& message) {
   Standing& standing = standingOf(player, boss->id());
   if (standing.cd() > now()) return request.reply(refusal(Check::IS_IN_CD_TIME));
   const auto lineUp = Formations::from(message.cards());
-  const auto* general = generalOf(*boss);
-  if (!general || Formations::check(player, lineUp) != Formations::Reply::NO_ERROR_CODE)
+  const auto* monster = monsterOf(*boss);
+  if (!monster || Formations::check(player, lineUp) != Formations::Reply::NO_ERROR_CODE)
     return request.reply(refusal(Check::INVALID_FORMATION));
 
   // The boss stands alone, with what is left of the hit points that everyone wears down.
-  Army defenders;
-  Warrior& warrior = defenders.warriors.emplace_back(warriorOf(general->id(), boss->level()));
+  // Its gate is not drawn, and never falls: only the boss can be hurt.
+  Army defenders{{}, 1, kUnbreakableGate};
+  Warrior& warrior = defenders.warriors.emplace_back(warriorOf(monster->unit(), monster->level()));
   warrior.cell = cells::mirror(kBossCell);
   warrior.isLeader = true;
+  warrior.troop = Troop{monster->unit_type()};
+  warrior.attack = monster->atk_fix();
   warrior.hp = window.hp();
   const int64_t hpBefore = window.hp();
   Fight fight = simulate(

@@ -17,7 +17,7 @@ public:
   using Standing = record::BossStanding_Entry;
 
   // Seconds between a fight and the next, and between two hits of the rivals.
-  static constexpr int64_t kCoolDown = 125;
+  static constexpr int64_t kCoolDown = 300;
   static constexpr int64_t kRivalPause = 20;
   // The rivals leave the last blow to the players.
   static constexpr int64_t kRivalsLeave = 500;

@@ -5,7 +5,10 @@
 
 #include "client/controller/Screen.h"
 #include "client/model/activity/Activity.h"
+#include "client/model/boss/BossFight.h"
 #include "client/model/hub/GameData.h"
+#include "client/view/boss/ActivityBossBattleView.h"
+#include "client/view/boss/ActivityBossListView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 
 namespace client {
@@ -28,11 +31,18 @@ std::shared_ptr<ActivityTab> makeTab(ActMenu menu, bool) {
   return engine::make<Tab>(menu);
 }
 
+// The fight screen of the boss that the player joined or last fought; the list without one.
+std::shared_ptr<ActivityTab> makeBossTab(ActMenu menu, bool fightNow) {
+  auto boss = Activity::Instance().bossFight().getTargetBoss();
+  if (!fightNow || !boss) return engine::make<ActivityBossListView>(menu);
+  return engine::make<ActivityBossBattleView>(std::move(boss));
+}
+
 // The tabs that this build can show, with the feature that each waits for. A menu without a row is refused.
 const std::map<ActMenu, TabEntry>& tabEntries() {
   static const std::map<ActMenu, TabEntry> entries{
       {ActMenu::ARMY, {{}, makeTab<ActivityTab>}},
-      {ActMenu::BOSS, {Feature::WorldBoss, makeTab<ActivityTab>}},
+      {ActMenu::BOSS, {Feature::WorldBoss, makeBossTab}},
   };
   return entries;
 }

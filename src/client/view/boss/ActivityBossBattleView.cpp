@@ -17,6 +17,7 @@
 #include "client/model/boss/BossList.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
+#include "client/view/activity/ActivityBaseView.h"
 #include "client/view/component/card/CardHeadView.h"
 #include "client/view/component/controls/ProgressBarView.h"
 #include "client/view/component/frames/HelpView.h"
@@ -72,7 +73,7 @@ int whole(int low, int high) { return static_cast<int>(base::Random::Instance().
 }  // namespace
 
 ActivityBossBattleView::ActivityBossBattleView(std::shared_ptr<Boss> boss)
-    : BaseView("ActivityBossBattleView"), _boss(std::move(boss)) {
+    : ActivityTab(ActMenu::BOSS, "ActivityBossBattleView"), _boss(std::move(boss)) {
   LayoutBinding binding(*this, "ActivityBossBattleViewCCB");
   binding.outlet("node_boss", _bossNode)
       .outlet("node_progressBar", _progressNode)
@@ -109,14 +110,16 @@ ActivityBossBattleView::ActivityBossBattleView(std::shared_ptr<Boss> boss)
 }
 
 void ActivityBossBattleView::onEnter() {
-  BaseView::onEnter();
+  ActivityTab::onEnter();
   if (!std::exchange(_isInitialised, true)) init();
 }
 
 void ActivityBossBattleView::init() {
   if (!_boss) return;
   _isHitPlaying = false;
-  if (auto* hall = getDelegate()) hall->updateTopTip(ActMenu::BOSS);
+  if (ActivityHall* hall = getDelegate()) {
+    if (ActivityBaseView* strip = hall->getBaseView()) strip->updateTopTip(ActMenu::BOSS);
+  }
 
   BossFight& fights = Activity::Instance().bossFight();
   listen(fights.revived(), &ActivityBossBattleView::clearFrozenTimeResult);
@@ -124,6 +127,8 @@ void ActivityBossBattleView::init() {
   listen(Activity::Instance().bosses().hit(), &ActivityBossBattleView::updateBossDamageResp);
   notifications().observe(kEnterBackground, this, [this] { enterBackground(); });
   notifications().observe(kWillEnterForeground, this, [this] { enterForeground(); });
+  // The hall asks for the bosses as it opens: the top three may come after the screen.
+  notifications().observe(EventType::BOSS_UPDATE, this, [this] { showTopRank(); });
 
   _preCoolTime->setText(_tr("frozen_time"));
   _coolTime->setText("00:00");
@@ -144,7 +149,7 @@ void ActivityBossBattleView::onExit() {
   _coolTimer.cancel();
   _panelTimer.cancel();
   if (_hpBar) _hpBar->stopProgressBar();
-  BaseView::onExit();
+  ActivityTab::onExit();
 }
 
 std::string ActivityBossBattleView::formatCoolDown(int64_t seconds) {
@@ -196,8 +201,7 @@ void ActivityBossBattleView::showBossImg(int unitPicId) {
   const Size screen = screenSize();
   const float y0 = _progressNode->toWorld({}).y;
   _bossNode->setPosition(0, y0);
-  const float stripHeight = getDelegate() ? getDelegate()->getTopMenuSize().height : 0;
-  const float h = std::max(1.0f, screen.height - y0 - stripHeight);
+  const float h = std::max(1.0f, screen.height - y0 - stripHeight());
 
   auto* mask = _bossNode->add<ClipMask>(Size{screen.width, h});
   Node& figure = *picture.node;
@@ -387,10 +391,10 @@ void ActivityBossBattleView::quickBattleCallback() {
 void ActivityBossBattleView::helpCallback() {
   auto* help = runningScene().addChildView(make<HelpView>(), kHelpDepth);
   help->addHelpBox(kHelpBox, {0, 50});
-  help->addHelpItem(kHelpPlus, _plusCard, {30, -55}, ArrowDir::LeftLeftUp);
-  help->addHelpItem(kHelpRank, _rank, {-20, -30}, ArrowDir::RightUp);
+  help->addHelpItem(kHelpPlus, _plusCard, {-150, -55}, ArrowDir::RightRightUp);
+  help->addHelpItem(kHelpRank, _rank, {-40, 60}, ArrowDir::RightDown);
   help->addHelpItem(kHelpQuick, _quickBattle, {-10, 20}, ArrowDir::CenterDown);
-  help->addHelpItem(kHelpBattle, _battle, {30, 20}, ArrowDir::CenterDown);
+  help->addHelpItem(kHelpBattle, _battle, {30, 110}, ArrowDir::CenterDown);
 }
 
 void ActivityBossBattleView::backCallback() {

@@ -5,8 +5,7 @@
 
 #include "client/model/boss/Boss.h"
 #include "client/model/boss/BossFight.h"
-#include "client/view/boss/BossTabHost.h"
-#include "client/view/component/BaseView.h"
+#include "client/view/activity/ActivityTab.h"
 #include "engine/core/Scheduler.h"
 
 namespace engine {
@@ -26,12 +25,9 @@ class ProgressBarView;
 // One world boss, large, with what is left of its hit points, the player's cool-down, the three who hurt it
 // most and the generals who hurt it more. Fights, revives and the ranking start here, and every hit that the
 // server reports flies at the boss as generals' heads.
-class ActivityBossBattleView : public BaseView {
+class ActivityBossBattleView : public ActivityTab {
 public:
   explicit ActivityBossBattleView(std::shared_ptr<Boss> boss);
-
-  void setDelegate(base::Weak<BossTabHost> hall) { _hall = std::move(hall); }
-  BossTabHost* getDelegate() const { return _hall.get(); }
   const std::shared_ptr<Boss>& getBoss() const { return _boss; }
 
   void showFrozenTime();
@@ -81,7 +77,6 @@ private:
   void toast(const std::string& text);
 
   std::shared_ptr<Boss> _boss;
-  base::Weak<BossTabHost> _hall;
   bool _isInitialised = false;
   bool _isHitPlaying = false;
   bool _isPanelOpen = true;

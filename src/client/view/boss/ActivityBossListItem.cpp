@@ -149,7 +149,8 @@ void ActivityBossListItem::tick() {
 void ActivityBossListItem::joinInCallback() {
   _playSnd(SFX_CLICK);
   Activity::Instance().bossFight().setTargetBoss(_boss);
-  if (auto* hall = getDelegate()) hall->enterViewByIndex(ActMenu::BOSS, true);
+  const ActivityTab* list = _list.get();
+  if (ActivityHall* hall = list ? list->getDelegate() : nullptr) hall->enterViewByIndex(ActMenu::BOSS, true);
 }
 
 }  // namespace client

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "client/model/boss/Boss.h"
-#include "client/view/boss/BossTabHost.h"
+#include "client/view/activity/ActivityTab.h"
 #include "client/view/component/BaseView.h"
 #include "engine/core/Scheduler.h"
 
@@ -21,9 +21,8 @@ class ActivityBossListItem : public BaseView {
 public:
   explicit ActivityBossListItem(std::shared_ptr<Boss> boss);
 
-  // The hall, which it never owns.
-  void setDelegate(base::Weak<BossTabHost> hall) { _hall = std::move(hall); }
-  BossTabHost* getDelegate() const { return _hall.get(); }
+  // The list, whose hall opens the fight.
+  void setDelegate(base::Weak<ActivityTab> list) { _list = std::move(list); }
 
   void updateByState(BossState state);
   // Counts the left time down, second by second, and moves the boss on when it runs out.
@@ -46,7 +45,7 @@ private:
   engine::Label *_preTime = nullptr, *_leftTimeLabel = nullptr;
   engine::Sprite *_notOpen = nullptr, *_fighting = nullptr, *_death = nullptr, *_waiting = nullptr;
   engine::Button *_joinIn = nullptr, *_look = nullptr;
-  base::Weak<BossTabHost> _hall;
+  base::Weak<ActivityTab> _list;
 };
 
 }  // namespace client

@@ -16,23 +16,22 @@
 namespace client {
 using namespace engine;
 
-ActivityBossListView::ActivityBossListView() : BaseView("ActivityBossListView") {
+ActivityBossListView::ActivityBossListView(ActMenu menu) : ActivityTab(menu, "ActivityBossListView") {
   LayoutBinding binding(*this, "ActivityBossListViewCCB");
   binding.outlet("node_listContainer", _listContainer);
   addChild(Layouts::Instance().load("ActivityBossListView.ccbi", binding.requireEveryOutlet()));
 }
 
 void ActivityBossListView::onEnter() {
-  BaseView::onEnter();
+  ActivityTab::onEnter();
   if (_table) return;
   // After the model has taken the news.
   listen(Activity::Instance().bosses().stateChanged(),
          [this](const std::shared_ptr<Boss>&) { updateBossListByState(); });
 
-  const float stripHeight = getDelegate() ? getDelegate()->getTopMenuSize().height : 0;
   const float bottom = runningScene().getBottomContentSize().height;
   const Size screen = screenSize();
-  _listContainer->setSize({kListWidth, std::max(0.0f, screen.height - stripHeight - bottom)});
+  _listContainer->setSize({kListWidth, std::max(0.0f, screen.height - stripHeight() - bottom)});
   _listContainer->setAnchor({0.5f, 0});
   _listContainer->setPosition(screen.width / 2, bottom);
 
@@ -58,7 +57,7 @@ void ActivityBossListView::showBossList(const Bosses& list) {
                               [this](TableCell& cell, int index) {
                                 cell.removeAllChildren();
                                 auto* row = cell.add<ActivityBossListItem>(_shown[index]);
-                                row->setDelegate(_hall);
+                                row->setDelegate(this);
                                 if (_rowsPerPage > 0)
                                   UIHelper::showScrollListView(*row, index, _rowsPerPage,
                                                                static_cast<int>(_shown.size()));

@@ -3,8 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/view/boss/BossTabHost.h"
-#include "client/view/component/BaseView.h"
+#include "client/view/activity/ActivityTab.h"
 
 namespace engine {
 class TableView;
@@ -16,15 +15,11 @@ class Boss;
 
 // The hall's boss tab: every boss that opens or closes before tomorrow ends, the fighting ones last, each
 // with the button that joins its fight.
-class ActivityBossListView : public BaseView {
+class ActivityBossListView : public ActivityTab {
 public:
   using Bosses = std::vector<std::shared_ptr<Boss>>;
 
-  ActivityBossListView();
-
-  // The hall, which it never owns.
-  void setDelegate(base::Weak<BossTabHost> hall) { _hall = std::move(hall); }
-  BossTabHost* getDelegate() const { return _hall.get(); }
+  explicit ActivityBossListView(ActMenu menu = ActMenu::BOSS);
 
   void showBossList(const Bosses& list);
   // Builds the list anew from the model.
@@ -45,7 +40,6 @@ private:
   int _rowsPerPage = 0;
   engine::Node* _listContainer = nullptr;
   base::Weak<engine::TableView> _table;
-  base::Weak<BossTabHost> _hall;
 };
 
 }  // namespace client

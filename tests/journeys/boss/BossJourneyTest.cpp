@@ -1,0 +1,131 @@
+#include "BossJourney.h"
+
+#include "client/framework/Localization.h"
+#include "client/model/player/Player.h"
+#include "client/view/boss/ActivityBossListItem.h"
+#include "client/view/component/popup/RankListPopup.h"
+#include "standin/boss/Bosses.h"
+#include "standin/player/Player.h"
+
+namespace client::boss_journeys {
+namespace {
+
+// The suites belong with the hall's.
+using ActivityHallJourney = BossJourney;
+
+TEST_F(ActivityHallJourney, BossListCountsDownToTheOpeningAndJoinsTheFight) {
+  arriveBeforeNoon();
+  openBossTab();
+  ASSERT_FALSE(list()->shown().empty());
+  EXPECT_EQ(list()->shown().back()->getId(), kHuaXiong) << "the soonest opening last";
+  EXPECT_FALSE(isEnabled("bossJoin1"));
+  bossPicture("list");
+
+  // The row's own countdown runs out, and the server's word opens the boss.
+  game.advance(65);
+  game.waitUntil([] { return boss(kHuaXiong).getBossState() == BossState::FIGHTING; }, 5, "the opening");
+  game.advance(1);
+  EXPECT_TRUE(isEnabled("bossJoin1"));
+  bossPicture("list_open");
+
+  game.tap("bossJoin1");
+  game.advance(0.5);
+  ASSERT_NE(fightScreen(), nullptr);
+  EXPECT_EQ(selectedMenu(), ActMenu::BOSS);
+  EXPECT_TRUE(isEnabled("bossBattle"));
+  EXPECT_FALSE(isEnabled("bossRevive"));
+  EXPECT_EQ(game.textOf("label_coolTime"), "00:00");
+  bossPicture("fight");
+
+  // Another player's hit flies at the boss, and its bar falls to what the server says is left.
+  const double before = fightScreen()->shownShare();
+  game.waitUntil([this] { return fightScreen()->isHitPlaying(); }, 30, "a rival's hit");
+  game.advance(0.5);
+  bossPicture("live_hit");
+  game.waitUntil([this] { return !fightScreen()->isHitPlaying(); }, 5, "the hit's end");
+  game.advance(1.5);
+  const Boss& shown = boss(kHuaXiong);
+  EXPECT_LT(fightScreen()->shownShare(), before);
+  EXPECT_DOUBLE_EQ(fightScreen()->shownShare(), 100.0 * shown.getHp() / shown.getTotalHp());
+
+  game.tap("bossRank");
+  game.waitUntil([this] { return game.find<RankListPopup>() != nullptr; }, 2, "the ranking");
+  game.advance(0.5);
+  bossPicture("ranking");
+  game.tap("closeButton");
+  EXPECT_FALSE(game.textOf("label_top1").empty()) << "the top three are the ranking's";
+
+  game.tap("bossPlus");
+  game.advance(1);
+  EXPECT_FALSE(fightScreen()->isPanelOpen());
+  bossPicture("fight_panel_closed");
+  game.tap("bossPlus");
+  game.advance(1);
+
+  game.tap("bossHelp");
+  game.advance(0.5);
+  bossPicture("help");
+  game.tapAt(engine::screenCenter());
+  game.advance(0.5);
+
+  // Back leads to the list.
+  game.tap("bossBack");
+  game.advance(0.5);
+  EXPECT_NE(list(), nullptr);
+}
+
+TEST_F(ActivityHallJourney, BossFightReturnsToItsScreenCoolsDownRevivesAndKills) {
+  arriveBeforeNoon();
+  game.advance(70);
+  openBossTab();
+  game.tap("bossJoin1");
+  game.advance(0.5);
+
+  quickFight();
+  EXPECT_GT(boss(kHuaXiong).getDamageForPlayer(), 0);
+  EXPECT_EQ(selectedMenu(), ActMenu::BOSS);
+  EXPECT_TRUE(isEnabled("bossRevive"));
+  EXPECT_FALSE(isEnabled("bossBattle"));
+  EXPECT_FALSE(isEnabled("bossQuickBattle"));
+  EXPECT_NE(game.textOf("label_coolTime"), "00:00");
+  bossPicture("cool_down");
+
+  // Gold clears the cool-down: the price of the first revive.
+  const int64_t gold = player().getMoney();
+  game.tap("bossRevive");
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(_tr("revive_will_cost_%{count}_money?", {{"count", "10"}})));
+  bossPicture("revive");
+  game.tapText(_tr("ok"));
+  waitForReply();
+  game.advance(0.5);
+  EXPECT_EQ(gold - player().getMoney(), 10);
+  EXPECT_EQ(boss(kHuaXiong).getSpeedUpCount(), 1);
+  EXPECT_EQ(game.textOf("label_coolTime"), "00:00");
+  EXPECT_TRUE(isEnabled("bossBattle"));
+
+  // A cool-down that runs out frees the buttons by itself.
+  quickFight();
+  EXPECT_FALSE(isEnabled("bossBattle"));
+  game.advance(static_cast<double>(standin::Bosses::kCoolDown) + 1);
+  EXPECT_EQ(game.textOf("label_coolTime"), "00:00");
+  EXPECT_TRUE(isEnabled("bossBattle"));
+  EXPECT_FALSE(isEnabled("bossRevive"));
+
+  // The last blow.
+  setHpLeftOnServer(kHuaXiong, 1);
+  quickFight();
+  EXPECT_EQ(boss(kHuaXiong).getHp(), 0);
+  EXPECT_FALSE(isEnabled("bossBattle"));
+  EXPECT_FALSE(isEnabled("bossQuickBattle"));
+  EXPECT_FALSE(isEnabled("bossRevive"));
+  bossPicture("killed");
+
+  game.tap("bossBack");
+  game.advance(1);
+  EXPECT_EQ(boss(kHuaXiong).getBossState(), BossState::KILLED);
+  bossPicture("list_killed");
+}
+
+}  // namespace
+}  // namespace client::boss_journeys
