@@ -4,6 +4,7 @@
 #include "client/model/player/Player.h"
 #include "client/view/boss/ActivityBossListItem.h"
 #include "client/view/component/popup/RankListPopup.h"
+#include "protocol/boss.pb.h"
 #include "standin/boss/Bosses.h"
 #include "standin/player/Player.h"
 
@@ -125,6 +126,42 @@ TEST_F(ActivityHallJourney, BossFightReturnsToItsScreenCoolsDownRevivesAndKills)
   game.advance(1);
   EXPECT_EQ(boss(kHuaXiong).getBossState(), BossState::KILLED);
   bossPicture("list_killed");
+}
+
+TEST_F(ActivityHallJourney, BossScreenPlaysOnlyItsOwnBossesHitsAndAKilledBossStaysShut) {
+  arriveBeforeNoon();
+  game.advance(70);
+  openBossTab();
+  game.tap("bossJoin1");
+  game.advance(0.5);
+
+  // A hit on another boss is stored, and plays nothing here.
+  const double shownBefore = fightScreen()->shownShare();
+  game.server.editWorld([](standin::Game& world) {
+    proto::BossDamageNoticeS2C notice;
+    notice.mutable_damage()->set_boss(3);
+    notice.mutable_damage()->set_damage(777);
+    notice.mutable_damage()->set_hp(4000);
+    world.broadcast(notice);
+  });
+  game.advance(0.2);
+  EXPECT_EQ(boss(3).getDamage(), 777);
+  EXPECT_FALSE(fightScreen()->isHitPlaying());
+  EXPECT_DOUBLE_EQ(fightScreen()->shownShare(), shownBefore);
+
+  // Another player's last blow closes the boss; a cool-down that ends later frees nothing. No tap reaches
+  // the fight screen of a killed boss, so the hall is asked for it directly.
+  setHpLeftOnServer(kHuaXiong, 0);
+  game.waitUntil([] { return boss(kHuaXiong).getBossState() == BossState::CLOSE; }, 3, "the close");
+  boss(kHuaXiong).setFrozenTime(game.server.now() + 3);
+  hall()->enterViewByIndex(ActMenu::BOSS, true);
+  game.advance(0.5);
+  EXPECT_EQ(boss(kHuaXiong).getBossState(), BossState::KILLED);
+  EXPECT_FALSE(isEnabled("bossRevive"));
+  game.advance(4);
+  EXPECT_EQ(game.textOf("label_coolTime"), "00:00");
+  EXPECT_FALSE(isEnabled("bossBattle"));
+  EXPECT_FALSE(isEnabled("bossQuickBattle"));
 }
 
 }  // namespace
