@@ -1,9 +1,11 @@
 #include "BossJourney.h"
 
+#include "client/common/EventType.h"
 #include "client/framework/Localization.h"
 #include "client/model/player/Player.h"
 #include "client/view/boss/ActivityBossListItem.h"
 #include "client/view/component/popup/RankListPopup.h"
+#include "engine/core/NotificationCenter.h"
 #include "protocol/boss.pb.h"
 #include "standin/boss/Bosses.h"
 #include "standin/player/Player.h"
@@ -13,6 +15,21 @@ namespace {
 
 // The suites belong with the hall's.
 using ActivityHallJourney = BossJourney;
+
+TEST_F(ActivityHallJourney, BossTimesAndBonusesReadAsTheirScreensWriteThem) {
+  game.launch();  // For the texts.
+  const std::pair<int64_t, std::string> leftTimes[] = {
+      {base::kDay, "24:00:00"}, {base::kDay + 1, "2" + _tr("day")}, {59, "00:00:59"}, {0, "00:00:00"}};
+  for (const auto& [seconds, text] : leftTimes)
+    EXPECT_EQ(ActivityBossListItem::formatLeftTime(seconds), text);
+  EXPECT_EQ(ActivityBossBattleView::formatCoolDown(125), "02:05");
+  EXPECT_EQ(ActivityBossBattleView::formatCoolDown(-4), "00:00");
+  for (const auto& [plus, factor, percent] :
+       {std::tuple{12.5, "x1.1", "12.5％"}, {50.0, "x1.5", "50％"}, {0.0, "x1.0", "0％"}}) {
+    EXPECT_EQ(ActivityBossBattleView::factorText(plus), factor);
+    EXPECT_EQ(ActivityBossBattleView::percentText(plus), percent);
+  }
+}
 
 TEST_F(ActivityHallJourney, BossListCountsDownToTheOpeningAndJoinsTheFight) {
   arriveBeforeNoon();
@@ -90,6 +107,16 @@ TEST_F(ActivityHallJourney, BossFightReturnsToItsScreenCoolsDownRevivesAndKills)
   EXPECT_FALSE(isEnabled("bossQuickBattle"));
   EXPECT_NE(game.textOf("label_coolTime"), "00:00");
   bossPicture("cool_down");
+
+  // A stay in the background stops the clock on screen; the return reads the end afresh.
+  const int64_t end = boss(kHuaXiong).getFrozenTime();
+  engine::notifications().post(engine::kEnterBackground);
+  const std::string shownBefore = game.textOf("label_coolTime");
+  game.advance(30);
+  EXPECT_EQ(game.textOf("label_coolTime"), shownBefore);
+  engine::notifications().post(kWillEnterForeground);
+  game.advance(0.1);
+  EXPECT_EQ(game.textOf("label_coolTime"), ActivityBossBattleView::formatCoolDown(end - game.server.now()));
 
   // Gold clears the cool-down: the price of the first revive.
   const int64_t gold = player().getMoney();
