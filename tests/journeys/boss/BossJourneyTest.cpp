@@ -132,9 +132,24 @@ TEST_F(ActivityHallJourney, BossFightReturnsToItsScreenCoolsDownRevivesAndKills)
   EXPECT_EQ(game.textOf("label_coolTime"), "00:00");
   EXPECT_TRUE(isEnabled("bossBattle"));
 
-  // A cool-down that runs out frees the buttons by itself.
+  // Without the gold the revive is refused, and the cool-down stays.
   quickFight();
   EXPECT_FALSE(isEnabled("bossBattle"));
+  game.editPlayer([](standin::Player& player) { player.common().set_money(0); });
+  game.advance(0.5);
+  game.tap("bossRevive");
+  game.advance(0.5);
+  game.tapText(_tr("ok"));
+  waitForReply();
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(_tr("money_limit_ask")) || game.showsText(_tr("not enough money")));
+  bossPicture("revive_no_gold");
+  EXPECT_EQ(boss(kHuaXiong).getSpeedUpCount(), 1);
+  EXPECT_NE(boss(kHuaXiong).getFrozenTime(), 0);
+  if (game.showsText(_tr("money_limit_ask"))) game.tapText(_tr("cancel"));
+  game.advance(0.5);
+
+  // A cool-down that runs out frees the buttons by itself.
   game.advance(static_cast<double>(standin::Bosses::kCoolDown) + 1);
   EXPECT_EQ(game.textOf("label_coolTime"), "00:00");
   EXPECT_TRUE(isEnabled("bossBattle"));
