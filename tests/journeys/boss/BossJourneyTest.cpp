@@ -1,10 +1,12 @@
 #include "BossJourney.h"
 
 #include "client/common/EventType.h"
+#include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/model/player/Player.h"
 #include "client/view/boss/ActivityBossListItem.h"
 #include "client/view/component/popup/RankListPopup.h"
+#include "config/card.pb.h"
 #include "engine/core/NotificationCenter.h"
 #include "protocol/boss.pb.h"
 #include "standin/boss/Bosses.h"
@@ -72,6 +74,17 @@ TEST_F(ActivityHallJourney, BossListCountsDownToTheOpeningAndJoinsTheFight) {
   bossPicture("ranking");
   game.tap("closeButton");
   EXPECT_FALSE(game.textOf("label_top1").empty()) << "the top three are the ranking's";
+
+  // A bonus general's head tells what the bonus is.
+  const Boss::PlusCard bonus = boss(kHuaXiong).getExtPlusCards().at(0);
+  game.tap("bossPlusHead0");
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(
+      _tr("boss_plus_card_info_%{name}_%{str}", {{"name", AllConfig::unit().at(bonus.configId).unit_name()},
+                                                 {"str", ActivityBossBattleView::percentText(bonus.plus)}})));
+  bossPicture("bonus_tip");
+  game.tapAt(engine::screenCenter());
+  game.advance(0.3);
 
   game.tap("bossPlus");
   game.advance(1);

@@ -277,6 +277,8 @@ void ActivityBossBattleView::fillPlusCell(TableCell& cell, int index) {
   auto* head = cell.add<CardHeadView>();
   head->setCardByConfigId(plus.configId);
   head->setLvVisible(false);
+  head->enableClick(false);
+  head->setName("bossPlusHead" + std::to_string(index));
   head->setPosition(cell.size().width / 2, cell.size().height / 2);
   auto* factor = cell.add<BitmapLabel>(factorText(plus.plus), kFactorFont);
   const Rect bounds = head->worldBounds();
@@ -291,9 +293,13 @@ void ActivityBossBattleView::onPlusCellTouched(TableCell& cell) {
   const auto& plus = _plusCards[index];
   const auto* unit = AllConfig::unit().find(plus.configId);
   const std::string name = unit ? unit->unit_name() : std::string();
+  // The panel stands at the right edge: the bubble opens to its left, over the screen.
   TipsInfo::showStringTip(
       _tr("boss_plus_card_info_%{name}_%{str}", {{"name", name}, {"str", percentText(plus.plus)}}), cell,
-      {.size = {kTipWidth, 0}, .offset = Vec2{130, 50}, .direction = TipDir::LeftLeftDown});
+      {.size = {kTipWidth, 0},
+       .offset = Vec2{-kTipWidth / 2 + 20, 50},
+       .direction = TipDir::RightRightDown,
+       .inWorld = true});
 }
 
 // The list hangs from the top of its area: it grows and shrinks downwards, and the background with it.
