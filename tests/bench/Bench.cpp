@@ -12,6 +12,8 @@
 #include "bench/RealWindow.h"
 #include "bench/Report.h"
 #include "client/framework/Net.h"
+#include "client/model/activity/Activity.h"
+#include "client/model/boss/BossFight.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
@@ -96,6 +98,13 @@ protected:
             },
             [] { navigator().go(route::Talent{}); },
             [] { navigator().go(route::Quest{}); },
+            [] { navigator().go(route::Activity{ActMenu::BOSS}); },
+            [] {
+              // The fight screen of the first boss, as its list's join button opens it.
+              auto& activity = Activity::Instance();
+              activity.bossFight().setTargetBoss(activity.bosses().getAllBoss().front());
+              navigator().go(route::Activity{ActMenu::BOSS, true});
+            },
             [] { navigator().go(route::Home{}); }};
   }
 

@@ -38,9 +38,19 @@ BaseController* ControllerFactory::create(ControllerType kind) {
   return controller.get();
 }
 
+// An entry that refuses leaves the controller of the screen that shows in charge.
 bool ControllerFactory::open(ControllerType kind, const std::any& route) {
+  const auto previous = _curController;
+  const ControllerType previousKind = _currentControllerType;
   BaseController* controller = create(kind);
-  if (!controller || !_entries.at(route.type())(*controller, route)) return false;
+  if (!controller) return false;
+  if (!_entries.at(route.type())(*controller, route)) {
+    engine::scheduler().keepUntilFrameEnd(std::exchange(_curController, previous));
+    _currentControllerType = previousKind;
+    engine::scheduler().setFrameInterval(
+        previousKind == ControllerType::BATTLE_CONTROLLER ? kBattleFrameInterval : kFrameInterval);
+    return false;
+  }
   _shownRoute = {kind, route};
   return true;
 }

@@ -4,10 +4,8 @@
 
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
-#include "client/framework/Net.h"
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
-#include "client/model/Requests.h"
 #include "client/model/Routes.h"
 #include "client/model/battle/FightCheck.h"
 #include "client/model/boss/Boss.h"
@@ -30,7 +28,10 @@ constexpr std::pair<Check::Error, const char*> kRefusals[] = {{Check::IS_IN_CD_T
 
 }  // namespace
 
-BossFight::BossFight() { net().registMsgCallback(this, &BossFight::onCheckBossFightResult); }
+BossFight::BossFight()
+    : _check(this, &BossFight::onCheckBossFightResult),
+      _revive(this, &BossFight::onRevived),
+      _rank(this, &BossFight::onRanked) {}
 
 void BossFight::reqBattle(std::shared_ptr<Boss> boss, bool isQuick) {
   if (!player().isEnabledEnterBattle()) return;
@@ -39,11 +40,11 @@ void BossFight::reqBattle(std::shared_ptr<Boss> boss, bool isQuick) {
 
   proto::BossFightCheckC2S check;
   check.set_boss(_target->getId());
-  sendWithSpinner(check);
+  _check.send(check);
 }
 
+// Every mode's check comes back as the same message: only the boss's own is answered here.
 void BossFight::onCheckBossFightResult(const Check& reply) {
-  prompts().hideLoading();
   if (!_target || !isCheckOf(reply, proto::PVE_BOSS)) return;
 
   if (reply.error() == Check::NO_ERROR_CODE) {
@@ -53,6 +54,30 @@ void BossFight::onCheckBossFightResult(const Check& reply) {
   for (const auto& [error, key] : kRefusals) {
     if (error == reply.error()) prompts().toast(_tr(key), Prompts::Place::Low);
   }
+}
+
+void BossFight::revive(std::shared_ptr<Boss> boss) {
+  _reviving = std::move(boss);
+  proto::BossFightClearTimeC2S request;
+  request.set_boss(_reviving->getId());
+  _revive.send(request);
+}
+
+void BossFight::onRevived(const Revive& reply) {
+  if (reply.error() != Revive::NO_ERROR_CODE || !_reviving) return;
+  _reviving->setSpeedUpCount(reply.data().relive());
+  _reviving->setFrozenTime(0);
+}
+
+void BossFight::askForRanking(std::shared_ptr<Boss> boss) {
+  _ranking = std::move(boss);
+  proto::BossQueryRankC2S request;
+  request.set_boss(_ranking->getId());
+  _rank.send(request);
+}
+
+void BossFight::onRanked(const Ranking& reply) {
+  if (_ranking) _ranking->updateTopPlayerRank(reply.rank());
 }
 
 // The last price holds for all later revives.

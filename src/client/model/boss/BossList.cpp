@@ -8,7 +8,6 @@
 #include "client/common/EventType.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Net.h"
-#include "client/model/Prompts.h"
 #include "client/model/boss/Boss.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/ItemOrder.h"
@@ -48,15 +47,15 @@ void takeHit(Boss& boss, const proto::BossDamage& hit) {
 
 }  // namespace
 
-BossList::BossList() : _windows(readWindows()) {
-  net().registMsgCallback(this, &BossList::BossQueryDataResult);
+BossList::BossList()
+    : _query(this, &BossList::BossQueryDataResult, RequestWait::None), _windows(readWindows()) {
   net().registMsgCallback(this, &BossList::updateBossDamage);
   net().registMsgCallback(this, &BossList::updateBossState);
   net().registMsgCallback(this, &BossList::bossFightResult);
   for (const auto& row : AllConfig::bossinitdata()) _bossArray.push_back(std::make_shared<Boss>(row));
 }
 
-void BossList::askForBossFight() const { net().send(proto::BossQueryDataC2S()); }
+void BossList::askForBossFight() { _query.send(proto::BossQueryDataC2S()); }
 
 std::shared_ptr<Boss> BossList::getBossById(int id) const {
   const auto boss = std::ranges::find(_bossArray, id, &Boss::getId);
@@ -104,7 +103,6 @@ bool BossList::getBossTipFlag() const {
 }
 
 void BossList::BossQueryDataResult(const proto::BossQueryDataResultS2C& reply) {
-  prompts().hideLoading();
   for (const auto& entry : reply.list()) {
     const auto boss = getBossById(entry.boss());
     if (!boss) continue;
@@ -128,10 +126,14 @@ void BossList::updateBossState(const proto::BossFightStateS2C& push) {
     boss->setBossState(BossState::CLOSE);
   }
   takePlusCards(*boss, push.card());
+  _stateChanged.emit(boss);
 }
 
 void BossList::updateBossDamage(const proto::BossDamageNoticeS2C& push) {
-  if (const auto boss = getBossById(push.damage().boss())) takeHit(*boss, push.damage());
+  const auto boss = getBossById(push.damage().boss());
+  if (!boss) return;
+  takeHit(*boss, push.damage());
+  _hit.emit(boss);
 }
 
 void BossList::bossFightResult(const proto::BossFightResultS2C& push) {

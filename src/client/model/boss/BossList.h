@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Owner.h"
+#include "client/model/Request.h"
 #include "schema/Messages.h"
 
 namespace client {
@@ -26,7 +27,7 @@ public:
 
   BossList();
 
-  void askForBossFight() const;
+  void askForBossFight();
 
   const Bosses& getAllBoss() const { return _bossArray; }
   std::shared_ptr<Boss> getBossById(int id) const;
@@ -40,14 +41,20 @@ public:
   bool isValidBossTime() const;
   bool getBossTipFlag() const;
 
+  // After the model has taken them: a boss opened or closed, and a hit on a boss, by anyone.
+  base::Signal<const std::shared_ptr<Boss>&>& stateChanged() { return _stateChanged; }
+  base::Signal<const std::shared_ptr<Boss>&>& hit() { return _hit; }
+
 private:
   void BossQueryDataResult(const proto::BossQueryDataResultS2C& reply);
   void updateBossState(const proto::BossFightStateS2C& push);
   void updateBossDamage(const proto::BossDamageNoticeS2C& push);
   void bossFightResult(const proto::BossFightResultS2C& push);
 
+  Request<proto::BossQueryDataResultS2C> _query;
   Bosses _bossArray;
   BossWindows _windows;
+  base::Signal<const std::shared_ptr<Boss>&> _stateChanged, _hit;
 };
 
 }  // namespace client

@@ -60,11 +60,7 @@ route::Scenario newestStage() {
 
 }  // namespace
 
-bool entryActView(ActMenu menu, bool fightNow) {
-  if (navigator().go(route::Activity{menu, fightNow})) return true;
-  if (navigator().isOn(route::Activity::kind)) navigator().setCurrentControllerType(ControllerType::NONE);
-  return false;
-}
+bool entryActView(ActMenu menu, bool fightNow) { return navigator().go(route::Activity{menu, fightNow}); }
 
 void goToNewestStage() { go(newestStage()); }
 

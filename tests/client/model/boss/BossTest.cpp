@@ -4,6 +4,7 @@
 
 #include "client/model/activity/Activity.h"
 #include "client/model/boss/BossFight.h"
+#include "client/model/player/Player.h"
 #include "config/battle.pb.h"
 #include "config/boss.pb.h"
 #include "protocol/battle.pb.h"
@@ -143,6 +144,33 @@ TEST_F(BossModel, OnlyAnAcceptedBossCheckStartsTheBattle) {
   const auto start = std::get<fight::WorldBoss>(navigator.take<route::Battle>().value().start);
   EXPECT_EQ(start.boss->getId(), 3);
   EXPECT_TRUE(start.startNow);
+}
+
+// Nobody listens here, as when the fight screen has gone before the reply: the model applies it alone.
+TEST_F(BossModel, ARevivesReplyReachesTheBossAndTheGoldOnceWithoutItsScreen) {
+  receive<proto::BossQueryDataResultS2C>("list { boss: 1 hpper: 10000 self { cd: 999999 relive: 1 } }");
+  fights().revive(bosses().getBossById(1));
+  EXPECT_EQ(takeSent<proto::BossFightClearTimeC2S>().at(0).boss(), 1);
+  EXPECT_TRUE(prompts.isLoading);
+
+  receive<proto::BossFightClearTimeResultS2C>("error: NEED_MORE_MONEY data { relive: 7 }");
+  EXPECT_FALSE(prompts.isLoading);
+  EXPECT_EQ(std::tuple(boss(1).getFrozenTime(), boss(1).getSpeedUpCount()), std::tuple(999999, 1));
+
+  fights().revive(bosses().getBossById(1));
+  receive<proto::BossFightClearTimeResultS2C>("error: NO_ERROR_CODE data { relive: 2 } client { common {" +
+                                              common("money: 40") + "} }");
+  EXPECT_EQ(std::tuple(boss(1).getFrozenTime(), boss(1).getSpeedUpCount()), std::tuple(0, 2));
+  EXPECT_EQ(player().getMoney(), 40);
+}
+
+TEST_F(BossModel, TheRankingRenewsTheTopThreeOfTheBossAsked) {
+  fights().askForRanking(bosses().getBossById(2));
+  receive<proto::BossQueryRankResultS2C>(
+      R"(rank { rank { name: "a" damage: 9 } rank { name: "b" damage: 5 } rank { name: "c" } rank { name: "d" } })");
+  EXPECT_THAT(boss(2).getTopPlayerRank(),
+              ElementsAre(FieldsAre("a", 9), FieldsAre("b", 5), FieldsAre("c", 0)));
+  EXPECT_THAT(boss(1).getTopPlayerRank(), IsEmpty());
 }
 
 TEST_F(BossModel, RevivesGrowDearerUpToTheLastPrice) {

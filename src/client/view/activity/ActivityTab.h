@@ -1,0 +1,25 @@
+#pragma once
+
+#include "client/view/activity/ActivityHall.h"
+#include "client/view/component/BaseView.h"
+
+namespace client {
+
+// The base of the hall's tab views: one lies beneath the strip, and the hall is its delegate.
+class ActivityTab : public BaseView, public WithDelegate<ActivityHall> {
+public:
+  explicit ActivityTab(ActMenu menu, std::string name = {});
+
+  ActMenu menu() const { return _menu; }
+
+protected:
+  // The strip's height; 0 once the hall has gone.
+  float stripHeight() const;
+  // Redraws the red dots of this tab and of the bottom menu's activity entry, after a claim.
+  void updateTips() const;
+
+private:
+  ActMenu _menu;
+};
+
+}  // namespace client
