@@ -28,10 +28,9 @@ void showGains(const GainedItems& gains) {
 
 }  // namespace
 
-MailBox::MailBox() {
+MailBox::MailBox() : _fetch(this, &MailBox::fetchAttachmentResutl) {
   reset();
   net().registMsgCallback(this, &MailBox::updateMailsResult);
-  net().registMsgCallback(this, &MailBox::fetchAttachmentResutl);
 }
 
 void MailBox::reset() {
@@ -39,7 +38,10 @@ void MailBox::reset() {
   _privateMails = std::make_shared<MailList>();
 }
 
-void MailBox::updateMailsResult(const proto::MsgS2CMailList& message) { insertMails(message.mail()); }
+void MailBox::updateMailsResult(const proto::MsgS2CMailList& message) {
+  insertMails(message.mail());
+  _mailsArrived.emit();
+}
 
 void MailBox::insertMails(const proto::MailRecords& records) {
   for (const auto& record : records.data()) {
@@ -72,7 +74,7 @@ void MailBox::sortMails(MailList& mails) {
 void MailBox::reqFetchAttachment(int64_t mailId) {
   proto::MailGetAdjunctC2S request;
   request.set_mail(mailId);
-  net().send(request);
+  _fetch.send(request);
 }
 
 void MailBox::fetchAttachmentResutl(const proto::MailGetAdjunctResultS2C& reply) {
