@@ -157,8 +157,11 @@ void Mails::toFriend(Request& request, const proto::MsgC2SMailToFriend& message)
   const int64_t receiverId = message.mail().reciver();
   Player* receiver = game.players().find(receiverId);
   if (!receiver || !Friends::areFriends(sender, receiverId)) return;
-  sendPrivate(sender, *receiver, cut(message.mail().title(), kLongestTitle),
-              cut(message.mail().content(), kLongestContent));
+  const std::string title = cut(message.mail().title(), kLongestTitle);
+  sendPrivate(sender, *receiver, title, cut(message.mail().content(), kLongestContent));
+  // A made-up player answers every letter.
+  if (receiver->user().empty())
+    sendPrivate(*receiver, sender, cut("回复：" + title, kLongestTitle), "来信收到，改日再叙。");
 }
 
 }  // namespace standin

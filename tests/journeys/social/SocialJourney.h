@@ -10,7 +10,10 @@
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/friend/FriendTabView.h"
 #include "client/view/friend/FrindMenuView.h"
+#include "client/view/mail/MailListView.h"
+#include "client/view/mail/MailPopup.h"
 #include "standin/friends.pb.h"
+#include "standin/mail.pb.h"
 #include "standin/player/Player.h"
 #include "support/journey/City.h"
 #include "support/journey/Journey.h"
@@ -41,6 +44,24 @@ protected:
     game.tap("tab" + std::to_string(tab));
     game.advance(1);
   }
+  void openMail() {
+    game.tap("menu_mail");
+    game.waitFor("MailListView", 2);
+    game.advance(1);
+  }
+  MailListView& mailScreen() const { return *game.find<MailListView>(); }
+  MailPopup* mailPopup() const { return game.find<MailPopup>(); }
+  // The first row of the list shown whose title is this.
+  void openMailTitled(const std::string& title) {
+    game.tapText(title);
+    game.waitFor("MailPopup", 1);
+    game.advance(0.5);
+  }
+  const Trelvonic::Protocol::MailRecords& serverMails() {
+    return game.serverPlayer().part<record::MailBox>().mails();
+  }
+  bool homeShowsMailDot() const;
+
   void picture(const std::string& name) {
     game.advance(0.8);
     game.picture("social/" + name);

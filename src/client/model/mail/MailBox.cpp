@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/common/EventType.h"
 #include "client/config/SoundFiles.h"
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
@@ -9,6 +10,7 @@
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
+#include "engine/core/NotificationCenter.h"
 #include "protocol/mail.pb.h"
 
 namespace client {
@@ -40,6 +42,8 @@ void MailBox::reset() {
 
 void MailBox::updateMailsResult(const proto::MsgS2CMailList& message) {
   insertMails(message.mail());
+  // The city's mail icon shows whether anything is unread.
+  engine::notifications().post(EventType::UPDATE_TIP);
   _mailsArrived.emit();
 }
 
