@@ -119,6 +119,7 @@ TEST_F(SocialJourney, MailWriteToAFriendAndReplyToTheirLetter) {
   game.fill("edit_receiver", "不相识的人");
   game.tap("bn_send");
   EXPECT_TRUE(game.showsText(_tr("receiver should be friends")));
+  game.advance(2);
   game.tap("bn_friends");
   game.advance(0.3);
   picture("mail-write-friends");
@@ -129,6 +130,8 @@ TEST_F(SocialJourney, MailWriteToAFriendAndReplyToTheirLetter) {
   EXPECT_TRUE(MailPopup::isTitleTooLong(std::string(40, 'W')));
   game.fill("edit_title", "约战");
   game.fill("edit_content", "明日午时\n校场一叙");
+  // The refusals' toasts fade first.
+  game.advance(2);
   picture("mail-write");
   const auto& friendTo = *Friend::Instance().getCurrentFriend()->front();
   const standin::Player& receiver = game.server.player(friendTo.getFriendId());

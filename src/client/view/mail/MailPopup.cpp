@@ -39,6 +39,10 @@ constexpr float kContentWidth = 450;
 constexpr float kContentHeight = 225;
 constexpr float kContentHeightWithAttachments = 96;
 constexpr float kContentFont = 24;
+// Brown on the parchment of the window.
+constexpr Color kContentColor{0x45, 0x14, 0x01};
+// The top of the content window, inside the frame.
+constexpr float kContentTop = 440;
 constexpr float kPanelMargin = 10;
 constexpr float kAttachmentCell = 100;
 constexpr float kTitleFont = 24;
@@ -143,15 +147,16 @@ void MailPopup::showSystemMail() {
   _sysTitle->setText(_mail->getTitle());
   const bool hasAttachments = !_mail->getAttachment().empty();
   const float height = hasAttachments ? kContentHeightWithAttachments : kContentHeight;
-  const float top = _content->position().y + _content->size().height;
   _content->setSize({kContentWidth, height});
-  _content->setPosition(_content->position().x, top - height);
+  _content->setPosition(_content->position().x, kContentTop - height);
   _contentPanel->setSize({_contentPanel->size().width, height + 2 * kPanelMargin});
 
   // Guild mail is what a chairman typed, and shows as typed; the game's own letters keep their markup.
   const bool isTyped = _mail->getSenderId() == Mail::kGuildSender;
   auto text = make<RichLabel>(isTyped ? escapeMarkup(_mail->getContent()) : _mail->getContent(), kContentFont,
                               Size{kContentWidth, 0});
+  text->setColor(kContentColor);
+  text->setOutline(colors::kBlack, 0);
   auto* window = _content->add<ScrollView>(Size{kContentWidth, height});
   window->setBounce(false);
   window->setContainerSize({kContentWidth, std::max(height, text->size().height)});
@@ -166,9 +171,9 @@ void MailPopup::showSystemMail() {
     _delete->setPositionX((_fetch->position().x + _delete->position().x) / 2);
     return;
   }
-  const float attachTop = _content->position().y - 2 * kPanelMargin;
-  _attachPanel->setPositionY(attachTop + kPanelMargin);
-  _attach->setPositionY(attachTop - _attach->size().height);
+  const float attachTop = kContentTop - height - 3 * kPanelMargin;
+  _attachPanel->setPositionY(attachTop);
+  _attach->setPositionY(attachTop - kPanelMargin / 2 - _attach->size().height);
   showAttachments();
 }
 
