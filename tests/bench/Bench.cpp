@@ -96,6 +96,8 @@ protected:
             },
             [] { navigator().go(route::Talent{}); },
             [] { navigator().go(route::Quest{}); },
+            [] { navigator().go(route::Friends{}); },
+            [] { navigator().go(route::Mail{}); },
             [] { navigator().go(route::Home{}); }};
   }
 
