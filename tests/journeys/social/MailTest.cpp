@@ -181,5 +181,77 @@ TEST_F(SocialJourney, MailFromTheFriendCardBeginsALetterAndBackLeadsHome) {
   game.waitFor("HomeView", 2);
 }
 
+TEST_F(SocialJourney, MailFromTheGuildShowsWhatTheChairmanTypedAsTyped) {
+  const std::string typed = "<font><size>60</>大字</>";
+  arrive(players::veteran().with([&](standin::Player& player) {
+    auto& box = *player.part<record::MailBox>().mutable_mails();
+    auto& mail = *box.add_data();
+    mail.set_id(900);
+    mail.set_sender(-1);
+    mail.set_title("公会通告");
+    mail.set_content(typed);
+    mail.set_time(player.game().clock().now());
+  }));
+  openMail();
+  openMailTitled("公会通告");
+  EXPECT_TRUE(game.showsText(typed));
+  EXPECT_TRUE(game.showsText(_tr("guild_message")));
+  picture("mail-guild");
+}
+
+// Eighty deletions 0.2 s apart outlast the spinner's own time-out.
+TEST_F(SocialJourney, MailQuickDeleteOfEightyLettersNeverTimesOutAndSparesPrivateMail) {
+  arrive(players::veteran().with([](standin::Player& player) {
+    for (int letter = 0; letter < 80; ++letter) post(player, "战报", {});
+    auto& circle = player.part<record::Friends>();
+    circle.add_friend_id(circle.applicant_id(0));
+  }));
+  openMail();
+  openTab(2);
+  game.tap("bn_write");
+  game.waitFor("MailPopup", 1);
+  game.tap("bn_friends");
+  game.tap("friendRow");
+  game.fill("edit_title", "问安");
+  game.tap("bn_send");
+  game.advance(1);
+  ASSERT_EQ(MailBox::Instance().getPrivateMails()->size(), 1u) << "the made-up friend's answer";
+  openTab(1);
+
+  game.tap("bn_quickDelete");
+  game.advance(16);
+  EXPECT_TRUE(runningScene().isLoading()) << "the run still covers the screen";
+  EXPECT_TRUE(mailScreen().isQuickRunning());
+  EXPECT_FALSE(game.showsText(_tr("connect_timeout")));
+  game.waitUntil([this] { return !mailScreen().isQuickRunning(); }, 30, "the quick delete");
+  EXPECT_FALSE(game.showsText(_tr("connect_timeout")));
+  EXPECT_EQ(MailBox::Instance().getPrivateMails()->size(), 1u);
+  ASSERT_EQ(MailBox::Instance().getSystemMails()->size(), 1u) << "the welcome letter keeps its gifts";
+  EXPECT_EQ(game.server.countRequests<proto::MsgC2SMailRemove>(), 80);
+}
+
+TEST_F(SocialJourney, MailFetchedFromAPopupClosedBeforeTheAnswerLosesOnlyItsOwnAttachments) {
+  arrive(players::veteran().with(
+      [](standin::Player& player) { post(player, "犒赏三军", {Reward::coins(300)}); }));
+  openMail();
+  openMailTitled(kWelcome);
+  game.server.holdReplies();
+  game.tap("bn_fetch");
+  // The spinner gives up waiting, and the player closes the letter.
+  game.advance(16);
+  game.tapText(_tr("ok"));
+  game.tap("closeButton");
+  game.advance(0.3);
+  EXPECT_FALSE(mailPopup());
+  game.server.releaseReplies();
+  game.waitUntil([] { return !runningScene().isLoading(); }, 2, "the attachments");
+  game.advance(1);
+
+  const auto& system = *MailBox::Instance().getSystemMails();
+  for (const auto& mail : system)
+    EXPECT_EQ(mail->getAttachment().empty(), mail->getTitle() == kWelcome) << mail->getTitle();
+  EXPECT_EQ(game.server.countRequests<proto::MailGetAdjunctC2S>(), 1) << "nothing more is asked";
+}
+
 }  // namespace
 }  // namespace client
