@@ -99,7 +99,7 @@ MailPopup::MailPopup(Kind kind, MailListView* list, int priority)
       .outlet("bn_friends", _friendsButton)
       .outlet("edit_receiver", _receiver)
       .outlet("edit_title", _title)
-      .outlet("edit_content", _text)
+      .outlet("edit_content", _contentPicture)
       .on("closeCallback", this, &MailPopup::close)
       .on("cancelCallback", this, &MailPopup::close)
       .on("deleteCallback", this, &MailPopup::deleteCallback)
@@ -109,7 +109,18 @@ MailPopup::MailPopup(Kind kind, MailListView* list, int priority)
       .on("friendsListCallback", this, &MailPopup::friendsListCallback);
   loadLayout(binding, "board");
   setTouchCloseEnable(kind == Kind::Reading);
+  makeContentBox();
   _friends->setVisible(false);
+}
+
+// It keeps what fits above its last 24 points, broken into lines when the editing ends.
+void MailPopup::makeContentBox() {
+  const Size area = _contentPicture->size();
+  _text = EditBoxExt::converImgToEditBox(_contentPicture, kContentFont, kContentColor,
+                                         Size{area.width - 2 * kPanelMargin, area.height - kContentFont})
+              .get();
+  _text->setPlaceholder(_tr("rich_text_forbidden"));
+  setTouchPriorityWithin(*_text, touchPriority());
 }
 
 void MailPopup::close() {

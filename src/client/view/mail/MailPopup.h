@@ -58,6 +58,7 @@ private:
   void setFriendsListOpen(bool open);
   void pickFriend(const std::string& name);
   void setEditsEnabled(bool enabled);
+  void makeContentBox();
 
   Kind _kind;
   base::Weak<MailListView> _list;
@@ -72,6 +73,7 @@ private:
   engine::Label *_privSender = nullptr, *_privTitle = nullptr, *_privContent = nullptr;
   engine::Button *_fetch = nullptr, *_delete = nullptr, *_friendsButton = nullptr;
   engine::EditBox *_receiver = nullptr, *_title = nullptr, *_text = nullptr;
+  engine::Node* _contentPicture = nullptr;
 };
 
 }  // namespace client
