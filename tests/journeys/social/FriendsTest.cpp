@@ -110,5 +110,22 @@ TEST_F(SocialJourney, FriendsInviteByNameAndAddARecommendation) {
   for (const auto& entry : shownTab().shownList()) EXPECT_NE(entry->getName(), recommended);
 }
 
+TEST_F(SocialJourney, FriendsTabsWhoseListsHaveNotArrivedShowNobody) {
+  arrive();
+  // The lists arrive a moment after each login; no tap can reach the screen before they do.
+  Friend::Instance().cleanFriendData();
+  openFriends();
+  openTab(2);
+  EXPECT_TRUE(shownTab().shownList().empty());
+  openTab(3);
+  EXPECT_TRUE(shownTab().shownList().empty());
+
+  openTab(1);
+  game.tap("btnAddFriend");
+  game.fill("edit_name", "织席少年");
+  game.tapText(_tr("ok"));
+  game.waitForText(_tr("req_add_friend_success"), 2);
+}
+
 }  // namespace
 }  // namespace client
