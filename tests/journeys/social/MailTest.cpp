@@ -43,6 +43,11 @@ TEST_F(SocialJourney, MailRedDotReadAndFetchFromThePopup) {
   openMail();
   EXPECT_EQ(mailScreen().getShownTab(), MailListView::SYSTEM);
   picture("mail-system");
+  game.tap("btnHelp");
+  game.advance(0.5);
+  picture("mail-help");
+  game.tapAt({320, 60});
+  game.advance(0.5);
 
   const int64_t coins = player().getCoin();
   openMailTitled(kWelcome);
