@@ -6,7 +6,11 @@
 
 namespace client {
 
-// Shows the friend screen on its friends tab. The tabs and their rows are the view's.
-using FriendController = ScreenController<FrindMenuView, route::Friends>;
+// Shows the friend screen on its friends tab, and lets the new player's guide go on from there. The tabs
+// and their rows are the view's.
+class FriendController : public ScreenController<FrindMenuView, route::Friends> {
+public:
+  void enter(const route::Friends& route);
+};
 
 }  // namespace client
