@@ -105,6 +105,8 @@ protected:
               activity.bossFight().setTargetBoss(activity.bosses().getAllBoss().front());
               navigator().go(route::Activity{ActMenu::BOSS, true});
             },
+            [] { navigator().go(route::Friends{}); },
+            [] { navigator().go(route::Mail{}); },
             [] { navigator().go(route::Home{}); }};
   }
 

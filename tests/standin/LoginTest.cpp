@@ -50,9 +50,11 @@ TEST_F(StandinLogin, TellsTheTimeThenTheStateAndAnswersWhatTheClientAsksNext) {
   client.send<proto::BossQueryDataC2S>();
   client.send<proto::AskForCanEatPatty>();
   client.send<proto::GuildQueryC2S>();
-  EXPECT_THAT(client.takeNames(), ElementsAre("MsgS2CFriendLists", "MsgS2CInviteLists", "CommodityListS2C",
-                                              "AskForMonthRegisterStateResult", "BossQueryDataResultS2C",
-                                              "AskForCanEatPattyResult", "GuildQueryResultS2C"));
+  // The mailbox follows the friend lists, which name its private senders.
+  EXPECT_THAT(client.takeNames(),
+              ElementsAre("MsgS2CFriendLists", "MsgS2CInviteLists", "MsgS2CMailList", "CommodityListS2C",
+                          "AskForMonthRegisterStateResult", "BossQueryDataResultS2C",
+                          "AskForCanEatPattyResult", "GuildQueryResultS2C"));
 }
 
 TEST_F(StandinLogin, AdmitsOnlyThePassThatTheCentreIssued) {

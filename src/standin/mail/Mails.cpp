@@ -1,5 +1,7 @@
 #include "standin/mail/Mails.h"
 
+#include "standin/core/Lists.h"
+#include "standin/friend/Friends.h"
 #include "standin/mail.pb.h"
 
 namespace standin {
@@ -7,6 +9,7 @@ namespace {
 
 using Kind = Reward::Kind;
 using Adjunct = proto::MailAdjunct;
+using FetchResult = proto::MailGetAdjunctResultS2C;
 
 const std::map<Kind, Adjunct::Type> kAdjunctTypes = {{Kind::Coin, Adjunct::ADJ_COIN},
                                                      {Kind::Gold, Adjunct::ADJ_MONEY},
@@ -19,19 +22,77 @@ const std::map<Kind, Adjunct::Type> kAdjunctTypes = {{Kind::Coin, Adjunct::ADJ_C
                                                      {Kind::TowerPoint, Adjunct::ADJ_BABLE_POINT},
                                                      {Kind::Loyalty, Adjunct::ADJ_LOYALTY}};
 
+const std::map<Inventory::Bag, FetchResult::Error> kFullBags = {
+    {Inventory::Bag::Items, FetchResult::ITEM_BAG_FULL},
+    {Inventory::Bag::Cards, FetchResult::CARD_BAG_FULL},
+    {Inventory::Bag::Equipment, FetchResult::EQUIP_BAG_FULL}};
+
+constexpr size_t kLongestTitle = 40;
+constexpr int64_t kWelcomeCoins = 5000;
+constexpr int64_t kWelcomeGold = 50;
+// Sweep tickets.
+constexpr int kWelcomeItem = 21701001;
+constexpr size_t kLongestContent = 500;
+
+Rewards rewardsOf(const proto::MailAdjuncts& adjuncts) {
+  Rewards rewards;
+  for (const Adjunct& adjunct : adjuncts.adjuncts()) {
+    for (const auto& [kind, type] : kAdjunctTypes) {
+      if (type == adjunct.type()) rewards.push_back({kind, adjunct.configid(), adjunct.count()});
+    }
+  }
+  return rewards;
+}
+
+proto::MailRecords& boxOf(Player& player) { return *player.part<record::MailBox>().mutable_mails(); }
+
+proto::MailRecord* findMail(Player& player, int64_t id) {
+  return findIn(*boxOf(player).mutable_data(), &proto::MailRecord::id, id);
+}
+
+// Cut by characters, not bytes.
+std::string cut(const std::string& text, size_t characters) {
+  size_t count = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && count++ == characters)
+      return text.substr(0, at);
+  }
+  return text;
+}
+
 }  // namespace
 
-void Mails::deliver(Player& player, const std::string& title, const std::string& content,
-                    const Rewards& rewards) {
-  auto& box = player.part<record::MailBox>();
+Mails::Mails(Game& game) : Feature(game) {
+  handle(&Mails::fetch);
+  listen(&Mails::markRead);
+  listen(&Mails::remove);
+  listen(&Mails::toFriend);
+}
+
+void Mails::onCreate(Player& player) {
+  if (player.user().empty()) return;
+  deliver(player, "欢迎来到三国", "主公，天下大势，分久必合。\n些许薄礼，聊表寸心，望主公早日一统江山！",
+          {Reward::coins(kWelcomeCoins), Reward::gold(kWelcomeGold), Reward::item(kWelcomeItem, 2)});
+}
+
+proto::MailRecord& Mails::post(Player& receiver, int64_t sender, const std::string& title,
+                               const std::string& content) {
+  auto& box = receiver.part<record::MailBox>();
   box.set_last_id(box.last_id() + 1);
   auto& mail = *box.mutable_mails()->add_data();
   mail.set_id(box.last_id());
-  mail.set_sender(0);
-  mail.set_reciver(player.id());
+  mail.set_sender(sender);
+  mail.set_reciver(receiver.id());
   mail.set_title(title);
   mail.set_content(content);
+  mail.set_flag(0);
   mail.set_time(now());
+  return mail;
+}
+
+void Mails::deliver(Player& player, const std::string& title, const std::string& content,
+                    const Rewards& rewards) {
+  auto& mail = post(player, 0, title, content);
   for (const Reward& reward : rewards) {
     Adjunct& adjunct = *mail.mutable_adjuncts()->add_adjuncts();
     adjunct.set_id(mail.adjuncts().adjuncts_size());
@@ -44,10 +105,63 @@ void Mails::deliver(Player& player, const std::string& title, const std::string&
   player.send(news);
 }
 
-void Mails::greet(Player& player) {
+void Mails::sendPrivate(const Player& sender, Player& receiver, const std::string& title,
+                        const std::string& content) {
+  proto::MsgS2CMailList news;
+  *news.mutable_mail()->add_data() = post(receiver, sender.id(), title, content);
+  receiver.send(news);
+}
+
+void Mails::sendBox(Player& player) {
+  dropExpired(player);
   proto::MsgS2CMailList list;
-  *list.mutable_mail() = player.part<record::MailBox>().mails();
+  *list.mutable_mail() = boxOf(player);
   player.send(list);
+}
+
+void Mails::dropExpired(Player& player) {
+  auto& mails = *boxOf(player).mutable_data();
+  for (int index = mails.size(); index-- > 0;) {
+    if (mails.Get(index).time() + kLifeSeconds <= now()) mails.DeleteSubrange(index, 1);
+  }
+}
+
+void Mails::fetch(Request& request, const proto::MailGetAdjunctC2S& message) {
+  Player& player = request.player;
+  dropExpired(player);
+  proto::MailRecord* mail = findMail(player, message.mail());
+  if (!mail) return request.replyWith<FetchResult>(FetchResult::NOT_FOUND_MAIL);
+  const Rewards rewards = rewardsOf(mail->adjuncts());
+  if (rewards.empty()) return request.replyWith<FetchResult>(FetchResult::NOT_FOUND_ADJUNCT);
+  if (const auto bag = player.inventory().bagTooSmallFor(rewards))
+    return request.replyWith<FetchResult>(kFullBags.at(*bag));
+
+  player.treasury().grant(rewards);
+  mail->clear_adjuncts();
+  mail->set_flag(1);
+  request.replyWith<FetchResult>(FetchResult::NO_ERROR_CODE);
+}
+
+void Mails::markRead(Request& request, const proto::MailUpdateC2S& message) {
+  if (proto::MailRecord* mail = findMail(request.player, message.id()))
+    mail->set_flag(std::max(1, message.flag()));
+}
+
+void Mails::remove(Request& request, const proto::MsgC2SMailRemove& message) {
+  eraseFrom(*boxOf(request.player).mutable_data(), &proto::MailRecord::id, message.id());
+}
+
+// Only to a friend, and without attachments whatever the letter claims.
+void Mails::toFriend(Request& request, const proto::MsgC2SMailToFriend& message) {
+  Player& sender = request.player;
+  const int64_t receiverId = message.mail().reciver();
+  Player* receiver = game.players().find(receiverId);
+  if (!receiver || !Friends::areFriends(sender, receiverId)) return;
+  const std::string title = cut(message.mail().title(), kLongestTitle);
+  sendPrivate(sender, *receiver, title, cut(message.mail().content(), kLongestContent));
+  // A made-up player answers every letter.
+  if (receiver->user().empty())
+    sendPrivate(*receiver, sender, cut("回复：" + title, kLongestTitle), "来信收到，改日再叙。");
 }
 
 }  // namespace standin

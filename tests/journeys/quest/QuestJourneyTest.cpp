@@ -189,17 +189,21 @@ TEST_F(QuestJourney, RowsUnfoldTheirRewardsAndTheirLinksLeadWhereTheTaskIsDone) 
   EXPECT_EQ(game.find<TipsInfo>(), nullptr);
   EXPECT_EQ(game.node<QuestListItem>("questRow1").task().getTaskId(), second);
 
-  // The friends screen is not in this build: the link says so and the back stack stays as it was.
+  // The friends link opens the friend screen, and back leads to the quests again.
   const int friends = normalRowOf(12);
   ASSERT_GE(friends, 0);
   const std::string link = "questLink" + std::to_string(friends);
   scrollTo(friends);
-  const auto before = gameData().lastViewType();
   game.tap(link);
-  game.waitForText(_tr("feature_not_open"), 1);
-  picture("link-not-open");
+  game.waitFor("FrindMenuView", 2);
+  picture("link-friends");
+  game.back();
+  settle();
   EXPECT_TRUE(navigator().isOn(ControllerType::QUEST_CONTROLLER));
-  EXPECT_EQ(gameData().lastViewType(), before);
+  if (!game.shows("QuestNormalList")) {
+    game.tap("tab2");
+    game.advance(0.5);
+  }
 
   // The main task's link opens the campaign, and back leads to the quests again.
   const int main = normalRowOf(1);

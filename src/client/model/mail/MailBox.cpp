@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/common/EventType.h"
 #include "client/config/SoundFiles.h"
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
@@ -9,6 +10,7 @@
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
+#include "engine/core/NotificationCenter.h"
 #include "protocol/mail.pb.h"
 
 namespace client {
@@ -28,10 +30,9 @@ void showGains(const GainedItems& gains) {
 
 }  // namespace
 
-MailBox::MailBox() {
+MailBox::MailBox() : _fetch(this, &MailBox::fetchAttachmentResutl) {
   reset();
   net().registMsgCallback(this, &MailBox::updateMailsResult);
-  net().registMsgCallback(this, &MailBox::fetchAttachmentResutl);
 }
 
 void MailBox::reset() {
@@ -39,7 +40,12 @@ void MailBox::reset() {
   _privateMails = std::make_shared<MailList>();
 }
 
-void MailBox::updateMailsResult(const proto::MsgS2CMailList& message) { insertMails(message.mail()); }
+void MailBox::updateMailsResult(const proto::MsgS2CMailList& message) {
+  insertMails(message.mail());
+  // The city's mail icon shows whether anything is unread.
+  engine::notifications().post(EventType::UPDATE_TIP);
+  _mailsArrived.emit();
+}
 
 void MailBox::insertMails(const proto::MailRecords& records) {
   for (const auto& record : records.data()) {
@@ -72,7 +78,7 @@ void MailBox::sortMails(MailList& mails) {
 void MailBox::reqFetchAttachment(int64_t mailId) {
   proto::MailGetAdjunctC2S request;
   request.set_mail(mailId);
-  net().send(request);
+  _fetch.send(request);
 }
 
 void MailBox::fetchAttachmentResutl(const proto::MailGetAdjunctResultS2C& reply) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/Service.h"
+#include "base/Signal.h"
 #include "base/Weak.h"
+#include "client/model/Request.h"
 #include "client/model/mail/Mail.h"
 #include "client/model/mail/MailListener.h"
 
@@ -37,6 +39,9 @@ public:
   // Those with attachments first; then the newest first.
   static void sortMails(MailList& mails);
 
+  // After a pushed list has been merged.
+  base::Signal<>& mailsArrived() { return _mailsArrived; }
+
   MailListener* getView() const { return _view.get(); }
   void setView(base::Weak<MailListener> view) { _view = view; }
 
@@ -45,6 +50,9 @@ private:
   void fetchAttachmentResutl(const proto::MailGetAdjunctResultS2C& reply);
   MailList& boxOf(int64_t senderId) { return senderId > 0 ? *_privateMails : *_systemMails; }
 
+  // The player waits for the attachments behind the spinner.
+  Request<proto::MailGetAdjunctResultS2C> _fetch;
+  base::Signal<> _mailsArrived;
   std::shared_ptr<MailList> _systemMails;
   std::shared_ptr<MailList> _privateMails;
   base::Weak<MailListener> _view;

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "protocol/mail.pb.h"
+#include "standin/friends.pb.h"
+#include "standin/mail.pb.h"
+#include "standin/mail/Mails.h"
+#include "standin/player/Player.h"
+#include "support/base/LogWatch.h"
+#include "support/standin/StandinClient.h"
+
+namespace {
+
+using namespace support;
+using standin::Reward;
+using Fetch = proto::MailGetAdjunctResultS2C;
+using Kind = Reward::Kind;
+
+constexpr int kGuanYu = 12050201;
+
+struct StandinMails : testing::Test {
+  LogWatch log;
+  StandinHost host;
+  StandinClient client{host, players::veteran()};
+
+  const proto::MailRecords& box() const { return client.player().part<record::MailBox>().mails(); }
+  int64_t post(const standin::Rewards& rewards) {
+    client.edit([&](standin::Player& player) {
+      player.game().feature<standin::Mails>().deliver(player, "军令", "速来", rewards);
+    });
+    return box().data().rbegin()->id();
+  }
+  Fetch fetch(int64_t id) { return client.ask<proto::MailGetAdjunctC2S, Fetch>(fmt::format("mail: {}", id)); }
+  int64_t befriendFirstApplicant() {
+    int64_t other = 0;
+    client.edit([&](standin::Player& player) {
+      auto& circle = player.part<record::Friends>();
+      other = circle.applicant_id(0);
+      circle.add_friend_id(other);
+    });
+    return other;
+  }
+};
+
+TEST_F(StandinMails, AFetchIsAnsweredByItsWordAndTakesNothingWhenABagIsFull) {
+  const int64_t welcome = box().data(0).id();
+  const int64_t empty = post({});
+  const int64_t card = post({{Kind::Card, kGuanYu, 1}});
+  client.edit([](standin::Player& player) {
+    player.common().mutable_limit()->set_max_backup_card_bag_size(player.state().card().card_size());
+  });
+  struct Case {
+    int64_t mail;
+    Fetch::Error expected;
+  };
+  for (const auto& [mail, expected] :
+       {Case{999, Fetch::NOT_FOUND_MAIL}, Case{empty, Fetch::NOT_FOUND_ADJUNCT},
+        Case{card, Fetch::CARD_BAG_FULL}}) {
+    EXPECT_EQ(fetch(mail).error(), expected) << mail;
+  }
+  EXPECT_TRUE(box().data(2).has_adjuncts()) << "the card waits in its letter";
+
+  const int64_t coins = client.player().common().coin();
+  const auto taken = fetch(welcome);
+  ASSERT_EQ(taken.error(), Fetch::NO_ERROR_CODE);
+  EXPECT_GT(taken.client().common().coin(), coins);
+  EXPECT_FALSE(box().data(0).has_adjuncts());
+  EXPECT_EQ(box().data(0).flag(), 1);
+  EXPECT_EQ(fetch(welcome).error(), Fetch::NOT_FOUND_ADJUNCT) << "never twice";
+}
+
+TEST_F(StandinMails, ReadingAndDeletingNeedNoAnswer) {
+  const int64_t id = box().data(0).id();
+  client.takeNames();
+  client.send<proto::MailUpdateC2S>(fmt::format("flag: 1 id: {}", id));
+  EXPECT_EQ(box().data(0).flag(), 1);
+  client.send<proto::MsgC2SMailRemove>(fmt::format("id: {}", id));
+  EXPECT_EQ(box().data_size(), 0);
+  EXPECT_TRUE(client.takeNames().empty());
+}
+
+TEST_F(StandinMails, ALetterGoesOnlyToAFriendWithoutAttachmentsAndAMadeUpFriendAnswers) {
+  const int64_t stranger = client.player().part<record::Friends>().applicant_id(1);
+  const int64_t other = befriendFirstApplicant();
+  const auto letterTo = [&](int64_t receiver) {
+    return fmt::format(
+        "mail {{ sender: {} reciver: {} title: \"问安\" content: \"近来可好\" adjuncts {{ adjuncts {{ type: "
+        "ADJ_MONEY "
+        "count: 9999 }} }} }}",
+        client.player().id(), receiver);
+  };
+  client.send<proto::MsgC2SMailToFriend>(letterTo(stranger));
+  EXPECT_EQ(host.player(stranger).part<record::MailBox>().mails().data_size(), 0);
+
+  client.takeNames();
+  client.send<proto::MsgC2SMailToFriend>(letterTo(other));
+  const auto& received = host.player(other).part<record::MailBox>().mails();
+  ASSERT_EQ(received.data_size(), 1);
+  EXPECT_EQ(received.data(0).sender(), client.player().id());
+  EXPECT_FALSE(received.data(0).has_adjuncts());
+  const auto answer = client.take<proto::MsgS2CMailList>();
+  EXPECT_EQ(answer.mail().data(0).sender(), other);
+}
+
+TEST_F(StandinMails, ALetterLastsSevenDays) {
+  host.skip(standin::Mails::kLifeSeconds - 1);
+  client.send<proto::MsgC2SQueryRelation>("query: QUERY_ALL");
+  EXPECT_EQ(box().data_size(), 1);
+  host.skip(1);
+  client.send<proto::MsgC2SQueryRelation>("query: QUERY_ALL");
+  EXPECT_EQ(box().data_size(), 0);
+  EXPECT_EQ(fetch(1).error(), Fetch::NOT_FOUND_MAIL);
+}
+
+}  // namespace
