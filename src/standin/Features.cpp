@@ -32,6 +32,7 @@
 #include "standin/mail/Mails.h"
 #include "standin/mining/Mines.h"
 #include "standin/notice/Notices.h"
+#include "standin/ranking/Ladder.h"
 #include "standin/ranking/Rankings.h"
 #include "standin/ranking/Roster.h"
 #include "standin/recharge/Recharge.h"
@@ -87,6 +88,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Mails>(game));
   features.push_back(std::make_unique<Mines>(game));
   features.push_back(std::make_unique<Guilds>(game));
+  features.push_back(std::make_unique<Ladder>(game));
   return features;
 }
 

@@ -29,7 +29,15 @@ Score byLadder(const Player& player) {
 constexpr std::pair<Message::Kind, Score (*)(const Player&)> kRankings[] = {
     {Message::RANK_LEVEL, byLevel}, {Message::RANK_VIP_LEVEL, byVip}, {Message::RANK_MATCH, byLadder}};
 
-void describe(Player& player, const proto::BattleFormation& formation, proto::CardPositions& cards) {
+}  // namespace
+
+Rankings::Rankings(Game& game) : Feature(game) {
+  handle(&Rankings::list);
+  handle(&Rankings::show);
+}
+
+void Rankings::describe(Player& player, const proto::BattleFormation& formation,
+                        proto::CardPositions& cards) {
   for (const auto& place : formation.cards()) {
     const proto::Card* card = player.inventory().findCard(place.card());
     if (!card) continue;
@@ -40,13 +48,6 @@ void describe(Player& player, const proto::BattleFormation& formation, proto::Ca
     entry.set_config(card->config_id());
     entry.set_level(levelOf(*card));
   }
-}
-
-}  // namespace
-
-Rankings::Rankings(Game& game) : Feature(game) {
-  handle(&Rankings::list);
-  handle(&Rankings::show);
 }
 
 proto::PlayerSummary Rankings::summaryOf(const Player& player) {
