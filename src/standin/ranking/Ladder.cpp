@@ -46,7 +46,7 @@ proto::BattleFormation defenceOf(const Player& player) {
   return {};
 }
 
-int64_t strengthOf(const Army& army) {
+int64_t armyStrength(const Army& army) {
   int64_t strength = 0;
   for (const Warrior& warrior : army.warriors) strength += warrior.attack + warrior.hp / kHpPerStrength;
   return strength;
@@ -68,6 +68,8 @@ Ladder::Ladder(Game& game) : Feature(game) {
   handle(&Ladder::clearCooldown);
   handle(&Ladder::buyCount);
 }
+
+int64_t Ladder::strengthOf(Player& player) { return armyStrength(armyOf(player, defenceOf(player))); }
 
 // A newcomer joins at the foot of the ladder.
 int Ladder::placeOf(Player& player) {
@@ -91,7 +93,7 @@ proto::PVPRankMatchPlayer Ladder::recordOf(Player& player) {
   base.set_id(player.id());
   base.set_rank(placeOf(player));
   base.set_max_rank(ladder.max_rank());
-  base.set_fight(strengthOf(armyOf(player, defence)));
+  base.set_fight(armyStrength(armyOf(player, defence)));
   base.set_total_win(ladder.total_win());
   base.set_last_time(ladder.last_time());
   base.set_use_count(ladder.use_count());

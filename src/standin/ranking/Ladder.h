@@ -14,6 +14,9 @@ public:
 
   void onNewDay(Player& player) override;
 
+  // What the ladder shows of a player's defence beside the name.
+  static int64_t strengthOf(Player& player);
+
 private:
   void query(Request& request, const proto::PVPRankMatchQueryC2S&);
   void search(Request& request, const proto::PVPRankMatchSearchC2S&);

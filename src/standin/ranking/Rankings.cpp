@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "standin/player/CardLevels.h"
+#include "standin/ranking/Ladder.h"
 
 namespace standin {
 namespace {
@@ -71,8 +72,11 @@ Message Rankings::all() {
     std::ranges::stable_sort(players, std::greater(), score);
     auto& ranking = *message.add_ranks();
     ranking.set_en(kind);
-    for (const Player* player : players | std::views::take(kPlaces))
-      *ranking.add_players() = summaryOf(*player);
+    for (const Player* player : players | std::views::take(kPlaces)) {
+      auto& summary = *ranking.add_players() = summaryOf(*player);
+      if (kind == Message::RANK_MATCH)
+        summary.set_fight_value(Ladder::strengthOf(*game.players().find(player->id())));
+    }
   }
   return message;
 }

@@ -27,7 +27,8 @@ protected:
     support::tapBuilding(game, "sprite_jingjichang0");
     game.waitFor("PvpRankMatchView");
     game.waitUntil([this] { return !game.textOf("labelName1").empty(); }, 5, "the ladder's opponents");
-    game.advance(0.5);
+    // The city's hint runs on over the next screen until it has scrolled by.
+    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
   }
   void picture(const std::string& name) {
     game.advance(0.6);

@@ -22,6 +22,8 @@ constexpr int kGold = 5;
 constexpr float kItemScale = 0.4f;
 constexpr float kRulesWidth = 475;
 constexpr float kRulesFont = 20;
+// Brown, as text on parchment is.
+constexpr uint32_t kRulesColour = 0x451401;
 
 const cfg::rank_match_awardConfig* awardOf(int rank) {
   for (const auto& row : AllConfig::rank_match_award()) {
@@ -42,7 +44,8 @@ PvpRankMatchRuleView::PvpRankMatchRuleView() : ModalPopup("PvpRankMatchRuleView"
   _content->get<TextNode>("labelGold").setText("0");
   showRanks();
   Node& rules = _content->get("nodeRules");
-  auto* text = rules.add<RichText>(_tr("pvp_rank_match_rule"), Size{kRulesWidth, 0}, kRulesFont);
+  auto* text =
+      rules.add<RichText>(_tr("pvp_rank_match_rule"), Size{kRulesWidth, 0}, kRulesFont, kRulesColour);
   // It grows downwards from under the rules' heading.
   text->setPosition(0, -text->size().height);
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
@@ -42,6 +44,8 @@ constexpr float kBannerWidth = 70;
 constexpr int kPlainAvatarUnit = 12050201;
 constexpr int kUnitsPerAvatar = 100;
 constexpr float kPreviewStep = 130;
+constexpr float kPreviewScale = 0.85f;
+constexpr float kPreviewWidth = 548;  // The card's panel.
 constexpr int64_t kDay = 86400;
 constexpr int64_t kHour = 3600;
 constexpr int64_t kMinute = 60;
@@ -267,8 +271,12 @@ bool PvpRankMatchView::pressHead(Vec2 point) {
     if (!head.children().front()->worldBounds().contains(point)) continue;
     _detailHolder->removeAllChildren();
     auto* detail = _detailHolder->add<PvpRankMatchPlayerDetailView>(_targets[i], false);
+    // Beside the opponent's slot, yet whole on the screen.
+    detail->setScale(kPreviewScale);
     const Vec2 centre = screenCenter();
-    detail->setPosition(centre.x + static_cast<float>(i - 1) * kPreviewStep, centre.y);
+    const float half = kPreviewWidth * kPreviewScale / 2;
+    const float x = centre.x + static_cast<float>(i - 1) * kPreviewStep;
+    detail->setPosition(std::clamp(x, half, screenSize().width - half), centre.y);
     return true;
   }
   return true;
