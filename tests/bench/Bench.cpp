@@ -96,6 +96,7 @@ protected:
             },
             [] { navigator().go(route::Talent{}); },
             [] { navigator().go(route::Quest{}); },
+            [] { navigator().go(route::RankMatch{}); },
             [] { navigator().go(route::Home{}); }};
   }
 
