@@ -42,6 +42,7 @@
 #include "standin/task/Achievements.h"
 #include "standin/task/Liveness.h"
 #include "standin/task/Tasks.h"
+#include "standin/tower/Tower.h"
 
 namespace standin {
 
@@ -89,6 +90,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Mines>(game));
   features.push_back(std::make_unique<Guilds>(game));
   features.push_back(std::make_unique<Ladder>(game));
+  features.push_back(std::make_unique<Tower>(game));
   return features;
 }
 
