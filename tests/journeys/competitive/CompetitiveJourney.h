@@ -30,6 +30,11 @@ protected:
     // The city's hint runs on over the next screen until it has scrolled by.
     game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
   }
+  void openTower() {
+    support::tapBuilding(game, "sprite_tongtianta0");
+    game.waitFor("BableView");
+    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
+  }
   void picture(const std::string& name) {
     game.advance(0.6);
     game.picture("competitive/" + name);

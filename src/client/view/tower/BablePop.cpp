@@ -74,6 +74,7 @@ void BablePop::onExit() {
 void BablePop::showPopByType() {
   _layout->get("nodeBonus").setVisible(_kind == kBonus);
   _layout->get("nodeHelpCard").setVisible(_kind == kHelpCard);
+  _layout->get<TextNode>("labelTitle").setText(_tr(_kind == kBonus ? "tower_bonus" : "tower_help_card"));
   if (_kind == kBonus) return showBonus();
   showHelpCard();
 }

@@ -21,6 +21,8 @@ class BablePop : public ModalPopup {
 public:
   enum Kind { kBonus = 1, kHelpCard = 2 };
   static constexpr float kGrowFrom = kFifthSize;
+  // It goes with the tower's screen, as to the card picker.
+  static constexpr int kLayer = scene_z::kScreen;
 
   explicit BablePop(BableController& delegate, Kind kind = kBonus);
 

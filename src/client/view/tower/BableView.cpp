@@ -45,6 +45,7 @@ constexpr int kHelpZ = 1000;
 constexpr int kAssistGuide = 125001;
 constexpr int kSparkle = 6010011;
 constexpr float kGuardianHeight = 550;
+constexpr float kGuardianMargin = 150;
 constexpr float kBob = 30;
 constexpr double kBobSeconds = 1.5;
 constexpr int kPulseOpacity = 100;
@@ -68,6 +69,10 @@ Action pulse(double down, double up) {
 BableView::BableView(BableController& delegate) : ViewWithEave("BableView"), _delegate(delegate) {
   setTabControlEnabled(false);
   setHelpEnabled(true);
+}
+
+// Once the scene has placed its bars, the canvas beneath the roof is known.
+void BableView::loadLayout() {
   LayoutBinding binding(*this);
   binding.outlet("nodeCardInfo", _cardInfo)
       .outlet("nodeChest", _chest)
@@ -87,6 +92,7 @@ BableView::BableView(BableController& delegate) : ViewWithEave("BableView"), _de
 
 void BableView::onEnter() {
   ViewWithEave::onEnter();
+  if (!_layout) loadLayout();
   _resetsLeft = 0;
   _floors = static_cast<int>(std::ranges::distance(AllConfig::bable()));
   setTitleTextureName("#bable_title.png");
@@ -154,7 +160,9 @@ void BableView::showCardImg(int floor) {
   const auto& stage = AllConfig::stage().at(AllConfig::bable().at(floor).stage_id());
   if (Node* guardian = _res(stage.unit_head_pic()).showIn(holder)) {
     guardian->setAnchor({0.5f, 0});
-    if (guardian->size().height > 0) guardian->setScale(kGuardianHeight / guardian->size().height);
+    // As tall as the group leaves room for, under its name and above its bar.
+    const float room = std::min(kGuardianHeight, _cardInfo->size().height - kGuardianMargin);
+    if (guardian->size().height > 0) guardian->setScale(room / guardian->size().height);
   }
   holder.run(repeatForever(sequence(easeSineInOut(moveBy(kBobSeconds, {0, kBob})),
                                     easeSineInOut(moveBy(kBobSeconds, {0, -kBob})))));

@@ -27,6 +27,7 @@ public:
 
 private:
   void onEnter() override;
+  void loadLayout();
 
   void initStageInfo();
   bool showsChest() const;
