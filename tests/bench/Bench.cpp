@@ -97,6 +97,7 @@ protected:
             [] { navigator().go(route::Talent{}); },
             [] { navigator().go(route::Quest{}); },
             [] { navigator().go(route::RankMatch{}); },
+            [] { navigator().go(route::Tower{}); },
             [] { navigator().go(route::Home{}); }};
   }
 
