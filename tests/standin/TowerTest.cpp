@@ -6,6 +6,7 @@
 #include "protocol/home.pb.h"
 #include "protocol/tower.pb.h"
 #include "schema/AllConfig.h"
+#include "standin/friends.pb.h"
 #include "standin/player/Player.h"
 #include "support/base/LogWatch.h"
 #include "support/standin/StandinClient.h"
@@ -177,6 +178,32 @@ TEST_F(StandinTower, APassedFloorsBonusIsClaimedOnce) {
   EXPECT_EQ(claim(1), proto::QueryAwardResultS2C::NO_ERROR_CODE);
   EXPECT_GT(client.player().common().coin(), coins);
   EXPECT_EQ(claim(1), proto::QueryAwardResultS2C::HAS_GET_AWARD);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StandinTower, AFriendsLentCardFightsOnceChosenAndCountsAsAnAssist) {
+  StandinClient client(host, players::veteran());
+  const auto ranks = client.ask<proto::RankInformationQueryC2S, proto::RankInformationS2C>();
+  const int64_t lender = ranks.ranks(0).players(0).id();
+  const auto choose = [&] {
+    return client
+        .ask<proto::BableChoiceFriendCardC2S, proto::BableChoiceFriendCardResultS2C>(
+            fmt::format("friend_id: {}", lender))
+        .state();
+  };
+  EXPECT_EQ(choose(), Word::FriendCardUnavailable) << "only a friend's card";
+  client.edit([&](standin::Player& player) { player.part<record::Friends>().add_friend_id(lender); });
+  EXPECT_EQ(choose(), Word::Success);
+
+  const int assists = host.player(lender).state().bable_info().help_friend_count();
+  std::string cards = fightOf(client.player());
+  cards.insert(cards.size() - 1, fmt::format("card_pos {{ card: {} pos: 1 leader: 0 }} ", 10000 + lender));
+  const auto result = client.ask<proto::BableFightReqCS2BS, proto::FightResult>(cards);
+  ASSERT_TRUE(result.has_result());
+  EXPECT_EQ(host.player(lender).state().bable_info().help_friend_count(), assists + 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "standin/battle/Simulator.h"
 #include "standin/core/Lists.h"
 #include "standin/core/Tables.h"
+#include "standin/friends.pb.h"
 #include "standin/player/CardLevels.h"
 
 namespace standin {
@@ -24,6 +25,8 @@ using Award = proto::PlayerAwardRecord::Award;
 
 constexpr int64_t kWhole = 10000;  // Shares of hit points are in 1/10000.
 constexpr int kReviveItem = 22401013;
+// A friend's lent card fights under its owner's id plus this.
+constexpr int kHelpCardIdBase = 10000;
 
 const cfg::bable_initConfig& rules() { return AllConfig::bable_init().at(1); }
 
@@ -101,6 +104,30 @@ Tower::Tower(Game& game) : Feature(game) {
   handle(&Tower::dailyAward);
   handle(&Tower::setHelpCard);
   handle(&Tower::assistAward);
+  handle(&Tower::chooseFriendCard);
+}
+
+// A friend's card, chosen today for the tower, that the friend still lends.
+std::optional<Warrior> Tower::friendWarrior(Player& player, int cardId) {
+  const int64_t friendId = cardId - kHelpCardIdBase;
+  if (!contains(woundsOf(player).friend_help_info(), friendId)) return std::nullopt;
+  Player* lender = game.players().find(friendId);
+  const auto help = lender ? lender->relationRecord().help_info() : proto::BableHelpCard();
+  if (help.card_config_id() <= 0) return std::nullopt;
+  return warriorOf(help.card_config_id(), help.card_level());
+}
+
+void Tower::chooseFriendCard(Request& request, const proto::BableChoiceFriendCardC2S& message) {
+  using Reply = proto::BableChoiceFriendCardResultS2C;
+  Player& player = request.player;
+  Player* lender = game.players().find(message.friend_id());
+  const bool isFriend = contains(player.part<record::Friends>().friend_id(), message.friend_id());
+  if (!lender || !isFriend || lender->relationRecord().help_info().card_config_id() <= 0)
+    return request.replyWith<Reply>(Word::FriendCardUnavailable);
+  if (contains(woundsOf(player).friend_help_info(), message.friend_id()))
+    return request.replyWith<Reply>(Word::Success);
+  woundsOf(player).add_friend_help_info(message.friend_id());
+  request.replyWith<Reply>(Word::Success);
 }
 
 void Tower::check(Request& request, const proto::BableFightReqCheckC2S& message) {
@@ -115,8 +142,18 @@ void Tower::fight(Request& request, const proto::BableFightReqCS2BS& message) {
   if (refusal(player, stageId) != Check::NO_ERROR_CODE)
     return request.reply(answer(Check::STAGE_CLOSE, nullptr));
 
-  // Only the own cards that still stand and may climb fight.
+  // Only the own cards that still stand and may climb fight, and one friend's lent card.
   proto::BattleFormation lineUp = Formations::from(message.cards());
+  std::optional<Warrior> borrowed;
+  int64_t borrowedId = 0;
+  for (const auto& place : lineUp.cards()) {
+    if (place.card() <= kHelpCardIdBase || borrowed) continue;
+    if ((borrowed = friendWarrior(player, place.card()))) {
+      borrowed->cell = place.pos();
+      borrowed->isLeader = place.leader() > 0;
+      borrowedId = place.card() - kHelpCardIdBase;
+    }
+  }
   auto& places = *lineUp.mutable_cards();
   places.erase(std::remove_if(places.begin(), places.end(),
                               [&](const proto::FormationCard& place) {
@@ -131,6 +168,12 @@ void Tower::fight(Request& request, const proto::BableFightReqCS2BS& message) {
   for (int i = 0; i < std::ssize(attackers.warriors); ++i) {
     Warrior& warrior = attackers.warriors[i];
     warrior.hpLeft = partOf(warrior.hp, shareOfCard(*player.inventory().findCard(lineUp.cards(i).card())));
+  }
+  // The lender is told of the help, which counts towards the assist bonus.
+  if (borrowed) {
+    attackers.warriors.push_back(*borrowed);
+    auto& lent = *game.players().find(borrowedId)->state().mutable_bable_info();
+    lent.set_help_friend_count(lent.help_friend_count() + 1);
   }
   const auto& stage = AllConfig::stage().at(stageId);
   const proto::BableHpInfo& wounds = woundsOf(player);

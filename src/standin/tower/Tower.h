@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/tower.pb.h"
+#include "standin/battle/Army.h"
 #include "standin/core/Feature.h"
 
 namespace standin {
@@ -23,6 +24,9 @@ private:
   void dailyAward(Request& request, const proto::ReqBableDailyAwardC2S&);
   void setHelpCard(Request& request, const proto::BableSetHelpFriendCardC2S& message);
   void assistAward(Request& request, const proto::BableGetHelpFriendAwardC2S&);
+  void chooseFriendCard(Request& request, const proto::BableChoiceFriendCardC2S& message);
+  // The friend's lent card as it fights, at full strength.
+  std::optional<Warrior> friendWarrior(Player& player, int cardId);
 };
 
 }  // namespace standin
