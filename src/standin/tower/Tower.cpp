@@ -107,10 +107,12 @@ Tower::Tower(Game& game) : Feature(game) {
   handle(&Tower::chooseFriendCard);
 }
 
-// A friend's card, chosen today for the tower, that the friend still lends.
+// The friend's card chosen today, unless it has fought already and while the friend still lends it.
 std::optional<Warrior> Tower::friendWarrior(Player& player, int cardId) {
   const int64_t friendId = cardId - kHelpCardIdBase;
-  if (!contains(woundsOf(player).friend_help_info(), friendId)) return std::nullopt;
+  if (player.daily().friend_card_info().friend_id() != friendId ||
+      contains(woundsOf(player).friend_help_info(), friendId))
+    return std::nullopt;
   Player* lender = game.players().find(friendId);
   const auto help = lender ? lender->relationRecord().help_info() : proto::BableHelpCard();
   if (help.card_config_id() <= 0) return std::nullopt;
@@ -124,9 +126,12 @@ void Tower::chooseFriendCard(Request& request, const proto::BableChoiceFriendCar
   const bool isFriend = contains(player.part<record::Friends>().friend_id(), message.friend_id());
   if (!lender || !isFriend || lender->relationRecord().help_info().card_config_id() <= 0)
     return request.replyWith<Reply>(Word::FriendCardUnavailable);
+  // A friend's card helps once a day.
   if (contains(woundsOf(player).friend_help_info(), message.friend_id()))
-    return request.replyWith<Reply>(Word::Success);
-  woundsOf(player).add_friend_help_info(message.friend_id());
+    return request.replyWith<Reply>(Word::FriendCardUnavailable);
+  auto& chosen = *player.daily().mutable_friend_card_info();
+  chosen.set_friend_id(message.friend_id());
+  *chosen.mutable_help_info() = lender->relationRecord().help_info();
   request.replyWith<Reply>(Word::Success);
 }
 
@@ -174,6 +179,7 @@ void Tower::fight(Request& request, const proto::BableFightReqCS2BS& message) {
     attackers.warriors.push_back(*borrowed);
     auto& lent = *game.players().find(borrowedId)->state().mutable_bable_info();
     lent.set_help_friend_count(lent.help_friend_count() + 1);
+    woundsOf(player).add_friend_help_info(borrowedId);
   }
   const auto& stage = AllConfig::stage().at(stageId);
   const proto::BableHpInfo& wounds = woundsOf(player);

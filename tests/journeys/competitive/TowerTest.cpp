@@ -7,6 +7,7 @@
 #include "engine/widget/Button.h"
 #include "journeys/competitive/CompetitiveJourney.h"
 #include "standin/core/Game.h"
+#include "standin/friends.pb.h"
 #include "support/driver/Sight.h"
 
 namespace client {
@@ -129,6 +130,43 @@ TEST_F(CompetitiveJourney, TowerLendsAPickedCard) {
   game.tap("confirmCallback");
   game.waitUntil([this] { return !game.shows("BablePop"); }, 3, "the lent card");
   EXPECT_EQ(game.serverPlayer().state().bable_info().helper_card_id(), card);
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+constexpr char kLender[] = "卧龙听雨";
+
+TEST_F(CompetitiveJourney, TowerBorrowsAFriendsCardForAFight) {
+  start(players::veteran().with([](standin::Player& player) {
+    player.part<record::Friends>().add_friend_id(player.game().players().findByNickname(kLender)->id());
+  }));
+  openTower();
+  game.tap("battleCallback");
+  game.waitFor("btnStartBattle");
+  if (!game.shows("BattleFormationView")) game.tap("btnEditBattleFormation");
+  game.advance(1);
+  game.tap("tabFriendCards");
+  game.advance(0.5);
+  picture("tower-borrow");
+  game.tap("candidate_1");
+  game.advance(0.5);
+  game.tap("btnSaveFormation");
+  game.waitFor("btnStartBattle");
+  EXPECT_GT(Bable::Instance().getFriendHelpInfo().friend_id(), 0) << "the friend's card is chosen for today";
+  picture("tower-borrowed");
+  game.fightToTheEnd();
+  game.leaveResult();
+  game.waitFor("BableView");
+  int assists = 0;
+  game.server.editWorld([&assists](standin::Game& world) {
+    assists = world.players().findByNickname(kLender)->state().bable_info().help_friend_count();
+  });
+  EXPECT_EQ(assists, 1) << "the lender's card helped once";
+  EXPECT_EQ(Bable::Instance().getHpInfo().friend_help_info_size(), 1) << "and is not offered again today";
 }
 
 }  // namespace
