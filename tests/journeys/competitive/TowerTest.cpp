@@ -43,6 +43,11 @@ TEST_F(CompetitiveJourney, TowerFightLeavesWoundsThatARevivalHeals) {
   start(players::veteran().with(passedUpTo(kHardFloor - 1, true)).with(withoutReviveItems()));
   openTower();
   picture("tower");
+  game.tap("btnHelp");
+  game.advance(0.5);
+  picture("tower-help");
+  game.tapAt({320, 200});
+  game.advance(0.5);
   EXPECT_DOUBLE_EQ(Bable::Instance().getHpPercent(kHardFloor), 100);
 
   game.tap("battleCallback");
