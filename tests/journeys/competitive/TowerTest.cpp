@@ -1,8 +1,10 @@
+#include "client/config/AllConfig.h"
 #include "client/model/Navigator.h"
 #include "client/model/item/Card.h"
 #include "client/model/tower/Bable.h"
 #include "client/view/component/card/PlayStatesCardListItem.h"
 #include "client/view/tower/BablePop.h"
+#include "config/tower.pb.h"
 #include "engine/text/TextNode.h"
 #include "engine/widget/Button.h"
 #include "journeys/competitive/CompetitiveJourney.h"
@@ -87,6 +89,21 @@ TEST_F(CompetitiveJourney, TowerChestIsClaimedAndTheNextFloorDropsIn) {
   game.advance(0.5);
   EXPECT_EQ(game.textOf("labelFloor"), "1");
   picture("tower-reset");
+}
+
+TEST_F(CompetitiveJourney, TowerClimbedToTheTopShowsTheFinishAndFightsNoMore) {
+  const int floors = static_cast<int>(std::ranges::distance(AllConfig::bable()));
+  start(players::veteran().with(passedUpTo(floors, true)));
+  openTower();
+  EXPECT_EQ(game.textOf("labelFloor"), std::to_string(floors));
+  EXPECT_TRUE(game.shows("spriteFinish"));
+  EXPECT_FALSE(game.shows("labelStageName"));
+  picture("tower-finished");
+  game.tap("battleCallback");
+  game.tap("resetCallback");
+  game.advance(0.5);
+  EXPECT_FALSE(navigator().isOn(ControllerType::BATTLE_CONTROLLER));
+  EXPECT_FALSE(game.showsText(_tr("reset_bable_tips"))) << "a finished tower is not reset";
 }
 
 TEST_F(CompetitiveJourney, TowerBonusesAreClaimedOnceEach) {
