@@ -152,6 +152,11 @@ TEST_F(CompetitiveJourney, LadderReportReviewReopensTheListWhereItWas) {
   EXPECT_FLOAT_EQ(game.find<engine::TableView>()->offset().y, offset);
   picture("ladder-reports-back");
 
+  // A report goes to the world once; each tap says so.
+  game.tap("btnShare", 0);
+  game.tap("btnShare", 0);
+  EXPECT_TRUE(game.showsText(_tr("report_shared")));
+
   game.tap("closeHandler");
   game.advance(0.3);
   game.tap("reportsHandler");

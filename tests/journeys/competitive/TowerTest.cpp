@@ -129,6 +129,18 @@ TEST_F(CompetitiveJourney, TowerBonusesAreClaimedOnceEach) {
   EXPECT_FALSE(game.node("btnBonus").childByName("TipPic")) << "nothing is left to claim";
 }
 
+TEST_F(CompetitiveJourney, TowerBonusWithoutARecordCountsNoAssists) {
+  start();
+  openTower();
+  // The record comes with the player's full state, so no tap reaches a screen without one: forget it here.
+  Bable::Instance().reset();
+  game.tap("btnBonus");
+  game.waitFor("BablePop");
+  EXPECT_THAT(game.textOf("labelAssistProgress"), testing::HasSubstr("0/3"));
+  EXPECT_EQ(game.textOf("labelAssistAmount"), "0");
+  EXPECT_FALSE(game.node<engine::Button>("btnAssistClaim").isEnabled());
+}
+
 TEST_F(CompetitiveJourney, TowerLendsAPickedCard) {
   start();
   openTower();
