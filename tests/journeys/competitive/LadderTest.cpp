@@ -70,6 +70,19 @@ TEST_F(CompetitiveJourney, LadderPaidCooldownStartsTheFightByItself) {
   EXPECT_EQ(serverLadder().use_count(), 2);
 }
 
+TEST_F(CompetitiveJourney, LadderCooldownThatRunsOutBringsBackTheRefreshByItself) {
+  start(players::veteran().with([](standin::Player& player) {
+    // Two of the five minutes are left, more than the city's hint takes to pass.
+    player.part<record::Ladder>().set_last_time(player.game().clock().now() - 180);
+  }));
+  openLadder();
+  EXPECT_TRUE(game.showsText(_tr("rank_match_clear_cd")));
+  EXPECT_FALSE(game.showsText(_tr("rank_match_refresh")));
+  game.advance(125);
+  EXPECT_TRUE(game.showsText(_tr("rank_match_refresh")));
+  EXPECT_FALSE(game.showsText(_tr("rank_match_clear_cd")));
+}
+
 TEST_F(CompetitiveJourney, LadderWithoutTriesBuysOneAndFights) {
   start(players::veteran().with(ladderRecord(kTries, false)));
   openLadder();
