@@ -32,6 +32,7 @@
 #include "standin/mail/Mails.h"
 #include "standin/mining/Mines.h"
 #include "standin/notice/Notices.h"
+#include "standin/ranking/Ladder.h"
 #include "standin/ranking/Rankings.h"
 #include "standin/ranking/Roster.h"
 #include "standin/recharge/Recharge.h"
@@ -41,6 +42,7 @@
 #include "standin/task/Achievements.h"
 #include "standin/task/Liveness.h"
 #include "standin/task/Tasks.h"
+#include "standin/tower/Tower.h"
 
 namespace standin {
 
@@ -87,6 +89,8 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Mails>(game));
   features.push_back(std::make_unique<Mines>(game));
   features.push_back(std::make_unique<Guilds>(game));
+  features.push_back(std::make_unique<Ladder>(game));
+  features.push_back(std::make_unique<Tower>(game));
   return features;
 }
 

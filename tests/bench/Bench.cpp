@@ -107,6 +107,8 @@ protected:
             },
             [] { navigator().go(route::Friends{}); },
             [] { navigator().go(route::Mail{}); },
+            [] { navigator().go(route::RankMatch{}); },
+            [] { navigator().go(route::Tower{}); },
             [] { navigator().go(route::Home{}); }};
   }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace standin {
@@ -65,6 +66,8 @@ struct Warrior {
   int cell = 0;  // As an attacker would stand; a defending army is mirrored.
   bool isLeader = false;
   int64_t hp = 0;
+  // Where wounds last: what earlier fights left of `hp`.
+  std::optional<int64_t> hpLeft;
   int64_t attack = 0;
   int skill = 0;
   int skillLevel = 1;
@@ -76,6 +79,7 @@ struct Army {
   std::vector<Warrior> warriors;
   int wallLevel = 1;
   int64_t wallHp = 1;
+  std::optional<int64_t> wallHpLeft;
 };
 
 }  // namespace standin

@@ -80,6 +80,7 @@ Fight simulate(const Encounter& encounter) {
   while (!field.winner() && fight.rounds < kMaxRounds) playRound(field, ++fight.rounds);
   writeOutcome(field, *fight.record.mutable_result());
   field.writeDamageTotals();
+  field.writeRemains();
   return fight;
 }
 

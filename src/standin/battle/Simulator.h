@@ -25,6 +25,13 @@ struct Fight {
   int rounds = 0;
   int attackersLost = 0;
   std::vector<Fall> defendersFallen;
+  // What each side has left at the end: its warriors in the order of its army, and its wall.
+  struct Remains {
+    std::vector<int64_t> hp;
+    int64_t wallHp = 0;
+  };
+  Remains attackersLeft;
+  Remains defendersLeft;
 
   bool isWon() const {
     return record.result().result_type() == proto::NormalBattleResult::Outcome::BlueGroupWin;

@@ -2,6 +2,7 @@
 
 #include "standin/campaign/StageBook.h"
 #include "standin/core/Lists.h"
+#include "standin/tower/Tower.h"
 
 namespace standin {
 
@@ -11,6 +12,7 @@ void Chests::claim(Request& request, const proto::QueryAwardC2S& message) {
   using Reply = proto::QueryAwardResultS2C;
   using Award = proto::PlayerAwardRecord::Award;
   Player& player = request.player;
+  if (message.type() == proto::BABLE_AWARD) return game.feature<Tower>().claimFloor(request, message.id());
   const auto* chest =
       message.type() == proto::CHEPTER_AWARD ? AllConfig::chapter_award().find(message.id()) : nullptr;
   if (!chest || StageBook(player).starsOf(chest->chapter()) < chest->star())

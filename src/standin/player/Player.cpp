@@ -1,6 +1,9 @@
 #include "standin/player/Player.h"
 
+#include <algorithm>
+
 #include "standin/core/Game.h"
+#include "standin/player/CardLevels.h"
 #include "standin/player/SyncWriter.h"
 
 namespace standin {
@@ -22,6 +25,13 @@ proto::RelationRecord Player::relationRecord() const {
   relation.set_vip_level(vipLevel());
   relation.set_vip_exp(common().vip_exp());
   relation.set_last_logout_time(_record.last_logout_time());
+  // The card lent for friends' tower fights.
+  const int lent = state().bable_info().helper_card_id();
+  const auto& cards = state().card().card();
+  if (const auto card = std::ranges::find(cards, lent, &proto::Card::id); lent > 0 && card != cards.end()) {
+    relation.mutable_help_info()->set_card_config_id(card->config_id());
+    relation.mutable_help_info()->set_card_level(levelOf(*card));
+  }
   return relation;
 }
 

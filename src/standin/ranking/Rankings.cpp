@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "standin/player/CardLevels.h"
+#include "standin/ranking/Ladder.h"
 
 namespace standin {
 namespace {
@@ -29,7 +30,15 @@ Score byLadder(const Player& player) {
 constexpr std::pair<Message::Kind, Score (*)(const Player&)> kRankings[] = {
     {Message::RANK_LEVEL, byLevel}, {Message::RANK_VIP_LEVEL, byVip}, {Message::RANK_MATCH, byLadder}};
 
-void describe(Player& player, const proto::BattleFormation& formation, proto::CardPositions& cards) {
+}  // namespace
+
+Rankings::Rankings(Game& game) : Feature(game) {
+  handle(&Rankings::list);
+  handle(&Rankings::show);
+}
+
+void Rankings::describe(Player& player, const proto::BattleFormation& formation,
+                        proto::CardPositions& cards) {
   for (const auto& place : formation.cards()) {
     const proto::Card* card = player.inventory().findCard(place.card());
     if (!card) continue;
@@ -40,13 +49,6 @@ void describe(Player& player, const proto::BattleFormation& formation, proto::Ca
     entry.set_config(card->config_id());
     entry.set_level(levelOf(*card));
   }
-}
-
-}  // namespace
-
-Rankings::Rankings(Game& game) : Feature(game) {
-  handle(&Rankings::list);
-  handle(&Rankings::show);
 }
 
 proto::PlayerSummary Rankings::summaryOf(const Player& player) {
@@ -70,8 +72,11 @@ Message Rankings::all() {
     std::ranges::stable_sort(players, std::greater(), score);
     auto& ranking = *message.add_ranks();
     ranking.set_en(kind);
-    for (const Player* player : players | std::views::take(kPlaces))
-      *ranking.add_players() = summaryOf(*player);
+    for (const Player* player : players | std::views::take(kPlaces)) {
+      auto& summary = *ranking.add_players() = summaryOf(*player);
+      if (kind == Message::RANK_MATCH)
+        summary.set_fight_value(Ladder::strengthOf(*game.players().find(player->id())));
+    }
   }
   return message;
 }

@@ -68,6 +68,8 @@ void recruit(Player& player, std::vector<const cfg::UnitConfig*> generals, base:
     card.set_is_leader(slot == 0);
     card.set_position(kCells[slot]);
     if (slot == 0) player.common().set_avatar(general->unit_root());
+    // The leader is also the card lent to friends in the tower.
+    if (slot == 0) player.state().mutable_bable_info()->set_helper_card_id(card.id());
 
     auto& place = *lineUp.add_cards();
     place.set_card(card.id());

@@ -62,12 +62,17 @@ void Driver::tapText(const std::string& text, size_t index) {
 void Driver::tap(const Node& node) { hold(node, 0); }
 
 void Driver::hold(const Node& node, double seconds) {
+  hold(node, seconds, [] {});
+}
+
+void Driver::hold(const Node& node, double seconds, const std::function<void()>& whileHeld) {
   // A caption may hang outside its button.
   const Node* button = sight::enclosing<Button>(&node);
   const Vec2 onNode = spotOn(node);
   const Vec2 spot = button && !isHit(*button, onNode) ? spotOn(*button) : onNode;
   pressOn(node, spot);
   advance(seconds);
+  whileHeld();
   lift(spot);
 }
 

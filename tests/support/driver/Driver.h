@@ -32,6 +32,8 @@ public:
   // Checks nothing: for taps beside a popup, on a disabled button or on something covered.
   void tapAt(engine::Vec2 point);
   void hold(const engine::Node& node, double seconds);
+  // Looks while the finger still rests on the node, after `seconds`.
+  void hold(const engine::Node& node, double seconds, const std::function<void()>& whileHeld);
   // The finger rests before it lifts, so nothing is flung.
   void drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.3);
   void drag(const engine::Node& node, engine::Vec2 by);

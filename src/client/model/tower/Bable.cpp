@@ -60,14 +60,43 @@ std::shared_ptr<Card> helpCardOf(const PlayerRelation& lender) {
 
 }  // namespace
 
+// A refused tower request says why; a granted one changes nothing beyond its sync.
+template <class Reply>
+void toastRefusal(const Reply& reply) {
+  if (reply.state() != BableState::Success) Bable::handleErrorCode(reply.state());
+}
+
+// A claimed bonus rises from the centre of the screen, gain by gain, read before its sync is applied.
+template <class Reply>
+void floatClaimed(const Reply& reply) {
+  if (reply.state() != BableState::Success) return Bable::handleErrorCode(reply.state());
+  prompts().floatGains(package().getGainedItemsExt(reply.client_sync()));
+}
+
 Bable::Bable()
     : _fightCheck(this, &Bable::onCheckFightResult),
-      _friendCardChoice(this, &Bable::onChoiceFriendCardResult) {
+      _friendCardChoice(this, &Bable::onChoiceFriendCardResult),
+      _reset(this, &toastRefusal<proto::ReqBableResetResultS2C>),
+      _relive(this, &toastRefusal<proto::ReqBableReliveResultS2C>),
+      _dailyAward(this, &floatClaimed<proto::ReqBableDailyAwardResultS2C>),
+      _assistAward(this, &floatClaimed<proto::BableGetHelpFriendAwardResultS2C>),
+      _setHelpCard(this, &toastRefusal<proto::BableSetHelpFriendCardResultS2C>) {
   net().registMsgCallback(this, &Bable::onSetHelpFriendCount);
   net().registMsgCallback(this, &Bable::onChangeHelpCard);
 }
 
 void Bable::reset() { _state = {}; }
+
+void Bable::reqReset() { _reset.send(proto::ReqBableResetC2S()); }
+void Bable::reqRelive() { _relive.send(proto::ReqBableReliveC2S()); }
+void Bable::reqDailyAward() { _dailyAward.send(proto::ReqBableDailyAwardC2S()); }
+void Bable::reqAssistAward() { _assistAward.send(proto::BableGetHelpFriendAwardC2S()); }
+
+void Bable::reqSetHelpCard(int cardId) {
+  proto::BableSetHelpFriendCardC2S request;
+  request.set_card_id(cardId);
+  _setHelpCard.send(request);
+}
 
 Bable::Cards Bable::getCardsForBattle(bool all) const {
   Cards cards;

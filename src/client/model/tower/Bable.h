@@ -11,6 +11,7 @@
 #include "base/Signal.h"
 #include "base/Weak.h"
 #include "client/model/Request.h"
+#include "protocol/tower.pb.h"
 #include "protocol/tower_state.pb.h"
 #include "schema/Messages.h"
 
@@ -60,6 +61,24 @@ public:
   void reqFightCheck(int stageId);
   void reqFightBattle(const proto::CardPositions& cards);
   void reqBableChoiceFriendCardC2S(int64_t friendId, base::Callback<void()> onSuccess);
+  // The screens' requests. A refusal toasts its text; a success is heard by the signals below, after its
+  // sync.
+  void reqReset();
+  void reqRelive();
+  void reqDailyAward();
+  void reqAssistAward();
+  void reqSetHelpCard(int cardId);
+  base::Signal<const proto::ReqBableResetResultS2C&>& resetDone() { return _reset.replied(); }
+  base::Signal<const proto::ReqBableReliveResultS2C&>& relived() { return _relive.replied(); }
+  base::Signal<const proto::ReqBableDailyAwardResultS2C&>& dailyAwardClaimed() {
+    return _dailyAward.replied();
+  }
+  base::Signal<const proto::BableGetHelpFriendAwardResultS2C&>& assistAwardClaimed() {
+    return _assistAward.replied();
+  }
+  base::Signal<const proto::BableSetHelpFriendCardResultS2C&>& helpCardSet() {
+    return _setHelpCard.replied();
+  }
 
   // Toasts the text of a BableState word; an unlisted word shows nothing.
   static void handleErrorCode(int word);
@@ -105,6 +124,11 @@ private:
 
   Request<proto::FightErrorBS2CS> _fightCheck;
   Request<proto::BableChoiceFriendCardResultS2C> _friendCardChoice;
+  Request<proto::ReqBableResetResultS2C> _reset;
+  Request<proto::ReqBableReliveResultS2C> _relive;
+  Request<proto::ReqBableDailyAwardResultS2C> _dailyAward;
+  Request<proto::BableGetHelpFriendAwardResultS2C> _assistAward;
+  Request<proto::BableSetHelpFriendCardResultS2C> _setHelpCard;
   State _state;
   base::Callback<void()> _onFriendCardChosen;
   base::Signal<> _helpCardChanged;

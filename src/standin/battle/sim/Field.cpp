@@ -27,11 +27,11 @@ Field::Field(const Encounter& encounter, Fight& fight)
 }
 
 void Field::deploy(const Army& army, Side side) {
-  _walls[side] = {army.wallHp, army.wallHp};
+  _walls[side] = {army.wallHpLeft.value_or(army.wallHp), army.wallHp};
   auto& wall = *_fight.record.add_walls();
   wall.set_group(side);
   wall.set_level(army.wallLevel);
-  wall.set_hp(army.wallHp);
+  wall.set_hp(_walls[side].hp);
 
   for (const Warrior& warrior : army.warriors) {
     Fighter& fighter = _fighters.emplace_back();
@@ -39,6 +39,7 @@ void Field::deploy(const Army& army, Side side) {
     fighter.index = std::ssize(_fighters);
     fighter.home = fighter.side = side;
     fighter.maxHp = warrior.hp;
+    fighter.hp = std::min(warrior.hpLeft.value_or(warrior.hp), warrior.hp);
     fighter.rage =
         std::min((warrior.isLeader ? kLeadersStartingRage : kStartingRage) + warrior.extraRage, kFullRage);
     if (side == kRed) fighter.cell = cells::mirror(warrior.cell);
@@ -131,6 +132,16 @@ void Field::breakWall(Side side) {
   if (std::exchange(_walls[side].hp, 0) > 0)
     chronicle.wallChange(side, proto::BattleChange::ChangeTypeCurHp, 0);
   chronicle.wallBroken(side);
+}
+
+void Field::writeRemains() {
+  for (const Side side : {kBlue, kRed}) {
+    auto& remains = side == kBlue ? _fight.attackersLeft : _fight.defendersLeft;
+    remains.wallHp = _walls[side].hp;
+    for (const Fighter& fighter : _fighters) {
+      if (fighter.home == side) remains.hp.push_back(fighter.isStanding ? fighter.hp : 0);
+    }
+  }
 }
 
 void Field::writeDamageTotals() {

@@ -41,6 +41,7 @@ public:
   // A wall falls with its last defender, if not before.
   void breakWall(Side side);
   void writeDamageTotals();
+  void writeRemains();
 
   base::Dice dice;
   Chronicle chronicle;

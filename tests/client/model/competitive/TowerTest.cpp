@@ -3,6 +3,7 @@
 #include "client/model/Routes.h"
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
+#include "client/model/player/Player.h"
 #include "client/model/tower/Bable.h"
 #include "config/battle.pb.h"
 #include "config/campaign.pb.h"
@@ -120,6 +121,54 @@ TEST_F(TowerModel, BonusesWaitUntilClaimedAndDoNotPassToAnotherPlayer) {
   EXPECT_TRUE(tower().hasBonusForFetch());
   logIn("id: 2002");
   EXPECT_FALSE(tower().hasBonusForFetch());
+}
+
+// Each screen request holds the spinner until its reply; a refusal says why, a claim floats what it gave.
+TEST_F(TowerModel, TheScreensRequestsTellRefusalsAndFloatClaims) {
+  const struct {
+    std::function<void()> send;
+    std::function<void(const std::string&)> answer;
+    std::string reply;
+    std::vector<std::string> toasts;
+    size_t gains;
+  } cases[] = {
+      {[] { tower().reqReset(); },
+       [this](const std::string& r) { receive<proto::ReqBableResetResultS2C>(r); },
+       "state: ResetTimesLimit",
+       {_tr("reset_times_used_out")},
+       0},
+      {[] { tower().reqRelive(); },
+       [this](const std::string& r) { receive<proto::ReqBableReliveResultS2C>(r); },
+       "state: NoItemAndNoMoney",
+       {_tr("no_enough_money_or_item")},
+       0},
+      {[] { tower().reqDailyAward(); },
+       [this](const std::string& r) { receive<proto::ReqBableDailyAwardResultS2C>(r); },
+       "state: Success client_sync { common {" + common("coin: 100500") + "} }",
+       {},
+       1},
+      {[] { tower().reqAssistAward(); },
+       [this](const std::string& r) { receive<proto::BableGetHelpFriendAwardResultS2C>(r); },
+       "state: HelpCountNoFix",
+       {_tr("no_enough_assist_counts")},
+       0},
+      {[] { tower().reqSetHelpCard(7); },
+       [this](const std::string& r) { receive<proto::BableSetHelpFriendCardResultS2C>(r); },
+       "state: SameCard",
+       {_tr("same_help_card")},
+       0},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.reply);
+    prompts.gains.clear();
+    each.send();
+    EXPECT_TRUE(prompts.isLoading);
+    each.answer(each.reply);
+    EXPECT_FALSE(prompts.isLoading);
+    EXPECT_EQ(prompts.takeToasts(), each.toasts);
+    EXPECT_EQ(prompts.gains.size(), each.gains);
+  }
+  EXPECT_EQ(player().getCoin(), 100500) << "the granted claim's sync is applied";
 }
 
 }  // namespace

@@ -1,0 +1,181 @@
+#include "client/model/Navigator.h"
+#include "client/view/rank_match/PvpRankMatchReportView.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/TableView.h"
+#include "journeys/competitive/CompetitiveJourney.h"
+#include "standin/core/Game.h"
+
+namespace client {
+namespace {
+
+// The ladder's rules in the tables.
+constexpr int kTries = 5;
+constexpr int kClearCost = 20;
+constexpr int kTryCost = 50;
+
+players::Edit ladderRecord(int usedTries, bool isCooling) {
+  return [usedTries, isCooling](standin::Player& player) {
+    auto& ladder = player.part<record::Ladder>();
+    ladder.set_use_count(usedTries);
+    ladder.set_last_time(isCooling ? player.game().clock().now() : 0);
+  };
+}
+
+TEST_F(CompetitiveJourney, LadderHeldHeadPreviewsAChallengeFightsAndComesBackInCooldown) {
+  start();
+  openLadder();
+  picture("ladder");
+  EXPECT_EQ(game.textOf("labelTries"), std::to_string(kTries));
+  EXPECT_TRUE(game.shows("btnRefresh"));
+
+  game.hold(*game.node("nodeHead1").children().front(), 0.5, [this] {
+    EXPECT_TRUE(game.shows("PvpRankMatchPlayerDetailView"));
+    picture("ladder-preview");
+  });
+  game.advance(0.1);
+  EXPECT_FALSE(game.shows("PvpRankMatchPlayerDetailView"));
+
+  game.tap("btnChallenge3");
+  game.fightToTheEnd();
+  game.leaveResult();
+  game.waitFor("PvpRankMatchView");
+  // Five minutes, less the fight.
+  game.waitUntil([this] { return game.showsText("00:04:"); }, 3, "the cooldown's countdown");
+  EXPECT_EQ(game.textOf("labelTries"), std::to_string(kTries - 1));
+  EXPECT_TRUE(game.shows("btnClearCd"));
+  picture("ladder-cooldown");
+
+  const int64_t before = gold();
+  game.tap("btnClearCd");
+  answer(_tr("cost_%{price}_reset_cd", {{"price", kClearCost}}));
+  game.waitFor("btnRefresh", 3);
+  EXPECT_EQ(gold(), before - kClearCost);
+  EXPECT_FALSE(game.shows("btnClearCd"));
+  EXPECT_EQ(serverLadder().last_time(), 0);
+}
+
+TEST_F(CompetitiveJourney, LadderPaidCooldownStartsTheFightByItself) {
+  start(players::veteran().with(ladderRecord(1, true)));
+  openLadder();
+  const int64_t before = gold();
+  game.tap("btnChallenge2");
+  picture("ladder-clear-question");
+  answer(_tr("cost_%{price}_reset_cd", {{"price", kClearCost}}));
+  game.waitFor("btnStartBattle", 5);
+  EXPECT_EQ(gold(), before - kClearCost);
+  picture("ladder-paid-fight");
+  game.fightToTheEnd();
+  game.leaveResult();
+  game.waitFor("PvpRankMatchView");
+  EXPECT_EQ(serverLadder().use_count(), 2);
+}
+
+TEST_F(CompetitiveJourney, LadderCooldownThatRunsOutBringsBackTheRefreshByItself) {
+  start(players::veteran().with([](standin::Player& player) {
+    // Two of the five minutes are left, more than the city's hint takes to pass.
+    player.part<record::Ladder>().set_last_time(player.game().clock().now() - 180);
+  }));
+  openLadder();
+  EXPECT_TRUE(game.showsText(_tr("rank_match_clear_cd")));
+  EXPECT_FALSE(game.showsText(_tr("rank_match_refresh")));
+  game.advance(125);
+  EXPECT_TRUE(game.showsText(_tr("rank_match_refresh")));
+  EXPECT_FALSE(game.showsText(_tr("rank_match_clear_cd")));
+}
+
+TEST_F(CompetitiveJourney, LadderWithoutTriesBuysOneAndFights) {
+  start(players::veteran().with(ladderRecord(kTries, false)));
+  openLadder();
+  EXPECT_EQ(game.textOf("labelTries"), "0");
+  EXPECT_FALSE(game.node<engine::Button>("btnRefresh").isEnabled());
+  picture("ladder-no-tries");
+
+  const int64_t before = gold();
+  game.tap("btnChallenge1");
+  answer(_tr("ask_buy_rank_match%{price}", {{"price", kTryCost}}));
+  game.waitFor("btnStartBattle", 5);
+  EXPECT_EQ(gold(), before - kTryCost);
+  EXPECT_EQ(serverLadder().bought_count(), 1);
+  game.fightToTheEnd();
+  game.leaveResult();
+  game.waitFor("PvpRankMatchView");
+  EXPECT_EQ(game.textOf("labelTries"), "0");
+}
+
+// Older fights, which cannot be replayed, fill more than the list shows.
+players::Edit pastReports(int count) {
+  return [count](standin::Player& player) {
+    auto& reports = *player.part<record::Ladder>().mutable_reports();
+    for (int i = 0; i < count; ++i) {
+      auto& report = *reports.Add();
+      report.mutable_attacker()->set_name(player.name());
+      report.mutable_attacker()->mutable_base()->set_id(player.id());
+      report.mutable_defender()->set_name("江东猛虎");
+      report.mutable_defender()->mutable_base()->set_id(1);
+      auto& content = *report.mutable_content();
+      content.set_report_id(900 + i);
+      content.set_result(i % 2 == 0 ? 2 : 5);
+      content.set_attacker_rank(30 + i);
+      content.set_defender_rank(20 + i);
+      content.set_time(player.game().clock().now() - (count - i) * 5000);
+    }
+  };
+}
+
+// A review brings the player back to the row they left; the close button forgets it.
+TEST_F(CompetitiveJourney, LadderReportReviewReopensTheListWhereItWas) {
+  start(players::veteran().with(pastReports(8)));
+  openLadder();
+  game.tap("btnChallenge3");
+  game.fightToTheEnd();
+  game.leaveResult();
+  game.waitFor("PvpRankMatchView");
+  game.tap("rankListHandler");
+  game.waitFor("HomeRankView");
+  picture("ladder-ranking");
+  game.tap("bn_close");
+  game.tap("ruleHandler");
+  game.waitFor("PvpRankMatchRuleView");
+  picture("ladder-rules");
+  game.tap("closeHandler");
+  game.advance(0.3);
+
+  game.tap("reportsHandler");
+  game.waitFor("PvpRankMatchReportView");
+  picture("ladder-reports");
+  auto* table = game.find<engine::TableView>();
+  ASSERT_NE(table, nullptr);
+  game.scrollUntil(*table, [&] { return table->offset().y >= table->maxOffset().y; });
+  game.advance(1);
+  const float offset = table->offset().y;
+  picture("ladder-reports-scrolled");
+  for (size_t row = 0;; ++row) {
+    auto& review = game.node<engine::Button>("btnReview", row);
+    if (review.isEnabled()) {
+      game.tap(review);
+      break;
+    }
+  }
+  game.waitUntil([] { return navigator().isOn(ControllerType::BATTLE_CONTROLLER); }, 5, "the replay");
+  game.fightToTheEnd();
+  game.waitFor("btnLeaveReview");
+  game.advance(1);
+  game.tap("btnLeaveReview");
+  game.waitFor("PvpRankMatchReportView", 3);
+  EXPECT_FLOAT_EQ(game.find<engine::TableView>()->offset().y, offset);
+  picture("ladder-reports-back");
+
+  // A report goes to the world once; each tap says so.
+  game.tap("btnShare", 0);
+  game.tap("btnShare", 0);
+  EXPECT_TRUE(game.showsText(_tr("report_shared")));
+
+  game.tap("closeHandler");
+  game.advance(0.3);
+  game.tap("reportsHandler");
+  game.waitFor("PvpRankMatchReportView");
+  EXPECT_NE(game.find<engine::TableView>()->offset().y, offset) << "closed, it starts at the top again";
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,207 @@
+#include "client/config/AllConfig.h"
+#include "client/model/Navigator.h"
+#include "client/model/item/Card.h"
+#include "client/model/tower/Bable.h"
+#include "client/view/component/card/PlayStatesCardListItem.h"
+#include "client/view/tower/BablePop.h"
+#include "config/tower.pb.h"
+#include "engine/text/TextNode.h"
+#include "engine/widget/Button.h"
+#include "journeys/competitive/CompetitiveJourney.h"
+#include "standin/core/Game.h"
+#include "standin/friends.pb.h"
+#include "support/driver/Sight.h"
+
+namespace client {
+namespace {
+
+constexpr int kReviveCost = 50;
+constexpr int kHardFloor = 26;
+
+// Floors passed, with the last one's bonus still in its chest.
+players::Edit passedUpTo(int floor, bool isClaimed = false) {
+  return [floor, isClaimed](standin::Player& player) {
+    player.state().mutable_bable_info()->set_bable_id(floor + 1);
+    for (int passed = 1; passed <= floor; ++passed) {
+      auto& award = *player.state().mutable_award_record()->add_bable();
+      award.set_id(passed);
+      award.set_type(proto::BABLE_AWARD);
+      award.set_data(passed < floor || isClaimed ? 1 : 0);
+    }
+  };
+}
+
+players::Edit withoutReviveItems() {
+  return [](standin::Player& player) {
+    auto& items = *player.state().mutable_item()->mutable_item();
+    for (auto& item : items) {
+      if (item.type_id() == Bable::kReviveItemId) item.set_count(0);
+    }
+  };
+}
+
+TEST_F(CompetitiveJourney, TowerFightLeavesWoundsThatARevivalHeals) {
+  // High enough that the floor holds against the veteran.
+  start(players::veteran().with(passedUpTo(kHardFloor - 1, true)).with(withoutReviveItems()));
+  openTower();
+  picture("tower");
+  game.tap("btnHelp");
+  game.advance(0.5);
+  picture("tower-help");
+  game.tapAt({320, 200});
+  game.advance(0.5);
+  EXPECT_DOUBLE_EQ(Bable::Instance().getHpPercent(kHardFloor), 100);
+
+  game.tap("battleCallback");
+  game.fightToTheEnd();
+  game.leaveResult();
+  game.waitFor("BableView");
+  game.advance(0.5);
+  EXPECT_EQ(Bable::Instance().getBableInfo()->bable_id(), kHardFloor);
+  EXPECT_LT(Bable::Instance().getHpPercent(kHardFloor), 100) << "the floor keeps its wounds";
+  picture("tower-wounded");
+
+  ASSERT_TRUE(Bable::Instance().hasCardToRelived());
+  const int64_t gold = this->gold();
+  game.tap("reviveCallback");
+  answer(_tr("use_money_to_revive_%{name}_%{count}", {{"name", "还魂丹"}, {"count", kReviveCost}}));
+  game.waitUntil([] { return !Bable::Instance().hasCardToRelived(); }, 3, "the revival");
+  EXPECT_EQ(this->gold(), gold - kReviveCost);
+}
+
+TEST_F(CompetitiveJourney, TowerChestIsClaimedAndTheNextFloorDropsIn) {
+  start(players::veteran().with(passedUpTo(2)));
+  openTower();
+  EXPECT_TRUE(game.shows("spriteChest"));
+  EXPECT_EQ(game.textOf("labelFloor"), "2");
+  picture("tower-chest");
+  game.tap("fetchPassBonus");
+  game.waitUntil([] { return Bable::Instance().getAwardInfoById(2).isClaimed; }, 3, "the pass bonus");
+  game.advance(1.2);
+  picture("tower-drop-in");
+  game.advance(1.5);
+  EXPECT_TRUE(game.shows("labelStageName"));
+  EXPECT_EQ(game.textOf("labelFloor"), "3");
+
+  game.tap("resetCallback");
+  answer(_tr("reset_bable_tips"));
+  game.waitUntil([] { return Bable::Instance().getBableInfo()->bable_id() == 1; }, 3, "the reset");
+  game.advance(0.5);
+  EXPECT_EQ(game.textOf("labelFloor"), "1");
+  picture("tower-reset");
+}
+
+TEST_F(CompetitiveJourney, TowerClimbedToTheTopShowsTheFinishAndFightsNoMore) {
+  const int floors = static_cast<int>(std::ranges::distance(AllConfig::bable()));
+  start(players::veteran().with(passedUpTo(floors, true)));
+  openTower();
+  EXPECT_EQ(game.textOf("labelFloor"), std::to_string(floors));
+  EXPECT_TRUE(game.shows("spriteFinish"));
+  EXPECT_FALSE(game.shows("labelStageName"));
+  picture("tower-finished");
+  game.tap("battleCallback");
+  game.tap("resetCallback");
+  game.advance(0.5);
+  EXPECT_FALSE(navigator().isOn(ControllerType::BATTLE_CONTROLLER));
+  EXPECT_FALSE(game.showsText(_tr("reset_bable_tips"))) << "a finished tower is not reset";
+}
+
+TEST_F(CompetitiveJourney, TowerBonusesAreClaimedOnceEach) {
+  start(players::veteran().with([](standin::Player& player) {
+    player.today().set_bable_daily_fight(1);
+    player.state().mutable_bable_info()->set_help_friend_count(4);
+  }));
+  openTower();
+  EXPECT_TRUE(game.node("btnBonus").childByName("TipPic"));
+  game.tap("btnBonus");
+  game.waitFor("BablePop");
+  EXPECT_THAT(game.textOf("labelAssistProgress"), testing::HasSubstr("3/3"));
+  picture("tower-bonus");
+  game.tap("btnFightClaim");
+  game.waitUntil([this] { return game.shows("spriteClaimed"); }, 3, "the fight bonus");
+  game.tap("btnAssistClaim");
+  game.waitUntil([this] { return !game.node<engine::Button>("btnAssistClaim").isEnabled(); }, 3,
+                 "the assist bonus");
+  EXPECT_EQ(game.serverPlayer().state().bable_info().help_friend_count(), 0);
+  picture("tower-bonus-claimed");
+  game.tap("closeCallback");
+  game.advance(0.5);
+  EXPECT_FALSE(game.node("btnBonus").childByName("TipPic")) << "nothing is left to claim";
+}
+
+TEST_F(CompetitiveJourney, TowerBonusWithoutARecordCountsNoAssists) {
+  start();
+  openTower();
+  // The record comes with the player's full state, so no tap reaches a screen without one: forget it here.
+  Bable::Instance().reset();
+  game.tap("btnBonus");
+  game.waitFor("BablePop");
+  EXPECT_THAT(game.textOf("labelAssistProgress"), testing::HasSubstr("0/3"));
+  EXPECT_EQ(game.textOf("labelAssistAmount"), "0");
+  EXPECT_FALSE(game.node<engine::Button>("btnAssistClaim").isEnabled());
+}
+
+TEST_F(CompetitiveJourney, TowerLendsAPickedCard) {
+  start();
+  openTower();
+  game.tap("btnAssist");
+  game.waitFor("BablePop");
+  picture("tower-lend-empty");
+  game.tap("selectCardCallback");
+  game.waitFor("CardListView");
+  picture("tower-lend-picker");
+  // The first row, beside its head, which would open the card instead.
+  const auto rows = support::sight::shownNodes(
+      [](const engine::Node& n) { return dynamic_cast<const PlayStatesCardListItem*>(&n) != nullptr; });
+  ASSERT_FALSE(rows.empty());
+  const auto* first = *std::ranges::max_element(
+      rows, {}, [](const engine::Node* row) { return row->worldBounds().center().y; });
+  game.tapAt(first->worldBounds().center() + engine::Vec2{120, 0});
+  game.waitFor("BablePop");
+  ASSERT_TRUE(Bable::Instance().getSharedCard());
+  picture("tower-lend-picked");
+  const int card = Bable::Instance().getSharedCard()->getId();
+  game.tap("confirmCallback");
+  game.waitUntil([this] { return !game.shows("BablePop"); }, 3, "the lent card");
+  EXPECT_EQ(game.serverPlayer().state().bable_info().helper_card_id(), card);
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+constexpr char kLender[] = "卧龙听雨";
+
+TEST_F(CompetitiveJourney, TowerBorrowsAFriendsCardForAFight) {
+  start(players::veteran().with([](standin::Player& player) {
+    player.part<record::Friends>().add_friend_id(player.game().players().findByNickname(kLender)->id());
+  }));
+  openTower();
+  game.tap("battleCallback");
+  game.waitFor("btnStartBattle");
+  if (!game.shows("BattleFormationView")) game.tap("btnEditBattleFormation");
+  game.advance(1);
+  game.tap("tabFriendCards");
+  game.advance(0.5);
+  picture("tower-borrow");
+  game.tap("candidate_1");
+  game.advance(0.5);
+  game.tap("btnSaveFormation");
+  game.waitFor("btnStartBattle");
+  EXPECT_GT(Bable::Instance().getFriendHelpInfo().friend_id(), 0) << "the friend's card is chosen for today";
+  picture("tower-borrowed");
+  game.fightToTheEnd();
+  game.leaveResult();
+  game.waitFor("BableView");
+  int assists = 0;
+  game.server.editWorld([&assists](standin::Game& world) {
+    assists = world.players().findByNickname(kLender)->state().bable_info().help_friend_count();
+  });
+  EXPECT_EQ(assists, 1) << "the lender's card helped once";
+  EXPECT_EQ(Bable::Instance().getHpInfo().friend_help_info_size(), 1) << "and is not offered again today";
+}
+
+}  // namespace
+}  // namespace client

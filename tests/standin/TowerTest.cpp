@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include "config/campaign.pb.h"
+#include "config/tower.pb.h"
+#include "protocol/battle.pb.h"
+#include "protocol/home.pb.h"
+#include "protocol/tower.pb.h"
+#include "schema/AllConfig.h"
+#include "standin/friends.pb.h"
+#include "standin/player/Player.h"
+#include "support/base/LogWatch.h"
+#include "support/standin/StandinClient.h"
+
+namespace {
+
+using namespace support;
+using schema::AllConfig;
+using Check = proto::FightErrorBS2CS;
+using Word = proto::BableState;
+
+constexpr int kReviveItem = 22401013;
+constexpr int kReviveCost = 50;
+
+struct StandinTower : testing::Test, base::Owner {
+  LogWatch log;
+  StandinHost host;
+
+  static int stageOf(int floor) { return AllConfig::bable().at(floor).stage_id(); }
+  static std::string fightOf(const standin::Player& player) {
+    std::string cards;
+    for (const auto& formation : player.state().battle().battle()) {
+      if (formation.id() != proto::BATTLE_INDEX_NORMAL_1) continue;
+      for (const auto& place : formation.cards())
+        cards += fmt::format(" card_pos {{ card: {} pos: {} leader: {} }}", place.card(), place.pos(),
+                             place.leader());
+    }
+    return fmt::format("cards {{{} }}", cards);
+  }
+  static int towerShare(const proto::Card& card) {
+    for (const auto& hp : card.card_hp_per()) {
+      if (hp.hp_type() == proto::CardHp::BableType) return hp.card_hp_per();
+    }
+    return 10000;
+  }
+};
+
+TEST_F(StandinTower, OnlyTheNextFloorIsFoughtAndItsWoundsLast) {
+  StandinClient client(host, players::veteran());
+  const auto check = [&](int stage) {
+    return client
+        .ask<proto::BableFightReqCheckC2S, Check>(
+            fmt::format("map {{ level: 1 map: {} fightType: PVE_BABLE }}", stage))
+        .error();
+  };
+  EXPECT_EQ(check(stageOf(2)), Check::STAGE_CLOSE);
+  EXPECT_EQ(check(stageOf(1)), Check::NO_ERROR_CODE);
+
+  // The veteran climbs until a floor holds; each try leaves that floor's wounds or passes it.
+  int floor = 1;
+  for (int tries = 0; tries < 40 && client.player().daily().bable_info().target_card_info().empty();
+       ++tries) {
+    const auto result = client.ask<proto::BableFightReqCS2BS, proto::FightResult>(fightOf(client.player()));
+    ASSERT_TRUE(result.has_result());
+    const bool isWon = result.result_lv() == proto::FightResult::WIN_LEVEL_2;
+    if (isWon) {
+      ++floor;
+      EXPECT_EQ(client.player().state().bable_info().bable_id(), floor);
+      const auto& passes = client.player().state().award_record().bable();
+      ASSERT_FALSE(passes.empty());
+      EXPECT_EQ(passes.rbegin()->id(), floor - 1);
+      EXPECT_EQ(passes.rbegin()->data(), 0) << "passed, not yet claimed";
+    }
+    // A card that went down stays down until it is revived.
+    client.edit([](standin::Player& player) { player.common().set_money(kReviveCost); });
+    client.ask<proto::ReqBableReliveC2S, proto::ReqBableReliveResultS2C>();
+  }
+  const auto& wounds = client.player().daily().bable_info();
+  ASSERT_FALSE(wounds.target_card_info().empty()) << "some floor held";
+  EXPECT_LT(wounds.target_wall_hp_per(), 10000);
+  EXPECT_EQ(client.player().daily().refresh().bable_daily_fight(), 1);
+}
+
+TEST_F(StandinTower, TheClimbsCountersAndPricesRefuseWithoutCost) {
+  struct Case {
+    const char* what;
+    players::Edit edit;
+    std::function<Word::Word(StandinClient&)> ask;
+    Word::Word word;
+  };
+  const auto reset = [](StandinClient& client) {
+    return client.ask<proto::ReqBableResetC2S, proto::ReqBableResetResultS2C>().state();
+  };
+  const auto relive = [](StandinClient& client) {
+    return client.ask<proto::ReqBableReliveC2S, proto::ReqBableReliveResultS2C>().state();
+  };
+  const auto daily = [](StandinClient& client) {
+    return client.ask<proto::ReqBableDailyAwardC2S, proto::ReqBableDailyAwardResultS2C>().state();
+  };
+  const auto assist = [](StandinClient& client) {
+    return client.ask<proto::BableGetHelpFriendAwardC2S, proto::BableGetHelpFriendAwardResultS2C>().state();
+  };
+  const auto lend = [](int card) {
+    return [card](StandinClient& client) {
+      return client
+          .ask<proto::BableSetHelpFriendCardC2S, proto::BableSetHelpFriendCardResultS2C>(
+              fmt::format("card_id: {}", card))
+          .state();
+    };
+  };
+  const auto wounded = [](standin::Player& player) {
+    auto& hp = *player.state().mutable_card()->mutable_card(0)->add_card_hp_per();
+    hp.set_hp_type(proto::CardHp::BableType);
+    hp.set_card_hp_per(0);
+  };
+  // Without gold enough, nor the item, which the veteran holds.
+  const auto broke = [](standin::Player& player) {
+    player.common().set_money(kReviveCost - 1);
+    std::ignore = player.treasury().spend(
+        standin::Reward::item(kReviveItem, player.inventory().itemCount(kReviveItem)));
+  };
+  const auto firstCard = [](standin::Player& player) { return player.state().card().card(0).id(); };
+  const Case cases[] = {
+      {"a reset", {}, reset, Word::Success},
+      {"a reset too many", [](standin::Player& p) { p.today().set_bable_reset_times(9); }, reset,
+       Word::ResetTimesLimit},
+      {"a revive without wounds", {}, relive, Word::ConfigError},
+      {"a revive without item or gold", [&](standin::Player& p) { wounded(p), broke(p); }, relive,
+       Word::NoItemAndNoMoney},
+      {"a revive by the item",
+       [&](standin::Player& p) {
+         wounded(p), broke(p), p.treasury().grant(standin::Reward::item(kReviveItem));
+       },
+       relive, Word::Success},
+      {"a daily bonus without a fight", {}, daily, Word::DonotFightBable},
+      {"a daily bonus", [](standin::Player& p) { p.today().set_bable_daily_fight(1); }, daily, Word::Success},
+      {"a daily bonus twice",
+       [](standin::Player& p) { p.today().set_bable_daily_fight(1), p.today().set_bable_daily_award_get(1); },
+       daily, Word::AlreadyGetAward},
+      {"an assist bonus too soon", {}, assist, Word::HelpCountNoFix},
+      {"an assist bonus",
+       [](standin::Player& p) { p.state().mutable_bable_info()->set_help_friend_count(3); }, assist,
+       Word::Success},
+      {"a card that is no one's", {}, lend(999999), Word::CardNotFixCondition},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    StandinClient client(host, each.edit ? players::veteran().with(each.edit) : players::veteran());
+    const int64_t gold = client.player().common().money();
+    EXPECT_EQ(each.ask(client), each.word);
+    if (each.word != Word::Success) {
+      EXPECT_EQ(client.player().common().money(), gold);
+    }
+  }
+
+  // Lending: a card of the player's that may climb, and not the same one twice.
+  StandinClient client(host, players::veteran());
+  const int card = firstCard(const_cast<standin::Player&>(client.player()));
+  EXPECT_EQ(lend(card)(client), Word::Success);
+  EXPECT_EQ(client.player().state().bable_info().helper_card_id(), card);
+  EXPECT_EQ(lend(card)(client), Word::SameCard);
+}
+
+TEST_F(StandinTower, APassedFloorsBonusIsClaimedOnce) {
+  StandinClient client(host, players::veteran().with([](standin::Player& player) {
+    auto& pass = *player.state().mutable_award_record()->add_bable();
+    pass.set_id(1);
+    pass.set_type(proto::BABLE_AWARD);
+    pass.set_data(0);
+    player.state().mutable_bable_info()->set_bable_id(2);
+  }));
+  const auto claim = [&](int floor) {
+    return client
+        .ask<proto::QueryAwardC2S, proto::QueryAwardResultS2C>(fmt::format("id: {} type: BABLE_AWARD", floor))
+        .error();
+  };
+  const int64_t coins = client.player().common().coin();
+  EXPECT_EQ(claim(2), proto::QueryAwardResultS2C::NO_AWARD);
+  EXPECT_EQ(claim(1), proto::QueryAwardResultS2C::NO_ERROR_CODE);
+  EXPECT_GT(client.player().common().coin(), coins);
+  EXPECT_EQ(claim(1), proto::QueryAwardResultS2C::HAS_GET_AWARD);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StandinTower, AFriendsLentCardFightsOnceChosenAndCountsAsAnAssist) {
+  StandinClient client(host, players::veteran());
+  const auto ranks = client.ask<proto::RankInformationQueryC2S, proto::RankInformationS2C>();
+  const int64_t lender = ranks.ranks(0).players(0).id();
+  const auto choose = [&] {
+    return client
+        .ask<proto::BableChoiceFriendCardC2S, proto::BableChoiceFriendCardResultS2C>(
+            fmt::format("friend_id: {}", lender))
+        .state();
+  };
+  EXPECT_EQ(choose(), Word::FriendCardUnavailable) << "only a friend's card";
+  client.edit([&](standin::Player& player) { player.part<record::Friends>().add_friend_id(lender); });
+  EXPECT_EQ(choose(), Word::Success);
+
+  const int assists = host.player(lender).state().bable_info().help_friend_count();
+  std::string cards = fightOf(client.player());
+  cards.insert(cards.size() - 1, fmt::format("card_pos {{ card: {} pos: 1 leader: 0 }} ", 10000 + lender));
+  const auto result = client.ask<proto::BableFightReqCS2BS, proto::FightResult>(cards);
+  ASSERT_TRUE(result.has_result());
+  EXPECT_EQ(host.player(lender).state().bable_info().help_friend_count(), assists + 1);
+}
+
+}  // namespace
