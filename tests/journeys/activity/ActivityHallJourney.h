@@ -27,6 +27,12 @@ protected:
     runningScene().getDisplayContainer().removeAllChildren();
   }
 
+  void goHome() {
+    game.tap("btnHome");
+    game.advance(2);
+    runningScene().getDisplayContainer().removeAllChildren();
+  }
+
   void openHall() {
     game.tap("bottomEntry" + std::to_string(kActivitiesEntry));
     game.advance(0.5);

@@ -6,6 +6,7 @@
 #include "client/controller/Screen.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/hub/GameData.h"
+#include "client/view/activity/ActivityBonusArmyView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 
 namespace client {
@@ -31,7 +32,7 @@ std::shared_ptr<ActivityTab> makeTab(ActMenu menu, bool) {
 // The tabs that this build can show, with the feature that each waits for. A menu without a row is refused.
 const std::map<ActMenu, TabEntry>& tabEntries() {
   static const std::map<ActMenu, TabEntry> entries{
-      {ActMenu::ARMY, {{}, makeTab<ActivityTab>}},
+      {ActMenu::ARMY, {{}, makeTab<ActivityBonusArmyView>}},
       {ActMenu::BOSS, {Feature::WorldBoss, makeTab<ActivityTab>}},
   };
   return entries;
