@@ -2,6 +2,7 @@
 
 #include "standin/activity/Activities.h"
 #include "standin/activity/DayGifts.h"
+#include "standin/activity/LevelGifts.h"
 #include "standin/activity/Meals.h"
 #include "standin/activity/Missions.h"
 #include "standin/activity/SignIn.h"
@@ -75,6 +76,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<DayGifts>(game));
   features.push_back(std::make_unique<SignIn>(game));
   features.push_back(std::make_unique<Meals>(game));
+  features.push_back(std::make_unique<LevelGifts>(game));
   features.push_back(std::make_unique<Roster>(game));
   features.push_back(std::make_unique<Rankings>(game));
   features.push_back(std::make_unique<TopRecharger>(game));

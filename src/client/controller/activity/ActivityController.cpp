@@ -7,6 +7,7 @@
 #include "client/model/activity/Activity.h"
 #include "client/model/hub/GameData.h"
 #include "client/view/activity/ActivityBonusArmyView.h"
+#include "client/view/activity/ActivityBonusLevelupView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 
 namespace client {
@@ -33,6 +34,7 @@ std::shared_ptr<ActivityTab> makeTab(ActMenu menu, bool) {
 const std::map<ActMenu, TabEntry>& tabEntries() {
   static const std::map<ActMenu, TabEntry> entries{
       {ActMenu::ARMY, {{}, makeTab<ActivityBonusArmyView>}},
+      {ActMenu::LEVELUP_BONUS, {Feature::LevelGifts, makeTab<ActivityBonusLevelupView>}},
       {ActMenu::BOSS, {Feature::WorldBoss, makeTab<ActivityTab>}},
   };
   return entries;

@@ -12,12 +12,12 @@
 #include "client/model/Prompts.h"
 #include "client/model/activity/Activity.h"
 #include "engine/core/NotificationCenter.h"
-#include "protocol/activity.pb.h"
 #include "engine/draw/Sprite.h"
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
+#include "protocol/activity.pb.h"
 
 namespace client {
 using namespace engine;
