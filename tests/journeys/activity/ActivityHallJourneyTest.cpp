@@ -1,5 +1,6 @@
 #include "client/framework/Localization.h"
 #include "client/model/Navigator.h"
+#include "client/view/activity/ActivityBonusArmyView.h"
 #include "journeys/activity/ActivityHallJourney.h"
 
 namespace client {
@@ -21,6 +22,28 @@ TEST_F(ActivityHallJourney, TheBottomMenuOpensTheHallOnTheMealAndAClosedTabKeeps
   EXPECT_EQ(selectedMenu(), ActMenu::ARMY);
   EXPECT_EQ(gameData().lastViewType(), record);
   EXPECT_TRUE(navigator().isOn(ControllerType::ACTIVITY_CONTROLLER));
+
+  // A tab that this build does not show says so, and keeps the tab that shows.
+  tapTab(ActMenu::MONEY_TREE);
+  EXPECT_TRUE(game.showsText(_tr("feature_not_open")));
+  EXPECT_EQ(hall()->currentTab(), tab);
+  EXPECT_EQ(selectedMenu(), ActMenu::ARMY);
+}
+
+TEST_F(ActivityHallJourney, TheMealsBannerAfterTheLoginOpensTheHallOnItsTab) {
+  game.arriveAs(game.server.createAccount(support::players::fresh()));
+  game.waitFor("ActivityPopList");
+  game.advance(1);
+  // The meal's banner is the last of the list.
+  game.drag(game.node("banner_5001"), {0, 300});
+  picture("login-banners");
+  game.tap("banner_5005");
+  game.advance(0.5);
+  EXPECT_FALSE(game.shows("ActivityPopList"));
+  ASSERT_NE(hall(), nullptr);
+  EXPECT_EQ(selectedMenu(), ActMenu::ARMY);
+  EXPECT_NE(game.find<ActivityBonusArmyView>(), nullptr);
+  EXPECT_EQ(gameData().lastViewType().type, ViewType::activity);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "client/controller/Screen.h"
+#include "client/framework/Localization.h"
+#include "client/model/Prompts.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/hub/GameData.h"
 #include "client/view/activity/ActivityBonusArmyView.h"
@@ -67,7 +69,10 @@ void ActivityController::enterBossFight() {
 // A refused tab leaves the screen, the back stack and the current controller as they were.
 bool ActivityController::enterViewByIndex(ActMenu menu, bool fightNow) {
   const auto entry = tabEntries().find(menu);
-  if (entry == tabEntries().end()) return false;
+  if (entry == tabEntries().end()) {
+    prompts().toast(_tr("feature_not_open"));
+    return false;
+  }
   if (entry->second.gate && !gameData().checkSystemOpenCondition(*entry->second.gate, true)) return false;
   auto tab = entry->second.make(menu, fightNow);
   if (!tab) return false;
