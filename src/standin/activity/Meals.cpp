@@ -9,6 +9,7 @@ namespace standin {
 namespace {
 
 constexpr int kMealActivity = 5005;
+constexpr int kLunch = 5;
 // What a meal serves: stamina for the campaign.
 constexpr int64_t kMealStamina = 60;
 
@@ -48,6 +49,7 @@ void Meals::eat(Request& request, const proto::EatPatty&) {
   if (!meal || contains(record.eaten(), meal->id())) return request.replyWith<Reply>(Reply::NoRight);
   record.add_eaten(meal->id());
   request.player.treasury().grant({Reward::of(Reward::Kind::Stamina, kMealStamina)});
+  request.player.deeds().add(meal->id() == kLunch ? cfg::TAKE_LUNCH : cfg::TAKE_DINNER);
   request.replyWith<Reply>(Reply::Ok);
 }
 

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "client/framework/Localization.h"
 #include "client/model/Navigator.h"
+#include "client/model/activity/HallTabs.h"
 #include "client/model/player/Player.h"
 #include "client/view/activity/ActivityBonusLevelupView.h"
 #include "journeys/activity/ActivityHallJourney.h"
@@ -64,6 +67,33 @@ TEST_F(ActivityHallJourneyLevelGifts, AGiftWithAGeneralForAFullCardBagOffersToTi
   game.tap("leftMenuItem");
   game.advance(0.5);
   EXPECT_TRUE(navigator().isOn(ControllerType::CARDBAG_CONTROLLER));
+}
+
+// The recharge rebate of a new player's first month ends while the hall is open, so that a list built now
+// lacks a tab that the strip still shows before the level gifts.
+TEST_F(ActivityHallJourneyLevelGifts, AnEventThatEndsWhileTheHallIsOpenLeavesTheRedDotsOnTheirOwnTabs) {
+  const int64_t created = game.server.now() - 30 * 86400 + 600;
+  loginAs(support::players::fresh().atLevel(5).with([created](standin::Player& player) {
+    player.common().mutable_statics()->set_character_create_time(created);
+  }));
+  openHall();
+  tapTab(ActMenu::LEVELUP_BONUS);
+  ASSERT_TRUE(std::ranges::count(strip().tabs(), ActMenu::CHARGE_REBATE, &HallTab::menu));
+  ASSERT_TRUE(strip().getTipState(ActMenu::LEVELUP_BONUS));
+  const auto dotOf = [this](ActMenu menu) {
+    return game.shows("hallTab" + std::to_string(static_cast<int>(menu))) &&
+           game.node("hallTab" + std::to_string(static_cast<int>(menu))).children().back()->isVisible();
+  };
+  ASSERT_TRUE(dotOf(ActMenu::LEVELUP_BONUS));
+
+  game.server.skip(660);
+  game.advance(0.5);
+  ASSERT_EQ(std::ranges::count(getMenusArray(), ActMenu::CHARGE_REBATE, &HallTab::menu), 0);
+  claimRow(1);
+  waitForReply();
+  EXPECT_FALSE(strip().getTipState(ActMenu::LEVELUP_BONUS));
+  EXPECT_FALSE(dotOf(ActMenu::LEVELUP_BONUS));
+  picture("level-gifts-all-claimed");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "client/model/hub/GameData.h"
 #include "client/view/activity/ActivityBonusArmyView.h"
 #include "client/view/activity/ActivityBonusLevelupView.h"
+#include "client/view/activity/ActivityChargeBonusView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 
 namespace client {
@@ -37,6 +38,8 @@ const std::map<ActMenu, TabEntry>& tabEntries() {
   static const std::map<ActMenu, TabEntry> entries{
       {ActMenu::ARMY, {{}, makeTab<ActivityBonusArmyView>}},
       {ActMenu::LEVELUP_BONUS, {Feature::LevelGifts, makeTab<ActivityBonusLevelupView>}},
+      {ActMenu::CHARGE_BONUS, {{}, makeTab<ActivityChargeBonusView>}},
+      {ActMenu::MONEY_CONSUME, {{}, makeTab<ActivityChargeBonusView>}},
       {ActMenu::BOSS, {Feature::WorldBoss, makeTab<ActivityTab>}},
   };
   return entries;
