@@ -1,5 +1,7 @@
+#include "client/controller/home/HomeController.h"
 #include "client/framework/Localization.h"
 #include "client/model/Navigator.h"
+#include "client/model/hub/Navigation.h"
 #include "client/view/activity/ActivityBonusArmyView.h"
 #include "journeys/activity/ActivityHallJourney.h"
 
@@ -28,6 +30,16 @@ TEST_F(ActivityHallJourney, TheBottomMenuOpensTheHallOnTheMealAndAClosedTabKeeps
   EXPECT_TRUE(game.showsText(_tr("feature_not_open")));
   EXPECT_EQ(hall()->currentTab(), tab);
   EXPECT_EQ(selectedMenu(), ActMenu::ARMY);
+
+  // From the city, the boss tab refused leaves the city in charge. The city's own boss icon waits for the
+  // same level, so the road that every way in takes is called here.
+  goHome();
+  const auto* city = ControllerFactory::Instance().getCurController<HomeController>();
+  ASSERT_NE(city, nullptr);
+  EXPECT_FALSE(entryActView(ActMenu::BOSS));
+  EXPECT_EQ(ControllerFactory::Instance().getCurController<HomeController>(), city);
+  EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
+  EXPECT_NE(gameData().lastViewType().type, ViewType::activity);
 }
 
 TEST_F(ActivityHallJourney, TheMealsBannerAfterTheLoginOpensTheHallOnItsTab) {
