@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "protocol/activity.pb.h"
+#include "standin/mail.pb.h"
 #include "standin/player/Player.h"
+#include "standin/player/Treasury.h"
 #include "support/standin/StandinClient.h"
 
 namespace {
@@ -58,6 +60,33 @@ TEST(StandinHall, HandsOutTheNextLevelGiftWhileTheLevelAndTheBagsAllow) {
   client.takeNames();
   EXPECT_EQ((client.ask<proto::AskForLevelReward, Reply>().state()), Reply::Ok);
   EXPECT_EQ(client.player().common().level_reward(), 3);
+}
+
+TEST(StandinHall, CountsGoldSpentDuringTheEventAndMailsEachMilestoneOnce) {
+  StandinHost host;
+  StandinClient client{host, players::fresh().with([](standin::Player& player) {
+                         player.treasury().grant(standin::Reward::gold(5000));
+                       })};
+  const auto spend = [&](int64_t gold) {
+    client.takeNames();
+    client.edit([gold](standin::Player& player) {
+      if (!player.treasury().spend(standin::Reward::gold(gold))) throw std::logic_error("no gold");
+    });
+    return client.take<proto::ActivityProgressS2C>();
+  };
+  const auto mails = [&] { return client.player().part<record::MailBox>().mails().data_size(); };
+  const struct {
+    int64_t spent, total;
+    int mails;
+  } cases[] = {{150, 150, 0}, {100, 250, 1}, {600, 850, 2}, {10, 860, 2}};
+  for (const auto& [spent, total, mailCount] : cases) {
+    SCOPED_TRACE(total);
+    const auto progress = spend(spent);
+    ASSERT_EQ(progress.activity_size(), 1);
+    EXPECT_EQ(progress.activity(0).id(), 5011);
+    EXPECT_EQ(progress.activity(0).progress(), total);
+    EXPECT_EQ(mails(), mailCount);
+  }
 }
 
 }  // namespace
