@@ -2,7 +2,9 @@
 
 #include "standin/activity/Activities.h"
 #include "standin/activity/DayGifts.h"
+#include "standin/activity/LevelGifts.h"
 #include "standin/activity/Meals.h"
+#include "standin/activity/Milestones.h"
 #include "standin/activity/Missions.h"
 #include "standin/activity/SignIn.h"
 #include "standin/bag/Combines.h"
@@ -77,6 +79,8 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<DayGifts>(game));
   features.push_back(std::make_unique<SignIn>(game));
   features.push_back(std::make_unique<Meals>(game));
+  features.push_back(std::make_unique<LevelGifts>(game));
+  features.push_back(std::make_unique<Milestones>(game));
   features.push_back(std::make_unique<Roster>(game));
   features.push_back(std::make_unique<Rankings>(game));
   features.push_back(std::make_unique<TopRecharger>(game));

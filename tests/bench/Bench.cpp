@@ -91,6 +91,8 @@ protected:
             [] { navigator().go(route::Shop{ShopCurViewType::PAY}); },
             [] { navigator().go(route::Achievement{1}); },
             [] { navigator().go(route::Achievement{0}); },
+            [] { navigator().go(route::Activity{}); },
+            [] { navigator().go(route::Activity{ActMenu::LEVELUP_BONUS}); },
             [] {
               // The day's activity popup over the city.
               navigator().go(route::Home{});

@@ -71,7 +71,7 @@ def calendar(drop):
             3140033, LIMITED, "四方商队入城，集市每日可多免费刷新两次。", "刷新次数每日重置。")),
         *activity(5004, "再战沙场", [(SINCE_CREATION, 14, 17)], activity_drop=[2, 6], **notice(
             3140031, LIMITED, "精英关卡每日可挑战六次。", "仅对精英关卡生效。")),
-        *activity(5005, "犒赏三军", [ALWAYS], **notice(
+        *activity(5005, "犒赏三军", [ALWAYS], activity_show=[4, 1140004], **notice(
             3140034, HOT, "兵马未动，粮草先行。每日两餐，免费补充体力。", "午宴12:00至14:00。", "晚宴18:00至20:00。")),
         *activity(5006, "累计充值", two_rounds, activity_show=[1, 1140001], **notice(
             3140022, HOT, "活动期间充值达到指定数额，即得锦囊、兵书，更有飞将吕布来投。",

@@ -9,10 +9,16 @@ namespace standin {
 namespace {
 
 constexpr int kMealActivity = 5005;
+constexpr int kLunch = 5;
+// What a meal serves: stamina for the campaign.
+constexpr int64_t kMealStamina = 60;
 
 }  // namespace
 
-Meals::Meals(Game& game) : Feature(game) { handle(&Meals::query); }
+Meals::Meals(Game& game) : Feature(game) {
+  handle(&Meals::query);
+  handle(&Meals::eat);
+}
 
 void Meals::onNewDay(Player& player) { player.part<record::Meals>().Clear(); }
 
@@ -29,6 +35,22 @@ void Meals::query(Request& request, const proto::AskForCanEatPatty&) {
   if (!meal) return request.replyWith<Reply>(Reply::TimeIsNotValid);
   const bool hasEaten = contains(request.player.part<record::Meals>().eaten(), meal->id());
   request.replyWith<Reply>(hasEaten ? Reply::HasEatPatty : Reply::Ok);
+}
+
+}  // namespace standin
+
+namespace standin {
+
+// A meal once in each window, and only inside one.
+void Meals::eat(Request& request, const proto::EatPatty&) {
+  using Reply = proto::EatPattyResult;
+  const auto* meal = mealServedNow();
+  auto& record = request.player.part<record::Meals>();
+  if (!meal || contains(record.eaten(), meal->id())) return request.replyWith<Reply>(Reply::NoRight);
+  record.add_eaten(meal->id());
+  request.player.treasury().grant({Reward::of(Reward::Kind::Stamina, kMealStamina)});
+  request.player.deeds().add(meal->id() == kLunch ? cfg::TAKE_LUNCH : cfg::TAKE_DINNER);
+  request.replyWith<Reply>(Reply::Ok);
 }
 
 }  // namespace standin

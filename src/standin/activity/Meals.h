@@ -15,6 +15,7 @@ private:
   // Null between meals.
   const cfg::DailyEventConfig* mealServedNow() const;
   void query(Request& request, const proto::AskForCanEatPatty&);
+  void eat(Request& request, const proto::EatPatty&);
 };
 
 }  // namespace standin

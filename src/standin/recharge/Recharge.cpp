@@ -103,6 +103,7 @@ bool Recharge::credit(const OrderDesk::Order& order) {
   auto& total = *player->state().mutable_money_history();
   total.set_total_recharge_money(total.total_recharge_money() + recharged);
   addVipExperience(*player, recharged);
+  player->deeds().add(cfg::RECHARGE_GOLD, recharged);
 
   auto& record = findOrAdd(*history.mutable_data(), &proto::PurchaseHistory::Record::id,
                            &proto::PurchaseHistory::Record::set_id, goods->id);

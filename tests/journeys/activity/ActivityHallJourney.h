@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "client/controller/ControllerFactory.h"
@@ -27,20 +28,32 @@ protected:
     runningScene().getDisplayContainer().removeAllChildren();
   }
 
+  void goHome() {
+    game.tap("btnHome");
+    game.advance(2);
+    runningScene().getDisplayContainer().removeAllChildren();
+  }
+
   void openHall() {
     game.tap("bottomEntry" + std::to_string(kActivitiesEntry));
     game.advance(0.5);
   }
 
-  // Scrolls the strip until the tab shows, and taps it.
+  // Drags the strip until the tab shows whole, and taps it.
   void tapTab(ActMenu menu) {
+    const auto& tabs = strip().tabs();
+    const auto position = std::ranges::find(tabs, menu, &HallTab::menu) - tabs.begin();
     const std::string name = "hallTab" + std::to_string(static_cast<int>(menu));
     const auto isInView = [&] {
       if (!game.shows(name)) return false;
       const auto bounds = game.node(name).worldBounds();
       return bounds.x >= 0 && bounds.maxX() <= engine::screenSize().width;
     };
-    if (!isInView()) game.scrollUntil(*strip().table(), isInView);
+    const float y = strip().table()->worldBounds().center().y;
+    for (int drag = 0; drag < 8 && !isInView(); ++drag) {
+      const bool isAhead = position * ActivityBaseView::kCellSize.width + strip().table()->offset().x > 0;
+      game.drag({isAhead ? 500.f : 140.f, y}, {isAhead ? 140.f : 500.f, y});
+    }
     game.advance(0.3);
     game.tap(name);
     game.advance(0.3);

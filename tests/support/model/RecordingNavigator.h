@@ -13,7 +13,7 @@ class RecordingNavigator : public client::Navigator {
 public:
   client::ControllerType current = client::ControllerType::HOME_CONTROLLER;
   std::vector<std::any> routes;
-  bool refuses = false;  // The controller is created, but its screen will not be entered.
+  bool refuses = false;  // The screen will not be entered, and the one before stays current.
   int backs = 0;
 
   // The last route, if it is of this type: `navigator.take<route::Shop>()->store`. All are then forgotten.
@@ -30,9 +30,10 @@ public:
 
 private:
   bool open(client::ControllerType kind, const std::any& route) override {
+    if (refuses) return false;
     current = kind;
-    if (!refuses) routes.push_back(route);
-    return !refuses;
+    routes.push_back(route);
+    return true;
   }
 };
 

@@ -4,9 +4,14 @@
 #include <map>
 
 #include "client/controller/Screen.h"
+#include "client/framework/Localization.h"
+#include "client/model/Prompts.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/boss/BossFight.h"
 #include "client/model/hub/GameData.h"
+#include "client/view/activity/ActivityBonusArmyView.h"
+#include "client/view/activity/ActivityBonusLevelupView.h"
+#include "client/view/activity/ActivityChargeBonusView.h"
 #include "client/view/boss/ActivityBossBattleView.h"
 #include "client/view/boss/ActivityBossListView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -41,7 +46,10 @@ std::shared_ptr<ActivityTab> makeBossTab(ActMenu menu, bool fightNow) {
 // The tabs that this build can show, with the feature that each waits for. A menu without a row is refused.
 const std::map<ActMenu, TabEntry>& tabEntries() {
   static const std::map<ActMenu, TabEntry> entries{
-      {ActMenu::ARMY, {{}, makeTab<ActivityTab>}},
+      {ActMenu::ARMY, {{}, makeTab<ActivityBonusArmyView>}},
+      {ActMenu::LEVELUP_BONUS, {Feature::LevelGifts, makeTab<ActivityBonusLevelupView>}},
+      {ActMenu::CHARGE_BONUS, {{}, makeTab<ActivityChargeBonusView>}},
+      {ActMenu::MONEY_CONSUME, {{}, makeTab<ActivityChargeBonusView>}},
       {ActMenu::BOSS, {Feature::WorldBoss, makeBossTab}},
   };
   return entries;
@@ -74,7 +82,10 @@ void ActivityController::enterBossFight() {
 // A refused tab leaves the screen, the back stack and the current controller as they were.
 bool ActivityController::enterViewByIndex(ActMenu menu, bool fightNow) {
   const auto entry = tabEntries().find(menu);
-  if (entry == tabEntries().end()) return false;
+  if (entry == tabEntries().end()) {
+    prompts().toast(_tr("feature_not_open"));
+    return false;
+  }
   if (entry->second.gate && !gameData().checkSystemOpenCondition(*entry->second.gate, true)) return false;
   auto tab = entry->second.make(menu, fightNow);
   if (!tab) return false;

@@ -7,6 +7,7 @@
 #include "client/model/activity/EventExchange.h"
 #include "client/model/activity/EventGifts.h"
 #include "client/model/activity/FreeMeal.h"
+#include "client/model/activity/LevelGifts.h"
 #include "client/model/activity/MonthlySignIn.h"
 #include "client/model/activity/Welfare.h"
 #include "client/model/boss/BossFight.h"
@@ -34,6 +35,7 @@ struct Activity::Parts : base::Owner {
   ActivitySchedule schedule;
   ActivityMissions missions;
   FreeMeal meal;
+  LevelGifts levelGifts;
   MonthlySignIn signIn;
   EventExchange exchange;
   EventGifts eventGifts{schedule};
@@ -51,6 +53,7 @@ void Activity::cleanup() { _parts = std::make_unique<Parts>(); }
 ActivitySchedule& Activity::schedule() { return _parts->schedule; }
 ActivityMissions& Activity::missions() { return _parts->missions; }
 FreeMeal& Activity::meal() { return _parts->meal; }
+LevelGifts& Activity::levelGifts() { return _parts->levelGifts; }
 MonthlySignIn& Activity::signIn() { return _parts->signIn; }
 EventExchange& Activity::exchange() { return _parts->exchange; }
 EventGifts& Activity::eventGifts() { return _parts->eventGifts; }

@@ -24,6 +24,7 @@ class DaySurprise;
 class EventExchange;
 class EventGifts;
 class FreeMeal;
+class LevelGifts;
 class MonthlySignIn;
 
 // The activity hall and every time-limited event. Screens work with its parts, which last until logout;
@@ -36,6 +37,7 @@ public:
   ActivitySchedule& schedule();
   ActivityMissions& missions();
   FreeMeal& meal();
+  LevelGifts& levelGifts();
   MonthlySignIn& signIn();
   EventExchange& exchange();
   EventGifts& eventGifts();

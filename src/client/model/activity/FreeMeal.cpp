@@ -3,6 +3,8 @@
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Net.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
 #include "config/activity.pb.h"
 #include "protocol/activity.pb.h"
 
@@ -23,7 +25,8 @@ bool isServing(int meal) {
 
 }  // namespace
 
-FreeMeal::FreeMeal() { net().registMsgCallback(this, &FreeMeal::askForCanEatPattyResult); }
+FreeMeal::FreeMeal()
+    : _ask(this, &FreeMeal::askForCanEatPattyResult), _eat(this, &FreeMeal::eatPattyResult) {}
 
 int FreeMeal::getEatPattyTime(int position) {
   const auto& window = AllConfig::dailyevent().at(position <= 2 ? kLunch : kDinner);
@@ -43,15 +46,44 @@ FreeMeal::Phase FreeMeal::getStateAndLeftTimeForEatPatty(bool canEat) {
 
 int FreeMeal::getEatPattyTimeIdx() { return isServing(kLunch) ? 0 : 1; }
 
-void FreeMeal::askForCanEatPatty() const { net().send(proto::AskForCanEatPatty()); }
+void FreeMeal::askForCanEatPatty() { _ask.send(proto::AskForCanEatPatty(), RequestWait::None); }
 
-void FreeMeal::checkEatPartyTime() const {
+void FreeMeal::askOnOpening() {
+  _asked = MealQuestion::Opening;
+  _ask.send(proto::AskForCanEatPatty());
+}
+
+void FreeMeal::askToEat() {
+  _asked = MealQuestion::Claim;
+  _ask.send(proto::AskForCanEatPatty());
+}
+
+void FreeMeal::setArmyDelegate(base::Weak<FreeMealListener> listener) {
+  _listener = std::move(listener);
+  _asked.reset();
+}
+
+void FreeMeal::checkEatPartyTime() {
   if (isServing(kLunch) || isServing(kDinner)) askForCanEatPatty();
 }
 
 void FreeMeal::askForCanEatPattyResult(const proto::AskForCanEatPattyResult& reply) {
   _canEat = reply.state() == reply.Ok;
-  if (_listener) _listener->updateByMsgState(reply);
+  const auto asked = _asked;
+  // The claim's question is answered once: a later "Ok", at a reconnection, eats nothing by itself.
+  if (asked == MealQuestion::Claim) {
+    _asked.reset();
+    if (_canEat) _eat.send(proto::EatPatty());
+  }
+  if (_listener) _listener->updateByMsgState(reply, asked);
+}
+
+void FreeMeal::eatPattyResult(const proto::EatPattyResult& reply) {
+  _canEat = false;
+  _gained.clear();
+  if (reply.state() != reply.Ok) return;
+  _gained = package().getGainedItemsExt(reply.client_sync());
+  package().parseClientSyncMsg(reply.client_sync());
 }
 
 }  // namespace client

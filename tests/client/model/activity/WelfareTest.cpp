@@ -25,7 +25,7 @@ using testing::VariantWith;
 
 class WelfareModel : public support::ModelTest, public FreeMealListener {
 protected:
-  void updateByMsgState(const proto::AskForCanEatPattyResult&) override {
+  void updateByMsgState(const proto::AskForCanEatPattyResult&, std::optional<MealQuestion>) override {
     mealFlags.push_back(activity.meal().getIsCanEatPatty());
   }
 

@@ -138,12 +138,12 @@ TEST_F(NavigationModel, JumpsStopAtTheirGates) {
   }
 }
 
-TEST_F(NavigationModel, AHallThatRefusesItsTabDoesNotCountAsShown) {
+TEST_F(NavigationModel, AHallThatRefusesItsTabLeavesTheScreenBeforeCurrent) {
   navigator.refuses = true;
   for (const int jump : {9, 17, 21}) {
     navigator.current = HOME_CONTROLLER;
     gameData().gotoViewByJumpType(jump);
-    EXPECT_EQ(navigator.current, NONE) << jump;
+    EXPECT_EQ(navigator.current, HOME_CONTROLLER) << jump;
   }
 }
 

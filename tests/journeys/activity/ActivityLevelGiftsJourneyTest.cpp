@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "client/framework/Localization.h"
+#include "client/model/Navigator.h"
+#include "client/model/activity/HallTabs.h"
+#include "client/model/player/Player.h"
+#include "client/view/activity/ActivityBonusLevelupView.h"
+#include "journeys/activity/ActivityHallJourney.h"
+#include "protocol/activity.pb.h"
+#include "standin/player/Player.h"
+
+namespace client {
+namespace {
+
+class ActivityHallJourneyLevelGifts : public ActivityHallJourney {
+protected:
+  ActivityBonusLevelupView& tab() const { return *game.find<ActivityBonusLevelupView>(); }
+  std::vector<int> levels() const {
+    std::vector<int> levels;
+    for (const auto& gift : tab().gifts()) levels.push_back(gift.level);
+    return levels;
+  }
+  void claimRow(int row) {
+    game.tap(*game.node("levelGift" + std::to_string(row)).find("menu_fetch"));
+    game.advance(0.3);
+  }
+};
+
+TEST_F(ActivityHallJourneyLevelGifts, TheFirstRowIsClaimedTheSecondWaitsItsTurnAndTheClaimedGiftGoesLast) {
+  loginAs(support::players::fresh().atLevel(12));
+  openHall();
+  tapTab(ActMenu::LEVELUP_BONUS);
+  ASSERT_NE(game.find<ActivityBonusLevelupView>(), nullptr);
+  EXPECT_TRUE(strip().getTipState(ActMenu::LEVELUP_BONUS));
+  EXPECT_EQ(levels().front(), 5);
+  picture("level-gifts");
+
+  claimRow(2);
+  EXPECT_TRUE(game.showsText(_tr("fetch fron bonus firstly")));
+  EXPECT_EQ(game.server.countRequests<proto::AskForLevelReward>(), 0);
+
+  const int64_t gold = player().getMoney();
+  claimRow(1);
+  waitForReply();
+  picture("level-gift-claimed");
+  EXPECT_EQ(game.server.countRequests<proto::AskForLevelReward>(), 1);
+  EXPECT_EQ(player().getLevelReward(), 1);
+  EXPECT_EQ(player().getMoney(), gold + 50);
+  EXPECT_EQ(levels().front(), 10);
+  EXPECT_EQ(levels().back(), 5);
+  EXPECT_TRUE(tab().gifts().back().hasFetched);
+}
+
+TEST_F(ActivityHallJourneyLevelGifts, AGiftWithAGeneralForAFullCardBagOffersToTidyIt) {
+  loginAs(support::players::fresh().atLevel(16).with([](standin::Player& player) {
+    player.common().set_level_reward(2);
+    player.common().mutable_limit()->set_max_backup_card_bag_size(1);
+  }));
+  openHall();
+  tapTab(ActMenu::LEVELUP_BONUS);
+  ASSERT_EQ(levels().front(), 15);
+  claimRow(1);
+  game.waitForText(_tr("card bag is full,clean up?"), 1);
+  picture("level-gift-card-bag-full");
+  EXPECT_EQ(game.server.countRequests<proto::AskForLevelReward>(), 0);
+
+  game.tap("leftMenuItem");
+  game.advance(0.5);
+  EXPECT_TRUE(navigator().isOn(ControllerType::CARDBAG_CONTROLLER));
+}
+
+// The recharge rebate of a new player's first month ends while the hall is open, so that a list built now
+// lacks a tab that the strip still shows before the level gifts.
+TEST_F(ActivityHallJourneyLevelGifts, AnEventThatEndsWhileTheHallIsOpenLeavesTheRedDotsOnTheirOwnTabs) {
+  const int64_t created = game.server.now() - 30 * 86400 + 600;
+  loginAs(support::players::fresh().atLevel(5).with([created](standin::Player& player) {
+    player.common().mutable_statics()->set_character_create_time(created);
+  }));
+  openHall();
+  tapTab(ActMenu::LEVELUP_BONUS);
+  ASSERT_TRUE(std::ranges::count(strip().tabs(), ActMenu::CHARGE_REBATE, &HallTab::menu));
+  ASSERT_TRUE(strip().getTipState(ActMenu::LEVELUP_BONUS));
+  const auto dotOf = [this](ActMenu menu) {
+    return game.shows("hallTab" + std::to_string(static_cast<int>(menu))) &&
+           game.node("hallTab" + std::to_string(static_cast<int>(menu))).children().back()->isVisible();
+  };
+  ASSERT_TRUE(dotOf(ActMenu::LEVELUP_BONUS));
+
+  game.server.skip(660);
+  game.advance(0.5);
+  ASSERT_EQ(std::ranges::count(getMenusArray(), ActMenu::CHARGE_REBATE, &HallTab::menu), 0);
+  claimRow(1);
+  waitForReply();
+  EXPECT_FALSE(strip().getTipState(ActMenu::LEVELUP_BONUS));
+  EXPECT_FALSE(dotOf(ActMenu::LEVELUP_BONUS));
+  picture("level-gifts-all-claimed");
+}
+
+}  // namespace
+}  // namespace client
