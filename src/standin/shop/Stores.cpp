@@ -39,8 +39,15 @@ Reward priceOf(const Cell& cell, int boughtBefore, int count) {
   return Reward::ofCurrency(cell.currency_type(), total);
 }
 
-Reply::Error sell(Player& player, const Cell& cell, int count) {
+bool isOpen(Player& player, const Cell& cell, int64_t now) {
+  if (cell.store_type() != kVipStore) return true;
+  const proto::StoreRecord& window = recordOf(player, kVipStore);
+  return window.store_open_time() <= now && now < window.store_close_time();
+}
+
+Reply::Error sell(Player& player, const Cell& cell, int count, int64_t now) {
   if (count < 1 || count > kMostAtOnce) return Reply::SYSTEM_ERROR;
+  if (!isOpen(player, cell, now)) return Reply::STORE_CLOSED;
   if (player.level() < cell.min_level()) return Reply::NOT_FOUND_ITEM;
   if (player.vipLevel() < cell.vip_buy_lv()) return Reply::NEED_VIP_LEVEL;
   const int before = boughtToday(player, cell);
@@ -129,7 +136,8 @@ void Stores::buy(Request& request, const proto::PlayerBuyFormStoreC2S& order) {
     const auto shown = Stock(game, request.player).catalogue(order.type());
     isOnSale = findIn(shown.items(), &proto::StoreItem::id, order.store_item()) != nullptr;
   }
-  request.replyWith<Reply>(isOnSale ? sell(request.player, *cell, order.count()) : Reply::NOT_FOUND_ITEM);
+  request.replyWith<Reply>(isOnSale ? sell(request.player, *cell, order.count(), game.clock().now())
+                                    : Reply::NOT_FOUND_ITEM);
 }
 
 void Stores::refresh(Request& request, const proto::PlayerRefreshStoreC2S& order) {

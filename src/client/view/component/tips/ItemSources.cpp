@@ -83,7 +83,7 @@ void openRankStore(Node& list) {
   list.removeFromParent();
   StorePopup* popup = StorePopup::find();
   if (!popup) return prompts().toast(_tr("feature_not_open"));
-  popup->open(ShopCurViewType::JingJiChang, kStorePopupPriority);
+  popup->open(ShopCurViewType::JingJiChang, kStorePopupPriority, /*showsBarsOnExit=*/false);
 }
 
 }  // namespace
