@@ -16,6 +16,7 @@ using RefreshReply = proto::PlayerRefreshStoreResultS2C;
 
 constexpr int kMostAtOnce = 999;
 constexpr int kVipStore = 4;
+constexpr int64_t kVipStoreHours = 22;
 const std::map<int, cfg::Deed> kDeedsByStore = {{1, cfg::BUY_IN_MARKET},
                                                 {2, cfg::BUY_IN_DISCOUNT_STORE},
                                                 {3, cfg::BUY_IN_TREASURE_STORE},
@@ -113,10 +114,10 @@ void Stores::onNewDay(Player& player) {
     store.set_store_pay_refresh_count(0);
     for (Bought& bought : *store.mutable_item()) bought.set_count(0);
   }
-  // The VIP store opens anew each day, until midnight.
+  // The VIP store opens anew each day at midnight, and shuts for the last hours of the day.
   auto& vipStore = recordOf(player, kVipStore);
   vipStore.set_store_open_time(Clock::startOf(game.clock().today()));
-  vipStore.set_store_close_time(Clock::startOf(game.clock().today() + 1));
+  vipStore.set_store_close_time(Clock::startOf(game.clock().today()) + kVipStoreHours * 3600);
 }
 
 // A scheduled refresh is told as a catalogue; its records follow as the day's changes.

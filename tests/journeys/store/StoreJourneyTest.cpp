@@ -1,0 +1,204 @@
+#include <fmt/format.h>
+
+#include "client/framework/Localization.h"
+#include "client/model/Navigator.h"
+#include "client/model/shop/Shop.h"
+#include "client/view/component/bars/GameBottomBar.h"
+#include "client/view/component/tips/StorePopup.h"
+#include "client/view/notice/NoticeView.h"
+#include "client/view/store/CardSoulShopView.h"
+#include "client/view/store/VipShopView.h"
+#include "engine/text/Label.h"
+#include "engine/widget/Button.h"
+#include "journeys/store/StoreJourney.h"
+#include "standin/core/Clock.h"
+#include "support/journey/City.h"
+
+namespace client {
+using namespace engine;
+namespace {
+
+using Store = ShopCurViewType;
+
+// The rows of the other-stores tab, from the top.
+constexpr int kArenaRow = 0, kTowerRow = 2, kSoulRow = 3;
+constexpr int64_t kHour = 3600;
+
+// The first cell of the store that is paid in the currency.
+int firstCellIn(StoreShelf& shelf, CurrencyType currency) {
+  for (int index = 1; index <= std::ssize(shelf.cells()); ++index) {
+    if (shelf.cells()[index - 1]->getCurrencyType() == currency) return index;
+  }
+  return 0;
+}
+
+bool barsShown() { return runningScene().getBottomBlock().isVisible(); }
+
+TEST_F(CardSoulJourney, StoreOfSoulSellsACellOnceThenRefreshesForFreeThenForGold) {
+  arrive();
+  openOtherStore(kSoulRow);
+  ASSERT_EQ(popup().store(), Store::Soul);
+  EXPECT_FALSE(barsShown());
+  StoreShelf& shelf = popup().shelf();
+  EXPECT_EQ(shelf.cells().size(), 6);
+  picture("soul");
+
+  const int index = firstCellIn(shelf, CurrencyType::Soul);
+  ASSERT_NE(index, 0);
+  const int64_t price = cell(shelf, index).getDiscountPrice();
+  const int64_t soul = server().jianghun();
+  tapCell(shelf, index);
+  ASSERT_TRUE(game.shows("CardSoulShopPopup"));
+  EXPECT_FALSE(game.node("CardSoulShopPopup").find("node_input")->isVisible())
+      << "soul is paid one at a time";
+  picture("soul_dialog");
+  buyInDialog();
+  EXPECT_EQ(server().jianghun(), soul - price);
+  EXPECT_TRUE(showsSoldOut(shelf, index));
+  EXPECT_EQ(popup().find<Label>("label_currencyCount")->text(), std::to_string(soul - price));
+  picture("soul_sold_out");
+  tapCell(shelf, index);
+  EXPECT_FALSE(game.shows("CardSoulShopPopup")) << "a cell bought today opens nothing";
+
+  // VIP 3 has three free refreshes of the soul store a day.
+  Shop& shop = Shop::Instance();
+  const int free = shop.getTotalFreeRefreshCount(Store::Soul);
+  ASSERT_EQ(free, 3);
+  for (int used = 1; used <= free; ++used) {
+    game.tap(*popup().find("bn_refresh"));
+    game.advance(1.5);
+    EXPECT_EQ(popup().find<Label>("label_refreshCounts")->text(), fmt::format("{}/{}", free - used, free));
+  }
+  EXPECT_FALSE(showsSoldOut(shelf, 1)) << "new stock starts unbought";
+  EXPECT_TRUE(popup().find<Button>("bn_refresh")->isEnabled()) << "paid refreshes are left";
+  picture("soul_refreshed");
+
+  const int64_t gold = server().money();
+  const int64_t refreshPrice = shop.getPayRefreshCost(Store::Soul);
+  game.tap(*popup().find("bn_refresh"));
+  game.waitForText(_tr("ask_pay%{coin}to_refresh", {{"coin", refreshPrice}}), 2);
+  picture("soul_paid_refresh");
+  game.tapText(_tr("ok"));
+  game.advance(1.5);
+  EXPECT_EQ(server().money(), gold - refreshPrice);
+
+  game.tap(*popup().find("bn_close"));
+  game.advance(0.5);
+  EXPECT_FALSE(game.shows("PopShopListView"));
+  EXPECT_TRUE(barsShown()) << "the shop's tab shows the bars again";
+}
+
+// The tower store never refreshes, and lets the player choose how many batches its points pay for.
+TEST_F(CardSoulJourney, StoreOfTheTowerSellsThreeBatchesAtOnce) {
+  arrive();
+  openOtherStore(kTowerRow);
+  ASSERT_EQ(popup().store(), Store::Bable);
+  EXPECT_FALSE(popup().find("node_refresh")->isVisible());
+  StoreShelf& shelf = popup().shelf();
+  const int index = firstCellIn(shelf, CurrencyType::Bable);
+  ASSERT_NE(index, 0);
+  const int64_t price = cell(shelf, index).getDiscountPrice();
+  const int64_t points = server().bable_point();
+
+  tapCell(shelf, index);
+  Node& dialog = game.node("CardSoulShopPopup");
+  ASSERT_TRUE(dialog.find("node_input")->isVisible());
+  game.tap(*dialog.find("menu_jia"));
+  game.tap(*dialog.find("menu_jia"));
+  game.advance(0.3);
+  EXPECT_EQ(game.find<CardSoulShopPopup>()->count().count(), 3);
+  EXPECT_EQ(dialog.find<Label>("label_cost2")->text(), std::to_string(3 * price));
+  picture("tower_dialog");
+  buyInDialog();
+  EXPECT_EQ(server().bable_point(), points - 3 * price);
+  EXPECT_TRUE(showsSoldOut(shelf, index)) << "one purchase marks a cell sold out, whatever its limit";
+  EXPECT_EQ(popup().find<Label>("label_currencyCount")->text(), std::to_string(points - 3 * price));
+  picture("tower_bought");
+}
+
+// From the shop the arena store gives the bars back on closing; the guild screen, which is to open the guild
+// store, asks it to leave them hidden. A jump to recharge closes the popup rather than leave it over the
+// shop.
+TEST_F(CardSoulJourney, StoreOfTheArenaAndTheGuildRestoreTheBarsAsTheirOpenerAsks) {
+  arrive();
+  openOtherStore(kArenaRow);
+  ASSERT_EQ(popup().store(), Store::JingJiChang);
+  picture("arena");
+  game.tap(*popup().find("bn_close"));
+  game.advance(0.5);
+  EXPECT_TRUE(barsShown());
+
+  // No screen of this build has the guild's store button: the popup is opened as that screen will open it.
+  StorePopup::Instance().open(Store::GongHui, -300, /*showsBarsOnExit=*/false);
+  game.advance(1);
+  ASSERT_EQ(popup().store(), Store::GongHui);
+  picture("guild");
+  game.tap(*popup().find("bn_close"));
+  game.advance(0.5);
+  EXPECT_FALSE(barsShown()) << "kept hidden, as the guild screen asks";
+  runningScene().setTopVisible(true);
+  runningScene().setBottomVisible(true);
+
+  openOtherStore(kArenaRow);
+  game.editPlayer([](standin::Player& player) { player.common().set_money(1); });
+  const int free = Shop::Instance().getTotalFreeRefreshCount(Store::JingJiChang);
+  for (int used = 0; used < free; ++used) {
+    game.tap(*popup().find("bn_refresh"));
+    game.advance(1.5);
+  }
+  game.tap(*popup().find("bn_refresh"));
+  game.advance(0.5);
+  game.tapText(_tr("ok"));
+  game.waitForText(_tr("not_enough_money_to_refresh"), 2);
+  picture("arena_short_of_gold");
+  game.tapText(_tr("ok"));
+  game.advance(1);
+  EXPECT_FALSE(game.shows("PopShopListView"));
+  EXPECT_EQ(game.find<ShopBaseView>()->getCurViewIndex(), Store::PAY);
+  EXPECT_TRUE(barsShown());
+}
+
+// The VIP store's building stands in the city while the store is open, and its page counts down to closing.
+TEST_F(CardSoulJourney, StoreOfVipSellsUntilItCloses) {
+  arrive();
+  // Late in the day, a minute before the store shuts.
+  game.server.skip(21 * kHour + 59 * 60 - (game.server.now() + standin::Clock::kZoneShift) % (24 * kHour));
+  game.advance(1);
+  support::tapBuilding(game, "sprite_vipshop0");
+  game.waitFor("VipShopView", 2);
+  // The city's hint runs on over the next screen until it has scrolled by.
+  game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
+  StoreShelf& shelf = game.find<CardSoulShopView>()->shelf();
+  EXPECT_EQ(shelf.store(), Store::VIP);
+  EXPECT_FALSE(game.node("CardSoulShopView").find("bn_source")->isVisible());
+  picture("vip");
+
+  const int index = firstCellIn(shelf, CurrencyType::Money);
+  ASSERT_NE(index, 0);
+  const int64_t gold = server().money();
+  tapCell(shelf, index);
+  picture("vip_dialog");
+  buyInDialog();
+  EXPECT_EQ(server().money(), gold - cell(shelf, index).getDiscountPrice());
+  EXPECT_TRUE(showsSoldOut(shelf, index));
+
+  game.advance(60);
+  EXPECT_EQ(game.textOf("label_closeTime"), "00:00");
+  int other = 1;
+  while (other == index) ++other;
+  tapCell(shelf, other);
+  buyInDialog();
+  EXPECT_FALSE(showsSoldOut(shelf, other)) << "the store has shut";
+  picture("vip_closed");
+
+  // The dialog lies among the overlays: the back key, which leaves the page, takes it away too.
+  tapCell(shelf, other);
+  ASSERT_TRUE(game.shows("CardSoulShopPopup"));
+  game.back();
+  game.advance(1);
+  EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
+  EXPECT_EQ(game.find<CardSoulShopPopup>(), nullptr);
+}
+
+}  // namespace
+}  // namespace client
