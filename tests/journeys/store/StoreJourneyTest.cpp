@@ -34,6 +34,21 @@ int firstCellIn(StoreShelf& shelf, CurrencyType currency) {
 
 bool barsShown() { return runningScene().getBottomBlock().isVisible(); }
 
+// Whether the node is drawn among the overlays after the other, as a prompt over a popup must be.
+bool liesAbove(const Node& node, const Node& other) {
+  const Node& overlays = runningScene().getDisplayContainer();
+  const auto overlayOf = [&overlays](const Node* each) {
+    while (each && each->parent() != &overlays) each = each->parent();
+    return each;
+  };
+  const auto& children = overlays.children();
+  const auto placeOf = [&children](const Node* overlay) {
+    return std::ranges::find_if(children, [overlay](const auto& child) { return child.get() == overlay; });
+  };
+  const Node *upper = overlayOf(&node), *lower = overlayOf(&other);
+  return upper && lower && placeOf(upper) > placeOf(lower);
+}
+
 TEST_F(CardSoulJourney, StoreOfSoulSellsACellOnceThenRefreshesForFreeThenForGold) {
   arrive();
   openOtherStore(kSoulRow);
@@ -155,6 +170,37 @@ TEST_F(CardSoulJourney, StoreOfTheArenaAndTheGuildRestoreTheBarsAsTheirOpenerAsk
   game.advance(1);
   EXPECT_FALSE(game.shows("PopShopListView"));
   EXPECT_EQ(game.find<ShopBaseView>()->getCurViewIndex(), Store::PAY);
+  EXPECT_TRUE(barsShown());
+}
+
+// Only the item bag is asked for room, and not for the soul store. The tidy-up question stands above the
+// popup, and its way to the bag closes the popup rather than leave it over the bag.
+TEST_F(CardSoulJourney, StoreOfTheArenaWantsRoomInTheItemBagAndTheSoulStoreDoesNot) {
+  arrive(players::veteran().with(
+      [](standin::Player& player) { player.common().mutable_limit()->set_max_item_bag_size(1); }));
+  openOtherStore(kSoulRow);
+  StoreShelf& soul = popup().shelf();
+  const int soulCell = firstCellIn(soul, CurrencyType::Soul);
+  const int64_t soulBefore = server().jianghun();
+  tapCell(soul, soulCell);
+  buyInDialog();
+  EXPECT_LT(server().jianghun(), soulBefore);
+  game.tap(*popup().find("bn_close"));
+  game.advance(0.5);
+
+  openOtherStore(kArenaRow);
+  StoreShelf& arena = popup().shelf();
+  const int64_t points = server().rank_point();
+  tapCell(arena, 1);
+  buyInDialog();
+  game.waitForText(_tr("bag is full,clean up?"), 2);
+  EXPECT_EQ(server().rank_point(), points);
+  EXPECT_TRUE(liesAbove(game.node("leftMenuItem"), popup()));
+  picture("arena_bag_full");
+  game.tap("leftMenuItem");
+  game.advance(1);
+  EXPECT_TRUE(navigator().isOn(ControllerType::BAG_CONTROLLER));
+  EXPECT_FALSE(game.shows("PopShopListView"));
   EXPECT_TRUE(barsShown());
 }
 
