@@ -6,8 +6,10 @@
 #include "client/view/component/bars/GameBottomBar.h"
 #include "client/view/component/tips/StorePopup.h"
 #include "client/view/notice/NoticeView.h"
+#include "client/view/store/CardSoulShopHost.h"
 #include "client/view/store/CardSoulShopView.h"
 #include "client/view/store/VipShopView.h"
+#include "engine/render/FrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 #include "journeys/store/StoreJourney.h"
@@ -48,6 +50,26 @@ bool liesAbove(const Node& node, const Node& other) {
   const Node *upper = overlayOf(&node), *lower = overlayOf(&other);
   return upper && lower && placeOf(upper) > placeOf(lower);
 }
+
+// Stands in for the card soul screen, whose store tab is the soul store's page.
+class SoulStoreHost : public ViewWithEave, public CardSoulShopHost {
+public:
+  SoulStoreHost() : ViewWithEave("SoulStoreHost") {
+    FrameCache::Instance().addSheet("cardSoul/cardSoul.plist");
+    setMenuArray({{"#bn_vip_shop0.png", "#bn_vip_shop1.png"}});
+    setTitleTextureName("#shop-image-paibian.png");
+  }
+  Size getListViewSize() const override { return getCanvasContentSize(); }
+  void gotoPayView() override { navigator().go(route::Shop{ShopCurViewType::PAY}); }
+  void goToItemView() override { navigator().go(route::Bag{}); }
+
+protected:
+  void onEnter() override {
+    ViewWithEave::onEnter();
+    if (getListContainer().children().empty())
+      getListContainer().add<CardSoulShopView>(ShopCurViewType::Soul, base::Weak<CardSoulShopHost>(this));
+  }
+};
 
 TEST_F(CardSoulJourney, StoreOfSoulSellsACellOnceThenRefreshesForFreeThenForGold) {
   arrive();
@@ -244,6 +266,53 @@ TEST_F(CardSoulJourney, StoreOfVipSellsUntilItCloses) {
   game.advance(1);
   EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
   EXPECT_EQ(game.find<CardSoulShopPopup>(), nullptr);
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+// The page that the card soul screen shows on its store tab: the banner and the way to where soul is to be
+// had, and a restock that closes the dialog open on the old stock.
+TEST_F(CardSoulJourney, StorePageOfSoulShowsItsBannerAndARestockClosesTheDialog) {
+  arrive();
+  // The card soul screen is not in this build: the page is shown on a frame of the same kind.
+  // The city's hint runs on over the next screen until it has scrolled by.
+  game.tap("bottomEntry4");
+  game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
+  runningScene().replaceView(make<SoulStoreHost>());
+  game.advance(1);
+  Node& page = game.node("CardSoulShopView");
+  EXPECT_TRUE(page.find("sprite_banner")->isVisible());
+  EXPECT_TRUE(page.find("bn_source")->isVisible());
+  EXPECT_FALSE(page.find("label_closeTime")->isVisible());
+  StoreShelf& shelf = game.find<CardSoulShopView>()->shelf();
+  picture("soul_page");
+
+  const int index = firstCellIn(shelf, CurrencyType::Soul);
+  const int64_t soul = server().jianghun();
+  tapCell(shelf, index);
+  buyInDialog();
+  EXPECT_EQ(server().jianghun(), soul - cell(shelf, index).getDiscountPrice());
+  EXPECT_TRUE(showsSoldOut(shelf, index));
+  picture("soul_page_sold_out");
+
+  const int other = index == 1 ? 2 : 1;
+  tapCell(shelf, other);
+  ASSERT_TRUE(game.shows("CardSoulShopPopup"));
+  const std::shared_ptr<ShopItem> before = shelf.cells().front();
+  game.server.skip(Shop::Instance().getLeftRefreshTime(ShopCurViewType::Soul) + 1);
+  game.advance(2);
+  EXPECT_FALSE(game.shows("CardSoulShopPopup")) << "the dialog was for the old stock";
+  EXPECT_NE(shelf.cells().front(), before);
+  EXPECT_FALSE(showsSoldOut(shelf, index));
+
+  game.tap(*page.find("bn_source"));
+  game.advance(1);
+  EXPECT_TRUE(game.shows("ItemSourceView"));
+  picture("soul_page_sources");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/manager/SoundManager.h"
 #include "client/model/shop/Shop.h"
 #include "client/model/store/StoreRules.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/component/tips/ItemSourceView.h"
 #include "client/view/store/CardSoulShopHost.h"
 #include "client/view/store/OutlinedCaption.h"
@@ -117,9 +118,11 @@ void CardSoulShopView::startCloseCountdown() {
   });
 }
 
+// On the host's screen, which the page's frame would clip; it leaves with that screen.
 void CardSoulShopView::sourceCallback() {
   _playSnd(SFX_CLICK);
-  add<ItemSourceView>(kCardSoulId);
+  Node* screen = runningScene().getCurrentView();
+  (screen ? *screen : static_cast<Node&>(*this)).add<ItemSourceView>(kCardSoulId);
 }
 
 }  // namespace client
