@@ -2,8 +2,13 @@
 
 #include "client/framework/Localization.h"
 #include "client/model/Navigator.h"
+#include "client/model/enhance/Enhance.h"
+#include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
+#include "client/model/player/Player.h"
 #include "client/model/shop/Shop.h"
 #include "client/view/component/bars/GameBottomBar.h"
+#include "client/view/component/tips/ItemSourceView.h"
 #include "client/view/component/tips/StorePopup.h"
 #include "client/view/notice/NoticeView.h"
 #include "client/view/store/CardSoulShopHost.h"
@@ -313,6 +318,67 @@ TEST_F(CardSoulJourney, StorePageOfSoulShowsItsBannerAndARestockClosesTheDialog)
   game.advance(1);
   EXPECT_TRUE(game.shows("ItemSourceView"));
   picture("soul_page_sources");
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+constexpr int kCaoCaoChip = 20301501;
+
+// The soul store is among the places where a great general's chips are had. Without the card soul screen in
+// the build, that way opens the soul store over the screen the player stands on.
+TEST_F(CardSoulJourney, StoreOfSoulOpensFromWhereAChipIsToBeHad) {
+  arrive();
+  const auto sources = Enhance::getMaterialSource(kCaoCaoChip);
+  const auto soulShop = std::ranges::find(sources, SourceType::SoulShop, &Enhance::Source::kind);
+  ASSERT_NE(soulShop, sources.end());
+  // The chip's tooltip in the bag opens this list; here it is opened over the city as that tooltip does.
+  runningScene().getCurrentView()->add<ItemSourceView>(kCaoCaoChip);
+  game.advance(0.5);
+  game.tap("bn_source");
+  game.advance(1);
+  game.tap("source_" + std::to_string(soulShop - sources.begin() + 1));
+  game.waitFor("PopShopListView", 2);
+  EXPECT_EQ(popup().store(), Store::Soul);
+  EXPECT_FALSE(game.shows("ItemSourceView"));
+  game.tap(*popup().find("bn_close"));
+  game.advance(0.5);
+  EXPECT_TRUE(barsShown());
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+// The purchase is the store model's: an answer that comes after the back key has left the page still brings
+// the goods and takes the price.
+TEST_F(CardSoulJourney, StoreOfVipPurchaseAnsweredAfterLeavingStillCounts) {
+  arrive();
+  support::tapBuilding(game, "sprite_vipshop0");
+  game.waitFor("VipShopView", 2);
+  game.advance(1);
+  StoreShelf& shelf = game.find<CardSoulShopView>()->shelf();
+  const int index = firstCellIn(shelf, CurrencyType::Money);
+  const std::shared_ptr<ShopItem> bought = shelf.cells().at(index - 1);
+  const int owned = package().getPropsNumByConfigId(bought->getConfigId());
+  const int64_t gold = server().money();
+  tapCell(shelf, index);
+  game.server.holdReplies();
+  buyInDialog();
+  game.back();
+  game.advance(1);
+  ASSERT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
+  game.server.releaseReplies();
+  game.advance(1);
+  EXPECT_EQ(player().getMoney(), server().money());
+  EXPECT_EQ(player().getMoney(), gold - bought->getDiscountPrice());
+  EXPECT_EQ(package().getPropsNumByConfigId(bought->getConfigId()), owned + bought->getItemCount());
+  EXPECT_EQ(bought->getBuyTimes(), 1);
 }
 
 }  // namespace
