@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/model/Navigator.h"
 #include "client/model/enhance/Enhance.h"
@@ -8,12 +9,14 @@
 #include "client/model/player/Player.h"
 #include "client/model/shop/Shop.h"
 #include "client/view/component/bars/GameBottomBar.h"
+#include "client/view/component/card/OrbitCard.h"
 #include "client/view/component/tips/ItemSourceView.h"
 #include "client/view/component/tips/StorePopup.h"
 #include "client/view/notice/NoticeView.h"
 #include "client/view/store/CardSoulShopHost.h"
 #include "client/view/store/CardSoulShopView.h"
 #include "client/view/store/VipShopView.h"
+#include "config/item.pb.h"
 #include "engine/render/FrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -379,6 +382,31 @@ TEST_F(CardSoulJourney, StoreOfVipPurchaseAnsweredAfterLeavingStillCounts) {
   EXPECT_EQ(player().getMoney(), gold - bought->getDiscountPrice());
   EXPECT_EQ(package().getPropsNumByConfigId(bought->getConfigId()), owned + bought->getItemCount());
   EXPECT_EQ(bought->getBuyTimes(), 1);
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+// A chip's dialog leads to the full card of the general that the chips make.
+TEST_F(CardSoulJourney, StoreOfSoulShowsTheGeneralOfAChip) {
+  arrive();
+  openOtherStore(kSoulRow);
+  StoreShelf& shelf = popup().shelf();
+  const auto chip = std::ranges::find_if(shelf.cells(), [](const auto& cell) {
+    const auto* item = AllConfig::item().find(cell->getConfigId());
+    return item && item->item_type() == iType_CardChip;
+  });
+  ASSERT_NE(chip, shelf.cells().end());
+  tapCell(shelf, static_cast<int>(chip - shelf.cells().begin()) + 1);
+  Node& dialog = game.node("CardSoulShopPopup");
+  ASSERT_TRUE(dialog.find("menu_detail")->isVisible());
+  game.tap(*dialog.find("menu_detail"));
+  game.advance(0.6);
+  ASSERT_NE(game.find<OrbitCard>(), nullptr);
+  picture("soul_chip_card");
 }
 
 }  // namespace

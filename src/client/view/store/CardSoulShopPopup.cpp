@@ -13,8 +13,8 @@
 #include "client/view/component/card/ItemSprite.h"
 #include "client/view/component/card/OrbitCard.h"
 #include "client/view/store/StoreShelf.h"
-#include "config/card.pb.h"
 #include "config/item.pb.h"
+#include "config/skill.pb.h"
 #include "engine/draw/Sprite.h"
 #include "engine/render/FrameCache.h"
 #include "engine/text/Label.h"
@@ -28,13 +28,10 @@ namespace {
 constexpr float kInputFontSize = 22;
 constexpr size_t kInputDigits = 6;
 
-// The general whose duplicates turn into the chip, or 0.
+// The general that the chip's recipe makes, or 0.
 int cardOfChip(int chipId) {
-  for (const auto& unit : AllConfig::unit()) {
-    const auto& chips = unit.card_puzzle_drop();
-    if (chips.size() >= 2 && chips[1] == chipId) return unit.id();
-  }
-  return 0;
+  const auto* recipe = AllConfig::combinesummary().find(chipId);
+  return recipe && recipe->target_type() == kRewardCard ? recipe->target_item() : 0;
 }
 
 }  // namespace
