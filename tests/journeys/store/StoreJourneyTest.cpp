@@ -276,12 +276,6 @@ TEST_F(CardSoulJourney, StoreOfVipSellsUntilItCloses) {
   EXPECT_EQ(game.find<CardSoulShopPopup>(), nullptr);
 }
 
-}  // namespace
-}  // namespace client
-
-namespace client {
-namespace {
-
 // The page that the card soul screen shows on its store tab: the banner and the way to where soul is to be
 // had, and a restock that closes the dialog open on the old stock.
 TEST_F(CardSoulJourney, StorePageOfSoulShowsItsBannerAndARestockClosesTheDialog) {
@@ -323,12 +317,6 @@ TEST_F(CardSoulJourney, StorePageOfSoulShowsItsBannerAndARestockClosesTheDialog)
   picture("soul_page_sources");
 }
 
-}  // namespace
-}  // namespace client
-
-namespace client {
-namespace {
-
 constexpr int kCaoCaoChip = 20301501;
 
 // The soul store is among the places where a great general's chips are had. Without the card soul screen in
@@ -351,12 +339,6 @@ TEST_F(CardSoulJourney, StoreOfSoulOpensFromWhereAChipIsToBeHad) {
   game.advance(0.5);
   EXPECT_TRUE(barsShown());
 }
-
-}  // namespace
-}  // namespace client
-
-namespace client {
-namespace {
 
 // The purchase is the store model's: an answer that comes after the back key has left the page still brings
 // the goods and takes the price.
@@ -383,12 +365,6 @@ TEST_F(CardSoulJourney, StoreOfVipPurchaseAnsweredAfterLeavingStillCounts) {
   EXPECT_EQ(package().getPropsNumByConfigId(bought->getConfigId()), owned + bought->getItemCount());
   EXPECT_EQ(bought->getBuyTimes(), 1);
 }
-
-}  // namespace
-}  // namespace client
-
-namespace client {
-namespace {
 
 // A chip's dialog leads to the full card of the general that the chips make.
 TEST_F(CardSoulJourney, StoreOfSoulShowsTheGeneralOfAChip) {
