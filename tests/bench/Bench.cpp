@@ -19,11 +19,13 @@
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/component/tips/StorePopup.h"
 #include "client/view/enhance/CardLevelUpView.h"
 #include "client/view/enhance/CardSurmountView.h"
 #include "client/view/equipment/EquipmentReinforceView.h"
 #include "client/view/home/HomePopups.h"
 #include "client/view/line_up/CardFormationDetailView.h"
+#include "client/view/store/PopShopListView.h"
 #include "engine/app/Window.h"
 #include "journeys/field/PreparedBattle.h"
 #include "standin/player/Player.h"
@@ -89,6 +91,12 @@ protected:
             [] { navigator().go(route::FlashSale{}); },
             [] { navigator().go(route::Shop{}); },
             [] { navigator().go(route::Shop{ShopCurViewType::PAY}); },
+            [] { navigator().go(route::VipShop{}); },
+            [] {
+              // The tower store's popup over the shop's other-stores tab.
+              navigator().go(route::Shop{ShopCurViewType::OtherShops});
+              StorePopup::Instance().open(ShopCurViewType::Bable, PopShopListView::kDefaultPriority, true);
+            },
             [] { navigator().go(route::Achievement{1}); },
             [] { navigator().go(route::Achievement{0}); },
             [] { navigator().go(route::Activity{}); },

@@ -168,3 +168,72 @@ TEST_F(StandinStores, AnOrderFromTheDesktopStoreIsCreditedAsTheGameServerWould) 
 }
 
 }  // namespace
+
+// The stores of the soul, the arena, the guild and the tower take their own currencies, and the tower's,
+// which never refreshes, sells several batches at once.
+TEST_F(StandinStores, TheCurrencyStoresTakeTheirOwnPointsWithinTheirLimits) {
+  using Kind = standin::Reward::Kind;
+  constexpr int kPoints = 1000;
+  StandinClient client(host);
+  client.logIn(host.createAccount(players::fresh().with([](Player& player) {
+    for (const Kind kind : {Kind::Soul, Kind::RankPoint, Kind::GuildPoint, Kind::TowerPoint})
+      player.treasury().grant(standin::Reward::of(kind, kPoints));
+  })));
+  const auto stock = client.take<proto::PlayerStoreInfoS2C>().store();
+  EXPECT_EQ(cellsOf(stock, 5).size(), 6) << "the soul store refreshes, and shows a few";
+  EXPECT_EQ(cellsOf(stock, 8).size(), 5) << "the tower store shows everything";
+
+  struct Case {
+    int store;
+    int count;
+    int64_t (proto::SyncCommon::*paidIn)() const;
+    Buy::Error word;
+  };
+  const Case cases[] = {
+      {5, 1, &proto::SyncCommon::jianghun, Buy::NO_ERROR_CODE},
+      {5, 1, &proto::SyncCommon::jianghun, Buy::NOT_MORE_COUNT},
+      {6, 1, &proto::SyncCommon::rank_point, Buy::NO_ERROR_CODE},
+      {7, 1, &proto::SyncCommon::guild_point, Buy::NO_ERROR_CODE},
+      {8, 3, &proto::SyncCommon::bable_point, Buy::NO_ERROR_CODE},
+      {8, 50, &proto::SyncCommon::bable_point, Buy::NotHaveEnoughCurrency},
+  };
+  for (const auto& [store, count, paidIn, word] : cases) {
+    const int cell = cellsOf(stock, store).front();
+    const auto& row = schema::AllConfig::store_item().at(cell);
+    const int64_t before = (client.player().common().*paidIn)();
+    const auto reply = client.ask<proto::PlayerBuyFormStoreC2S, Buy>(
+        fmt::format("type: {} store_item: {} count: {}", store, cell, count));
+    EXPECT_EQ(reply.error(), word) << "store " << store << ", " << count << " batches";
+    const int64_t paid = word == Buy::NO_ERROR_CODE ? row.price() * count : 0;
+    EXPECT_EQ((client.player().common().*paidIn)(), before - paid) << "store " << store;
+    if (word != Buy::NO_ERROR_CODE) continue;
+    const auto& records = reply.client().changed_information().increase_buy().store_records();
+    const auto record = std::ranges::find(records, store, &proto::StoreRecord::store_type);
+    ASSERT_NE(record, records.end()) << "the purchase's sync tells what was bought today";
+    EXPECT_EQ(record->item(0).count(), count);
+  }
+}
+
+// The VIP store sells from midnight to midnight; an order that arrives once it has shut is refused.
+TEST_F(StandinStores, TheVipStoreSellsOnlyWhileItIsOpen) {
+  StandinClient client(host);
+  client.logIn(host.createAccount(players::fresh().with(withGold(10000))));
+  const auto stock = client.take<proto::PlayerStoreInfoS2C>().store();
+  const auto& records = client.player().daily().increase_buy().store_records();
+  const auto vip = std::ranges::find(records, 4, &proto::StoreRecord::store_type);
+  ASSERT_NE(vip, records.end());
+  EXPECT_LE(vip->store_open_time(), host.now());
+  EXPECT_GT(vip->store_close_time(), host.now());
+
+  const auto cells = cellsOf(stock, 4);
+  const auto buy = [&](int cell) {
+    return client.ask<proto::PlayerBuyFormStoreC2S, Buy>(
+        fmt::format("type: 4 store_item: {} count: 1", cell));
+  };
+  EXPECT_EQ(buy(cells.at(0)).error(), Buy::NO_ERROR_CODE);
+  client.edit([](Player& player) {
+    auto& records = *player.daily().mutable_increase_buy()->mutable_store_records();
+    std::ranges::find(records, 4, &proto::StoreRecord::store_type)->set_store_close_time(0);
+  });
+  EXPECT_EQ(buy(cells.at(1)).error(), Buy::STORE_CLOSED);
+}

@@ -22,6 +22,7 @@
 #include "client/model/hub/NetRegister.h"
 #include "client/view/component/scene/ScenePrompts.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/store/PopShopListOpener.h"
 #include "engine/draw/Sprite.h"
 #include "engine/layout/Layouts.h"
 #include "engine/render/FrameCache.h"
@@ -81,6 +82,7 @@ struct Client::Services {
   Localization localization;
   SoundManager sounds;
   ScenePrompts prompts;
+  PopShopListOpener storePopups;
   GameData hub;
   GuideManager guideManager;
   ControllerFactory controllers;

@@ -51,6 +51,7 @@ public:
 
   // The back button's and the back key's road, on every screen.
   void goBack() override;
+  bool hasScreen(ControllerType kind) const override { return _creators.contains(kind); }
 
   // A new controller, not yet entered, which is the current one from now on. Null for a kind without a class.
   BaseController* create(ControllerType kind);

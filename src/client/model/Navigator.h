@@ -24,6 +24,8 @@ public:
   bool isOn(ControllerType kind) const { return getCurrentControllerType() == kind; }
   // Leaves the current screen for the one the back stack gives.
   virtual void goBack() = 0;
+  // Whether this build has a screen of the kind, for a way in that has another while it has none.
+  virtual bool hasScreen(ControllerType) const { return true; }
 
 private:
   virtual bool open(ControllerType kind, const std::any& route) = 0;

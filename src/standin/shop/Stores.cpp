@@ -16,6 +16,7 @@ using RefreshReply = proto::PlayerRefreshStoreResultS2C;
 
 constexpr int kMostAtOnce = 999;
 constexpr int kVipStore = 4;
+constexpr int64_t kVipStoreHours = 22;
 const std::map<int, cfg::Deed> kDeedsByStore = {{1, cfg::BUY_IN_MARKET},
                                                 {2, cfg::BUY_IN_DISCOUNT_STORE},
                                                 {3, cfg::BUY_IN_TREASURE_STORE},
@@ -39,8 +40,15 @@ Reward priceOf(const Cell& cell, int boughtBefore, int count) {
   return Reward::ofCurrency(cell.currency_type(), total);
 }
 
-Reply::Error sell(Player& player, const Cell& cell, int count) {
+bool isOpen(Player& player, const Cell& cell, int64_t now) {
+  if (cell.store_type() != kVipStore) return true;
+  const proto::StoreRecord& window = recordOf(player, kVipStore);
+  return window.store_open_time() <= now && now < window.store_close_time();
+}
+
+Reply::Error sell(Player& player, const Cell& cell, int count, int64_t now) {
   if (count < 1 || count > kMostAtOnce) return Reply::SYSTEM_ERROR;
+  if (!isOpen(player, cell, now)) return Reply::STORE_CLOSED;
   if (player.level() < cell.min_level()) return Reply::NOT_FOUND_ITEM;
   if (player.vipLevel() < cell.vip_buy_lv()) return Reply::NEED_VIP_LEVEL;
   const int before = boughtToday(player, cell);
@@ -106,10 +114,10 @@ void Stores::onNewDay(Player& player) {
     store.set_store_pay_refresh_count(0);
     for (Bought& bought : *store.mutable_item()) bought.set_count(0);
   }
-  // The VIP store opens anew each day, until midnight.
+  // The VIP store opens anew each day at midnight, and shuts for the last hours of the day.
   auto& vipStore = recordOf(player, kVipStore);
   vipStore.set_store_open_time(Clock::startOf(game.clock().today()));
-  vipStore.set_store_close_time(Clock::startOf(game.clock().today() + 1));
+  vipStore.set_store_close_time(Clock::startOf(game.clock().today()) + kVipStoreHours * 3600);
 }
 
 // A scheduled refresh is told as a catalogue; its records follow as the day's changes.
@@ -129,7 +137,8 @@ void Stores::buy(Request& request, const proto::PlayerBuyFormStoreC2S& order) {
     const auto shown = Stock(game, request.player).catalogue(order.type());
     isOnSale = findIn(shown.items(), &proto::StoreItem::id, order.store_item()) != nullptr;
   }
-  request.replyWith<Reply>(isOnSale ? sell(request.player, *cell, order.count()) : Reply::NOT_FOUND_ITEM);
+  request.replyWith<Reply>(isOnSale ? sell(request.player, *cell, order.count(), game.clock().now())
+                                    : Reply::NOT_FOUND_ITEM);
 }
 
 void Stores::refresh(Request& request, const proto::PlayerRefreshStoreC2S& order) {

@@ -219,7 +219,7 @@ TEST_F(ShopJourney, TheDiscountAndOtherShopsTabsListTheirStores) {
   EXPECT_EQ(shop().getCurViewIndex(), Store::TeHui);
   picture("discount");
   openTab(5);
-  EXPECT_EQ(shop().getTable()->cellCount(), 3);
+  EXPECT_EQ(shop().getTable()->cellCount(), 4);
   picture("other-shops");
   game.tap("btnBack");
   EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));

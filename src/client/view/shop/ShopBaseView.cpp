@@ -213,6 +213,8 @@ void ShopBaseView::showOtherShops() {
       {Store::JingJiChang, bool(gameData().checkSystemOpenCondition(Feature::RankMatch, false))},
       {Store::GongHui, Guild::Instance().getSelfHaveGuild()},
       {Store::Bable, bool(gameData().checkSystemOpenCondition(Feature::Tower, false))},
+      // The soul store has its own page on the card soul screen, and opens here as a popup too.
+      {Store::Soul, bool(gameData().checkSystemOpenCondition(Feature::CardSoul, false))},
   };
   _listContainer->removeAllChildren();
   auto* table = _listContainer->add<TableView>(_listContainer->size());
@@ -307,7 +309,8 @@ void ShopBaseView::updateStoreList() {
 void ShopBaseView::gotoOtherShop(Store store) {
   StorePopup* popup = StorePopup::find();
   if (!popup) return prompts().toast(_tr("feature_not_open"));
-  popup->open(store, store == Store::GongHui ? kGuildStorePriority : kStorePopupPriority);
+  popup->open(store, store == Store::GongHui ? kGuildStorePriority : kStorePopupPriority,
+              /*showsBarsOnExit=*/true);
 }
 
 // The market's refresh

@@ -23,7 +23,8 @@ struct Looks {
 
 constexpr Looks kLooks[] = {{ShopCurViewType::JingJiChang, "shop_jingjichang.png", "shop_jingjichang"},
                             {ShopCurViewType::GongHui, "shop_gonghui.png", "shop_gonghui"},
-                            {ShopCurViewType::Bable, "shop_bable.png", "shop_bable"}};
+                            {ShopCurViewType::Bable, "shop_bable.png", "shop_bable"},
+                            {ShopCurViewType::Soul, "shop_soul.png", "shop_soul"}};
 
 }  // namespace
 

@@ -83,7 +83,20 @@ void openRankStore(Node& list) {
   list.removeFromParent();
   StorePopup* popup = StorePopup::find();
   if (!popup) return prompts().toast(_tr("feature_not_open"));
-  popup->open(ShopCurViewType::JingJiChang, kStorePopupPriority);
+  popup->open(ShopCurViewType::JingJiChang, kStorePopupPriority, /*showsBarsOnExit=*/false);
+}
+
+// The card soul screen's store tab; a build without that screen opens the soul store over this one.
+void openSoulStore(Node& list) {
+  if (!gameData().checkSystemOpenCondition(Feature::CardSoul, true)) return;
+  if (navigator().hasScreen(route::CardSoul::kind)) {
+    navigator().go(route::CardSoul{CardSoulMenu::SHOP});
+    return;
+  }
+  StorePopup* popup = StorePopup::find();
+  if (!popup) return prompts().toast(_tr("feature_not_open"));
+  list.removeFromParent();
+  popup->open(ShopCurViewType::Soul, kStorePopupPriority, /*showsBarsOnExit=*/true);
 }
 
 }  // namespace
@@ -111,7 +124,7 @@ void goToSource(const Enhance::Source& source, Node& list) {
       break;
     case Lottery: navigator().go(route::Lottery{}); break;
     case Arena: goToArena(); break;
-    case SoulShop: goIfOpen(Feature::CardSoul, route::CardSoul{CardSoulMenu::SHOP}); break;
+    case SoulShop: openSoulStore(list); break;
     case SoulRefine: goIfOpen(Feature::CardSoul, route::CardSoul{CardSoulMenu::REFINE_CARD}); break;
     case Expedition: goIfOpen(Feature::Expedition, route::Expedition{}); break;
     case Gonghui: goIfOpen(Feature::Guild, route::Guild{}); break;
