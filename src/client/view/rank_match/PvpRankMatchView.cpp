@@ -19,6 +19,7 @@
 #include "client/view/component/TextColors.h"
 #include "client/view/component/popup/ModalPopup.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/component/tips/StorePopup.h"
 #include "client/view/home/popup/HomeRankView.h"
 #include "client/view/rank_match/PvpRankMatchPlayerDetailView.h"
 #include "client/view/rank_match/PvpRankMatchReportView.h"
@@ -36,6 +37,8 @@
 namespace client {
 using namespace engine;
 namespace {
+
+constexpr int kStorePopupPriority = -200;
 
 constexpr float kHeadScale = 0.68f;
 constexpr float kOwnRankScale = 0.8f;
@@ -232,7 +235,12 @@ void PvpRankMatchView::askToPay(const char* key, int64_t price, base::Callback<v
 void PvpRankMatchView::refreshTargetHandler() { PvpRankMatch::Instance().reqPVPRankMatchSearchC2S(true); }
 
 // The ladder's store is not on sale yet.
-void PvpRankMatchView::shopHandler() { prompts().toast(_tr("feature_not_open")); }
+// The store of this mode, over the screen; the bars stay hidden when it closes.
+void PvpRankMatchView::shopHandler() {
+  StorePopup* popup = StorePopup::find();
+  if (!popup) return prompts().toast(_tr("feature_not_open"));
+  popup->open(ShopCurViewType::JingJiChang, kStorePopupPriority, /*showsBarsOnExit=*/false);
+}
 
 void PvpRankMatchView::battleFormationHandler() {
   navigator().go(route::FormationEditor{.slot = proto::BATTLE_INDEX_RANK_MATCH, .isAttacker = false});

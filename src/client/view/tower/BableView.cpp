@@ -19,6 +19,7 @@
 #include "client/view/component/frames/HelpView.h"
 #include "client/view/component/popup/ModalPopup.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/component/tips/StorePopup.h"
 #include "client/view/component/tips/TipPic.h"
 #include "client/view/tower/BablePop.h"
 #include "config/campaign.pb.h"
@@ -39,6 +40,8 @@
 namespace client {
 using namespace engine;
 namespace {
+
+constexpr int kStorePopupPriority = -200;
 
 constexpr int kHelpBox = 1061;
 constexpr int kHelpZ = 1000;
@@ -267,6 +270,11 @@ void BableView::assistCallback(bool fromPicker) {
 }
 
 // The tower's store is not on sale yet.
-void BableView::shopCallback() { prompts().toast(_tr("feature_not_open")); }
+// The store of this mode, over the screen; the bars show again when it closes.
+void BableView::shopCallback() {
+  StorePopup* popup = StorePopup::find();
+  if (!popup) return prompts().toast(_tr("feature_not_open"));
+  popup->open(ShopCurViewType::Bable, kStorePopupPriority, /*showsBarsOnExit=*/true);
+}
 
 }  // namespace client
