@@ -21,10 +21,12 @@ class CardRebornView;
 class CardRebornPop : public ModalPopup {
 public:
   static constexpr int kLayer = scene_z::kScreen;
+  // Above the screen's roof and pages.
+  static constexpr int kOrder = 200;
   static constexpr int kPerPage = 10;
   static constexpr int kPerRow = 5;
 
-  CardRebornPop(CardPtr card, base::Weak<CardRebornView> page, int priority = -128);
+  CardRebornPop(CardPtr card, base::Weak<CardRebornView> page, int priority = PRIORITY);
 
   void closeCallback();
   void rebornCallback();

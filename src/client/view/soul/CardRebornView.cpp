@@ -22,11 +22,12 @@ using namespace engine;
 namespace {
 
 constexpr int kPagePriority = 1;
-constexpr int kPopupPriority = -2;
 constexpr int kHelpZ = 1000;
 constexpr int kHelpBox = 1059;
 constexpr float kLevelGap = 30, kLevelValueGap = 40, kStarGap = 6, kImproveGap = 30;
 constexpr int kBlueUpTo = 3;
+// The tallest the card's picture stands between the tab strip and its name.
+constexpr float kPictureHeight = 380;
 
 }  // namespace
 
@@ -75,6 +76,8 @@ void CardRebornView::showNode(int state) {
   if (state != 2 || !_card) return;
   const auto& unit = AllConfig::unit().at(_card->getConfigId());
   if (const Res picture = _res(unit.unit_pic())) {
+    const float height = picture.node->size().height;
+    if (height > kPictureHeight) picture.node->setScale(kPictureHeight / height);
     picture.node->setAnchor({0.5f, 0});
     picture.showIn(*_cardPlace);
   }
@@ -114,7 +117,7 @@ void CardRebornView::selectCallback() {
 }
 
 void CardRebornView::previewCallback() {
-  ModalPopup::open<CardRebornPop>(_card, base::Weak<CardRebornView>(this), kPopupPriority);
+  ModalPopup::open<CardRebornPop>(_card, base::Weak<CardRebornView>(this));
 }
 
 void CardRebornView::onHelpHandler() {

@@ -22,6 +22,7 @@ public:
   explicit CardRebornView(engine::Size size);
 
   void onHelpHandler() override;
+  bool coversScreen() const override { return true; }
   // Redraws from the model's rebirth selection.
   void updateView();
   void previewCallback();

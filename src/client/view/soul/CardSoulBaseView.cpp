@@ -9,6 +9,7 @@
 #include "client/view/soul/CardRebornView.h"
 #include "client/view/soul/CardSoulRefineCardView.h"
 #include "engine/render/FrameCache.h"
+#include "engine/scene/Director.h"
 
 namespace client {
 namespace {
@@ -73,7 +74,7 @@ bool CardSoulBaseView::showView(CardSoulMenu tab) {
   if (auto* old = _page.get()) old->removeFromParent();
   page->setDelegate(_host);
   _page = page.get();
-  getListContainer().addChild(page);
+  (page->coversScreen() ? getNodeContainer() : getListContainer()).addChild(page);
   host->setCurViewIndex(tab);
   gameData().pushViewType(ViewType::lianhun, {.value = static_cast<int>(tab)});
   showShopMenuTips(tab);
@@ -89,7 +90,7 @@ std::shared_ptr<CardSoulPage> CardSoulBaseView::makePage(CardSoulMenu tab) {
       soul.resetChipRefineData();
       soul.resetCardRebornData();
       setHelpEnabled(true);
-      return engine::make<CardSoulRefineCardView>(canvas);
+      return engine::make<CardSoulRefineCardView>(engine::screenSize());
     case CardSoulMenu::REFINE_CARD_CHIP: return nullptr;
     case CardSoulMenu::SHOP:
       soul.resetChipRefineData();
@@ -103,7 +104,7 @@ std::shared_ptr<CardSoulPage> CardSoulBaseView::makePage(CardSoulMenu tab) {
       soul.resetCardRefineData();
       soul.resetChipRefineData();
       setHelpEnabled(true);
-      return engine::make<CardRebornView>(canvas);
+      return engine::make<CardRebornView>(engine::screenSize());
     default: return nullptr;
   }
 }

@@ -12,6 +12,9 @@ public:
 
   // The screen's help button, while the page shows it.
   virtual void onHelpHandler() {}
+  // A page that covers the whole screen lies beneath the roof and places itself in screen points; any
+  // other fills the canvas below the tab strip.
+  virtual bool coversScreen() const { return false; }
 };
 
 }  // namespace client

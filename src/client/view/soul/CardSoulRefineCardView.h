@@ -26,6 +26,7 @@ public:
   explicit CardSoulRefineCardView(engine::Size size);
 
   void onHelpHandler() override;
+  bool coversScreen() const override { return true; }
 
   void patchAddCallback();
   void xilianCallback();
