@@ -109,8 +109,8 @@ void CardSoulRefineCardView::showCardsInfo() {
     face->setCard(card);
     face->drawAvatarBg(card.getMaxGrade());
     const float scale = kFaceWidth / std::max(1.0f, face->getContentSize().width);
+    // The face is drawn about its origin.
     face->setScale(scale);
-    face->setAnchor({0.5f, 0.5f});
     face->setPosition(place.size().width / 2, place.size().height / 2);
     const Size shownSize{face->getContentSize().width * scale, face->getContentSize().height * scale};
     auto* remove = place.add<Button>(SpriteFrame("#bn_soul_jian0.png"));
