@@ -5,6 +5,7 @@
 #include "client/model/soul/CardSoul.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/soul/CardSoulBaseView.h"
+#include "client/view/soul/CardSoulChipListView.h"
 
 namespace client {
 
@@ -40,6 +41,10 @@ void CardSoulController::disPlayCardListForRefine() {
 
 void CardSoulController::disPlayCardListForReborn() {
   showPicker(CardListType::CARD_REBORN, SelectType::SELECTE_ONE, CardSoul::getCardsForRebornList());
+}
+
+void CardSoulController::disPlayChipListForRefine() {
+  runningScene().replaceView(engine::make<CardSoulChipListView>(base::Weak<CardSoulHost>(this)), kWithBars);
 }
 
 void CardSoulController::showPicker(CardListType purpose, SelectType mode, CardList cards) {

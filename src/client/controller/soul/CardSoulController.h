@@ -19,6 +19,7 @@ public:
   void enter(const route::CardSoul& route);
 
   void disPlayCardListForRefine() override;
+  void disPlayChipListForRefine() override;
   void disPlayCardListForReborn() override;
   void displayPreView() override;
   engine::Size getListViewSize() const override;

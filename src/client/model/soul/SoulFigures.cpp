@@ -46,4 +46,20 @@ CardList SoulFigures::autoAddCards(CardList candidates, int limit) {
   return taken;
 }
 
+PropsList SoulFigures::autoAddChips(PropsList candidates, int limit) {
+  sortItems(candidates, SortType::RARE_UP);
+  PropsList taken;
+  for (const auto& chip : candidates) {
+    const bool takes = std::ssize(taken) < limit && chip->getMaxGrade() < kTopGrade;
+    chip->setSelectedCount(takes ? chip->getCount() : 0);
+    if (takes) taken.push_back(chip);
+  }
+  return taken;
+}
+
+int SoulFigures::kindsOf(const PropsList& chips) {
+  return static_cast<int>(
+      std::ranges::count_if(chips, [](const PropsPtr& chip) { return chip->getSelectedCount() > 0; }));
+}
+
 }  // namespace client

@@ -20,6 +20,11 @@ struct SoulFigures {
   // The cards that auto-add takes: lowest top grade first, then by general, the highest level first within
   // one; never a five-star card. Every candidate's mark is cleared, and those taken are marked.
   static CardList autoAddCards(CardList candidates, int limit);
+  // The chips that auto-add takes, each with all its pieces: lowest top grade first, never a five-star
+  // chip. Every chip not taken is set to none.
+  static PropsList autoAddChips(PropsList candidates, int limit);
+  // How many chips have a piece selected.
+  static int kindsOf(const PropsList& chips);
 };
 
 }  // namespace client

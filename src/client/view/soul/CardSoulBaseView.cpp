@@ -8,6 +8,7 @@
 #include "client/model/soul/CardSoul.h"
 #include "client/view/soul/CardRebornView.h"
 #include "client/view/soul/CardSoulRefineCardView.h"
+#include "client/view/soul/CardSoulRefineChipView.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
 
@@ -91,7 +92,11 @@ std::shared_ptr<CardSoulPage> CardSoulBaseView::makePage(CardSoulMenu tab) {
       soul.resetCardRebornData();
       setHelpEnabled(true);
       return engine::make<CardSoulRefineCardView>(engine::screenSize());
-    case CardSoulMenu::REFINE_CARD_CHIP: return nullptr;
+    case CardSoulMenu::REFINE_CARD_CHIP:
+      soul.resetCardRefineData();
+      soul.resetCardRebornData();
+      setHelpEnabled(true);
+      return engine::make<CardSoulRefineChipView>(engine::screenSize());
     case CardSoulMenu::SHOP:
       soul.resetChipRefineData();
       soul.resetCardRefineData();

@@ -10,6 +10,7 @@ namespace client {
 class CardSoulHost {
 public:
   virtual void disPlayCardListForRefine() = 0;
+  virtual void disPlayChipListForRefine() = 0;
   virtual void disPlayCardListForReborn() = 0;
   // Builds the tab host again on the current tab.
   virtual void displayPreView() = 0;
