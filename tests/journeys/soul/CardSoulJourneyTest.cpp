@@ -188,3 +188,54 @@ TEST_F(CardSoulJourney, ACardIsRebornIntoExactlyTheMaterialsThePopupShows) {
 
 }  // namespace
 }  // namespace client
+
+namespace client {
+namespace {
+
+// The back key leaves the screen while the rebirth is out: the popup leaves with its page, and the reply that
+// comes later still takes the card and empties the choice.
+TEST_F(CardSoulJourney, ARebirthAnsweredAfterTheScreenHasGoneIsStillApplied) {
+  openCardSoul();
+  tapTab(4);
+  game.tap("node_touchRect");
+  game.advance(0.6);
+  tapRow(rows().front());
+  game.advance(0.6);
+  const CardPtr card = game.find<CardRebornView>()->card();
+  ASSERT_NE(card, nullptr);
+  game.tap("bn_preview");
+  game.advance(0.6);
+  game.tap("bn_reborn");
+  game.back();
+  game.advance(1);
+  EXPECT_EQ(game.find<CardRebornPop>(), nullptr);
+  EXPECT_EQ(game.find<CardSoulBaseView>(), nullptr);
+  EXPECT_FALSE(package().getCardById(card->getId()));
+  EXPECT_FALSE(serverHasCard(card->getId()));
+  EXPECT_TRUE(cardSoul().getRebornCards().empty());
+}
+
+// Tapping the tab on show keeps the page and its choice; another tab clears the choices of the others.
+TEST_F(CardSoulJourney, TabsKeepTheirOwnChoiceAndClearTheOthers) {
+  openCardSoul();
+  EXPECT_NE(game.find<CardSoulBaseView>()->currentPage(), nullptr);
+  tapTab(2);
+  game.tap("bn_patchAdd");
+  game.advance(0.3);
+  ASSERT_FALSE(cardSoul().getRefinedCards().empty());
+  const CardSoulPage* page = screen().currentPage();
+  tapTab(2);
+  EXPECT_EQ(screen().currentPage(), page);
+  EXPECT_FALSE(cardSoul().getRefinedCards().empty());
+  game.tap("btnHelp");
+  game.advance(0.6);
+  picture("refine-cards-help");
+  game.tapAt({320, 480});
+  game.advance(0.6);
+  tapTab(3);
+  EXPECT_TRUE(cardSoul().getRefinedCards().empty());
+  for (const auto& card : package().getAllCards()) EXPECT_FALSE(card->isSelected);
+}
+
+}  // namespace
+}  // namespace client

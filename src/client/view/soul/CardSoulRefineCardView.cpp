@@ -39,12 +39,14 @@ constexpr double kGainDelay = 0.3;
 struct HelpBubble {
   int row;
   ArrowDir arrow;
+  Vec2 offset;
 };
-// The second slot, the soul figure, auto-add and refine, in that order.
-constexpr HelpBubble kHelpBubbles[] = {{1050, ArrowDir::LeftLeftDown},
-                                       {1051, ArrowDir::LeftDown},
-                                       {1052, ArrowDir::RightDown},
-                                       {1053, ArrowDir::LeftDown}};
+// The second slot, the soul figure, auto-add and refine, in that order. The lower three are moved apart so
+// that each stays whole on the screen.
+const HelpBubble kHelpBubbles[] = {{1050, ArrowDir::LeftLeftDown, {}},
+                                   {1051, ArrowDir::LeftDown, {0, 85}},
+                                   {1052, ArrowDir::RightDown, {110, 20}},
+                                   {1053, ArrowDir::LeftDown, {-100, 20}}};
 
 }  // namespace
 
@@ -218,7 +220,8 @@ void CardSoulRefineCardView::onHelpHandler() {
   help->addHelpBox(kHelpBox);
   const Node* targets[] = {_slots[1], _soulLabel, _patchAdd, _refine};
   for (size_t index = 0; index < std::size(targets); ++index)
-    help->addHelpItem(kHelpBubbles[index].row, targets[index], {}, kHelpBubbles[index].arrow);
+    help->addHelpItem(kHelpBubbles[index].row, targets[index], kHelpBubbles[index].offset,
+                      kHelpBubbles[index].arrow);
 }
 
 }  // namespace client

@@ -37,12 +37,14 @@ constexpr float kCornerInset = 10;
 struct HelpBubble {
   int row;
   ArrowDir arrow;
+  Vec2 offset;
 };
-// The second slot, the soul figure, auto-add and refine, in that order.
-constexpr HelpBubble kHelpBubbles[] = {{1055, ArrowDir::LeftDown},
-                                       {1056, ArrowDir::LeftDown},
-                                       {1057, ArrowDir::RightDown},
-                                       {1058, ArrowDir::LeftDown}};
+// The second slot, the soul figure, auto-add and refine, in that order. The lower three are moved apart so
+// that each stays whole on the screen.
+const HelpBubble kHelpBubbles[] = {{1055, ArrowDir::LeftDown, {}},
+                                   {1056, ArrowDir::LeftDown, {0, 85}},
+                                   {1057, ArrowDir::RightDown, {110, 20}},
+                                   {1058, ArrowDir::LeftDown, {-100, 20}}};
 
 }  // namespace
 
@@ -196,7 +198,8 @@ void CardSoulRefineChipView::onHelpHandler() {
   help->addHelpBox(kHelpBox);
   const Node* targets[] = {_slots[1], _soulLabel, _patchAdd, _refine};
   for (size_t index = 0; index < std::size(targets); ++index)
-    help->addHelpItem(kHelpBubbles[index].row, targets[index], {}, kHelpBubbles[index].arrow);
+    help->addHelpItem(kHelpBubbles[index].row, targets[index], kHelpBubbles[index].offset,
+                      kHelpBubbles[index].arrow);
 }
 
 }  // namespace client
