@@ -50,6 +50,8 @@ public:
   void refineCards();
   void refineChips();
   void rebirth(const Card& card);
+  // The player stops waiting for the rebirth; its reply is still applied when it comes.
+  void stopWaitingForRebirth() { _rebirth.stopWaiting(); }
 
   // Of the last success, read before its sync was applied.
   const GainedItems& lastGains() const { return _gains; }

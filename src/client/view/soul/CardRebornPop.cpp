@@ -27,6 +27,9 @@ namespace {
 
 constexpr int kCoinCurrency = 1;
 constexpr int kRows = 2;
+constexpr int kMaskPriority = -1000;
+// The player may send again once this has passed without a reply.
+constexpr double kMaskSeconds = 6;
 
 }  // namespace
 
@@ -68,6 +71,7 @@ void CardRebornPop::onEnter() {
 
 // When something changed, the page beneath shows what the model holds now.
 void CardRebornPop::onExit() {
+  removeMaskLayer();
   if (_changed) {
     if (auto* page = _page.get()) page->updateView();
   }
@@ -130,9 +134,25 @@ void CardRebornPop::rebornCallback() {
   const int64_t owned = inCoins ? player().getCoin() : player().getMoney();
   if (owned < _price) return prompts().toast(_tr(inCoins ? "not enough coin" : "not enough money"));
   cardSoul().rebirth(*_card);
+  addMaskLayer();
+}
+
+void CardRebornPop::addMaskLayer() {
+  removeMaskLayer();
+  _mask = Mask::show({.opacity = 0, .priority = kMaskPriority});
+  _maskTimer = scheduleOnce(kMaskSeconds, [this] {
+    removeMaskLayer();
+    cardSoul().stopWaitingForRebirth();
+  });
+}
+
+void CardRebornPop::removeMaskLayer() {
+  _maskTimer.cancel();
+  _mask.remove();
 }
 
 void CardRebornPop::onReborn(const proto::SmeltCardResult& reply) {
+  removeMaskLayer();
   if (reply.state() != proto::CardResult::Ok) return;
   _changed = true;
   close();

@@ -4,6 +4,7 @@
 #include "client/model/item/ItemLists.h"
 #include "client/model/item/Reward.h"
 #include "client/view/component/popup/ModalPopup.h"
+#include "client/view/component/scene/Mask.h"
 #include "protocol/soul.pb.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ private:
   void showRebornBonus();
   void onReborn(const proto::SmeltCardResult& reply);
   void showTip(engine::Node& icon, int configId);
+  void addMaskLayer();
+  void removeMaskLayer();
 
   CardPtr _card;
   base::Weak<CardRebornView> _page;
@@ -50,6 +53,8 @@ private:
   int64_t _price = 0;
   bool _changed = false;
   bool _tapped = false;
+  Mask::Handle _mask;
+  engine::Timer _maskTimer;
   engine::Node* _list = nullptr;
   engine::Label *_title = nullptr, *_preCost = nullptr, *_cost = nullptr;
   engine::Sprite *_money = nullptr, *_coin = nullptr, *_arrowLeft = nullptr, *_arrowRight = nullptr;
