@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kItemKind = 6;
 constexpr float kNameFont = 22, kNameGap = 5, kOutline = 2;
+// A long name shrinks to its slot.
+constexpr float kNameWidth = 122;
 
 }  // namespace
 
@@ -50,6 +52,7 @@ void CardSoulChipListItem::onEnter() {
     head.addChild(getItemSprite(Reward{kItemKind, chip.getConfigId(), 1}));
     auto* name = head.add<Label>(chip.getName(), kNameFont, colors::kWhite);
     name->setOutline(colors::kBlack, kOutline);
+    name->setMaxWidth(kNameWidth);
     name->setAnchor({0.5f, 1});
     name->setPosition(0, -kItemIconSide / 2 - kNameGap);
     updateCountInfo(slot);
