@@ -6,8 +6,10 @@
 #include "client/view/soul/CardRebornView.h"
 #include "client/view/soul/CardSoulRefineCardView.h"
 #include "config/card.pb.h"
+#include "config/skill.pb.h"
 #include "journeys/soul/CardSoulJourney.h"
 #include "schema/AllConfig.h"
+#include "standin/player/CardLevels.h"
 
 namespace client {
 namespace {
@@ -137,8 +139,19 @@ TEST_F(CardSoulJourney, AMeltFinishedAfterTheScreenHasGoneIsStillApplied) {
   EXPECT_TRUE(cardSoul().getRefinedCards().empty());
 }
 
+// Every card raised, and its skill too, so that its level and skill rows add to the rebirth.
+players::Preset withRaisedCards() {
+  return players::veteran().with([](standin::Player& player) {
+    const int64_t skill = schema::AllConfig::skillexp().at(2).total_exp();
+    for (auto& card : *player.state().mutable_card()->mutable_card()) {
+      standin::addExperience(card, 50000);
+      card.set_skill_experience(skill);
+    }
+  });
+}
+
 TEST_F(CardSoulJourney, ACardIsRebornIntoExactlyTheMaterialsThePopupShows) {
-  openCardSoul();
+  openCardSoul(withRaisedCards());
   tapTab(4);
   ASSERT_NE(game.find<CardRebornView>(), nullptr);
   EXPECT_EQ(game.find<CardRebornView>()->card(), nullptr);
@@ -162,7 +175,7 @@ TEST_F(CardSoulJourney, ACardIsRebornIntoExactlyTheMaterialsThePopupShows) {
   auto* popup = game.find<CardRebornPop>();
   ASSERT_NE(popup, nullptr);
   const RewardList materials = popup->materials();
-  ASSERT_FALSE(materials.empty());
+  ASSERT_GT(materials.size(), 2u) << "the level's and the skill's rows add to the chips";
   picture("rebirth-preview");
 
   std::map<int, int64_t> itemsBefore;
