@@ -40,6 +40,7 @@
 #include "standin/recharge/Recharge.h"
 #include "standin/recharge/TopRecharger.h"
 #include "standin/shop/Stores.h"
+#include "standin/soul/Refinery.h"
 #include "standin/talent/TalentBank.h"
 #include "standin/task/Achievements.h"
 #include "standin/task/Liveness.h"
@@ -73,6 +74,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<StageTries>(game));
   features.push_back(std::make_unique<Chests>(game));
   features.push_back(std::make_unique<Stores>(game));
+  features.push_back(std::make_unique<Refinery>(game));
   features.push_back(std::make_unique<Recharge>(game));
   features.push_back(std::make_unique<Activities>(game));
   features.push_back(std::make_unique<Missions>(game));

@@ -106,6 +106,9 @@ protected:
               navigator().go(route::Home{});
               home_popups::openLiveness(*runningScene().getCurrentView());
             },
+            [] { navigator().go(route::CardSoul{CardSoulMenu::REFINE_CARD}); },
+            [] { navigator().go(route::CardSoul{CardSoulMenu::REFINE_CARD_CHIP}); },
+            [] { navigator().go(route::CardSoul{CardSoulMenu::CARD_REBORN}); },
             [] { navigator().go(route::Talent{}); },
             [] { navigator().go(route::Quest{}); },
             [] { navigator().go(route::Activity{ActMenu::BOSS}); },

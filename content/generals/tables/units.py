@@ -14,6 +14,8 @@ TALENT = [0.7, 0.8, 0.9, 1, 1.15]
 LEAD_COST = [4, 6, 8, 11, 14]
 CHIPS_PER_CARD = [5, 10, 15, 30, 50]
 SOUL_PER_CARD = [0, 0, 30, 120, 400]
+# A rebirth costs coins, or gold for the generals of five stars.
+REBIRTH_COINS, REBIRTH_GOLD = 1000, 50
 # The bonus rate that each troop type is born with.
 TROOP_RATE = ["block", "cri", "precision", "toughness", "evade", "damage_increase", "cri", "damage_reduce",
               "evade", "precision"]
@@ -49,6 +51,8 @@ def unit(general, grade, weapons, skills):
         "unit_show": int(top == 5), "gain_exp": 50 * top * grade, "can_dismantle": int(top >= 3),
         "dismantle_data": [109000000 + grade] if grade > 1 else [],
         "card_puzzle_drop": [ITEM, general.chip, CHIPS_PER_CARD[top - 1] // 3],
+        "dismantle_cost": REBIRTH_GOLD * grade if top == 5 else REBIRTH_COINS * top * grade,
+        "currency_type": 2 if top == 5 else 1,
         "group": {5: 1, 4: 2, 3: 3}.get(top, 0), "card_droup": sources(general),
         "unit_dubbing": general.voices,
     }

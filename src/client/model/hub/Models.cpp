@@ -40,6 +40,7 @@
 #include "client/model/recharge/Pay.h"
 #include "client/model/scenario/Scenario.h"
 #include "client/model/shop/Shop.h"
+#include "client/model/soul/CardSoul.h"
 #include "client/model/system/AccountBinding.h"
 #include "client/model/system/AwardCode.h"
 #include "client/model/system/WechatShare.h"
@@ -63,6 +64,7 @@ Models::Models() {
   make<EnhanceSkillUp, EnhancePicks>();
   make<BagPropsData, Lottery, CardFlashSale>();
   make<Surmount>();
+  make<CardSoul>();
   make<LoginEntry, Intro, LoginNotices>();
 }
 

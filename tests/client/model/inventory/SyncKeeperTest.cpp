@@ -7,8 +7,8 @@
 #include "protocol/campaign.pb.h"
 #include "protocol/enhance.pb.h"
 #include "protocol/mining.pb.h"
-#include "protocol/soul.pb.h"
 #include "protocol/sync.pb.h"
+#include "protocol/tower.pb.h"
 
 namespace client {
 namespace {
@@ -22,12 +22,13 @@ const schema::Message* prototypeOf(const std::string& name) {
 // Every test's block adds one card, so a block applied twice shows as two.
 class SyncKeeperModel : public InventoryTest {
 protected:
-  // No model listens to this reply yet: the card rebirth has no screen. When it gets one, pick another.
-  using Reply = proto::SmeltCardResult;
+  // No model listens to this reply yet: the tower's daily award has no screen. When it gets one, pick
+  // another.
+  using Reply = proto::ReqBableDailyAwardResultS2C;
 
   SyncKeeperModel() { logIn(); }
 
-  void reply(const std::string& state = "Ok", int cardId = 1) {
+  void reply(const std::string& state = "Success", int cardId = 1) {
     receive<Reply>("state: " + state + " client_sync {" + change("card", "Add", card(cardId)) + "}");
   }
   void listenAndApply() {
@@ -42,7 +43,7 @@ protected:
 };
 
 TEST_F(SyncKeeperModel, ASuccessIsAppliedOnceWithNoListenerOrSeveral) {
-  reply("NeedMoreItem");
+  reply("ConfigError");
   reply("UNKNOWN");
   EXPECT_EQ(timesApplied(), 0);
   reply();
@@ -50,7 +51,7 @@ TEST_F(SyncKeeperModel, ASuccessIsAppliedOnceWithNoListenerOrSeveral) {
 
   listenAndApply();
   listenAndApply();
-  reply("Ok", 2);
+  reply("Success", 2);
   EXPECT_EQ(timesApplied(), 2);
 }
 
@@ -87,7 +88,7 @@ TEST_F(SyncKeeperModel, ADroppedBlockIsAppliedUnlessALoginHasOvertakenIt) {
   advance(0.1);
   EXPECT_EQ(timesApplied(), 1);
 
-  reply("Ok", 2);
+  reply("Success", 2);
   logIn();
   held.apply();
   EXPECT_EQ(timesApplied(), 0);
