@@ -12,6 +12,7 @@
 #include "client/view/activity/ActivityBonusLevelupView.h"
 #include "client/view/activity/ActivityChargeBonusView.h"
 #include "client/view/activity/ActivityExchangeView.h"
+#include "client/view/activity/ActivityFreeRebate.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 
 namespace client {
@@ -44,6 +45,8 @@ const std::map<ActMenu, TabEntry>& tabEntries() {
       {ActMenu::BOSS, {Feature::WorldBoss, makeTab<ActivityTab>}},
       {ActMenu::EXCHANGE, {{}, makeTab<ActivityExchangeView>}},
       {ActMenu::ZHONG_QIU, {{}, makeTab<ActivityExchangeView>}},
+      {ActMenu::REBATE_ONE, {{}, makeTab<ActivityFreeRebate>}},
+      {ActMenu::REBATE_TEN, {{}, makeTab<ActivityFreeRebate>}},
   };
   return entries;
 }
