@@ -280,7 +280,8 @@ TEST_F(ActivityHallJourneyRebate, AClaimWhoseReplyComesAfterTheTabHasGoneIsAppli
   EXPECT_FALSE(runningScene().isLoading());
 }
 
-TEST_F(ActivityHallJourneyRebate, AnOfferThatEndsWhileItsTabShowsLosesOnlyItsRunningTip) {
+TEST_F(ActivityHallJourneyRebate,
+       AnOfferThatEndsWhileItsTabShowsLosesOnlyItsRunningTipAndItsGoldIsClaimedAfterwards) {
   // Created seven days ago, less ten seconds: the offers end while the tab shows.
   const int64_t created = game.server.now() - 7 * base::kDay + 10;
   loginAs(support::players::fresh().with([created](standin::Player& player) {
@@ -295,6 +296,28 @@ TEST_F(ActivityHallJourneyRebate, AnOfferThatEndsWhileItsTabShowsLosesOnlyItsRun
   EXPECT_EQ(game.textOf("totalTime"), "00:00:00");
   EXPECT_TRUE(game.shows("lotteryBtn")) << "the tab stays as it opened";
   picture("rebate_ending");
+
+  // Opened after the end, with gold still to claim: the finished mark, and no way to the draw hall.
+  goHome();
+  game.editPlayer([](standin::Player& player) {
+    for (auto& record : *player.state().mutable_rebate()->mutable_list()) {
+      if (record.rebate_id() == ACI_ID_REBATE_ONE) record.set_rebate_money(150);
+    }
+  });
+  game.advance(1);
+  openHall();
+  tapTab(ActMenu::REBATE_ONE);
+  ASSERT_NE(tab(), nullptr);
+  EXPECT_TRUE(game.shows("rebateFinished"));
+  EXPECT_FALSE(game.shows("lotteryBtn"));
+  EXPECT_FALSE(game.shows("tips1Node"));
+  EXPECT_TRUE(tab()->canClaim());
+  picture("rebate_finished");
+  const int64_t gold = player().getMoney();
+  game.tap("rewardBtn");
+  waitForReply();
+  EXPECT_EQ(player().getMoney(), gold + 150);
+  EXPECT_FALSE(tab()->canClaim());
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ constexpr float kClaimLift = 12;
 constexpr char kOneDrawBackground[] = "img/activity/bg_miandanOne.png";
 constexpr char kTenDrawBackground[] = "img/activity/bg_miandanTen.png";
 constexpr char kFinishedMark[] = "img/activity/activity_finish_mark.png";
+// Where the tips stood, clear of the countdown and the amount.
+constexpr Vec2 kFinishedMarkPlace{510, 425};
 
 int kindOf(ActMenu menu) {
   return menu == ActMenu::REBATE_TEN ? ActivityFreeRebate::kTenDrawKind : ActivityFreeRebate::kOneDrawKind;
@@ -119,7 +121,7 @@ void ActivityFreeRebate::initShowData() {
     _pendingTip->setVisible(false);
     auto* mark = _frame->add<Sprite>(kFinishedMark);
     mark->setName("rebateFinished");
-    mark->setPosition(_frame->size().center());
+    mark->setPosition(kFinishedMarkPlace);
     _lottery->removeFromParent();
     _lottery = nullptr;
   }
