@@ -18,6 +18,7 @@
 #include "protocol/draw_state.pb.h"
 #include "standin/player/Player.h"
 #include "standin/player/Treasury.h"
+#include "support/driver/Sight.h"
 
 namespace client {
 namespace {
@@ -31,10 +32,16 @@ int owned(int item) { return package().getPropsNumByConfigId(item); }
 
 class ActivityHallJourneyExchange : public ActivityHallJourney {
 protected:
-  void loginWithMerits(int merits) {
-    loginAs(support::players::fresh().with([merits](standin::Player& player) {
+  void loginWithMerits(int merits, int64_t coins = 30000) {
+    loginAs(support::players::fresh().with([merits, coins](standin::Player& player) {
       player.treasury().grant(standin::Reward::item(kMerits, merits));
+      player.common().set_coin(coins);
     }));
+  }
+  // What a row's cost icon says of the amount owned and needed.
+  std::string amountOf(int index, int cost) const {
+    return support::sight::textOf(
+        *row(index).find("exchangeCost" + std::to_string(cost))->find("exchangeAmount"));
   }
   ActivityExchangeView* tab() const { return game.find<ActivityExchangeView>(); }
   ActivityExchangeListItem& row(int index) const {
@@ -56,6 +63,10 @@ TEST_F(ActivityHallJourneyExchange, TwoExchangesUseUpTheDayAndTheNewDayGivesItBa
   ASSERT_EQ(tab()->rows().size(), 4u);
   EXPECT_FALSE(row(1).showsLeftTimes()) << "an exchange without a daily limit";
   EXPECT_EQ(row(kBunRow).leftTimesText(), leftToday(3));
+  EXPECT_EQ(amountOf(kBunRow, 1), "20/5");
+  // Row 3 costs 10000 coins besides merits; above ten thousand, amounts are written in ten thousands, and a
+  // label too wide for its icon goes on two lines.
+  EXPECT_EQ(amountOf(3, 2), "3" + _tr("wan") + "\n/10000");
   picture("exchange_list");
 
   // 20 merits would buy four buns; the day allows three.
