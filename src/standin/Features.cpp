@@ -2,6 +2,8 @@
 
 #include "standin/activity/Activities.h"
 #include "standin/activity/DayGifts.h"
+#include "standin/activity/Exchanges.h"
+#include "standin/activity/Rebates.h"
 #include "standin/activity/LevelGifts.h"
 #include "standin/activity/Meals.h"
 #include "standin/activity/Milestones.h"
@@ -82,6 +84,8 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<SignIn>(game));
   features.push_back(std::make_unique<Meals>(game));
   features.push_back(std::make_unique<LevelGifts>(game));
+  features.push_back(std::make_unique<Exchanges>(game));
+  features.push_back(std::make_unique<Rebates>(game));
   features.push_back(std::make_unique<Milestones>(game));
   features.push_back(std::make_unique<Roster>(game));
   features.push_back(std::make_unique<Rankings>(game));

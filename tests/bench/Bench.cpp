@@ -101,6 +101,8 @@ protected:
             [] { navigator().go(route::Achievement{0}); },
             [] { navigator().go(route::Activity{}); },
             [] { navigator().go(route::Activity{ActMenu::LEVELUP_BONUS}); },
+            [] { navigator().go(route::Activity{ActMenu::EXCHANGE}); },
+            [] { navigator().go(route::Activity{ActMenu::REBATE_ONE}); },
             [] {
               // The day's activity popup over the city.
               navigator().go(route::Home{});

@@ -57,6 +57,8 @@ def calendar(drop):
         *activity(1008, "月满中秋", [(DATES, 20270911, 20270919), (DATES, 20280929, 20281007)], **notice(
             3140012, LIMITED, "中秋佳节，犒赏三军。收集桂花月饼，兑换节日厚礼。",
             "活动期间通关战役可获得桂花月饼。", "兑换次数每日重置。")),
+        *activity(1002, "单抽免单", [(SINCE_CREATION, 0, 7)]),
+        *activity(1003, "十连免单", [(SINCE_CREATION, 0, 7)]),
         *activity(1009, "群雄演武", [ALWAYS], week_date=[-1], **notice(
             3140031, HOT, "与天下主公当面排兵布阵，一决高下。", "每日12:00至22:00开放。", "获胜可得积分，按排名发放奖励。")),
         *activity(1011, "论功行赏", first_season, **notice(

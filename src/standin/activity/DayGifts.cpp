@@ -4,6 +4,7 @@
 #include "protocol/draw.pb.h"
 #include "protocol/home.pb.h"
 #include "standin/activity/Activities.h"
+#include "standin/activity/Rebates.h"
 #include "standin/core/Lists.h"
 
 namespace standin {
@@ -33,10 +34,11 @@ void DayGifts::onNewDay(Player& player) {
 
 void DayGifts::claimSurprise(Request& request, const proto::QueryDrawCardRebateC2S& message) {
   using Reply = proto::QueryDrawCardRebateResultS2C;
+  // The draw rebates are claimed with the same message.
+  if (message.id() != kSurprises) return game.feature<Rebates>().claim(request, message);
   auto& record = surprisesOf(request.player);
   const int day = record.current_draw_count();
-  if (message.id() != kSurprises || day >= record.rebate_count())
-    return request.replyWith<Reply>(Reply::NO_REBATE);
+  if (day >= record.rebate_count()) return request.replyWith<Reply>(Reply::NO_REBATE);
 
   record.set_current_draw_count(day + 1);
   request.player.treasury().grantDrop(surpriseDays().at(day).array(1));

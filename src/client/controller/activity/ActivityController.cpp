@@ -12,6 +12,8 @@
 #include "client/view/activity/ActivityBonusArmyView.h"
 #include "client/view/activity/ActivityBonusLevelupView.h"
 #include "client/view/activity/ActivityChargeBonusView.h"
+#include "client/view/activity/ActivityExchangeView.h"
+#include "client/view/activity/ActivityFreeRebate.h"
 #include "client/view/boss/ActivityBossBattleView.h"
 #include "client/view/boss/ActivityBossListView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -51,6 +53,10 @@ const std::map<ActMenu, TabEntry>& tabEntries() {
       {ActMenu::CHARGE_BONUS, {{}, makeTab<ActivityChargeBonusView>}},
       {ActMenu::MONEY_CONSUME, {{}, makeTab<ActivityChargeBonusView>}},
       {ActMenu::BOSS, {Feature::WorldBoss, makeBossTab}},
+      {ActMenu::EXCHANGE, {{}, makeTab<ActivityExchangeView>}},
+      {ActMenu::ZHONG_QIU, {{}, makeTab<ActivityExchangeView>}},
+      {ActMenu::REBATE_ONE, {{}, makeTab<ActivityFreeRebate>}},
+      {ActMenu::REBATE_TEN, {{}, makeTab<ActivityFreeRebate>}},
   };
   return entries;
 }

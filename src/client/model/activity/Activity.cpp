@@ -4,6 +4,7 @@
 #include "client/framework/Net.h"
 #include "client/model/activity/ActivityMissions.h"
 #include "client/model/activity/DaySurprise.h"
+#include "client/model/activity/DrawRebate.h"
 #include "client/model/activity/EventExchange.h"
 #include "client/model/activity/EventGifts.h"
 #include "client/model/activity/FreeMeal.h"
@@ -40,6 +41,7 @@ struct Activity::Parts : base::Owner {
   EventExchange exchange;
   EventGifts eventGifts{schedule};
   DaySurprise daySurprise;
+  DrawRebate drawRebate;
   BossList bosses;
   BossFight bossFight;
   std::map<int, int64_t> moneyTreeCosts = costsByUse(kMoneyTreeCostType);
@@ -58,6 +60,7 @@ MonthlySignIn& Activity::signIn() { return _parts->signIn; }
 EventExchange& Activity::exchange() { return _parts->exchange; }
 EventGifts& Activity::eventGifts() { return _parts->eventGifts; }
 DaySurprise& Activity::daySurprise() { return _parts->daySurprise; }
+DrawRebate& Activity::drawRebate() { return _parts->drawRebate; }
 BossList& Activity::bosses() { return _parts->bosses; }
 BossFight& Activity::bossFight() { return _parts->bossFight; }
 const std::map<int, int64_t>& Activity::getAllMoneyTreeCost() const { return _parts->moneyTreeCosts; }

@@ -21,6 +21,7 @@ namespace client {
 class ActivityMissions;
 class BossFight;
 class DaySurprise;
+class DrawRebate;
 class EventExchange;
 class EventGifts;
 class FreeMeal;
@@ -42,6 +43,7 @@ public:
   EventExchange& exchange();
   EventGifts& eventGifts();
   DaySurprise& daySurprise();
+  DrawRebate& drawRebate();
   BossList& bosses();
   BossFight& bossFight();
 
