@@ -105,6 +105,24 @@ TEST_F(ActivityHallJourney, BossListCountsDownToTheOpeningAndJoinsTheFight) {
   EXPECT_NE(list(), nullptr);
 }
 
+// The city shows its boss icon only while a window is held; the icon opens the hall on the boss tab.
+TEST_F(ActivityHallJourney, BossOpensFromTheCitysIconWhileAWindowIsHeld) {
+  game.server.setTime(kNoon + base::kMinute);
+  loginAs(support::players::veteran());
+  game.advance(0.5);
+  ASSERT_TRUE(game.shows("menu_boss")) << "the icon of a held window";
+  game.picture("activity/boss_city_icon");
+
+  game.tap("menu_boss");
+  game.waitUntil([this] { return list() != nullptr; }, 2, "the boss list from the city");
+  EXPECT_EQ(selectedMenu(), ActMenu::BOSS);
+  game.waitUntil([this] { return game.shows("bossJoin1") && isEnabled("bossJoin1"); }, 2, "the open boss");
+  game.tap("bossJoin1");
+  game.advance(0.5);
+  ASSERT_NE(fightScreen(), nullptr);
+  EXPECT_TRUE(isEnabled("bossBattle"));
+}
+
 TEST_F(ActivityHallJourney, BossFightReturnsToItsScreenCoolsDownRevivesAndKills) {
   arriveBeforeNoon();
   game.advance(70);
