@@ -90,8 +90,16 @@ TEST_F(ActivityHallJourney, BossListCountsDownToTheOpeningAndJoinsTheFight) {
   game.advance(1);
   EXPECT_FALSE(fightScreen()->isPanelOpen());
   bossPicture("fight_panel_closed");
+  // The panel stays as the player left it, until the next login.
+  game.tap("bossBack");
+  game.advance(0.5);
+  game.tap("bossJoin1");
+  game.advance(0.5);
+  ASSERT_NE(fightScreen(), nullptr);
+  EXPECT_FALSE(fightScreen()->isPanelOpen());
   game.tap("bossPlus");
   game.advance(1);
+  EXPECT_TRUE(fightScreen()->isPanelOpen());
 
   game.tap("bossHelp");
   game.advance(0.5);
