@@ -209,6 +209,41 @@ TEST_F(ActivityHallJourney, BossFightReturnsToItsScreenCoolsDownRevivesAndKills)
   bossPicture("list_killed");
 }
 
+// A revive whose answer comes after the spinner has given up and the player has gone back to the list
+// still takes the gold once and clears the cool-down that the next visit shows.
+TEST_F(ActivityHallJourney, BossReviveAnsweredAfterLeavingTheScreenStillClearsTheCoolDown) {
+  arriveBeforeNoon();
+  game.advance(70);
+  openBossTab();
+  game.tap("bossJoin1");
+  game.advance(0.5);
+  quickFight();
+  ASSERT_TRUE(isEnabled("bossRevive"));
+
+  const int64_t gold = player().getMoney();
+  game.tap("bossRevive");
+  game.advance(0.5);
+  game.server.holdReplies();
+  game.tapText(_tr("ok"));
+  game.advance(16);
+  game.tapText(_tr("ok"));  // The time-out's notice.
+  game.advance(0.3);
+  game.tap("bossBack");
+  game.advance(0.5);
+  ASSERT_EQ(fightScreen(), nullptr);
+  game.server.releaseReplies();
+  game.waitUntil([] { return boss(kHuaXiong).getFrozenTime() == 0; }, 3, "the late revive");
+  game.advance(0.5);
+  EXPECT_EQ(gold - player().getMoney(), 10);
+  EXPECT_EQ(boss(kHuaXiong).getSpeedUpCount(), 1);
+
+  game.tap("bossJoin1");
+  game.advance(0.5);
+  EXPECT_EQ(game.textOf("label_coolTime"), "00:00");
+  EXPECT_TRUE(isEnabled("bossBattle"));
+  EXPECT_FALSE(isEnabled("bossRevive"));
+}
+
 TEST_F(ActivityHallJourney, BossScreenPlaysOnlyItsOwnBossesHitsAndAKilledBossStaysShut) {
   arriveBeforeNoon();
   game.advance(70);
