@@ -41,7 +41,16 @@ TEST_F(SocialJourney, FriendsAcceptOneApplicantRefuseAnotherAndLeadershipFollows
   openTab(1);
   ASSERT_EQ(shownTab().shownList().size(), 1u);
   EXPECT_EQ(shownTab().shownList()[0]->getFriendId(), accepted);
+  EXPECT_TRUE(applicationsDot()) << "one applicant still asks";
   picture("friends-list");
+
+  // The dot comes back on leaving the applications only while someone still asks.
+  openTab(2);
+  EXPECT_FALSE(applicationsDot());
+  game.tap("bn_refuse");
+  game.advance(0.5);
+  openTab(3);
+  EXPECT_FALSE(applicationsDot());
 }
 
 // At the friend limit an applicant cannot be taken on, and stays asking; turning one down is always allowed.
