@@ -38,9 +38,7 @@ protected:
   }
   FrindMenuView& friendScreen() const { return *game.find<FrindMenuView>(); }
   FriendTabView& shownTab() const { return *friendScreen().getFriendCurView(); }
-  bool applicationsDot() const {
-    return friendScreen().getTabMenu().getMenuItems().at(2)->isTipVisible();
-  }
+  bool applicationsDot() const { return friendScreen().getTabMenu().getMenuItems().at(2)->isTipVisible(); }
   const record::Friends& serverCircle() { return game.serverPlayer().part<record::Friends>(); }
 
   // Taps a tab of the screen shown, counting from 1, and lets its rows slide in.
