@@ -90,8 +90,16 @@ TEST_F(ActivityHallJourney, BossListCountsDownToTheOpeningAndJoinsTheFight) {
   game.advance(1);
   EXPECT_FALSE(fightScreen()->isPanelOpen());
   bossPicture("fight_panel_closed");
+  // The panel stays as the player left it, until the next login.
+  game.tap("bossBack");
+  game.advance(0.5);
+  game.tap("bossJoin1");
+  game.advance(0.5);
+  ASSERT_NE(fightScreen(), nullptr);
+  EXPECT_FALSE(fightScreen()->isPanelOpen());
   game.tap("bossPlus");
   game.advance(1);
+  EXPECT_TRUE(fightScreen()->isPanelOpen());
 
   game.tap("bossHelp");
   game.advance(0.5);
@@ -103,6 +111,24 @@ TEST_F(ActivityHallJourney, BossListCountsDownToTheOpeningAndJoinsTheFight) {
   game.tap("bossBack");
   game.advance(0.5);
   EXPECT_NE(list(), nullptr);
+}
+
+// The city shows its boss icon only while a window is held; the icon opens the hall on the boss tab.
+TEST_F(ActivityHallJourney, BossOpensFromTheCitysIconWhileAWindowIsHeld) {
+  game.server.setTime(kNoon + base::kMinute);
+  loginAs(support::players::veteran());
+  game.advance(0.5);
+  ASSERT_TRUE(game.shows("menu_boss")) << "the icon of a held window";
+  game.picture("activity/boss_city_icon");
+
+  game.tap("menu_boss");
+  game.waitUntil([this] { return list() != nullptr; }, 2, "the boss list from the city");
+  EXPECT_EQ(selectedMenu(), ActMenu::BOSS);
+  game.waitUntil([this] { return game.shows("bossJoin1") && isEnabled("bossJoin1"); }, 2, "the open boss");
+  game.tap("bossJoin1");
+  game.advance(0.5);
+  ASSERT_NE(fightScreen(), nullptr);
+  EXPECT_TRUE(isEnabled("bossBattle"));
 }
 
 TEST_F(ActivityHallJourney, BossFightReturnsToItsScreenCoolsDownRevivesAndKills) {
@@ -181,6 +207,41 @@ TEST_F(ActivityHallJourney, BossFightReturnsToItsScreenCoolsDownRevivesAndKills)
   game.advance(1);
   EXPECT_EQ(boss(kHuaXiong).getBossState(), BossState::KILLED);
   bossPicture("list_killed");
+}
+
+// A revive whose answer comes after the spinner has given up and the player has gone back to the list
+// still takes the gold once and clears the cool-down that the next visit shows.
+TEST_F(ActivityHallJourney, BossReviveAnsweredAfterLeavingTheScreenStillClearsTheCoolDown) {
+  arriveBeforeNoon();
+  game.advance(70);
+  openBossTab();
+  game.tap("bossJoin1");
+  game.advance(0.5);
+  quickFight();
+  ASSERT_TRUE(isEnabled("bossRevive"));
+
+  const int64_t gold = player().getMoney();
+  game.tap("bossRevive");
+  game.advance(0.5);
+  game.server.holdReplies();
+  game.tapText(_tr("ok"));
+  game.advance(16);
+  game.tapText(_tr("ok"));  // The time-out's notice.
+  game.advance(0.3);
+  game.tap("bossBack");
+  game.advance(0.5);
+  ASSERT_EQ(fightScreen(), nullptr);
+  game.server.releaseReplies();
+  game.waitUntil([] { return boss(kHuaXiong).getFrozenTime() == 0; }, 3, "the late revive");
+  game.advance(0.5);
+  EXPECT_EQ(gold - player().getMoney(), 10);
+  EXPECT_EQ(boss(kHuaXiong).getSpeedUpCount(), 1);
+
+  game.tap("bossJoin1");
+  game.advance(0.5);
+  EXPECT_EQ(game.textOf("label_coolTime"), "00:00");
+  EXPECT_TRUE(isEnabled("bossBattle"));
+  EXPECT_FALSE(isEnabled("bossRevive"));
 }
 
 TEST_F(ActivityHallJourney, BossScreenPlaysOnlyItsOwnBossesHitsAndAKilledBossStaysShut) {

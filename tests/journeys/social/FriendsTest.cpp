@@ -2,7 +2,10 @@
 #include "client/view/friend/FriendAddView.h"
 #include "client/view/friend/FriendListCellView.h"
 #include "journeys/social/SocialJourney.h"
+#include "standin/core/Game.h"
 #include "standin/core/Lists.h"
+#include "standin/friend/Friends.h"
+#include "standin/player/Player.h"
 
 namespace client {
 namespace {
@@ -38,7 +41,48 @@ TEST_F(SocialJourney, FriendsAcceptOneApplicantRefuseAnotherAndLeadershipFollows
   openTab(1);
   ASSERT_EQ(shownTab().shownList().size(), 1u);
   EXPECT_EQ(shownTab().shownList()[0]->getFriendId(), accepted);
+  EXPECT_TRUE(applicationsDot()) << "one applicant still asks";
   picture("friends-list");
+
+  // The dot comes back on leaving the applications only while someone still asks.
+  openTab(2);
+  EXPECT_FALSE(applicationsDot());
+  game.tap("bn_refuse");
+  game.advance(0.5);
+  openTab(3);
+  EXPECT_FALSE(applicationsDot());
+}
+
+// At the friend limit an applicant cannot be taken on, and stays asking; turning one down is always allowed.
+TEST_F(SocialJourney, FriendsAtTheLimitRefuseToAcceptButMayTurnDown) {
+  arrive(players::veteran().with([](standin::Player& player) {
+    auto& circle = player.part<record::Friends>();
+    for (int index = 0; circle.friend_id_size() < standin::Friends::limitOf(player); ++index) {
+      standin::Player& other = player.game().createPlayer("");
+      other.state().set_nick_name("同袍" + std::to_string(index));
+      circle.add_friend_id(other.id());
+      other.part<record::Friends>().add_friend_id(player.id());
+    }
+  }));
+  ASSERT_EQ(Friend::Instance().getFriendCount(), Friend::Instance().getFriendMaxCount());
+  openFriends();
+  openTab(2);
+  const size_t applicants = shownTab().shownList().size();
+  ASSERT_GT(applicants, 1u);
+
+  game.tap("bn_accept");
+  EXPECT_TRUE(game.showsText(_tr("max_friend_count")));
+  game.advance(0.5);
+  EXPECT_EQ(shownTab().shownList().size(), applicants);
+  EXPECT_EQ(serverCircle().applicant_id_size(), static_cast<int>(applicants)) << "nothing was sent";
+  EXPECT_TRUE(Friend::Instance().getAcceptBtnEnable());
+  picture("friends-full");
+
+  game.advance(2);
+  game.tap("bn_refuse");
+  game.advance(0.5);
+  EXPECT_EQ(shownTab().shownList().size(), applicants - 1);
+  EXPECT_EQ(serverCircle().applicant_id_size(), static_cast<int>(applicants - 1));
 }
 
 TEST_F(SocialJourney, FriendsOpenACardAndDeleteTheFriend) {

@@ -7,6 +7,7 @@
 #include "client/model/hub/GameData.h"
 #include "client/model/mail/MailBox.h"
 #include "client/model/player/Player.h"
+#include "client/view/component/frames/TabControlItem.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/friend/FriendTabView.h"
 #include "client/view/friend/FrindMenuView.h"
@@ -37,6 +38,7 @@ protected:
   }
   FrindMenuView& friendScreen() const { return *game.find<FrindMenuView>(); }
   FriendTabView& shownTab() const { return *friendScreen().getFriendCurView(); }
+  bool applicationsDot() const { return friendScreen().getTabMenu().getMenuItems().at(2)->isTipVisible(); }
   const record::Friends& serverCircle() { return game.serverPlayer().part<record::Friends>(); }
 
   // Taps a tab of the screen shown, counting from 1, and lets its rows slide in.
