@@ -1,9 +1,13 @@
 #include "client/model/Navigator.h"
+#include "client/view/rank_match/PvpRankMatchReportListItem.h"
 #include "client/view/rank_match/PvpRankMatchReportView.h"
+#include "config/deed.pb.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
 #include "journeys/competitive/CompetitiveJourney.h"
 #include "standin/core/Game.h"
+#include "support/driver/Sight.h"
+#include "support/journey/City.h"
 
 namespace client {
 namespace {
@@ -102,6 +106,27 @@ TEST_F(CompetitiveJourney, LadderWithoutTriesBuysOneAndFights) {
   EXPECT_EQ(game.textOf("labelTries"), "0");
 }
 
+// Nobody else stands on the ladder, so a search finds nobody.
+void aloneOnTheLadder(standin::Player& player) {
+  for (const standin::Player* other : player.game().players().all()) {
+    if (other->id() != player.id())
+      player.game().players().find(other->id())->deeds().set(cfg::LADDER_PLACE, 0);
+  }
+}
+
+TEST_F(CompetitiveJourney, LadderSearchThatFindsNobodyStillOffersToSearchAgain) {
+  start(players::veteran().with(aloneOnTheLadder));
+  support::tapBuilding(game, "sprite_jingjichang0");
+  game.waitFor("PvpRankMatchView");
+  game.waitUntil([this] { return !game.textOf("labelOwnRank").empty(); }, 5, "the player's place");
+  EXPECT_EQ(game.textOf("labelTries"), std::to_string(kTries));
+  EXPECT_TRUE(game.shows("btnRefresh"));
+  EXPECT_FALSE(game.shows("nodeTarget1"));
+  game.tap("btnRefresh");
+  game.advance(1);
+  EXPECT_TRUE(game.shows("btnRefresh"));
+}
+
 // Older fights, which cannot be replayed, fill more than the list shows.
 players::Edit pastReports(int count) {
   return [count](standin::Player& player) {
@@ -142,7 +167,15 @@ TEST_F(CompetitiveJourney, LadderReportReviewReopensTheListWhereItWas) {
 
   game.tap("reportsHandler");
   game.waitFor("PvpRankMatchReportView");
+  const auto rowsInPlace = [] {
+    return std::ranges::count_if(support::sight::shownNodes([](const engine::Node& node) {
+                                   return dynamic_cast<const PvpRankMatchReportListItem*>(&node);
+                                 }),
+                                 [](const engine::Node* row) { return row->position().x == 0; });
+  };
+  const auto flyingIn = rowsInPlace();
   picture("ladder-reports");
+  EXPECT_LT(flyingIn, rowsInPlace()) << "the rows fly in";
   auto* table = game.find<engine::TableView>();
   ASSERT_NE(table, nullptr);
   game.scrollUntil(*table, [&] { return table->offset().y >= table->maxOffset().y; });
@@ -163,6 +196,9 @@ TEST_F(CompetitiveJourney, LadderReportReviewReopensTheListWhereItWas) {
   game.tap("btnLeaveReview");
   game.waitFor("PvpRankMatchReportView", 3);
   EXPECT_FLOAT_EQ(game.find<engine::TableView>()->offset().y, offset);
+  const auto reopened = rowsInPlace();
+  game.advance(1);
+  EXPECT_EQ(reopened, rowsInPlace()) << "back where it was, without the show";
   picture("ladder-reports-back");
 
   // A report goes to the world once; each tap says so.
