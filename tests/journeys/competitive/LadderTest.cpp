@@ -2,7 +2,9 @@
 #include "client/view/rank_match/PvpRankMatchReportListItem.h"
 #include "client/view/rank_match/PvpRankMatchReportView.h"
 #include "config/deed.pb.h"
+#include "engine/text/TextNode.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/TableCell.h"
 #include "engine/widget/TableView.h"
 #include "journeys/competitive/CompetitiveJourney.h"
 #include "standin/core/Game.h"
@@ -142,14 +144,15 @@ players::Edit pastReports(int count) {
       content.set_result(i % 2 == 0 ? 2 : 5);
       content.set_attacker_rank(30 + i);
       content.set_defender_rank(20 + i);
-      content.set_time(player.game().clock().now() - (count - i) * 5000);
+      // The last of them has no time, and lands in a row that showed another's age.
+      if (i < count - 1) content.set_time(player.game().clock().now() - (count - i) * 5000);
     }
   };
 }
 
 // A review brings the player back to the row they left; the close button forgets it.
 TEST_F(CompetitiveJourney, LadderReportReviewReopensTheListWhereItWas) {
-  start(players::veteran().with(pastReports(8)));
+  start(players::veteran().with(pastReports(14)));
   openLadder();
   game.tap("btnChallenge3");
   game.fightToTheEnd();
@@ -181,6 +184,9 @@ TEST_F(CompetitiveJourney, LadderReportReviewReopensTheListWhereItWas) {
   game.scrollUntil(*table, [&] { return table->offset().y >= table->maxOffset().y; });
   game.advance(1);
   const float offset = table->offset().y;
+  const engine::TableCell* untimed = table->cellAt(13);
+  ASSERT_NE(untimed, nullptr);
+  EXPECT_EQ(untimed->find<engine::TextNode>("labelTime")->text(), "");
   picture("ladder-reports-scrolled");
   for (size_t row = 0;; ++row) {
     auto& review = game.node<engine::Button>("btnReview", row);
