@@ -124,6 +124,7 @@ TEST_F(CompetitiveJourney, LadderSearchThatFindsNobodyStillOffersToSearchAgain) 
   EXPECT_EQ(game.textOf("labelTries"), std::to_string(kTries));
   EXPECT_TRUE(game.shows("btnRefresh"));
   EXPECT_FALSE(game.shows("nodeTarget1"));
+  picture("ladder-nobody");
   game.tap("btnRefresh");
   game.advance(1);
   EXPECT_TRUE(game.shows("btnRefresh"));
