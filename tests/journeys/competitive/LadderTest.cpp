@@ -1,9 +1,15 @@
 #include "client/model/Navigator.h"
+#include "client/view/rank_match/PvpRankMatchReportListItem.h"
 #include "client/view/rank_match/PvpRankMatchReportView.h"
+#include "config/deed.pb.h"
+#include "engine/text/TextNode.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/TableCell.h"
 #include "engine/widget/TableView.h"
 #include "journeys/competitive/CompetitiveJourney.h"
 #include "standin/core/Game.h"
+#include "support/driver/Sight.h"
+#include "support/journey/City.h"
 
 namespace client {
 namespace {
@@ -102,6 +108,28 @@ TEST_F(CompetitiveJourney, LadderWithoutTriesBuysOneAndFights) {
   EXPECT_EQ(game.textOf("labelTries"), "0");
 }
 
+// Nobody else stands on the ladder, so a search finds nobody.
+void aloneOnTheLadder(standin::Player& player) {
+  for (const standin::Player* other : player.game().players().all()) {
+    if (other->id() != player.id())
+      player.game().players().find(other->id())->deeds().set(cfg::LADDER_PLACE, 0);
+  }
+}
+
+TEST_F(CompetitiveJourney, LadderSearchThatFindsNobodyStillOffersToSearchAgain) {
+  start(players::veteran().with(aloneOnTheLadder));
+  support::tapBuilding(game, "sprite_jingjichang0");
+  game.waitFor("PvpRankMatchView");
+  game.waitUntil([this] { return !game.textOf("labelOwnRank").empty(); }, 5, "the player's place");
+  EXPECT_EQ(game.textOf("labelTries"), std::to_string(kTries));
+  EXPECT_TRUE(game.shows("btnRefresh"));
+  EXPECT_FALSE(game.shows("nodeTarget1"));
+  picture("ladder-nobody");
+  game.tap("btnRefresh");
+  game.advance(1);
+  EXPECT_TRUE(game.shows("btnRefresh"));
+}
+
 // Older fights, which cannot be replayed, fill more than the list shows.
 players::Edit pastReports(int count) {
   return [count](standin::Player& player) {
@@ -117,14 +145,15 @@ players::Edit pastReports(int count) {
       content.set_result(i % 2 == 0 ? 2 : 5);
       content.set_attacker_rank(30 + i);
       content.set_defender_rank(20 + i);
-      content.set_time(player.game().clock().now() - (count - i) * 5000);
+      // The last of them has no time, and lands in a row that showed another's age.
+      if (i < count - 1) content.set_time(player.game().clock().now() - (count - i) * 5000);
     }
   };
 }
 
 // A review brings the player back to the row they left; the close button forgets it.
 TEST_F(CompetitiveJourney, LadderReportReviewReopensTheListWhereItWas) {
-  start(players::veteran().with(pastReports(8)));
+  start(players::veteran().with(pastReports(14)));
   openLadder();
   game.tap("btnChallenge3");
   game.fightToTheEnd();
@@ -142,12 +171,23 @@ TEST_F(CompetitiveJourney, LadderReportReviewReopensTheListWhereItWas) {
 
   game.tap("reportsHandler");
   game.waitFor("PvpRankMatchReportView");
+  const auto rowsInPlace = [] {
+    return std::ranges::count_if(support::sight::shownNodes([](const engine::Node& node) {
+                                   return dynamic_cast<const PvpRankMatchReportListItem*>(&node);
+                                 }),
+                                 [](const engine::Node* row) { return row->position().x == 0; });
+  };
+  const auto flyingIn = rowsInPlace();
   picture("ladder-reports");
+  EXPECT_LT(flyingIn, rowsInPlace()) << "the rows fly in";
   auto* table = game.find<engine::TableView>();
   ASSERT_NE(table, nullptr);
   game.scrollUntil(*table, [&] { return table->offset().y >= table->maxOffset().y; });
   game.advance(1);
   const float offset = table->offset().y;
+  const engine::TableCell* untimed = table->cellAt(13);
+  ASSERT_NE(untimed, nullptr);
+  EXPECT_EQ(untimed->find<engine::TextNode>("labelTime")->text(), "");
   picture("ladder-reports-scrolled");
   for (size_t row = 0;; ++row) {
     auto& review = game.node<engine::Button>("btnReview", row);
@@ -163,6 +203,9 @@ TEST_F(CompetitiveJourney, LadderReportReviewReopensTheListWhereItWas) {
   game.tap("btnLeaveReview");
   game.waitFor("PvpRankMatchReportView", 3);
   EXPECT_FLOAT_EQ(game.find<engine::TableView>()->offset().y, offset);
+  const auto reopened = rowsInPlace();
+  game.advance(1);
+  EXPECT_EQ(reopened, rowsInPlace()) << "back where it was, without the show";
   picture("ladder-reports-back");
 
   // A report goes to the world once; each tap says so.

@@ -75,6 +75,9 @@ TEST_F(CompetitiveJourney, TowerChestIsClaimedAndTheNextFloorDropsIn) {
   EXPECT_TRUE(game.shows("spriteChest"));
   EXPECT_EQ(game.textOf("labelFloor"), "2");
   picture("tower-chest");
+  // The chest's floor still counts the day's resets, and warns that a reset gives up its bonus.
+  game.tap("resetCallback");
+  answer(_tr("reset_when_has_bonus"), false);
   game.tap("fetchPassBonus");
   game.waitUntil([] { return Bable::Instance().getAwardInfoById(2).isClaimed; }, 3, "the pass bonus");
   game.advance(1.2);

@@ -40,8 +40,9 @@ public:
   void reqPVPRankMatchBuyCountC2S(const RankMatchPlayer* opponent = nullptr);
 
   const std::optional<RankMatchPlayer>& getSelfPlayer() const { return _selfPlayer; }
-  // Empty until the first search has been answered.
+  // Empty until the first search has been answered; a search may also find nobody.
   const std::vector<RankMatchPlayer>& getTargetPlayers() const { return _targetPlayers; }
+  bool hasTargetPlayers() const { return _hasTargetList; }
   const std::vector<RankMatchReport>& getRepotrs() const { return _reports; }
   // The seconds until the player may fight again.
   int64_t getCooldownLeft() const;

@@ -144,11 +144,15 @@ double Bable::getHpPercent(int floor) const {
   for (const auto& entry : AllConfig::monstergroup().at(stageId).monster_group()) {
     const auto& monster = AllConfig::monster().at(entry.array(1));
     full += monster.hp_fix();
-    hpByUnit[monster.unit()] = monster.hp_fix();
+    // Wounds name a unit; of two monsters of one unit, the first counts.
+    hpByUnit.try_emplace(monster.unit(), monster.hp_fix());
   }
 
   double left = gate * wounds.target_wall_hp_per();
-  for (const auto& card : wounds.target_card_info()) left += hpByUnit[card.card_id()] * card.card_hp_per();
+  for (const auto& card : wounds.target_card_info()) {
+    if (const auto found = hpByUnit.find(card.card_id()); found != hpByUnit.end())
+      left += found->second * card.card_hp_per();
+  }
   return 100 * left / kFullStrength / full;
 }
 

@@ -37,6 +37,7 @@ PvpRankMatchReportListItem::PvpRankMatchReportListItem(int touchPriority)
       .on("shareHandler", this, &PvpRankMatchReportListItem::shareHandler);
   _layout = addChild(Layouts::Instance().load("PvpRankMatchReportListItem.ccbi", binding));
   setSize(_layout->size());
+  _timeUnknown = _layout->get<TextNode>("labelTime").text();
   setTouchPriorityWithin(*this, touchPriority);
 }
 
@@ -61,10 +62,9 @@ void PvpRankMatchReportListItem::setData(const RankMatchReport& report) {
     if (Node* picture = _res(opponent.getHead()).showIn(head)) picture->setScale(kHeadScale);
   }
   showResult(isAttacker);
-  if (report.getFightTime() > 0) {
-    const int64_t age = Clock::Instance().getCurServerUtcTime() - report.getFightTime();
-    _layout->get<TextNode>("labelTime").setText(ageText(age));
-  }
+  // A row is used again for other reports: one without a time must not keep another's age.
+  const int64_t age = Clock::Instance().getCurServerUtcTime() - report.getFightTime();
+  _layout->get<TextNode>("labelTime").setText(report.getFightTime() > 0 ? ageText(age) : _timeUnknown);
   _layout->get<Button>("btnReview").setEnabled(report.getReviewId() > 0);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "client/model/rank_match/RankMatchReport.h"
 #include "client/view/component/BaseView.h"
 
@@ -28,6 +30,8 @@ private:
   void showResult(bool isAttacker);
 
   engine::Layout* _layout;
+  // What the layout reads where a fight without a time would show its age.
+  std::string _timeUnknown;
   engine::TableView* _table = nullptr;
   std::optional<RankMatchReport> _report;
 };

@@ -1,5 +1,8 @@
 #include "client/view/rank_match/PvpRankMatchReportView.h"
 
+#include <cmath>
+
+#include "client/helper/UIHelper.h"
 #include "client/model/rank_match/PvpRankMatch.h"
 #include "client/view/rank_match/PvpRankMatchReportListItem.h"
 #include "engine/layout/LayoutBinding.h"
@@ -24,21 +27,26 @@ PvpRankMatchReportView::PvpRankMatchReportView() : ModalPopup("PvpRankMatchRepor
 void PvpRankMatchReportView::buildTable() {
   _table = _list->add<TableView>(_list->size());
   _table->setTouchPriority(touchPriority());
+  const int rowsInView = static_cast<int>(std::ceil(_list->size().height / kRowHeight));
   _table->setSource(this, {.count = [this] { return static_cast<int>(_reports.size()); },
                            .cellSize = kCellSize,
                            .fill =
-                               [this](TableCell& cell, int index) {
+                               [this, rowsInView](TableCell& cell, int index) {
                                  auto& item = cell.reuse<PvpRankMatchReportListItem>(touchPriority());
                                  item.setData(_reports[index]);
                                  item.setTableView(_table);
+                                 UIHelper::showScrollListView(item, index, rowsInView,
+                                                              static_cast<int>(_reports.size()));
                                }});
 }
 
 void PvpRankMatchReportView::setLists(std::vector<RankMatchReport> reports) {
   _reports = std::move(reports);
+  const auto offset = PvpRankMatch::Instance().getReportListContentOffset();
+  // A fresh list flies in row by row; one reopened after a replay is simply back where it was.
+  UIHelper::setIsNeedScrollList(!offset && !_reports.empty());
   _table->reloadData();
-  if (const auto offset = PvpRankMatch::Instance().getReportListContentOffset())
-    _table->setOffset({_table->offset().x, *offset});
+  if (offset) _table->setOffset({_table->offset().x, *offset});
 }
 
 // The close button forgets where the list was; a replay does not pass this way.

@@ -128,7 +128,8 @@ void PvpRankMatchView::updateView() {
   _hasSelf = model.getSelfPlayer().has_value();
   stopAllActions();
   unscheduleAll();
-  if (!_hasSelf || _targets.empty()) return;
+  // A search that found nobody still shows the player's own place, and the way to search again.
+  if (!_hasSelf || !model.hasTargetPlayers()) return;
 
   _ownRank->setText(std::to_string(model.getSelfPlayer()->getRank()));
   showTargets();
@@ -204,7 +205,7 @@ void PvpRankMatchView::updateBanner() {
 
 void PvpRankMatchView::challenge(int slot) {
   if (!player().isEnabledEnterBattle()) return;
-  if (!_hasSelf || _targets.empty() || slot < 1 || slot > std::ssize(_targets)) return;
+  if (!_hasSelf || slot < 1 || slot > std::ssize(_targets)) return;
   // A copy: a later search may replace the list while the question is open.
   const RankMatchPlayer target = _targets[slot - 1];
   PvpRankMatch& model = PvpRankMatch::Instance();
@@ -264,11 +265,15 @@ void PvpRankMatchView::onCountDownTick() {
     setText(_countdown, "");
     return updateView();
   }
-  const std::string time = _cooldownLeft > kDay
-                               ? _tr("day %{count}", {{"count", (_cooldownLeft + kDay - 1) / kDay}})
-                               : fmt::format("{:02}:{:02}:{:02}", _cooldownLeft / kHour,
-                                             _cooldownLeft % kHour / kMinute, _cooldownLeft % kMinute);
-  setText(_countdown, _tr("after_%{time}_time_reset_cd", {{"time", time}}));
+  setText(_countdown, cooldownText(_cooldownLeft));
+}
+
+// A whole day or less reads as a clock; more reads as days, any part of one counting whole.
+std::string PvpRankMatchView::cooldownText(int64_t left) {
+  const std::string time =
+      left > kDay ? _tr("day %{count}", {{"count", (left + kDay - 1) / kDay}})
+                  : fmt::format("{:02}:{:02}:{:02}", left / kHour, left % kHour / kMinute, left % kMinute);
+  return _tr("after_%{time}_time_reset_cd", {{"time", time}});
 }
 
 // A press on an opponent's head shows that player's card until the finger lifts.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "client/model/rank_match/PvpRankMatch.h"
@@ -28,6 +29,8 @@ public:
   void updateView() override;
   void updateBanner();
   void reportsHandler();
+  // What the countdown reads with that many seconds of cooldown left.
+  static std::string cooldownText(int64_t left);
 
 private:
   struct Slot {
