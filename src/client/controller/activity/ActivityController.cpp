@@ -11,6 +11,7 @@
 #include "client/view/activity/ActivityBonusArmyView.h"
 #include "client/view/activity/ActivityBonusLevelupView.h"
 #include "client/view/activity/ActivityChargeBonusView.h"
+#include "client/view/activity/ActivitySignInView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 
 namespace client {
@@ -41,6 +42,7 @@ const std::map<ActMenu, TabEntry>& tabEntries() {
       {ActMenu::CHARGE_BONUS, {{}, makeTab<ActivityChargeBonusView>}},
       {ActMenu::MONEY_CONSUME, {{}, makeTab<ActivityChargeBonusView>}},
       {ActMenu::BOSS, {Feature::WorldBoss, makeTab<ActivityTab>}},
+      {ActMenu::DAILY_SIGNIN, {Feature::SignIn, makeTab<ActivitySignInView>}},
   };
   return entries;
 }

@@ -1,0 +1,115 @@
+#include "client/framework/Localization.h"
+#include "client/model/Navigator.h"
+#include "client/model/activity/Activity.h"
+#include "client/model/activity/MonthlySignIn.h"
+#include "client/model/player/Player.h"
+#include "client/view/activity/ActivitySignInView.h"
+#include "journeys/activity/WelfareJourney.h"
+#include "protocol/activity.pb.h"
+#include "standin/activities.pb.h"
+#include "standin/player/Player.h"
+
+namespace client {
+namespace {
+
+constexpr int kSignInLevel = 20;
+
+class WelfareJourneySignIn : public WelfareJourney {
+protected:
+  ActivitySignInView* tab() const { return game.find<ActivitySignInView>(); }
+  MonthlySignIn& model() const { return Activity::Instance().signIn(); }
+  void tapCell(int i) {
+    game.tap(*tab()->cell(i));
+    game.advance(0.3);
+  }
+  void openSignIn() {
+    openHall();
+    tapTab(ActMenu::DAILY_SIGNIN);
+    ASSERT_NE(tab(), nullptr);
+  }
+  static support::players::Preset signedDays(uint32_t days) {
+    return support::players::fresh().atLevel(kSignInLevel).with([days](standin::Player& player) {
+      auto& sheet = player.part<record::SignIn>();
+      sheet.set_month(202603);
+      sheet.set_days(days);
+    });
+  }
+};
+
+// The host's day is the 2nd of March.
+TEST_F(WelfareJourneySignIn, TheNextCellSignsTodayAndTheCityLosesItsSignInIcon) {
+  // Four days of the month signed, none of them today's: the fifth cell is due.
+  loginAs(signedDays(1u << 10 | 1u << 11 | 1u << 12 | 1u << 13));
+  ASSERT_TRUE(game.shows("node_sign"));
+  openSignIn();
+  EXPECT_EQ(tab()->drawnCells(), 30);
+  EXPECT_EQ(tab()->highlighted(), 5);
+  EXPECT_TRUE(tab()->isCanSignShown());
+  EXPECT_TRUE(strip().getTipState(ActMenu::DAILY_SIGNIN));
+  EXPECT_TRUE(game.showsText(_tr("sign_title%{day}", {{"day", 5}})));
+  shot("sign-in");
+
+  // A later cell is only looked at.
+  tapCell(9);
+  EXPECT_EQ(tab()->highlighted(), 9);
+  EXPECT_EQ(game.server.countRequests<proto::AskForMonthReward>(), 0);
+  shot("sign-in-later-day");
+
+  tapCell(5);
+  game.advance(0.5);
+  EXPECT_EQ(game.server.countRequests<proto::AskForMonthReward>(), 1);
+  EXPECT_EQ(model().getSignedCount(), 5);
+  EXPECT_TRUE(model().getIsAlreadySigned());
+  EXPECT_FALSE(tab()->isCanSignShown());
+  EXPECT_NE(tab()->cell(5)->childByName("signInTick"), nullptr);
+  EXPECT_EQ(tab()->highlighted(), 5);
+  EXPECT_FALSE(strip().getTipState(ActMenu::DAILY_SIGNIN));
+  shot("sign-in-signed");
+
+  // Signed: a tap on the next cell asks nothing.
+  tapCell(6);
+  EXPECT_EQ(game.server.countRequests<proto::AskForMonthReward>(), 1);
+
+  goHome();
+  EXPECT_FALSE(game.shows("node_sign"));
+}
+
+// A sign-in answered once the player has moved to another tab still stores the mask and the rewards, once.
+TEST_F(WelfareJourneySignIn, ASignInAnsweredAfterTheTabHasGoneIsKept) {
+  loginAs(signedDays(0));
+  openSignIn();
+  const int64_t coins = player().getCoin();
+  game.server.holdReplies();
+  tapCell(1);
+  tapTab(ActMenu::ARMY);
+  ASSERT_EQ(tab(), nullptr);
+  game.server.releaseReplies();
+  game.advance(1);
+  EXPECT_EQ(model().getSignedCount(), 1);
+  EXPECT_TRUE(model().getIsAlreadySigned());
+  EXPECT_EQ(player().getCoin(), coins + 10000);
+  EXPECT_EQ(player().getCoin(), game.serverPlayer().common().coin());
+  EXPECT_FALSE(strip().getTipState(ActMenu::DAILY_SIGNIN));
+
+  tapTab(ActMenu::DAILY_SIGNIN);
+  EXPECT_EQ(tab()->highlighted(), 1);
+  EXPECT_NE(tab()->cell(1)->childByName("signInTick"), nullptr);
+}
+
+TEST_F(WelfareJourneySignIn, AFullItemBagOffersToTidyItAndSendsNothing) {
+  // The fifth cell is a book.
+  loginAs(signedDays(1u << 10 | 1u << 11 | 1u << 12 | 1u << 13).with([](standin::Player& player) {
+    player.common().mutable_limit()->set_max_item_bag_size(0);
+  }));
+  openSignIn();
+  tapCell(5);
+  game.waitForText(_tr("bag is full,clean up?"), 1);
+  shot("sign-in-bag-full");
+  EXPECT_EQ(game.server.countRequests<proto::AskForMonthReward>(), 0);
+  game.tap("leftMenuItem");
+  game.advance(0.5);
+  EXPECT_TRUE(navigator().isOn(ControllerType::BAG_CONTROLLER));
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "protocol/activity.pb.h"
+#include "standin/activities.pb.h"
+#include "standin/player/Player.h"
+#include "support/standin/StandinClient.h"
+
+namespace {
+
+using namespace support;
+
+constexpr int64_t kDay = 86400;
+
+int64_t gold(const StandinClient& client) {
+  return client.player().common().money() + client.player().common().point();
+}
+
+// The host starts on the 2nd of March; the month's cells pay 10000 coins, then 30 gold, then experience.
+TEST(StandinWelfare, SignsTheMonthsNextCellOnceADayWhateverTheDate) {
+  using Reply = proto::AskForMonthRewardResult;
+  StandinHost host;
+  StandinClient client{host, players::fresh()};
+  const struct {
+    int64_t daysLater;
+    Reply::State state;
+    uint32_t mask;
+    int64_t goldGained;
+  } cases[] = {
+      {0, Reply::Ok, 1u << 2, 0},
+      {0, Reply::NoRight, 1u << 2, 0},
+      // Two days missed: the next sign-in still pays the second cell.
+      {3, Reply::Ok, 1u << 2 | 1u << 5, 30},
+      {0, Reply::NoRight, 1u << 2 | 1u << 5, 0},
+  };
+  for (const auto& [daysLater, state, mask, goldGained] : cases) {
+    SCOPED_TRACE(mask);
+    host.skip(daysLater * kDay);
+    client.takeNames();
+    const int64_t before = gold(client);
+    const Reply reply = client.ask<proto::AskForMonthReward, Reply>();
+    EXPECT_EQ(reply.state(), state);
+    EXPECT_EQ(client.player().part<record::SignIn>().days(), mask);
+    if (state == Reply::Ok) {
+      EXPECT_EQ(reply.month_reward(), mask);
+    }
+    EXPECT_EQ(gold(client) - before, goldGained);
+  }
+}
+
+TEST(StandinWelfare, ASignInThatTheMonthOrTheBagsCannotPayTakesNothing) {
+  using Reply = proto::AskForMonthRewardResult;
+  // Thirty days signed, all but today: the month has no cell left.
+  const uint32_t thirty = 0xfffffffau;
+  // Four days signed: the fifth cell is a book, and the item bag is full.
+  const uint32_t four = 1u << 10 | 1u << 11 | 1u << 12 | 1u << 13;
+  const struct {
+    uint32_t mask;
+    int itemBag;
+    Reply::State state;
+  } cases[] = {{thirty, 100, Reply::NeedLoginedMore}, {four, 0, Reply::UNKNOWN}, {four, 100, Reply::Ok}};
+  for (const auto& [mask, itemBag, state] : cases) {
+    SCOPED_TRACE(mask);
+    StandinHost host;
+    StandinClient client{host, players::fresh().with([mask, itemBag](standin::Player& player) {
+                           auto& sheet = player.part<record::SignIn>();
+                           sheet.set_month(202603);
+                           sheet.set_days(mask);
+                           player.common().mutable_limit()->set_max_item_bag_size(itemBag);
+                         })};
+    const int64_t before = gold(client);
+    EXPECT_EQ((client.ask<proto::AskForMonthReward, Reply>().state()), state);
+    const uint32_t after = state == Reply::Ok ? mask | 1u << 2 : mask;
+    EXPECT_EQ(client.player().part<record::SignIn>().days(), after);
+    if (state != Reply::Ok) {
+      EXPECT_EQ(gold(client), before);
+    }
+  }
+}
+
+}  // namespace
