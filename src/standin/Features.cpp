@@ -7,6 +7,7 @@
 #include "standin/activity/Milestones.h"
 #include "standin/activity/Missions.h"
 #include "standin/activity/SignIn.h"
+#include "standin/activity/VipGifts.h"
 #include "standin/bag/Combines.h"
 #include "standin/bag/ExperienceFeed.h"
 #include "standin/bag/ItemCells.h"
@@ -79,6 +80,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Meals>(game));
   features.push_back(std::make_unique<LevelGifts>(game));
   features.push_back(std::make_unique<Milestones>(game));
+  features.push_back(std::make_unique<VipGifts>(game));
   features.push_back(std::make_unique<Roster>(game));
   features.push_back(std::make_unique<Rankings>(game));
   features.push_back(std::make_unique<TopRecharger>(game));

@@ -77,4 +77,44 @@ TEST(StandinWelfare, ASignInThatTheMonthOrTheBagsCannotPayTakesNothing) {
   }
 }
 
+TEST(StandinWelfare, HandsOutOneVipGiftADayInTurnWhileTheVipLasts) {
+  using Reply = proto::AskForVipGiftResult;
+  StandinHost host;
+  const int64_t vipEnds = host.now() + 3 * kDay;
+  StandinClient client{host, players::fresh().with([vipEnds](standin::Player& player) {
+                         auto& vip = *player.state().mutable_vip_state();
+                         vip.set_end_time(vipEnds);
+                         vip.set_total_receive_gift_times(3);
+                       })};
+  const auto claimed = [&] { return client.player().state().vip_state().total_receive_gift_times(); };
+  const auto coins = [&] { return client.player().common().coin(); };
+  const struct {
+    int64_t daysLater;
+    int itemBag;
+    Reply::State state;
+    int claimed;
+    int64_t coinsGained;
+  } cases[] = {
+      // The fourth day of the cycle is gold and books.
+      {0, 100, Reply::Ok, 4, 0},
+      {0, 100, Reply::NoRightForToday, 4, 0},
+      // The fifth is coins and stamina, and stamina takes a cell of the item bag.
+      {1, 0, Reply::NeedCleanBags, 4, 0},
+      {0, 100, Reply::Ok, 5, 30000},
+      {2, 100, Reply::NeedVip, 5, 0},
+  };
+  for (const auto& [daysLater, itemBag, state, count, coinsGained] : cases) {
+    SCOPED_TRACE(count);
+    host.skip(daysLater * kDay);
+    client.edit([itemBag](standin::Player& player) {
+      player.common().mutable_limit()->set_max_item_bag_size(itemBag);
+    });
+    client.takeNames();
+    const int64_t before = coins();
+    EXPECT_EQ((client.ask<proto::AskForVipGift, Reply>().state()), state);
+    EXPECT_EQ(claimed(), count);
+    EXPECT_EQ(coins() - before, coinsGained);
+  }
+}
+
 }  // namespace

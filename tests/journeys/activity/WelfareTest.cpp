@@ -4,9 +4,11 @@
 #include "client/model/activity/MonthlySignIn.h"
 #include "client/model/player/Player.h"
 #include "client/view/activity/ActivitySignInView.h"
+#include "client/view/activity/ActivityVipView.h"
 #include "journeys/activity/WelfareJourney.h"
 #include "protocol/activity.pb.h"
 #include "standin/activities.pb.h"
+#include "standin/core/Game.h"
 #include "standin/player/Player.h"
 
 namespace client {
@@ -109,6 +111,79 @@ TEST_F(WelfareJourneySignIn, AFullItemBagOffersToTidyItAndSendsNothing) {
   game.tap("leftMenuItem");
   game.advance(0.5);
   EXPECT_TRUE(navigator().isOn(ControllerType::BAG_CONTROLLER));
+}
+
+class WelfareJourneyVipGifts : public WelfareJourney {
+protected:
+  ActivityVipView* tab() const { return game.find<ActivityVipView>(); }
+  std::vector<int> days() const {
+    std::vector<int> days;
+    for (const auto& gift : tab()->gifts()) days.push_back(gift.dayIndex);
+    return days;
+  }
+  engine::Node& claimButton(int row) { return *game.node("vipGift" + std::to_string(row)).find("bn_fetch"); }
+  void openVipGifts() {
+    openHall();
+    tapTab(ActMenu::VIP_SIGNIN);
+    ASSERT_NE(tab(), nullptr);
+  }
+  // Three gifts claimed before today.
+  static support::players::Preset vip(int64_t endsIn, int itemBag = 100) {
+    return support::players::fresh().atLevel(10).with([endsIn, itemBag](standin::Player& player) {
+      auto& state = *player.state().mutable_vip_state();
+      state.set_end_time(player.game().clock().now() + endsIn);
+      state.set_total_receive_gift_times(3);
+      state.set_last_receive_gift_time(player.game().clock().now() - 2 * 86400);
+      player.common().mutable_limit()->set_max_item_bag_size(itemBag);
+    });
+  }
+};
+
+TEST_F(WelfareJourneyVipGifts, TodaysGiftComesFirstAndOnceClaimedTheDotsClear) {
+  loginAs(vip(5 * 86400));
+  openVipGifts();
+  EXPECT_EQ(days(), (std::vector<int>{4, 5, 6, 7, 1, 2, 3}));
+  EXPECT_TRUE(tab()->gifts().front().canFetched);
+  EXPECT_TRUE(tab()->gifts().back().hasFetched);
+  EXPECT_TRUE(strip().getTipState(ActMenu::VIP_SIGNIN));
+  EXPECT_TRUE(game.showsText(_tr("day_4")));
+  shot("vip-gifts");
+
+  const int64_t gold = player().getMoney();
+  game.tap(claimButton(1));
+  waitForReply();
+  game.advance(0.5);
+  EXPECT_EQ(game.server.countRequests<proto::AskForVipGift>(), 1);
+  EXPECT_EQ(player().getMoney(), gold + 30);
+  EXPECT_EQ(days(), (std::vector<int>{5, 6, 7, 1, 2, 3, 4}));
+  EXPECT_FALSE(tab()->gifts().front().canFetched);
+  EXPECT_FALSE(strip().getTipState(ActMenu::VIP_SIGNIN));
+  shot("vip-gifts-claimed");
+  goHome();
+  EXPECT_FALSE(Activity::Instance().getHasNewTip() && welfare::getCanFetchVipGif());
+}
+
+TEST_F(WelfareJourneyVipGifts, AnEndedVipOffersToBuyOneAndSendsNothing) {
+  loginAs(vip(-60));
+  openVipGifts();
+  ASSERT_TRUE(tab()->gifts().front().canFetched) << "today's row is open whether or not the VIP lasts";
+  game.tap(claimButton(1));
+  game.waitForText(_tr("not vip,buy it?"), 1);
+  shot("vip-gifts-not-vip");
+  EXPECT_EQ(game.server.countRequests<proto::AskForVipGift>(), 0);
+  game.tap("leftMenuItem");
+  game.advance(0.5);
+  EXPECT_TRUE(navigator().isOn(ControllerType::SHOP_CONTROLLER));
+}
+
+TEST_F(WelfareJourneyVipGifts, AFullItemBagStopsTheClaimWithItsToast) {
+  // The fourth day holds books.
+  loginAs(vip(5 * 86400, 0));
+  openVipGifts();
+  game.tap(claimButton(1));
+  EXPECT_TRUE(game.showsText(_tr("bag is full")));
+  EXPECT_EQ(game.server.countRequests<proto::AskForVipGift>(), 0);
+  EXPECT_TRUE(tab()->gifts().front().canFetched);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "client/view/activity/ActivityBonusLevelupView.h"
 #include "client/view/activity/ActivityChargeBonusView.h"
 #include "client/view/activity/ActivitySignInView.h"
+#include "client/view/activity/ActivityVipView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 
 namespace client {
@@ -43,6 +44,7 @@ const std::map<ActMenu, TabEntry>& tabEntries() {
       {ActMenu::MONEY_CONSUME, {{}, makeTab<ActivityChargeBonusView>}},
       {ActMenu::BOSS, {Feature::WorldBoss, makeTab<ActivityTab>}},
       {ActMenu::DAILY_SIGNIN, {Feature::SignIn, makeTab<ActivitySignInView>}},
+      {ActMenu::VIP_SIGNIN, {{}, makeTab<ActivityVipView>}},
   };
   return entries;
 }

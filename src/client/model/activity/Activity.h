@@ -26,6 +26,7 @@ class EventGifts;
 class FreeMeal;
 class LevelGifts;
 class MonthlySignIn;
+class VipGifts;
 
 // The activity hall and every time-limited event. Screens work with its parts, which last until logout;
 // the offers that need no state are in Welfare.h and CardReplacement.h.
@@ -39,6 +40,7 @@ public:
   FreeMeal& meal();
   LevelGifts& levelGifts();
   MonthlySignIn& signIn();
+  VipGifts& vipGifts();
   EventExchange& exchange();
   EventGifts& eventGifts();
   DaySurprise& daySurprise();
