@@ -3,10 +3,12 @@
 #include "client/model/activity/Activity.h"
 #include "client/model/activity/MonthlySignIn.h"
 #include "client/model/player/Player.h"
+#include "client/view/activity/ActivityRebateCardView.h"
 #include "client/view/activity/ActivitySignInView.h"
 #include "client/view/activity/ActivityVipView.h"
 #include "journeys/activity/WelfareJourney.h"
 #include "protocol/activity.pb.h"
+#include "shell/device/ChannelManager.h"
 #include "standin/activities.pb.h"
 #include "standin/core/Game.h"
 #include "standin/player/Player.h"
@@ -184,6 +186,48 @@ TEST_F(WelfareJourneyVipGifts, AFullItemBagStopsTheClaimWithItsToast) {
   EXPECT_TRUE(game.showsText(_tr("bag is full")));
   EXPECT_EQ(game.server.countRequests<proto::AskForVipGift>(), 0);
   EXPECT_TRUE(tab()->gifts().front().canFetched);
+}
+
+class WelfareJourneyRebateCard : public WelfareJourney {
+protected:
+  void TearDown() override {
+    shell::ChannelManager::Instance().downloadChannel = _channel;
+    WelfareJourney::TearDown();
+  }
+
+  std::string _channel = shell::ChannelManager::Instance().downloadChannel;
+};
+
+// A new player's first month runs the rebate card.
+TEST_F(WelfareJourneyRebateCard, TheTipSuitsTheStoreAtEachVisitAndTheButtonOpensRecharge) {
+  loginAs(support::players::fresh());
+  const struct {
+    const char* channel;
+    bool forStores, forOthers;
+  } cases[] = {{"appstore", true, false},
+               {"googlePlay", true, false},
+               {"desktop", false, true},
+               // No store named: the layout's own choice.
+               {"", true, false}};
+  for (const auto& [channel, forStores, forOthers] : cases) {
+    SCOPED_TRACE(channel);
+    shell::ChannelManager::Instance().downloadChannel = channel;
+    openHall();
+    tapTab(ActMenu::CHARGE_REBATE);
+    ASSERT_NE(game.find<ActivityRebateCardView>(), nullptr);
+    EXPECT_EQ(game.shows("sprite_tip1"), forStores);
+    EXPECT_EQ(game.shows("sprite_tip2"), forOthers);
+    goHome();
+  }
+
+  shell::ChannelManager::Instance().downloadChannel = "appstore";
+  openHall();
+  tapTab(ActMenu::CHARGE_REBATE);
+  shot("rebate-card");
+  game.tap("bn_charge");
+  game.advance(0.5);
+  EXPECT_TRUE(navigator().isOn(ControllerType::SHOP_CONTROLLER));
+  shot("rebate-card-recharge");
 }
 
 }  // namespace
