@@ -91,6 +91,9 @@ protected:
             [] { navigator().go(route::Achievement{0}); },
             [] { navigator().go(route::Activity{}); },
             [] { navigator().go(route::Activity{ActMenu::LEVELUP_BONUS}); },
+            [] { navigator().go(route::Activity{ActMenu::DAILY_SIGNIN}); },
+            [] { navigator().go(route::Activity{ActMenu::VIP_SIGNIN}); },
+            [] { navigator().go(route::Activity{ActMenu::CHARGE_REBATE}); },
             [] {
               // The day's activity popup over the city.
               navigator().go(route::Home{});
