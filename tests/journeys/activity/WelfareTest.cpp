@@ -45,7 +45,11 @@ TEST_F(WelfareJourneySignIn, TheNextCellSignsTodayAndTheCityLosesItsSignInIcon) 
   // Four days of the month signed, none of them today's: the fifth cell is due.
   loginAs(signedDays(1u << 10 | 1u << 11 | 1u << 12 | 1u << 13));
   ASSERT_TRUE(game.shows("node_sign"));
-  openSignIn();
+  // The city's sign-in icon opens the hall on its tab.
+  game.tap("menu_sign");
+  game.advance(0.5);
+  ASSERT_NE(tab(), nullptr);
+  EXPECT_EQ(selectedMenu(), ActMenu::DAILY_SIGNIN);
   EXPECT_EQ(tab()->drawnCells(), 30);
   EXPECT_EQ(tab()->highlighted(), 5);
   EXPECT_TRUE(tab()->isCanSignShown());
