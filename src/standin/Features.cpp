@@ -2,6 +2,7 @@
 
 #include "standin/activity/Activities.h"
 #include "standin/activity/DayGifts.h"
+#include "standin/activity/GrowthFund.h"
 #include "standin/activity/LevelGifts.h"
 #include "standin/activity/Meals.h"
 #include "standin/activity/Milestones.h"
@@ -81,6 +82,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<LevelGifts>(game));
   features.push_back(std::make_unique<Milestones>(game));
   features.push_back(std::make_unique<VipGifts>(game));
+  features.push_back(std::make_unique<GrowthFund>(game));
   features.push_back(std::make_unique<Roster>(game));
   features.push_back(std::make_unique<Rankings>(game));
   features.push_back(std::make_unique<TopRecharger>(game));

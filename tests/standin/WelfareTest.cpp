@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "protocol/activity.pb.h"
+#include "protocol/recharge.pb.h"
 #include "standin/activities.pb.h"
 #include "standin/player/Player.h"
 #include "support/standin/StandinClient.h"
@@ -114,6 +115,48 @@ TEST(StandinWelfare, HandsOutOneVipGiftADayInTurnWhileTheVipLasts) {
     EXPECT_EQ((client.ask<proto::AskForVipGift, Reply>().state()), state);
     EXPECT_EQ(claimed(), count);
     EXPECT_EQ(coins() - before, coinsGained);
+  }
+}
+
+// Plans pay 300 gold at level 10, 500 at 20 and 700 at 30; the fund costs 1000 and asks for VIP 2.
+TEST(StandinWelfare, SellsTheGrowthFundOnceAndPaysItsPlansInOrderAsTheLevelAllows) {
+  using Buy = proto::BuyVipTicketResultS2C;
+  using Claim = proto::AskForVipRebateResult;
+  StandinHost host;
+  StandinClient client{host, players::fresh().atLevel(25)};
+  const auto gold = [&] { return client.player().common().money() + client.player().common().point(); };
+  const auto buy = [&] {
+    client.takeNames();
+    return client.ask<proto::BuyVipTicketC2S, Buy>().error();
+  };
+  const auto claim = [&] {
+    client.takeNames();
+    return client.ask<proto::AskForVipRebate, Claim>().state();
+  };
+  EXPECT_EQ(buy(), Buy::NOT_MONTH_VIP);
+  EXPECT_EQ(claim(), Claim::NeedMonthVip);
+  client.edit([](standin::Player& player) {
+    player.common().set_vip_level(2);
+    player.common().set_money(999);
+  });
+  EXPECT_EQ(claim(), Claim::NeedVipTicket);
+  EXPECT_EQ(buy(), Buy::NEED_MORE_MONEY);
+  EXPECT_EQ(gold(), 999);
+  client.edit([](standin::Player& player) { player.common().set_money(1000); });
+  EXPECT_EQ(buy(), Buy::NO_ERROR_CODE);
+  EXPECT_EQ(buy(), Buy::HAS_BUY_TICKET);
+  EXPECT_EQ(gold(), 0);
+
+  const struct {
+    Claim::State state;
+    int64_t gold;
+    int claimed;
+  } claims[] = {{Claim::Ok, 300, 1}, {Claim::Ok, 800, 2}, {Claim::NeedLevel, 800, 2}};
+  for (const auto& [state, total, claimed] : claims) {
+    SCOPED_TRACE(claimed);
+    EXPECT_EQ(claim(), state);
+    EXPECT_EQ(gold(), total);
+    EXPECT_EQ(client.player().state().vip_state().receive_development_plan_gift_times(), claimed);
   }
 }
 

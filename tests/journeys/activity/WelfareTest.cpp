@@ -3,11 +3,13 @@
 #include "client/model/activity/Activity.h"
 #include "client/model/activity/MonthlySignIn.h"
 #include "client/model/player/Player.h"
+#include "client/view/activity/ActivityGrowView.h"
 #include "client/view/activity/ActivityRebateCardView.h"
 #include "client/view/activity/ActivitySignInView.h"
 #include "client/view/activity/ActivityVipView.h"
 #include "journeys/activity/WelfareJourney.h"
 #include "protocol/activity.pb.h"
+#include "protocol/recharge.pb.h"
 #include "shell/device/ChannelManager.h"
 #include "standin/activities.pb.h"
 #include "standin/core/Game.h"
@@ -232,6 +234,76 @@ TEST_F(WelfareJourneyRebateCard, TheTipSuitsTheStoreAtEachVisitAndTheButtonOpens
   game.advance(0.5);
   EXPECT_TRUE(navigator().isOn(ControllerType::SHOP_CONTROLLER));
   shot("rebate-card-recharge");
+}
+
+class WelfareJourneyGrowthFund : public WelfareJourney {
+protected:
+  ActivityGrowView* tab() const { return game.find<ActivityGrowView>(); }
+  std::vector<int> levels() const {
+    std::vector<int> levels;
+    for (const auto& plan : tab()->plans()) levels.push_back(plan.level);
+    return levels;
+  }
+  void claimRow(int row) {
+    game.tap(*game.node("growPlan" + std::to_string(row)).find("bn_fetch"));
+    game.advance(0.3);
+  }
+  void openFund() {
+    openHall();
+    tapTab(ActMenu::GROW_PLAN);
+    ASSERT_NE(tab(), nullptr);
+  }
+  static support::players::Preset atVip(int vipLevel) {
+    return support::players::fresh().atLevel(25).with([vipLevel](standin::Player& player) {
+      player.common().set_vip_level(vipLevel);
+      player.common().set_money(1200);
+    });
+  }
+};
+
+TEST_F(WelfareJourneyGrowthFund, BoughtOnceThenItsPlansAreClaimedInOrder) {
+  loginAs(atVip(2));
+  openFund();
+  ASSERT_TRUE(tab()->canBuy());
+  EXPECT_EQ(levels().front(), 10);
+  shot("growth-fund");
+  claimRow(1);
+  EXPECT_TRUE(game.showsText(_tr("pls buy grow plan")));
+
+  game.tap("bn_buy");
+  waitForReply();
+  EXPECT_FALSE(tab()->canBuy());
+  EXPECT_EQ(player().getGrowPlanBuyFlag(), 1);
+  EXPECT_EQ(player().getMoney(), 200);
+  game.advance(2);
+
+  claimRow(2);
+  EXPECT_TRUE(game.showsText(_tr("fetch fron bonus firstly")));
+  EXPECT_EQ(game.server.countRequests<proto::AskForVipRebate>(), 0);
+  game.advance(2);
+  claimRow(1);
+  waitForReply();
+  EXPECT_EQ(player().getMoney(), 500);
+  EXPECT_EQ(levels().front(), 20);
+  EXPECT_EQ(levels().back(), 10);
+  EXPECT_TRUE(tab()->plans().back().hasFetched);
+  // Level 25 reaches the next plan too.
+  EXPECT_TRUE(strip().getTipState(ActMenu::GROW_PLAN));
+  shot("growth-fund-claimed");
+
+  // The third plan wants level 30.
+  claimRow(2);
+  EXPECT_TRUE(game.showsText(_tr("poor level")));
+}
+
+TEST_F(WelfareJourneyGrowthFund, AVipLevelTooLowOffersTheVipPagesAndSendsNothing) {
+  loginAs(atVip(0));
+  openFund();
+  game.tap("bn_buy");
+  game.waitForText(_tr("grow_plan_buy_condition_%{lv}", {{"lv", 2}}), 1);
+  shot("growth-fund-vip-too-low");
+  EXPECT_EQ(game.server.countRequests<proto::BuyVipTicketC2S>(), 0);
+  EXPECT_EQ(player().getMoney(), 1200);
 }
 
 }  // namespace

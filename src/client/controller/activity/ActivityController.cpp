@@ -11,6 +11,7 @@
 #include "client/view/activity/ActivityBonusArmyView.h"
 #include "client/view/activity/ActivityBonusLevelupView.h"
 #include "client/view/activity/ActivityChargeBonusView.h"
+#include "client/view/activity/ActivityGrowView.h"
 #include "client/view/activity/ActivityRebateCardView.h"
 #include "client/view/activity/ActivitySignInView.h"
 #include "client/view/activity/ActivityVipView.h"
@@ -47,6 +48,7 @@ const std::map<ActMenu, TabEntry>& tabEntries() {
       {ActMenu::DAILY_SIGNIN, {Feature::SignIn, makeTab<ActivitySignInView>}},
       {ActMenu::VIP_SIGNIN, {{}, makeTab<ActivityVipView>}},
       {ActMenu::CHARGE_REBATE, {{}, makeTab<ActivityRebateCardView>}},
+      {ActMenu::GROW_PLAN, {{}, makeTab<ActivityGrowView>}},
   };
   return entries;
 }

@@ -7,6 +7,7 @@
 #include "client/model/activity/EventExchange.h"
 #include "client/model/activity/EventGifts.h"
 #include "client/model/activity/FreeMeal.h"
+#include "client/model/activity/GrowthFund.h"
 #include "client/model/activity/LevelGifts.h"
 #include "client/model/activity/MonthlySignIn.h"
 #include "client/model/activity/VipGifts.h"
@@ -39,6 +40,7 @@ struct Activity::Parts : base::Owner {
   LevelGifts levelGifts;
   MonthlySignIn signIn;
   VipGifts vipGifts;
+  GrowthFund growthFund;
   EventExchange exchange;
   EventGifts eventGifts{schedule};
   DaySurprise daySurprise;
@@ -58,6 +60,7 @@ FreeMeal& Activity::meal() { return _parts->meal; }
 LevelGifts& Activity::levelGifts() { return _parts->levelGifts; }
 MonthlySignIn& Activity::signIn() { return _parts->signIn; }
 VipGifts& Activity::vipGifts() { return _parts->vipGifts; }
+GrowthFund& Activity::growthFund() { return _parts->growthFund; }
 EventExchange& Activity::exchange() { return _parts->exchange; }
 EventGifts& Activity::eventGifts() { return _parts->eventGifts; }
 DaySurprise& Activity::daySurprise() { return _parts->daySurprise; }

@@ -24,6 +24,7 @@ class DaySurprise;
 class EventExchange;
 class EventGifts;
 class FreeMeal;
+class GrowthFund;
 class LevelGifts;
 class MonthlySignIn;
 class VipGifts;
@@ -41,6 +42,7 @@ public:
   LevelGifts& levelGifts();
   MonthlySignIn& signIn();
   VipGifts& vipGifts();
+  GrowthFund& growthFund();
   EventExchange& exchange();
   EventGifts& eventGifts();
   DaySurprise& daySurprise();
