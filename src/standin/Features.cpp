@@ -3,12 +3,14 @@
 #include "standin/activity/Activities.h"
 #include "standin/activity/DayGifts.h"
 #include "standin/activity/Exchanges.h"
-#include "standin/activity/Rebates.h"
+#include "standin/activity/GrowthFund.h"
 #include "standin/activity/LevelGifts.h"
 #include "standin/activity/Meals.h"
 #include "standin/activity/Milestones.h"
 #include "standin/activity/Missions.h"
+#include "standin/activity/Rebates.h"
 #include "standin/activity/SignIn.h"
+#include "standin/activity/VipGifts.h"
 #include "standin/bag/Combines.h"
 #include "standin/bag/ExperienceFeed.h"
 #include "standin/bag/ItemCells.h"
@@ -87,6 +89,8 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Exchanges>(game));
   features.push_back(std::make_unique<Rebates>(game));
   features.push_back(std::make_unique<Milestones>(game));
+  features.push_back(std::make_unique<VipGifts>(game));
+  features.push_back(std::make_unique<GrowthFund>(game));
   features.push_back(std::make_unique<Roster>(game));
   features.push_back(std::make_unique<Rankings>(game));
   features.push_back(std::make_unique<TopRecharger>(game));

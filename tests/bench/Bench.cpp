@@ -103,6 +103,10 @@ protected:
             [] { navigator().go(route::Activity{ActMenu::LEVELUP_BONUS}); },
             [] { navigator().go(route::Activity{ActMenu::EXCHANGE}); },
             [] { navigator().go(route::Activity{ActMenu::REBATE_ONE}); },
+            [] { navigator().go(route::Activity{ActMenu::DAILY_SIGNIN}); },
+            [] { navigator().go(route::Activity{ActMenu::VIP_SIGNIN}); },
+            [] { navigator().go(route::Activity{ActMenu::CHARGE_REBATE}); },
+            [] { navigator().go(route::Activity{ActMenu::GROW_PLAN}); },
             [] {
               // The day's activity popup over the city.
               navigator().go(route::Home{});

@@ -4,7 +4,7 @@
 
 namespace standin {
 
-// The month's sign-in sheet.
+// The month's sign-in sheet: one day signed a day, and each sign-in pays the month's next cell.
 class SignIn : public Feature {
 public:
   explicit SignIn(Game& game);
@@ -13,6 +13,7 @@ public:
 
 private:
   void query(Request& request, const proto::AskForMonthRegisterState&);
+  void sign(Request& request, const proto::AskForMonthReward&);
 };
 
 }  // namespace standin

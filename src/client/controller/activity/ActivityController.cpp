@@ -14,6 +14,10 @@
 #include "client/view/activity/ActivityChargeBonusView.h"
 #include "client/view/activity/ActivityExchangeView.h"
 #include "client/view/activity/ActivityFreeRebate.h"
+#include "client/view/activity/ActivityGrowView.h"
+#include "client/view/activity/ActivityRebateCardView.h"
+#include "client/view/activity/ActivitySignInView.h"
+#include "client/view/activity/ActivityVipView.h"
 #include "client/view/boss/ActivityBossBattleView.h"
 #include "client/view/boss/ActivityBossListView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -57,6 +61,10 @@ const std::map<ActMenu, TabEntry>& tabEntries() {
       {ActMenu::ZHONG_QIU, {{}, makeTab<ActivityExchangeView>}},
       {ActMenu::REBATE_ONE, {{}, makeTab<ActivityFreeRebate>}},
       {ActMenu::REBATE_TEN, {{}, makeTab<ActivityFreeRebate>}},
+      {ActMenu::DAILY_SIGNIN, {Feature::SignIn, makeTab<ActivitySignInView>}},
+      {ActMenu::VIP_SIGNIN, {{}, makeTab<ActivityVipView>}},
+      {ActMenu::CHARGE_REBATE, {{}, makeTab<ActivityRebateCardView>}},
+      {ActMenu::GROW_PLAN, {{}, makeTab<ActivityGrowView>}},
   };
   return entries;
 }

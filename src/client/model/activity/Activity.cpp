@@ -8,8 +8,10 @@
 #include "client/model/activity/EventExchange.h"
 #include "client/model/activity/EventGifts.h"
 #include "client/model/activity/FreeMeal.h"
+#include "client/model/activity/GrowthFund.h"
 #include "client/model/activity/LevelGifts.h"
 #include "client/model/activity/MonthlySignIn.h"
+#include "client/model/activity/VipGifts.h"
 #include "client/model/activity/Welfare.h"
 #include "client/model/boss/BossFight.h"
 #include "client/model/hub/Costs.h"
@@ -38,6 +40,8 @@ struct Activity::Parts : base::Owner {
   FreeMeal meal;
   LevelGifts levelGifts;
   MonthlySignIn signIn;
+  VipGifts vipGifts;
+  GrowthFund growthFund;
   EventExchange exchange;
   EventGifts eventGifts{schedule};
   DaySurprise daySurprise;
@@ -57,6 +61,8 @@ ActivityMissions& Activity::missions() { return _parts->missions; }
 FreeMeal& Activity::meal() { return _parts->meal; }
 LevelGifts& Activity::levelGifts() { return _parts->levelGifts; }
 MonthlySignIn& Activity::signIn() { return _parts->signIn; }
+VipGifts& Activity::vipGifts() { return _parts->vipGifts; }
+GrowthFund& Activity::growthFund() { return _parts->growthFund; }
 EventExchange& Activity::exchange() { return _parts->exchange; }
 EventGifts& Activity::eventGifts() { return _parts->eventGifts; }
 DaySurprise& Activity::daySurprise() { return _parts->daySurprise; }

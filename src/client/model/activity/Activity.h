@@ -25,8 +25,10 @@ class DrawRebate;
 class EventExchange;
 class EventGifts;
 class FreeMeal;
+class GrowthFund;
 class LevelGifts;
 class MonthlySignIn;
+class VipGifts;
 
 // The activity hall and every time-limited event. Screens work with its parts, which last until logout;
 // the offers that need no state are in Welfare.h and CardReplacement.h.
@@ -40,6 +42,8 @@ public:
   FreeMeal& meal();
   LevelGifts& levelGifts();
   MonthlySignIn& signIn();
+  VipGifts& vipGifts();
+  GrowthFund& growthFund();
   EventExchange& exchange();
   EventGifts& eventGifts();
   DaySurprise& daySurprise();

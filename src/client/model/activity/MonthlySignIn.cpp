@@ -3,11 +3,14 @@
 #include <bit>
 
 #include "client/common/Clock.h"
+#include "client/common/EventType.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Net.h"
 #include "client/model/hub/Drops.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/package/Package.h"
 #include "config/activity.pb.h"
+#include "engine/core/NotificationCenter.h"
 #include "protocol/activity.pb.h"
 
 namespace client {
@@ -15,10 +18,13 @@ namespace {
 
 constexpr int kSignInBonusType = 2;
 constexpr int kLongestMonth = 31;
+constexpr int kActivitiesEntry = 3;
 
 }  // namespace
 
-MonthlySignIn::MonthlySignIn() { net().registMsgCallback(this, &MonthlySignIn::askSignedCountResult); }
+MonthlySignIn::MonthlySignIn() : _sign(this, &MonthlySignIn::onSigned, RequestWait::None) {
+  net().registMsgCallback(this, &MonthlySignIn::askSignedCountResult);
+}
 
 void MonthlySignIn::askForMonthRegister() const { net().send(proto::AskForMonthRegisterState()); }
 
@@ -47,6 +53,20 @@ const std::map<int, MonthlySignIn::Day>& MonthlySignIn::getSignInBonus() {
   }
   _calendarMonth = month;
   return _calendar;
+}
+
+void MonthlySignIn::askForMonthReward() { _sign.send(proto::AskForMonthReward()); }
+
+void MonthlySignIn::onSigned(const Reply& reply) {
+  _gained.clear();
+  if (reply.state() != reply.Ok) return;
+  updateSignInInfo(reply.month_reward());
+  if (reply.has_client_sync()) {
+    _gained = package().getGainedItemsExt(reply.client_sync());
+    package().parseClientSyncMsg(reply.client_sync());
+  }
+  engine::notifications().post(EventType::UPDATE_TIP);
+  prompts().updateBottomTip(kActivitiesEntry);
 }
 
 }  // namespace client

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "client/common/EventType.h"
 #include "client/manager/GuideManager.h"
 #include "client/view/component/tips/TipPic.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/draw/Sprite.h"
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
@@ -46,10 +48,17 @@ void ActivityBaseView::onEnter() {
   updateTopTip();
   showTopMenus();
   _executeNewBird();
+  // A claim answered after its tab has gone clears that tab's dot too.
+  notifications().observe(EventType::UPDATE_TIP, this, [this] {
+    for (const HallTab& tab : _tabs) _tips[tab.menu] = hasHallTip(tab.menu);
+    if (!_table) return;
+    for (int i = 0; i < std::ssize(_tabs); ++i) _table->updateCell(i);
+  });
 }
 
 void ActivityBaseView::onExit() {
   BaseView::onExit();
+  notifications().unobserveAll(this);
   for (const NodePtr& frame : _frames) {
     if (frame->parent()) frame->detach();
   }
