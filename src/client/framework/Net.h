@@ -74,6 +74,12 @@ public:
   }
   void unregistCallback(NetAction action, int messageId, const base::Owner* owner);
   void unregistAllCallback(const base::Owner* owner);
+  // Nobody hears this message any more, whoever registered for it.
+  template <class M>
+  void unregistEveryMsgCallback() {
+    const auto list = _callbacks.find({NetAction::ON_RECV_GAME_MESSAGE, PbMsgId<M>});
+    if (list != _callbacks.end()) list->second.clear();
+  }
 
   // There is one handler per action and one per message; a second replaces the first.
   void registActionHandler(NetAction action, ActionHandler handler);

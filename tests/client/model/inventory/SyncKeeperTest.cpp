@@ -22,11 +22,14 @@ const schema::Message* prototypeOf(const std::string& name) {
 // Every test's block adds one card, so a block applied twice shows as two.
 class SyncKeeperModel : public InventoryTest {
 protected:
-  // No model listens to this reply yet: the tower's daily award has no screen. When it gets one, pick
-  // another.
+  // The tower's daily award, with the model that asks for it deafened, so that the keeper alone decides
+  // when its block is applied.
   using Reply = proto::ReqBableDailyAwardResultS2C;
 
-  SyncKeeperModel() { logIn(); }
+  SyncKeeperModel() {
+    logIn();
+    net().unregistEveryMsgCallback<Reply>();
+  }
 
   void reply(const std::string& state = "Success", int cardId = 1) {
     receive<Reply>("state: " + state + " client_sync {" + change("card", "Add", card(cardId)) + "}");
