@@ -103,6 +103,7 @@ protected:
             [] { navigator().go(route::Activity{ActMenu::LEVELUP_BONUS}); },
             [] { navigator().go(route::Activity{ActMenu::EXCHANGE}); },
             [] { navigator().go(route::Activity{ActMenu::REBATE_ONE}); },
+            [] { navigator().go(route::Activity{ActMenu::MONEY_CONSUME}); },
             [] {
               // The day's activity popup over the city.
               navigator().go(route::Home{});
