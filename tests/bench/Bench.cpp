@@ -107,6 +107,7 @@ protected:
             [] { navigator().go(route::Activity{ActMenu::VIP_SIGNIN}); },
             [] { navigator().go(route::Activity{ActMenu::CHARGE_REBATE}); },
             [] { navigator().go(route::Activity{ActMenu::GROW_PLAN}); },
+            [] { navigator().go(route::Activity{ActMenu::MONEY_CONSUME}); },
             [] {
               // The day's activity popup over the city.
               navigator().go(route::Home{});

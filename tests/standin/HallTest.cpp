@@ -74,7 +74,10 @@ TEST(StandinHall, CountsGoldSpentDuringTheEventAndMailsEachMilestoneOnce) {
     });
     return client.take<proto::ActivityProgressS2C>();
   };
-  const auto mails = [&] { return client.player().part<record::MailBox>().mails().data_size(); };
+  // A new player finds a welcome letter: only the letters that come after it count.
+  const auto letters = [&] { return client.player().part<record::MailBox>().mails().data_size(); };
+  const int welcome = letters();
+  const auto mails = [&] { return letters() - welcome; };
   const struct {
     int64_t spent, total;
     int mails;

@@ -67,6 +67,13 @@ TEST_F(ActivityHallJourneyLevelGifts, AGiftWithAGeneralForAFullCardBagOffersToTi
   game.tap("leftMenuItem");
   game.advance(0.5);
   EXPECT_TRUE(navigator().isOn(ControllerType::CARDBAG_CONTROLLER));
+
+  // Back from the card bag is back on the level gifts, with their tab marked.
+  game.tap("btnBack");
+  game.advance(0.5);
+  ASSERT_NE(hall(), nullptr);
+  EXPECT_NE(game.find<ActivityBonusLevelupView>(), nullptr);
+  EXPECT_EQ(selectedMenu(), ActMenu::LEVELUP_BONUS);
 }
 
 // The recharge rebate of a new player's first month ends while the hall is open, so that a list built now

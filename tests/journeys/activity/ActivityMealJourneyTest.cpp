@@ -1,4 +1,5 @@
 #include "client/framework/Localization.h"
+#include "client/model/Navigator.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/activity/FreeMeal.h"
 #include "client/view/activity/ActivityBonusArmyView.h"
@@ -49,6 +50,12 @@ TEST_F(ActivityHallJourney, TheMealOpensWithItsWindowIsEatenOnceAndItsRedDotsCle
   EXPECT_FALSE(tab->isClaimable());
   EXPECT_FALSE(game.showsText(_tr("has award")));
   EXPECT_EQ(game.server.countRequests<proto::EatPatty>(), 1);
+
+  // The tab's own back button returns to the city that the hall was opened from.
+  game.tap("btnMealBack");
+  game.advance(0.5);
+  EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
+  EXPECT_EQ(game.find<ActivityBonusArmyView>(), nullptr);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "client/model/activity/DaySurprise.h"
 #include "client/model/activity/EventExchange.h"
 #include "client/model/activity/FreeMeal.h"
+#include "client/model/activity/LevelGifts.h"
 #include "client/model/activity/MonthlySignIn.h"
 #include "client/model/item/Card.h"
+#include "client/model/player/Player.h"
 #include "config/activity.pb.h"
 #include "config/card.pb.h"
 #include "protocol/activity.pb.h"
@@ -103,6 +105,31 @@ TEST_F(WelfareModel, ClaimedLevelGiftsMoveToTheEnd) {
   EXPECT_THAT(welfare::getHasBonusForLevelup(), FieldsAre(false, 20, false));
   sync("common {" + common("level_reward: 3") + "}");
   EXPECT_THAT(welfare::getHasBonusForLevelup(), FieldsAre(false, 5, true));
+}
+
+// The tab may be gone when the reply comes (the spinner gave up, another tab was chosen): the claim still
+// counts, and a refusal changes nothing.
+TEST_F(WelfareModel, ALevelGiftsReplyIsAppliedWithoutItsTab) {
+  logIn("common { level: 12 level_reward: 0 coin: 100 }");
+  clearTable<cfg::SignupBonusConfig>();
+  for (const int level : {5, 10})
+    putRow<cfg::SignupBonusConfig>(fmt::format("id: {} type: 5 condition: {}", level, level));
+  LevelGifts& gifts = activity.levelGifts();
+  gifts.askForLevelReward();
+  EXPECT_EQ(takeSent<proto::AskForLevelReward>().size(), 1u);
+
+  receive<proto::AskForLevelRewardResult>("state: Ok client_sync { common { " +
+                                          common("level_reward: 1 coin: 5100") + " } }");
+  EXPECT_EQ(player().getLevelReward(), 1);
+  EXPECT_EQ(player().getCoin(), 5100);
+  EXPECT_EQ(gifts.lastGains().size(), 1u);
+  EXPECT_THAT(welfare::getLevelBonus(), ElementsAre(FieldsAre(10, _, false), FieldsAre(5, _, true)));
+
+  receive<proto::AskForLevelRewardResult>("state: BagNeedCleanUp client_sync { common { " +
+                                          common("level_reward: 2 coin: 9999") + " } }");
+  EXPECT_EQ(player().getLevelReward(), 1);
+  EXPECT_EQ(player().getCoin(), 5100);
+  EXPECT_TRUE(gifts.lastGains().empty());
 }
 
 TEST_F(WelfareModel, AGrowthRewardIsDueOnlyForAVipOfTheNextPlansLevel) {
