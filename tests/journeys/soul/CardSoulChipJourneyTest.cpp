@@ -164,5 +164,33 @@ TEST_F(CardSoulJourneyChips, RemovingAChipShowsTheHiddenSeventhThatWillBeSent) {
   for (const auto& [configId, count] : left) EXPECT_EQ(serverItems(configId), count) << configId;
 }
 
+// The spinner gives up on a melt of cards and the player moves to the chips: the late reply melts the cards
+// but burns nothing here, and the chips chosen since stay chosen.
+TEST_F(CardSoulJourneyChips, ACardMeltAnsweredOnTheChipTabLeavesTheChipsChosen) {
+  openCardSoul(withChips());
+  tapTab(2);
+  game.tap("bn_patchAdd");
+  game.advance(0.3);
+  const CardList cards = cardSoul().getRefinedCards();
+  ASSERT_FALSE(cards.empty());
+  game.server.holdReplies();
+  game.tap("bn_xilian");
+  game.advance(0.3);
+  game.tapText(_tr("ok"));
+  game.advance(16);
+  // The spinner's time-out tells the player that the line is slow.
+  game.tapText(_tr("ok"));
+  game.advance(0.3);
+  tapTab(3);
+  game.tap("bn_patchAdd");
+  game.advance(0.3);
+  ASSERT_EQ(cardSoul().getRefinedChips().size(), 6u);
+  game.server.releaseReplies();
+  game.advance(3);
+  EXPECT_FALSE(package().getCardById(cards.front()->getId())) << "the cards are melted all the same";
+  ASSERT_EQ(cardSoul().getRefinedChips().size(), 6u);
+  EXPECT_EQ(page().shownChipIds()[0], cardSoul().getRefinedChips()[0]->getId());
+}
+
 }  // namespace
 }  // namespace client

@@ -228,6 +228,33 @@ TEST_F(CardSoulJourney, ARebirthAnsweredAfterTheScreenHasGoneIsStillApplied) {
   EXPECT_TRUE(cardSoul().getRebornCards().empty());
 }
 
+// Once its mask has timed out the player may close the popup while the rebirth is still out: the reply that
+// comes after takes the card off the page, so it cannot be sent again.
+TEST_F(CardSoulJourney, ARebirthAnsweredAfterThePopupHasClosedEmptiesThePage) {
+  openCardSoul();
+  tapTab(4);
+  game.tap("node_touchRect");
+  game.advance(0.6);
+  tapRow(rows().front());
+  game.advance(0.6);
+  const CardPtr card = game.find<CardRebornView>()->card();
+  ASSERT_NE(card, nullptr);
+  game.tap("bn_preview");
+  game.advance(0.6);
+  game.server.holdReplies();
+  game.tap("bn_reborn");
+  game.advance(7);
+  game.tap("bn_close");
+  game.advance(0.6);
+  ASSERT_EQ(game.find<CardRebornPop>(), nullptr);
+  ASSERT_EQ(game.find<CardRebornView>()->card(), card);
+  game.server.releaseReplies();
+  game.advance(1);
+  EXPECT_FALSE(package().getCardById(card->getId()));
+  ASSERT_NE(game.find<CardRebornView>(), nullptr);
+  EXPECT_EQ(game.find<CardRebornView>()->card(), nullptr);
+}
+
 // Tapping the tab on show keeps the page and its choice; another tab clears the choices of the others.
 TEST_F(CardSoulJourney, TabsKeepTheirOwnChoiceAndClearTheOthers) {
   openCardSoul();

@@ -45,6 +45,7 @@ CardRebornView::CardRebornView(Size size) : CardSoulPage("CardRebornView") {
       .outlet("label_subRare", _subRare)
       .on("previewCallback", this, &CardRebornView::previewCallback);
   addChild(Layouts::Instance().load("CardRebornView.ccbi", binding.requireEveryOutlet()));
+  listen(cardSoul().reborn(), &CardRebornView::onReborn);
   // The page claims every touch that reaches it; one that began on the card's place opens the picker.
   listenToTouches(*this, {.priority = kPagePriority,
                           .began =
@@ -67,6 +68,11 @@ void CardRebornView::updateView() {
   const CardList chosen = cardSoul().getRebornCards();
   _card = chosen.empty() ? nullptr : chosen.front();
   showNode(_card ? 2 : 1);
+}
+
+// The popup may have been closed while the reply was out: the card it took must not stay on show.
+void CardRebornView::onReborn(const proto::SmeltCardResult& reply) {
+  if (reply.state() == proto::CardResult::Ok) updateView();
 }
 
 void CardRebornView::showNode(int state) {

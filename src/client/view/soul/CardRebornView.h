@@ -5,6 +5,7 @@
 #include "client/model/item/ItemLists.h"
 #include "client/view/soul/CardSoulPage.h"
 #include "engine/scene/Geometry.h"
+#include "protocol/soul.pb.h"
 
 namespace engine {
 class Label;
@@ -37,6 +38,7 @@ private:
   // 1 the empty state, 2 the card panel.
   void showNode(int state);
   void showGradeStar(int grade, int maxGrade);
+  void onReborn(const proto::SmeltCardResult& reply);
 
   CardPtr _card;
   engine::Node *_select = nullptr, *_touchRect = nullptr, *_info = nullptr, *_cardPlace = nullptr;
