@@ -26,6 +26,8 @@ constexpr int kHelpZ = 1000;
 constexpr int kHelpBox = 1059;
 constexpr float kLevelGap = 30, kLevelValueGap = 40, kStarGap = 6, kImproveGap = 30;
 constexpr int kBlueUpTo = 3;
+constexpr char kBlueFont[] = "img/client/widget/words/change_number/change_number_blue.fnt";
+constexpr char kPurpleFont[] = "img/client/widget/words/change_number/change_number_purple.fnt";
 // The tallest the card's picture stands between the tab strip and its name.
 constexpr float kPictureHeight = 380;
 
@@ -113,7 +115,7 @@ void CardRebornView::showGradeStar(int grade, int maxGrade) {
   _subRare->setVisible(improve > 0);
   if (improve > 0) {
     _subRare->setText(fmt::format("+{}", improve));
-    _subRare->setColor(grade <= kBlueUpTo ? Color{0, 176, 228} : Color{222, 1, 255});
+    _subRare->setFont(grade <= kBlueUpTo ? kBlueFont : kPurpleFont);
     _subRare->setPosition(x + kImproveGap, start.y);
   }
 }

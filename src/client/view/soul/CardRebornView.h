@@ -8,6 +8,7 @@
 #include "protocol/soul.pb.h"
 
 namespace engine {
+class BitmapLabel;
 class Label;
 class Sprite;
 }  // namespace engine
@@ -44,7 +45,8 @@ private:
   engine::Node *_select = nullptr, *_touchRect = nullptr, *_info = nullptr, *_cardPlace = nullptr;
   engine::Sprite* _lv = nullptr;
   std::array<engine::Sprite*, 2 * kStars> _stars{};
-  engine::Label *_name = nullptr, *_level = nullptr, *_subRare = nullptr;
+  engine::Label *_name = nullptr, *_level = nullptr;
+  engine::BitmapLabel* _subRare = nullptr;
   bool _touchBeganInRect = false;
 };
 
