@@ -164,5 +164,54 @@ TEST_F(CardSoulJourneyChips, RemovingAChipShowsTheHiddenSeventhThatWillBeSent) {
   for (const auto& [configId, count] : left) EXPECT_EQ(serverItems(configId), count) << configId;
 }
 
+// The coin check uses the cost on show: short of it, the player is told and nothing is sent.
+TEST_F(CardSoulJourneyChips, ChipsThePlayerCannotPayForAreNotSent) {
+  openCardSoul(withChips().with([](standin::Player& player) { player.common().set_coin(0); }));
+  tapTab(3);
+  // The lowest grades melt for nothing; four stars cost coins.
+  game.tap("bn_addChip1");
+  game.advance(0.6);
+  game.tap("chip_tab4");
+  game.advance(0.3);
+  tapChip(1);
+  game.tap("bn_chipConfirm");
+  game.advance(0.6);
+  ASSERT_GT(page().costFigure(), 0);
+  game.tap("bn_xilian");
+  game.advance(0.3);
+  EXPECT_TRUE(game.showsText(_tr("not enough coin")));
+  EXPECT_FALSE(game.showsText(_tr(Strings::SOUL_BE_SURE_TO_REFINE_CHIP)));
+  EXPECT_EQ(game.server.countRequests<proto::ReqJianghun>(), 0);
+  EXPECT_EQ(cardSoul().getRefinedChips().size(), 1u) << "the chip stays chosen";
+}
+
+// The spinner gives up on a melt of cards and the player moves to the chips: the late reply melts the cards
+// but burns nothing here, and the chips chosen since stay chosen.
+TEST_F(CardSoulJourneyChips, ACardMeltAnsweredOnTheChipTabLeavesTheChipsChosen) {
+  openCardSoul(withChips());
+  tapTab(2);
+  game.tap("bn_patchAdd");
+  game.advance(0.3);
+  const CardList cards = cardSoul().getRefinedCards();
+  ASSERT_FALSE(cards.empty());
+  game.server.holdReplies();
+  game.tap("bn_xilian");
+  game.advance(0.3);
+  game.tapText(_tr("ok"));
+  game.advance(16);
+  // The spinner's time-out tells the player that the line is slow.
+  game.tapText(_tr("ok"));
+  game.advance(0.3);
+  tapTab(3);
+  game.tap("bn_patchAdd");
+  game.advance(0.3);
+  ASSERT_EQ(cardSoul().getRefinedChips().size(), 6u);
+  game.server.releaseReplies();
+  game.advance(3);
+  EXPECT_FALSE(package().getCardById(cards.front()->getId())) << "the cards are melted all the same";
+  ASSERT_EQ(cardSoul().getRefinedChips().size(), 6u);
+  EXPECT_EQ(page().shownChipIds()[0], cardSoul().getRefinedChips()[0]->getId());
+}
+
 }  // namespace
 }  // namespace client

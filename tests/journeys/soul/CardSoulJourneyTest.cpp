@@ -228,6 +228,58 @@ TEST_F(CardSoulJourney, ARebirthAnsweredAfterTheScreenHasGoneIsStillApplied) {
   EXPECT_TRUE(cardSoul().getRebornCards().empty());
 }
 
+// Once its mask has timed out the player may close the popup while the rebirth is still out: the reply that
+// comes after takes the card off the page, so it cannot be sent again.
+TEST_F(CardSoulJourney, ARebirthAnsweredAfterThePopupHasClosedEmptiesThePage) {
+  openCardSoul();
+  tapTab(4);
+  game.tap("node_touchRect");
+  game.advance(0.6);
+  tapRow(rows().front());
+  game.advance(0.6);
+  const CardPtr card = game.find<CardRebornView>()->card();
+  ASSERT_NE(card, nullptr);
+  game.tap("bn_preview");
+  game.advance(0.6);
+  game.server.holdReplies();
+  game.tap("bn_reborn");
+  game.advance(7);
+  game.tap("bn_close");
+  game.advance(0.6);
+  ASSERT_EQ(game.find<CardRebornPop>(), nullptr);
+  ASSERT_EQ(game.find<CardRebornView>()->card(), card);
+  game.server.releaseReplies();
+  game.advance(1);
+  EXPECT_FALSE(package().getCardById(card->getId()));
+  ASSERT_NE(game.find<CardRebornView>(), nullptr);
+  EXPECT_EQ(game.find<CardRebornView>()->card(), nullptr);
+}
+
+// A player without the price hears which currency is short, and nothing is sent.
+TEST_F(CardSoulJourney, ARebirthThePlayerCannotPayIsNotSent) {
+  openCardSoul(players::veteran().with([](standin::Player& player) {
+    player.common().set_money(0);
+    player.common().set_coin(0);
+  }));
+  tapTab(4);
+  game.tap("node_touchRect");
+  game.advance(0.6);
+  tapRow(rows().front());
+  game.advance(0.6);
+  const CardPtr card = game.find<CardRebornView>()->card();
+  ASSERT_NE(card, nullptr);
+  const auto& unit = schema::AllConfig::unit().at(card->getConfigId());
+  ASSERT_GT(unit.dismantle_cost(), 0);
+  game.tap("bn_preview");
+  game.advance(0.6);
+  game.tap("bn_reborn");
+  game.advance(0.3);
+  EXPECT_TRUE(game.showsText(_tr(unit.currency_type() == 1 ? "not enough coin" : "not enough money")));
+  EXPECT_NE(game.find<CardRebornPop>(), nullptr) << "the popup stays";
+  EXPECT_EQ(game.server.countRequests<proto::SmeltCard>(), 0);
+  EXPECT_TRUE(serverHasCard(card->getId()));
+}
+
 // Tapping the tab on show keeps the page and its choice; another tab clears the choices of the others.
 TEST_F(CardSoulJourney, TabsKeepTheirOwnChoiceAndClearTheOthers) {
   openCardSoul();

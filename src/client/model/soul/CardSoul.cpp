@@ -150,7 +150,9 @@ void CardSoul::refineChips() {
   _refine.send(request);
 }
 
+// A card the inventory no longer holds is not sent.
 void CardSoul::rebirth(const Card& card) {
+  if (!package().getCardById(card.getId())) return;
   proto::SmeltCard request;
   request.add_card_id(card.getId());
   const auto* unit = AllConfig::unit().find(card.getConfigId());

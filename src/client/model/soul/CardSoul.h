@@ -55,8 +55,9 @@ public:
 
   // Of the last success, read before its sync was applied.
   const GainedItems& lastGains() const { return _gains; }
-  // How many cards or kinds of chip the last request named.
+  // How many cards or kinds of chip the last request named, and whether they were chips.
   int lastCount() const { return _sentCount; }
+  bool lastWasChips() const { return _sentChips; }
 
   base::Signal<const RefineReply&>& refined() { return _refine.replied(); }
   base::Signal<const RebirthReply&>& reborn() { return _rebirth.replied(); }

@@ -26,6 +26,8 @@ constexpr int kHelpZ = 1000;
 constexpr int kHelpBox = 1059;
 constexpr float kLevelGap = 30, kLevelValueGap = 40, kStarGap = 6, kImproveGap = 30;
 constexpr int kBlueUpTo = 3;
+constexpr char kBlueFont[] = "img/client/widget/words/change_number/change_number_blue.fnt";
+constexpr char kPurpleFont[] = "img/client/widget/words/change_number/change_number_purple.fnt";
 // The tallest the card's picture stands between the tab strip and its name.
 constexpr float kPictureHeight = 380;
 
@@ -45,6 +47,7 @@ CardRebornView::CardRebornView(Size size) : CardSoulPage("CardRebornView") {
       .outlet("label_subRare", _subRare)
       .on("previewCallback", this, &CardRebornView::previewCallback);
   addChild(Layouts::Instance().load("CardRebornView.ccbi", binding.requireEveryOutlet()));
+  listen(cardSoul().reborn(), &CardRebornView::onReborn);
   // The page claims every touch that reaches it; one that began on the card's place opens the picker.
   listenToTouches(*this, {.priority = kPagePriority,
                           .began =
@@ -67,6 +70,11 @@ void CardRebornView::updateView() {
   const CardList chosen = cardSoul().getRebornCards();
   _card = chosen.empty() ? nullptr : chosen.front();
   showNode(_card ? 2 : 1);
+}
+
+// The popup may have been closed while the reply was out: the card it took must not stay on show.
+void CardRebornView::onReborn(const proto::SmeltCardResult& reply) {
+  if (reply.state() == proto::CardResult::Ok) updateView();
 }
 
 void CardRebornView::showNode(int state) {
@@ -107,7 +115,7 @@ void CardRebornView::showGradeStar(int grade, int maxGrade) {
   _subRare->setVisible(improve > 0);
   if (improve > 0) {
     _subRare->setText(fmt::format("+{}", improve));
-    _subRare->setColor(grade <= kBlueUpTo ? Color{0, 176, 228} : Color{222, 1, 255});
+    _subRare->setFont(grade <= kBlueUpTo ? kBlueFont : kPurpleFont);
     _subRare->setPosition(x + kImproveGap, start.y);
   }
 }

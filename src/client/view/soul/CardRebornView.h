@@ -5,8 +5,10 @@
 #include "client/model/item/ItemLists.h"
 #include "client/view/soul/CardSoulPage.h"
 #include "engine/scene/Geometry.h"
+#include "protocol/soul.pb.h"
 
 namespace engine {
+class BitmapLabel;
 class Label;
 class Sprite;
 }  // namespace engine
@@ -37,12 +39,14 @@ private:
   // 1 the empty state, 2 the card panel.
   void showNode(int state);
   void showGradeStar(int grade, int maxGrade);
+  void onReborn(const proto::SmeltCardResult& reply);
 
   CardPtr _card;
   engine::Node *_select = nullptr, *_touchRect = nullptr, *_info = nullptr, *_cardPlace = nullptr;
   engine::Sprite* _lv = nullptr;
   std::array<engine::Sprite*, 2 * kStars> _stars{};
-  engine::Label *_name = nullptr, *_level = nullptr, *_subRare = nullptr;
+  engine::Label *_name = nullptr, *_level = nullptr;
+  engine::BitmapLabel* _subRare = nullptr;
   bool _touchBeganInRect = false;
 };
 

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kItemKind = 6;
 constexpr float kNameFont = 22, kNameGap = 5, kOutline = 2;
-// A long name shrinks to its slot.
-constexpr float kNameWidth = 122;
+// A long name shrinks to its slot, leaving a gap to its neighbours and to the screen's edges.
+constexpr float kNameWidth = 110;
 
 }  // namespace
 

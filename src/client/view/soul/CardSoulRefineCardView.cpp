@@ -174,8 +174,9 @@ void CardSoulRefineCardView::xilianCallback() {
 
 void CardSoulRefineCardView::sendRefine() { cardSoul().refineCards(); }
 
+// A melt of chips answered late, after the player moved here, burns nothing on this page.
 void CardSoulRefineCardView::onRefined(const proto::ReqJianghunResult& reply) {
-  if (reply.result() != proto::ReqJianghunResult::Success) return;
+  if (reply.result() != proto::ReqJianghunResult::Success || cardSoul().lastWasChips()) return;
   _sentCount = cardSoul().lastCount();
   playRefineAnim();
 }

@@ -160,8 +160,10 @@ void CardSoulRefineChipView::xilianCallback() {
                  .onConfirm = {this, [] { cardSoul().refineChips(); }}});
 }
 
+// A melt of cards answered late, after the player moved here, burns nothing on this page and leaves the chips
+// chosen since.
 void CardSoulRefineChipView::onRefined(const proto::ReqJianghunResult& reply) {
-  if (reply.result() != proto::ReqJianghunResult::Success) return;
+  if (reply.result() != proto::ReqJianghunResult::Success || !cardSoul().lastWasChips()) return;
   _sentCount = cardSoul().lastCount();
   playRefineAnim();
 }

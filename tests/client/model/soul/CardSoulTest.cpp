@@ -96,10 +96,16 @@ TEST_F(CardSoulModel, ARebirthIsAppliedWithoutItsPopupAndRefusalsNameTheirCurren
   EXPECT_EQ(prompts.toasts.back(), _tr("working_card_cannot_dismanted"));
   EXPECT_EQ(cardSoul().getRebornCards().size(), 1u);
 
-  cardSoul().rebirth(*package().getCardById(1));
+  const CardPtr held = package().getCardById(1);
+  cardSoul().rebirth(*held);
+  EXPECT_EQ(takeSent<proto::SmeltCard>().size(), 1u);
   receive<proto::SmeltCardResult>("state: Ok client_sync { card { action: Remove object { id: 1 } } }");
   EXPECT_FALSE(package().getCardById(1));
   EXPECT_TRUE(cardSoul().getRebornCards().empty());
+
+  // The popup still holds the card that has gone: it is not sent again.
+  cardSoul().rebirth(*held);
+  EXPECT_TRUE(takeSent<proto::SmeltCard>().empty());
 }
 
 TEST_F(CardSoulModel, ChipCandidatesFollowTheGrade) {
