@@ -75,6 +75,8 @@ TEST(StandinHall, CountsGoldSpentDuringTheEventAndMailsEachMilestoneOnce) {
     return client.take<proto::ActivityProgressS2C>();
   };
   const auto mails = [&] { return client.player().part<record::MailBox>().mails().data_size(); };
+  // The letters of the milestones come on top of those that a new lord finds waiting.
+  const int waiting = mails();
   const struct {
     int64_t spent, total;
     int mails;
@@ -85,7 +87,7 @@ TEST(StandinHall, CountsGoldSpentDuringTheEventAndMailsEachMilestoneOnce) {
     ASSERT_EQ(progress.activity_size(), 1);
     EXPECT_EQ(progress.activity(0).id(), 5011);
     EXPECT_EQ(progress.activity(0).progress(), total);
-    EXPECT_EQ(mails(), mailCount);
+    EXPECT_EQ(mails() - waiting, mailCount);
   }
 }
 
