@@ -83,7 +83,9 @@ TEST_F(SocialJourney, MailWithACardWhileTheCardBagIsFullOffersTheBag) {
   picture("mail-bag-full");
   game.tap("leftMenuItem");
   game.waitFor("CardBagView", 2);
+  game.advance(0.5);
   EXPECT_EQ(serverMails().data_size(), 5) << "nothing was asked for";
+  EXPECT_FALSE(game.shows("MailPopup")) << "the letter does not stay open over the card bag";
 }
 
 TEST_F(SocialJourney, MailQuickFetchKeepsWhatAFullBagRefusedAndQuickDeleteSparesIt) {

@@ -4,6 +4,7 @@
 
 #include "client/model/shop/ShopItem.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/notice/NoticeView.h"
 #include "client/view/shop/ShopBaseView.h"
 #include "client/view/shop/ShopTypeItem.h"
 #include "client/view/store/CardSoulShopListItem.h"
@@ -13,6 +14,7 @@
 #include "engine/widget/TableCell.h"
 #include "engine/widget/TableView.h"
 #include "standin/player/Player.h"
+#include "support/journey/City.h"
 #include "support/journey/Journey.h"
 
 namespace client {
@@ -54,6 +56,14 @@ protected:
     game.advance(1);
   }
   PopShopListView& popup() const { return *game.find<PopShopListView>(); }
+
+  // The card soul screen, from the city's soul furnace, opens on its store tab: the soul store's page.
+  void openSoulStoreTab() {
+    support::tapBuilding(game, "sprite_lianhun0");
+    game.waitFor("CardSoulShopView", 2);
+    // The city's hint runs on over the next screen until it has scrolled by.
+    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
+  }
 
   // The cell's row, scrolled into view; `cellIndex` counts from 1.
   CardSoulShopListItem& rowOf(StoreShelf& shelf, int cellIndex) {

@@ -13,11 +13,9 @@
 #include "client/view/component/tips/ItemSourceView.h"
 #include "client/view/component/tips/StorePopup.h"
 #include "client/view/notice/NoticeView.h"
-#include "client/view/store/CardSoulShopHost.h"
 #include "client/view/store/CardSoulShopView.h"
 #include "client/view/store/VipShopView.h"
 #include "config/item.pb.h"
-#include "engine/render/FrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 #include "journeys/store/StoreJourney.h"
@@ -58,26 +56,6 @@ bool liesAbove(const Node& node, const Node& other) {
   const Node *upper = overlayOf(&node), *lower = overlayOf(&other);
   return upper && lower && placeOf(upper) > placeOf(lower);
 }
-
-// Stands in for the card soul screen, whose store tab is the soul store's page.
-class SoulStoreHost : public ViewWithEave, public CardSoulShopHost {
-public:
-  SoulStoreHost() : ViewWithEave("SoulStoreHost") {
-    FrameCache::Instance().addSheet("cardSoul/cardSoul.plist");
-    setMenuArray({{"#bn_vip_shop0.png", "#bn_vip_shop1.png"}});
-    setTitleTextureName("#shop-image-paibian.png");
-  }
-  Size getListViewSize() const override { return getCanvasContentSize(); }
-  void gotoPayView() override { navigator().go(route::Shop{ShopCurViewType::PAY}); }
-  void goToItemView() override { navigator().go(route::Bag{}); }
-
-protected:
-  void onEnter() override {
-    ViewWithEave::onEnter();
-    if (getListContainer().children().empty())
-      getListContainer().add<CardSoulShopView>(ShopCurViewType::Soul, base::Weak<CardSoulShopHost>(this));
-  }
-};
 
 TEST_F(CardSoulJourney, StoreOfSoulSellsACellOnceThenRefreshesForFreeThenForGold) {
   arrive();
@@ -280,12 +258,7 @@ TEST_F(CardSoulJourney, StoreOfVipSellsUntilItCloses) {
 // had, and a restock that closes the dialog open on the old stock.
 TEST_F(CardSoulJourney, StorePageOfSoulShowsItsBannerAndARestockClosesTheDialog) {
   arrive();
-  // The card soul screen is not in this build: the page is shown on a frame of the same kind.
-  // The city's hint runs on over the next screen until it has scrolled by.
-  game.tap("bottomEntry4");
-  game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
-  runningScene().replaceView(make<SoulStoreHost>());
-  game.advance(1);
+  openSoulStoreTab();
   Node& page = game.node("CardSoulShopView");
   EXPECT_TRUE(page.find("sprite_banner")->isVisible());
   EXPECT_TRUE(page.find("bn_source")->isVisible());
@@ -319,8 +292,8 @@ TEST_F(CardSoulJourney, StorePageOfSoulShowsItsBannerAndARestockClosesTheDialog)
 
 constexpr int kCaoCaoChip = 20301501;
 
-// The soul store is among the places where a great general's chips are had. Without the card soul screen in
-// the build, that way opens the soul store over the screen the player stands on.
+// The soul store is among the places where a great general's chips are had: that way leads to the card soul
+// screen on its store tab.
 TEST_F(CardSoulJourney, StoreOfSoulOpensFromWhereAChipIsToBeHad) {
   arrive();
   const auto sources = Enhance::getMaterialSource(kCaoCaoChip);
@@ -332,12 +305,12 @@ TEST_F(CardSoulJourney, StoreOfSoulOpensFromWhereAChipIsToBeHad) {
   game.tap("bn_source");
   game.advance(1);
   game.tap("source_" + std::to_string(soulShop - sources.begin() + 1));
-  game.waitFor("PopShopListView", 2);
-  EXPECT_EQ(popup().store(), Store::Soul);
+  game.waitFor("CardSoulBaseView", 2);
+  game.advance(1);
   EXPECT_FALSE(game.shows("ItemSourceView"));
-  game.tap(*popup().find("bn_close"));
-  game.advance(0.5);
-  EXPECT_TRUE(barsShown());
+  EXPECT_FALSE(game.shows("PopShopListView"));
+  ASSERT_NE(game.find<CardSoulShopView>(), nullptr);
+  EXPECT_EQ(game.find<CardSoulShopView>()->shelf().store(), Store::Soul);
 }
 
 // The purchase is the store model's: an answer that comes after the back key has left the page still brings

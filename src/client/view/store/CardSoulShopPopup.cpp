@@ -27,6 +27,8 @@ namespace {
 
 constexpr float kInputFontSize = 22;
 constexpr size_t kInputDigits = 6;
+// Dark brown, to read on the light inset of the quantity panel.
+constexpr Color kInputColor{0x45, 0x14, 0x01};
 
 // The general that the chip's recipe makes, or 0.
 int cardOfChip(int chipId) {
@@ -103,11 +105,11 @@ void CardSoulShopPopup::showOwned() {
 // A price of 0 from the server allows the most batches rather than a division by it.
 void CardSoulShopPopup::makeQuantityPanel() {
   _count.setMaximum(store_rules::mostBatches(player().getBablePoint(), _cell->getDiscountPrice()));
-  _input = UIHelper::convertBgToEditBox(_inputBackground, {.placeholder = "1",
-                                                           .fontSize = kInputFontSize,
-                                                           .color = colors::kWhite,
-                                                           .maxLength = kInputDigits})
-               .get();
+  _input =
+      UIHelper::convertBgToEditBox(
+          _inputBackground,
+          {.placeholder = "1", .fontSize = kInputFontSize, .color = kInputColor, .maxLength = kInputDigits})
+          .get();
   _input->setNumeric(true);
   _input->setTouchPriority(kPriority - 1);
   _input->returned.connect(this, [this](EditBox& box) {
