@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gmock/gmock.h>
 
 #include "config/campaign.pb.h"
@@ -76,7 +77,11 @@ TEST_F(StandinTower, OnlyTheNextFloorIsFoughtAndItsWoundsLast) {
   }
   const auto& wounds = client.player().daily().bable_info();
   ASSERT_FALSE(wounds.target_card_info().empty()) << "some floor held";
-  EXPECT_LT(wounds.target_wall_hp_per(), 10000);
+  // The floor keeps what the fight took: from its wall, or from a guardian that the fight did not reach it past.
+  const bool isWounded = wounds.target_wall_hp_per() < 10000 ||
+                         std::ranges::any_of(wounds.target_card_info(),
+                                             [](const auto& card) { return card.card_hp_per() < 10000; });
+  EXPECT_TRUE(isWounded);
   EXPECT_EQ(client.player().daily().refresh().bable_daily_fight(), 1);
 }
 
