@@ -7,6 +7,7 @@
 #include "standin/activity/Milestones.h"
 #include "standin/activity/Missions.h"
 #include "standin/activity/SignIn.h"
+#include "standin/arena/Arena.h"
 #include "standin/bag/Combines.h"
 #include "standin/bag/ExperienceFeed.h"
 #include "standin/bag/ItemCells.h"
@@ -96,6 +97,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Mines>(game));
   features.push_back(std::make_unique<Guilds>(game));
   features.push_back(std::make_unique<Ladder>(game));
+  features.push_back(std::make_unique<Arena>(game));
   features.push_back(std::make_unique<Tower>(game));
   return features;
 }
