@@ -72,7 +72,8 @@ proto::PVPArenaBase baseOf(Player& player) {
 
 Arena::Arena(Game& game) : Feature(game) {
   handle(&Arena::query);
-  handle(&Arena::search);
+  // A search is answered when it is matched, later.
+  listen(&Arena::search);
   handle(&Arena::changeCard);
   handle(&Arena::fight);
   handle(&Arena::buyChance);
@@ -204,15 +205,15 @@ void Arena::search(Request& request, const proto::PVPArenaSearchC2S& message) {
     reply.set_error(arena.search_since() > 0 ? ArenaError::NO_ERROR_CODE : ArenaError::WAIT_RESULT);
     reply.set_cancel(true);
     arena.set_search_since(0);
-    return request.reply(std::move(reply));
+    return player.send(reply);
   }
   if (const auto word = refusal(player); word != ArenaError::NO_ERROR_CODE) {
     reply.set_error(word);
-    return request.reply(std::move(reply));
+    return player.send(reply);
   }
   if (arena.search_since() > 0) {
     reply.set_error(ArenaError::WAIT_RESULT);
-    return request.reply(std::move(reply));
+    return player.send(reply);
   }
   // The answer comes with the match.
   arena.set_search_since(now());
@@ -352,7 +353,7 @@ void Arena::buyChance(Request& request, const proto::PVPArenaBuyChanceC2S& messa
   } else if (!player.treasury().spend(Reward::gold(tier->search_add_cost()))) {
     reply.set_error(ArenaError::NEED_MORE_MONEY);
   } else {
-    arena.set_search(arena.search() - 1);
+    arena.set_search(std::min(arena.search(), searchesAllowed(player)) - 1);
     arena.set_bought(arena.bought() + 1);
     reply.set_error(ArenaError::NO_ERROR_CODE);
     *reply.mutable_base() = baseOf(player);

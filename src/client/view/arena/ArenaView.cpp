@@ -228,6 +228,8 @@ void ArenaView::helpHandler() {
 
 void ArenaView::buildAwardList() {
   _awards = _awardList->add<TableView>(_awardList->size());
+  // Before the block beneath it.
+  _awards->setTouchPriority(kBlockPriority - 1);
   _awards->setSource(this, {.count = [] { return static_cast<int>(AllConfig::arena_top().size()); },
                             .cellSize = {_awardList->size().width, kAwardRowHeight},
                             .fill =
