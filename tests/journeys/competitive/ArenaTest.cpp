@@ -114,7 +114,16 @@ TEST_F(CompetitiveJourney, ArenaSearchIsCancelledThenMatchedAndTheFightReturnsTo
   game.waitFor("btnStartBattle", 3 + standin::Arena::kMatchDelay);
   EXPECT_EQ(serverArena(game).search(), 1);
   picture("arena_match");
+  // The opponent's cards follow the player's placing, and the overlay brings them in.
+  game.waitFor("ArenaEnterEffectAnimation", 3);
+  game.advance(0.4);
+  picture("arena_overlay_start");
+  game.waitUntil([&] { return game.shows("card_front_8"); }, 4, "the opponent's cards");
+  game.advance(0.6);
+  EXPECT_FALSE(game.textOf("label_defender_name").empty());
+  picture("arena_overlay");
   game.fightToTheEnd();
+  EXPECT_FALSE(game.shows("ArenaEnterEffectAnimation")) << "the cards leave with the result";
   picture("arena_replay");
   game.leaveResult();
   game.waitFor("ArenaView", 5);
