@@ -113,11 +113,10 @@ TEST_F(CompetitiveJourney, ArenaSearchIsCancelledThenMatchedAndTheFightReturnsTo
   game.tap("btn_search");
   game.waitFor("btnStartBattle", 3 + standin::Arena::kMatchDelay);
   EXPECT_EQ(serverArena(game).search(), 1);
-  picture("arena_match");
   // The opponent's cards follow the player's placing, and the overlay brings them in.
   game.waitFor("ArenaEnterEffectAnimation", 3);
-  game.advance(0.4);
-  picture("arena_overlay_start");
+  game.advance(0.2);
+  game.picture("competitive/arena_overlay_start");
   game.waitUntil([&] { return game.shows("card_front_8"); }, 4, "the opponent's cards");
   game.advance(0.6);
   EXPECT_FALSE(game.textOf("label_defender_name").empty());
