@@ -5,6 +5,8 @@
 #include "client/controller/activity/ActivityController.h"
 #include "client/model/arena/Arena.h"
 #include "client/view/activity/ActivityBaseView.h"
+#include "client/view/arena/ArenaEnterEffectAnimation.h"
+#include "client/view/arena/ArenaPortraitView.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
@@ -78,7 +80,13 @@ TEST_F(CompetitiveJourney, ArenaPreviewCountsDownAndTheOpenPushLetsThePlayerIn) 
   // The second tier's players replace the first's, and a tier that nobody has reached shows none.
   game.tap("arenaTab2");
   game.advance(0.3);
+  EXPECT_TRUE(game.shows("label_name"));
   picture("arena_preview_tab");
+  // Nobody has reached the last tier: its tab shows no one, not the last tier's players.
+  game.tap("arenaTab4");
+  game.advance(0.3);
+  EXPECT_FALSE(game.shows("label_name"));
+  game.tap("arenaTab1");
 
   game.advance(41);
   EXPECT_EQ(Arena::Instance().getSeverState(), ArenaState::ARENA_OPEN);
@@ -172,6 +180,21 @@ TEST_F(CompetitiveJourney, ArenaClosePushEndsTheDay) {
   EXPECT_EQ(game.textOf("label_remain_time"), _tr(Strings::ARENAVIEW_FINISH));
   EXPECT_FALSE(game.node<engine::Button>("btn_search").isEnabled());
   picture("arena_close_push");
+}
+
+TEST_F(CompetitiveJourney, ArenaBannerCountsEachSidesLeadAndWritesNamesOneCharacterToALine) {
+  const struct {
+    int attacker, defender;
+    const char *attackerUp, *defenderUp;
+  } streaks[] = {{5, 2, "x0", "x3"}, {2, 5, "x3", "x0"}, {4, 4, "x0", "x0"}};
+  for (const auto& each : streaks) {
+    const auto [attackerUp, defenderUp] = ArenaEnterEffectAnimation::upTexts(each.attacker, each.defender);
+    EXPECT_EQ(attackerUp, each.attackerUp);
+    EXPECT_EQ(defenderUp, each.defenderUp);
+  }
+  EXPECT_EQ(ArenaPortraitView::verticalName("诸葛孔明"), "诸\n葛\n孔\n明\n");
+  // Names of other widths keep every character whole.
+  EXPECT_EQ(ArenaPortraitView::verticalName("Lü布"), "L\nü\n布\n");
 }
 
 }  // namespace
