@@ -11,6 +11,7 @@
 #include "standin/activity/Rebates.h"
 #include "standin/activity/SignIn.h"
 #include "standin/activity/VipGifts.h"
+#include "standin/arena/Arena.h"
 #include "standin/bag/Combines.h"
 #include "standin/bag/ExperienceFeed.h"
 #include "standin/bag/ItemCells.h"
@@ -104,6 +105,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Mines>(game));
   features.push_back(std::make_unique<Guilds>(game));
   features.push_back(std::make_unique<Ladder>(game));
+  features.push_back(std::make_unique<Arena>(game));
   features.push_back(std::make_unique<Tower>(game));
   return features;
 }

@@ -129,6 +129,8 @@ protected:
             [] { navigator().go(route::Mail{}); },
             [] { navigator().go(route::RankMatch{}); },
             [] { navigator().go(route::Tower{}); },
+            [] { navigator().go(route::Arena{}); },
+            [] { navigator().go(route::Activity{ActMenu::ARENA}); },
             [] { navigator().go(route::Home{}); }};
   }
 

@@ -20,6 +20,7 @@
 #include "client/model/guide/Guide.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/hub/NetRegister.h"
+#include "client/view/arena/ArenaEnterEffectAnimation.h"
 #include "client/view/component/scene/ScenePrompts.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/store/PopShopListOpener.h"
@@ -83,6 +84,7 @@ struct Client::Services {
   SoundManager sounds;
   ScenePrompts prompts;
   PopShopListOpener storePopups;
+  ArenaOverlays arenaOverlays;
   GameData hub;
   GuideManager guideManager;
   ControllerFactory controllers;

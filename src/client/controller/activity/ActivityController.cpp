@@ -18,6 +18,7 @@
 #include "client/view/activity/ActivityRebateCardView.h"
 #include "client/view/activity/ActivitySignInView.h"
 #include "client/view/activity/ActivityVipView.h"
+#include "client/view/arena/ArenaHallTab.h"
 #include "client/view/boss/ActivityBossBattleView.h"
 #include "client/view/boss/ActivityBossListView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -65,6 +66,7 @@ const std::map<ActMenu, TabEntry>& tabEntries() {
       {ActMenu::VIP_SIGNIN, {{}, makeTab<ActivityVipView>}},
       {ActMenu::CHARGE_REBATE, {{}, makeTab<ActivityRebateCardView>}},
       {ActMenu::GROW_PLAN, {{}, makeTab<ActivityGrowView>}},
+      {ActMenu::ARENA, {Feature::Arena, makeTab<ArenaHallTab>}},
   };
   return entries;
 }

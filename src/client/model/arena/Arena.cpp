@@ -43,10 +43,11 @@ void showForfeit(const proto::PVPArenaFightResultS2C& reply) {
 
 }  // namespace
 
-Arena::Arena() {
-  net().registMsgCallback(this, &Arena::onQueryResult);
-  net().registMsgCallback(this, &Arena::onSearchResult);
-  net().registMsgCallback(this, &Arena::onBuyChanceResult);
+Arena::Arena()
+    : _query(this, &Arena::onQueryResult),
+      // A search runs on behind the screen's own searching line; only a cancellation waits.
+      _search(this, &Arena::onSearchResult, Request<proto::PVPArenaSearchResultS2C>::Wait::None),
+      _buyChance(this, &Arena::onBuyChanceResult) {
   net().registMsgCallback(this, &Arena::onChangeCardResult);
   net().registMsgCallback(this, &Arena::onTargetChangeCard);
   net().registMsgCallback(this, &Arena::onPVPArenaFightResultS2C);
@@ -71,10 +72,9 @@ int Arena::getRecentValidDayOffset() const {
 
 Gate Arena::CanOpenCheck() const { return gameData().checkSystemOpenCondition(Feature::Arena, false); }
 
-void Arena::reqPVPArenaQueryC2S() { sendWithSpinner(proto::PVPArenaQueryC2S()); }
+void Arena::reqPVPArenaQueryC2S() { _query.send(proto::PVPArenaQueryC2S()); }
 
 void Arena::onQueryResult(const proto::PVPArenaQueryResultS2C& reply) {
-  prompts().hideLoading();
   if (reply.error() == ArenaError::NO_ERROR_CODE) return updateSelfPVPArenaData(reply.data());
   const auto& word = ArenaError::Word_Name(reply.error());
   base::log::info("arena query refused: {}",
@@ -91,14 +91,13 @@ void Arena::updateSelfPVPArenaData(const proto::PVPArenaData& data) {
 
 void Arena::reqPVPArenaSearchC2S(bool cancel) {
   _isSearching = !cancel;
-  if (cancel) prompts().showLoading();
   proto::PVPArenaSearchC2S request;
   request.set_cancel(cancel);
-  net().send(request);
+  using Wait = Request<proto::PVPArenaSearchResultS2C>::Wait;
+  _search.send(request, cancel ? Wait::Spinner : Wait::None);
 }
 
 void Arena::onSearchResult(const proto::PVPArenaSearchResultS2C& reply) {
-  prompts().hideLoading();
   _isSearching = false;
   if (reply.error() != ArenaError::NO_ERROR_CODE || reply.cancel()) {
     if (_view) _view->cancleSearch();
@@ -108,14 +107,19 @@ void Arena::onSearchResult(const proto::PVPArenaSearchResultS2C& reply) {
   if (_delegate) _delegate->enterArenaBattle({fight::keep(reply)});
 }
 
+void Arena::dropConnection() {
+  _isSearching = false;
+  _search.stopWaiting();
+  net().sendAction(NetAction::REQ_DISCONNECT);
+}
+
 void Arena::reqPVPArenaBuyChanceC2S(int64_t cost) {
   proto::PVPArenaBuyChanceC2S request;
   request.set_cost(cost);
-  sendWithSpinner(request);
+  _buyChance.send(request);
 }
 
 void Arena::onBuyChanceResult(const proto::PVPArenaBuyChanceResultS2C& reply) {
-  prompts().hideLoading();
   if (reply.error() != ArenaError::NO_ERROR_CODE)
     return prompts().toast(_tran(ArenaError::Word_Name(reply.error())));
   if (reply.has_base() || !_selfPlayer) _selfPlayer.emplace(reply.base());

@@ -5,14 +5,12 @@
 
 #include "base/Service.h"
 #include "base/Weak.h"
+#include "client/model/Request.h"
 #include "client/model/arena/ArenaPlayer.h"
 #include "client/model/arena/ArenaSchedule.h"
 #include "client/model/battle/BattleStart.h"
 
-namespace Trelvonic::Protocol {
-class CardPositions;
-class PVPArenaData;
-}  // namespace Trelvonic::Protocol
+#include "protocol/arena.pb.h"
 
 namespace client {
 
@@ -68,6 +66,8 @@ public:
   void reqPVPArenaChangeCardC2S(const proto::CardPositions& cards);
   void reqPVPArenaFightReqC2S(const proto::CardPositions& cards);
   void updateSelfPVPArenaData(const proto::PVPArenaData& data);
+  // The player left the game for the background: the search goes with the connection, which is made again.
+  void dropConnection();
 
   bool getIsSearching() const { return _isSearching; }
   void setIsSearching(bool isSearching) { _isSearching = isSearching; }
@@ -77,6 +77,8 @@ public:
   const std::vector<ArenaPlayer>& getRankList() const { return _rankList; }
   // What the preview shows while the arena is closed.
   const std::vector<TierRanking>& getLastRankLists() const { return _lastRankLists; }
+
+  base::Signal<const proto::PVPArenaBuyChanceResultS2C&>& boughtChance() { return _buyChance.replied(); }
 
   ArenaListener* getArenaView() const { return _view.get(); }
   void setArenaView(base::Weak<ArenaListener> view) { _view = view; }
@@ -94,6 +96,10 @@ private:
   void onRank(const proto::PVPArenaRankS2C& push);
 
   void updateView();
+
+  Request<proto::PVPArenaQueryResultS2C> _query;
+  Request<proto::PVPArenaSearchResultS2C> _search;
+  Request<proto::PVPArenaBuyChanceResultS2C> _buyChance;
 
   ArenaSchedule _schedule;
   std::optional<ArenaPlayer> _selfPlayer;

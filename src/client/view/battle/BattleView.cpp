@@ -220,6 +220,7 @@ void BattleView::showEpilogue(const std::string& text) {
 
 void BattleView::showArenaCloud(bool selfIsAttacker) { _arena->showCloud(selfIsAttacker); }
 ArenaOverlay* BattleView::getArenaView() const { return _arena->overlay(); }
+void BattleView::removeArenaCloud() { _arena->removeCloud(); }
 
 void BattleView::updateAreaView(const ArenaFightInfo& opponent) {
   _arena->showOpponent(opponent, _battle->getSelfIsAttacker());

@@ -83,6 +83,8 @@ public:
   // --- The real-time arena.
 
   ArenaOverlay* getArenaView() const;
+  // The arena overlay takes the cloud away as it comes in.
+  void removeArenaCloud();
 
   // --- BattleScreen.
 
