@@ -88,7 +88,7 @@ TEST(StandinHall, CountsGoldSpentDuringTheEventAndMailsEachMilestoneOnce) {
     ASSERT_EQ(progress.activity_size(), 1);
     EXPECT_EQ(progress.activity(0).id(), 5011);
     EXPECT_EQ(progress.activity(0).progress(), total);
-    EXPECT_EQ(mails() - waiting, mailCount);
+    EXPECT_EQ(mails(), mailCount);
   }
 }
 
