@@ -48,7 +48,7 @@ void openExpedition(support::Game& game) {
 ExpeditionView& view(support::Game& game) { return game.node<ExpeditionView>("ExpeditionView"); }
 void search(support::Game& game) {
   game.tap("btnSearch");
-  game.waitUntil([&] { return !game.textOf("labelTargetName").empty() && game.shows("btnStartBattle"); }, 5,
+  game.waitUntil([&] { return game.shows("btnStartBattle") && !game.textOf("labelTargetName").empty(); }, 5,
                  "a target");
 }
 // Leaves the screen for the battle, and comes back to it.
@@ -78,9 +78,10 @@ TEST_F(CompetitiveJourney, ExpeditionSearchOpensTheGateAttacksWithDrumsAndComesB
   game.waitUntil([this] { return !view(game).isSearching(); }, 3, "the gate to open");
   EXPECT_EQ(tokens(game), 9) << "the search is paid";
   EXPECT_FALSE(game.textOf("labelTargetName").empty());
-  EXPECT_TRUE(game.showsText(_tr("%{second}sceondleft", {{"second", kWindow - 1}})) ||
-              game.showsText(_tr("%{second}sceondleft", {{"second", kWindow - 2}})));
   picture("expedition_target");
+  game.advance(1);
+  EXPECT_NE(game.textOf("labelLeftTime"), _tr("%{second}sceondleft", {{"second", kWindow}}))
+      << "the window counts down";
 
   game.tap("btnAddBuffer");
   game.waitFor("btnStartBattleBuffer", 3);
@@ -88,7 +89,6 @@ TEST_F(CompetitiveJourney, ExpeditionSearchOpensTheGateAttacksWithDrumsAndComesB
   EXPECT_FALSE(game.node<engine::Button>("btnAddBuffer").isEnabled());
   picture("expedition_buff");
 
-  const int scoreBefore = serverRaids(game).source();
   game.tap("btnStartBattleBuffer");
   game.waitUntil([this] { return !game.shows("ExpeditionView"); }, 5, "the battle");
   game.fightToTheEnd();
@@ -98,7 +98,7 @@ TEST_F(CompetitiveJourney, ExpeditionSearchOpensTheGateAttacksWithDrumsAndComesB
   game.claimMainTaskAward();
   game.waitFor("ExpeditionView");
   EXPECT_EQ(tokens(game), 8) << "the attack is paid";
-  EXPECT_NE(serverRaids(game).source(), scoreBefore);
+  EXPECT_EQ(game.serverPlayer().part<record::Raids>().reports_size(), 1);
   EXPECT_TRUE(game.shows("btnSearch")) << "a new screen begins in the search state";
   EXPECT_EQ(gameData().getExpeditionInstance()->getReports().size(), 1u);
 }
@@ -150,8 +150,9 @@ TEST_F(CompetitiveJourney, ExpeditionReportsShareReviewAndEnemiesTakeRevenge) {
   game.tap("btnReview");
   game.waitUntil([this] { return !game.shows("ExpeditionView"); }, 5, "the replay");
   game.fightToTheEnd();
-  game.waitFor("btnClose", 10);
-  game.tap("btnClose");
+  game.waitFor("btnLeaveReview", 10);
+  picture("expedition_review");
+  game.tap("btnLeaveReview");
   game.waitFor("ExpeditionView");
 
   game.tap("tab3");

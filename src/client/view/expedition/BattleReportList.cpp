@@ -104,7 +104,7 @@ void BattleReportItem::onClickReviewHandler() {
 }
 
 BattleReportList::BattleReportList(ExpeditionView& screen) : BaseView("BattleReportList"), _screen(screen) {
-  const Size area = screen.getListContainer().size();
+  const Size area = screen.canvas().size();
   setSize(area);
   _table = add<TableView>(area);
   _table->setName("expeditionReports");

@@ -63,7 +63,7 @@ void EnemyListItem::onAttackClickHandler() {
 
 EnemyList::EnemyList(ExpeditionView& screen, std::vector<PVPBaseData> enemies)
     : BaseView("EnemyList"), _screen(screen) {
-  const Size area = screen.getListContainer().size();
+  const Size area = screen.canvas().size();
   setSize(area);
   _table = add<TableView>(area);
   _table->setName("expeditionEnemies");

@@ -57,7 +57,7 @@ constexpr int kCoinType = 4;
 constexpr int64_t kDay = 86400;
 constexpr int64_t kHour = 3600;
 constexpr int64_t kMinute = 60;
-constexpr float kCardScale = 0.75f;
+constexpr float kCardScale = 0.52f;
 constexpr float kFeaturedScale = 0.8f;
 // The tabs' badges count from 1.
 constexpr int kReportsBadge = 2;
@@ -122,10 +122,10 @@ ExpeditionView::ExpeditionView(ExpeditionController& controller)
     : ViewWithEave("ExpeditionView"), _controller(controller) {
   setTitleTextureName("#expedition-paibian.png");
   setHelpEnabled(true);
+  setMenuArray(kTabs);
   bindLayout();
   _registNewBirdComponent(kSearchGuide, _btnSearch);
 
-  setMenuArray(kTabs);
   _battlePanel->setVisible(true);
   _infoPanel->setVisible(false);
   buildCorner();
@@ -196,10 +196,10 @@ void ExpeditionView::bindLayout() {
       .on("onClickHomeRankList", this, &ExpeditionView::onClickHomeRankList)
       .on("battleformationHandler", this, &ExpeditionView::battleformationHandler)
       .on("onDailyAwardHandler", this, &ExpeditionView::onDailyAwardHandler);
-  Node& canvas = getListContainer();
-  Node& layout =
-      *canvas.addChild(Layouts::Instance().load("ExpeditionView.ccbi", binding.requireEveryOutlet()));
-  layout.setPosition(0, 0);
+  // The part of the canvas below the tabs, which the lists share.
+  _canvas =
+      getListContainer().add<Node>(Size{getListContainer().size().width, getCanvasContentSize().height});
+  _canvas->addChild(Layouts::Instance().load("ExpeditionView.ccbi", binding.requireEveryOutlet()));
   for (Label* caption : {searchCaption, battleCaption, bufferCaption}) caption->setText(_tr("pre_cost_desc"));
   searchCost->setText("x" + std::to_string(costs().search_cost()));
   battleCost->setText("x" + std::to_string(costs().battle_cost()));
@@ -264,12 +264,12 @@ bool ExpeditionView::tabControlOnClick(int index) {
     case kReports: {
       model().setHasNewReport(false);
       setMenuItemTip(kReportsBadge, false);
-      auto* list = getListContainer().add<BattleReportList>(*this);
+      auto* list = _canvas->add<BattleReportList>(*this);
       list->setReports(model().getReports());
       _page = list;
       break;
     }
-    case kEnemies: _page = getListContainer().add<EnemyList>(*this, model().getEnemys()); break;
+    case kEnemies: _page = _canvas->add<EnemyList>(*this, model().getEnemys()); break;
     case kInformation:
       _infoPanel->setVisible(true);
       setMenuItemTip(kInformationBadge, false);
@@ -318,13 +318,15 @@ void ExpeditionView::playSearchAnimation() {
         .on("animationPlayFinished", this, &ExpeditionView::openDoorPlayFinished);
     _modeBackdrop->setVisible(false);
     _searchBackdrop->setVisible(false);
-    _searchAnimation = _doorHolder->addChild(Layouts::Instance().load("anim_OpenDoor.ccbi", binding));
+    Node* door = _doorHolder->addChild(Layouts::Instance().load("anim_OpenDoor.ccbi", binding));
+    door->setName("anim_OpenDoor");
+    _searchAnimation = door;
     return;
   }
   LayoutBinding binding(*this, "anim_MapSearch02");
   binding.on("onUpdateShowHandler", this, &ExpeditionView::showPvpTargetInfo)
       .on("animationPlayFinished", this, &ExpeditionView::mapSearchPlayFinished);
-  Node* search = getListContainer().addChild(Layouts::Instance().load("anim_MapSearch02.ccbi", binding));
+  Node* search = _canvas->addChild(Layouts::Instance().load("anim_MapSearch02.ccbi", binding));
   search->setName("anim_MapSearch02");
 }
 
@@ -332,7 +334,7 @@ void ExpeditionView::playSearchAnimation() {
 void ExpeditionView::discardSearchAnimation() {
   if (Node* door = _searchAnimation.get()) door->removeFromParent();
   _searchAnimation.reset();
-  if (Node* search = getListContainer().childByName("anim_MapSearch02")) search->removeFromParent();
+  if (Node* search = _canvas->childByName("anim_MapSearch02")) search->removeFromParent();
   _isSearching = false;
 }
 
@@ -342,11 +344,11 @@ void ExpeditionView::openDoorPlayFinished() {
 }
 
 void ExpeditionView::mapSearchPlayFinished() {
-  if (Node* search = getListContainer().childByName("anim_MapSearch02")) {
+  if (Node* search = _canvas->childByName("anim_MapSearch02")) {
     // The timeline that calls this runs inside the node.
     search->setVisible(false);
     scheduleOnce(0, [this] {
-      if (Node* done = getListContainer().childByName("anim_MapSearch02")) done->removeFromParent();
+      if (Node* done = _canvas->childByName("anim_MapSearch02")) done->removeFromParent();
     });
   }
   _isSearching = false;

@@ -39,6 +39,8 @@ public:
 
   ExpeditionController& getDelegate() const { return _controller; }
   int selectedTab() const { return _tab; }
+  // Below the tabs: where the lists go.
+  engine::Node& canvas() const { return *_canvas; }
   bool isSearching() const { return _isSearching; }
 
   // The texts of the target board, also read by the journeys.
@@ -84,6 +86,7 @@ private:
   base::Weak<engine::Node> _help;
   Mask::Handle _entryMask;
 
+  engine::Node* _canvas = nullptr;
   engine::Sprite* _modeBackdrop = nullptr;
   engine::Sprite* _searchBackdrop = nullptr;
   engine::Node* _doorHolder = nullptr;
