@@ -289,6 +289,9 @@ proto::PVPReport Raids::raid(Player& attacker, Player& defender, const proto::Ba
   if (won) {
     outcome.set_coin(coinLoot(defender));
     outcome.set_talent_point(talentLoot(defender));
+    // The loser pays what he has of the loot.
+    const int64_t taken = std::min(coinLoot(defender), defender.common().coin());
+    if (taken > 0) std::ignore = defender.treasury().spend(Reward::coins(taken));
     attacker.treasury().grant({Reward::coins(coinLoot(defender) + bountyOf(*stoppedStreak)),
                                Reward::of(Reward::Kind::TalentPoint, talentLoot(defender))});
   }
