@@ -135,6 +135,17 @@ TEST_F(CompetitiveJourney, ExpeditionTooFewTokensOfferToBuyAndSendNothing) {
   picture("expedition_buy_tokens");
 }
 
+TEST_F(CompetitiveJourney, ExpeditionDefenceEditorLeadsBackToTheScreen) {
+  start(players::veteran());
+  openExpedition(game);
+  game.tap("btnFormation");
+  game.waitFor("BattleFormationView", 5);
+  picture("expedition_defence");
+  game.tap("btnLeaveFormation");
+  game.waitFor("ExpeditionView", 5);
+  EXPECT_TRUE(game.shows("btnSearch"));
+}
+
 TEST_F(CompetitiveJourney, ExpeditionReportsShareReviewAndEnemiesTakeRevenge) {
   start(players::veteran().with(withTokens(10)).with(raidedBy(kRaider)));
   openExpedition(game);
