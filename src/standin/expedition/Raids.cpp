@@ -409,9 +409,12 @@ void Raids::ranks(Request& request, const proto::PVPQueryRankC2S&) {
   request.reply(std::move(reply));
 }
 
-// Now and then one of the made-up players raids a player who is online and has a defence.
+// Now and then one of the made-up players raids a player who is online, has been to the expedition and has a
+// defence.
 void Raids::onTick(Player& player) {
-  if (!player.isOnline() || player.user().empty() || defenceOf(player).cards().empty()) return;
+  // Only a player who has come to the expedition is raided.
+  if (!player.isOnline() || player.user().empty() || !raidsOf(player).has_player()) return;
+  if (defenceOf(player).cards().empty()) return;
   record::Raids& kept = keptOf(player);
   if (kept.next_raid_time() == 0) kept.set_next_raid_time(now() + kRaidEvery);
   if (now() < kept.next_raid_time() || isProtected(player, now())) return;
