@@ -135,6 +135,35 @@ TEST_F(CompetitiveJourney, ExpeditionTooFewTokensOfferToBuyAndSendNothing) {
   picture("expedition_buy_tokens");
 }
 
+// The first rank ends at 59 points: a won raid from 55 lifts the player into the second.
+TEST_F(CompetitiveJourney, ExpeditionRankRiseShowsOnTheReturnFromAWin) {
+  start(players::veteran().with(withTokens(20)).with([](standin::Player& player) {
+    player.part<proto::PlayerPVPBaseInfo>().set_player(player.id());
+    player.part<proto::PlayerPVPBaseInfo>().set_source(55);
+  }));
+  openExpedition(game);
+  // The dice of a fight may favour the defence: raid until a win.
+  for (int tries = 0; tries < 6 && serverRaids(game).source() < 60; ++tries) {
+    search(game);
+    game.waitUntil([this] { return !view(game).isSearching(); }, 3, "the search to end");
+    game.tap("btnStartBattle");
+    game.waitUntil([this] { return !game.shows("ExpeditionView"); }, 5, "the battle");
+    game.fightToTheEnd();
+    game.leaveResult();
+    game.waitFor("ExpeditionView");
+    if (serverRaids(game).source() < 60) {
+      EXPECT_FALSE(game.shows("anim_MilitaryRank"));
+    }
+  }
+  ASSERT_GE(serverRaids(game).source(), 60);
+  EXPECT_TRUE(game.shows("anim_MilitaryRank"));
+  game.advance(1.2);
+  game.picture("competitive/expedition_rank_up");
+  EXPECT_FALSE(gameData().getExpeditionInstance()->getIsRankChanged());
+  game.advance(2);
+  EXPECT_FALSE(game.shows("anim_MilitaryRank")) << "it takes itself away";
+}
+
 TEST_F(CompetitiveJourney, ExpeditionDefenceEditorLeadsBackToTheScreen) {
   start(players::veteran());
   openExpedition(game);

@@ -217,7 +217,12 @@ void ExpeditionView::buildCorner() {
 
 void ExpeditionView::onEnter() {
   ViewWithEave::onEnter();
-  if (model().getIsRankChanged()) model().acknowledgeRankChange();
+  if (model().getIsRankChanged()) {
+    const auto& self = model().getSelfPvpBaseData();
+    const int oldRank = self && self->getLastRank() ? *self->getLastRank() : 1;
+    model().acknowledgeRankChange();
+    playRankUpAnimation(oldRank);
+  }
   listen(itemUse().used(), [this](const ItemUse::Reply& reply) {
     if (reply.error() == ItemUse::Reply::NO_ERROR_CODE) updateBufferStates();
   });
@@ -229,6 +234,39 @@ void ExpeditionView::onExit() {
   if (Node* help = _help.get()) help->removeFromParent();
   prompts().updateBottomTip(kBottomEntry);
   ViewWithEave::onExit();
+}
+
+// Over the screen, in the scene's display container, until its timeline ends.
+void ExpeditionView::playRankUpAnimation(int oldRank) {
+  const auto& self = model().getSelfPvpBaseData();
+  if (!self || self->getRank() <= oldRank) return;
+  const auto* now = AllConfig::rank().find(self->getRank());
+  const auto* before = AllConfig::rank().find(oldRank);
+  Sprite* newBadge = nullptr;
+  Sprite* newNumbered = nullptr;
+  Sprite* oldBadge = nullptr;
+  LayoutBinding binding(*this, "anim_MilitaryRank");
+  binding.outlet("node_new_rank1", newBadge)
+      .outlet("node_new_rank", newNumbered)
+      .outlet("node_old_rank", oldBadge);
+  auto holder = std::make_shared<base::Weak<Node>>();
+  binding.on("rankup_end", [holder] {
+    if (Node* animation = holder->get()) {
+      animation->setVisible(false);
+      // The timeline that calls this runs inside the node.
+      animation->scheduleOnce(0, [animation] { animation->removeFromParent(); });
+    }
+  });
+  Node* animation = runningScene().getDisplayContainer().addChild(
+      Layouts::Instance().load("anim_MilitaryRank.ccbi", binding));
+  animation->setName("anim_MilitaryRank");
+  *holder = animation;
+  if (now) {
+    for (Sprite* badge : {newBadge, newNumbered}) badge->setFrame(_resFrame(now->rank_pic()));
+    if (Node* number = _res(now->rank_number()).showIn(*newNumbered))
+      number->setPosition(newNumbered->size().width / 2, newNumbered->size().height / 2);
+  }
+  if (before) oldBadge->setFrame(_resFrame(before->rank_pic()));
 }
 
 void ExpeditionView::initGuides() {

@@ -33,6 +33,8 @@ public:
   void onClickHomeRankList();
   // The rank lists have closed: the featured card shows again.
   void onRankListClosed();
+  // From that rank to the present one, when it is higher.
+  void playRankUpAnimation(int oldRank);
   bool tabControlOnClick(int index) override;
   void onBackHandler() override;
   void onHelpHandler() override;
