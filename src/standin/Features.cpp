@@ -29,6 +29,7 @@
 #include "standin/enhance/Surmounts.h"
 #include "standin/equipment/Dressing.h"
 #include "standin/equipment/Smithy.h"
+#include "standin/expedition/Raids.h"
 #include "standin/friend/Friends.h"
 #include "standin/gift/Gifts.h"
 #include "standin/guild/Guilds.h"
@@ -106,6 +107,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Guilds>(game));
   features.push_back(std::make_unique<Ladder>(game));
   features.push_back(std::make_unique<Arena>(game));
+  features.push_back(std::make_unique<Raids>(game));
   features.push_back(std::make_unique<Tower>(game));
   return features;
 }

@@ -128,6 +128,7 @@ protected:
             [] { navigator().go(route::Friends{}); },
             [] { navigator().go(route::Mail{}); },
             [] { navigator().go(route::RankMatch{}); },
+            [] { navigator().go(route::Expedition{}); },
             [] { navigator().go(route::Tower{}); },
             [] { navigator().go(route::Arena{}); },
             [] { navigator().go(route::Activity{ActMenu::ARENA}); },
