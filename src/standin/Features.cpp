@@ -6,6 +6,7 @@
 #include "standin/activity/Meals.h"
 #include "standin/activity/Milestones.h"
 #include "standin/activity/Missions.h"
+#include "standin/activity/MoneyTree.h"
 #include "standin/activity/SignIn.h"
 #include "standin/bag/Combines.h"
 #include "standin/bag/ExperienceFeed.h"
@@ -83,6 +84,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Meals>(game));
   features.push_back(std::make_unique<LevelGifts>(game));
   features.push_back(std::make_unique<Milestones>(game));
+  features.push_back(std::make_unique<MoneyTree>(game));
   features.push_back(std::make_unique<Roster>(game));
   features.push_back(std::make_unique<Rankings>(game));
   features.push_back(std::make_unique<TopRecharger>(game));

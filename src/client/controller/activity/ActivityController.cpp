@@ -12,6 +12,7 @@
 #include "client/view/activity/ActivityBonusArmyView.h"
 #include "client/view/activity/ActivityBonusLevelupView.h"
 #include "client/view/activity/ActivityChargeBonusView.h"
+#include "client/view/activity/ActivityMoneyTree.h"
 #include "client/view/boss/ActivityBossBattleView.h"
 #include "client/view/boss/ActivityBossListView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -51,6 +52,7 @@ const std::map<ActMenu, TabEntry>& tabEntries() {
       {ActMenu::CHARGE_BONUS, {{}, makeTab<ActivityChargeBonusView>}},
       {ActMenu::MONEY_CONSUME, {{}, makeTab<ActivityChargeBonusView>}},
       {ActMenu::BOSS, {Feature::WorldBoss, makeBossTab}},
+      {ActMenu::MONEY_TREE, {{}, makeTab<ActivityMoneyTree>}},
   };
   return entries;
 }

@@ -8,6 +8,7 @@
 #include "client/model/activity/EventGifts.h"
 #include "client/model/activity/FreeMeal.h"
 #include "client/model/activity/LevelGifts.h"
+#include "client/model/activity/MoneyTree.h"
 #include "client/model/activity/MonthlySignIn.h"
 #include "client/model/activity/Welfare.h"
 #include "client/model/boss/BossFight.h"
@@ -42,6 +43,7 @@ struct Activity::Parts : base::Owner {
   DaySurprise daySurprise;
   BossList bosses;
   BossFight bossFight;
+  MoneyTree moneyTree;
   std::map<int, int64_t> moneyTreeCosts = costsByUse(kMoneyTreeCostType);
 };
 
@@ -60,6 +62,7 @@ EventGifts& Activity::eventGifts() { return _parts->eventGifts; }
 DaySurprise& Activity::daySurprise() { return _parts->daySurprise; }
 BossList& Activity::bosses() { return _parts->bosses; }
 BossFight& Activity::bossFight() { return _parts->bossFight; }
+MoneyTree& Activity::moneyTree() { return _parts->moneyTree; }
 const std::map<int, int64_t>& Activity::getAllMoneyTreeCost() const { return _parts->moneyTreeCosts; }
 
 bool Activity::getHasNewTip() {

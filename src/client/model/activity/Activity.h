@@ -26,6 +26,7 @@ class EventGifts;
 class FreeMeal;
 class LevelGifts;
 class MonthlySignIn;
+class MoneyTree;
 
 // The activity hall and every time-limited event. Screens work with its parts, which last until logout;
 // the offers that need no state are in Welfare.h and CardReplacement.h.
@@ -44,6 +45,7 @@ public:
   DaySurprise& daySurprise();
   BossList& bosses();
   BossFight& bossFight();
+  MoneyTree& moneyTree();
 
   // The red dot of the bottom bar's activity button.
   bool getHasNewTip();
