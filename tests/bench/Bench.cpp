@@ -101,6 +101,7 @@ protected:
             [] { navigator().go(route::Achievement{0}); },
             [] { navigator().go(route::Activity{}); },
             [] { navigator().go(route::Activity{ActMenu::LEVELUP_BONUS}); },
+            [] { navigator().go(route::Activity{ActMenu::MONEY_TREE}); },
             [] {
               // The day's activity popup over the city.
               navigator().go(route::Home{});

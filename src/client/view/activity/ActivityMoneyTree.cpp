@@ -71,6 +71,7 @@ ActivityMoneyTree::ActivityMoneyTree(ActMenu menu) : ActivityTab(menu, "Activity
       .outlet("label_hitRate", _hitRate)
       .outlet("bn_charge", _charge)
       .outlet("sprite_bg2", _tree)
+      .outlet("node_halo", _haloPlace)
       .outlet("mAnimationManager", _timelines)
       .on("startCharge", [this] { startCharge(); })
       .on("playFinishCallback", [this] { playFinishCallback(); })
@@ -122,9 +123,9 @@ void ActivityMoneyTree::startCharge() {
   _playSnd(SFX_CLICK);
   const int used = MoneyTree::getUsedCount();
   if (used >= MoneyTree::getCountsMax()) {
-    // More shakes come with a higher VIP level.
+    // More shakes come with a higher VIP level: the VIP info lists what each level adds.
     prompts().ask({.text = _tr("add_buy_counts_after_vip_up"),
-                   .onConfirm = {this, [] { navigator().go(route::VipPrivileges{}); }},
+                   .onConfirm = {this, [] { navigator().go(route::Shop{.showsVipInfo = true}); }},
                    .confirmNormalFrame = "goumai.png",
                    .confirmPressedFrame = "goumai1.png",
                    .sceneZ = kVipPopupZ});
@@ -160,8 +161,7 @@ void ActivityMoneyTree::startPlayAnim(bool isBurst) {
     if (isBurst) {
       _res(kBurstRes).showIn(*_coinAnim, {0, kBurstAbove});
       if (Res halo = _res(kHaloRes)) {
-        _halo = _tree->parent()->addChild(halo.node, _tree->zOrder() - 1);
-        _halo->setPosition(_tree->position());
+        _halo = _haloPlace->addChild(halo.node);
         _halo->setScale(1.6f);
         _halo->run(repeatForever(rotateBy(2.7, 360)));
       }

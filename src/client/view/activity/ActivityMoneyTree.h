@@ -43,6 +43,8 @@ private:
   engine::Button* _charge = nullptr;
   engine::Sprite* _tree = nullptr;
   engine::Timelines* _timelines = nullptr;
+  // The halo of a burst turns behind the tree.
+  engine::Node* _haloPlace = nullptr;
   engine::Node* _halo = nullptr;
   bool _isPlaying = false;
   engine::Scheduler::Timer _stopTimer;

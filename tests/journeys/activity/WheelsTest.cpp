@@ -1,0 +1,104 @@
+#include <fmt/format.h>
+
+#include "client/framework/Localization.h"
+#include "client/model/activity/Activity.h"
+#include "client/model/activity/MoneyTree.h"
+#include "client/model/player/Player.h"
+#include "client/view/activity/ActivityMoneyTree.h"
+#include "engine/text/Label.h"
+#include "journeys/activity/ActivityHallJourney.h"
+#include "protocol/activity.pb.h"
+#include "standin/player/Player.h"
+#include "standin/player/Treasury.h"
+
+namespace client {
+namespace {
+
+// The money tree, quick money and the archery lottery, reached by the hall's strip from the city.
+class WelfareJourney : public ActivityHallJourney {
+protected:
+  void picture(const std::string& name) {
+    game.advance(0.3);
+    game.picture("welfare/" + name);
+  }
+  std::string textOf(const std::string& label) { return game.node<engine::Label>(label).text(); }
+  // The client's purse agrees with the server's: a sync applied twice, or not at all, would show.
+  void expectPurseAsOnServer() {
+    EXPECT_EQ(player().getMoney(),
+              game.serverPlayer().common().money() + game.serverPlayer().common().point());
+    EXPECT_EQ(player().getCoin(), game.serverPlayer().common().coin());
+  }
+};
+
+// VIP 0 shakes twice a day, for 10 gold each.
+TEST_F(WelfareJourney, MoneyTreeShakesToTheLimitAndThenLeadsToTheVipPages) {
+  loginAs(support::players::fresh().with(
+      [](standin::Player& player) { player.treasury().grant(standin::Reward::gold(100)); }));
+  openHall();
+  tapTab(ActMenu::MONEY_TREE);
+  ASSERT_NE(game.find<ActivityMoneyTree>(), nullptr);
+  EXPECT_EQ(textOf("label_count"), "0/2");
+  EXPECT_EQ(textOf("label_costMoney"), "10");
+  EXPECT_EQ(textOf("label_gainCoin"), fmt::format("{}", MoneyTree::baseGain()));
+  picture("money-tree");
+
+  for (int shake = 1; shake <= 2; ++shake) {
+    const int64_t gold = player().getMoney();
+    const int64_t coins = player().getCoin();
+    game.tap("bn_charge");
+    game.waitUntil([&] { return MoneyTree::getUsedCount() == shake; }, 2, "the shake");
+    EXPECT_EQ(player().getMoney(), gold - 10);
+    EXPECT_GE(player().getCoin(), coins + MoneyTree::baseGain());
+    EXPECT_TRUE(game.find<ActivityMoneyTree>()->isPlaying());
+    expectPurseAsOnServer();
+    if (shake == 1) picture("money-tree-shaken");
+  }
+  EXPECT_EQ(textOf("label_count"), "2/2");
+  EXPECT_FALSE(game.shows("label_costMoney")) << "no price once the day's shakes are spent";
+  game.advance(2.5);
+  EXPECT_FALSE(game.find<ActivityMoneyTree>()->isPlaying()) << "the effect stops a second after the shake";
+  picture("money-tree-spent");
+
+  game.tap("bn_charge");
+  game.waitForText(_tr("add_buy_counts_after_vip_up"), 1);
+  picture("money-tree-vip-offer");
+  EXPECT_EQ(game.server.countRequests<proto::UseMoneyTree>(), 2) << "a shake past the limit sends nothing";
+  game.tap("leftMenuItem");
+  game.advance(1);
+  picture("money-tree-vip-pages");
+  game.waitFor("VipInfoView", 2);
+  picture("money-tree-vip-pages");
+}
+
+TEST_F(WelfareJourney, MoneyTreeShakeAnsweredAfterTheTabHasGoneStillReachesThePurse) {
+  loginAs(support::players::fresh().with(
+      [](standin::Player& player) { player.treasury().grant(standin::Reward::gold(100)); }));
+  openHall();
+  tapTab(ActMenu::MONEY_TREE);
+  game.server.holdReplies();
+  game.tap("bn_charge");
+  game.advance(0.2);
+  tapTab(ActMenu::ARMY);
+  ASSERT_EQ(game.find<ActivityMoneyTree>(), nullptr);
+  game.server.releaseReplies();
+  game.waitUntil([] { return MoneyTree::getUsedCount() == 1; }, 2, "the shake");
+  game.advance(0.5);
+  expectPurseAsOnServer();
+}
+
+TEST_F(WelfareJourney, MoneyTreeWithTooLittleGoldOffersARechargeAndSendsNothing) {
+  loginAs(support::players::fresh().with([](standin::Player& player) {
+    player.common().set_money(5);
+    player.common().set_point(0);
+  }));
+  openHall();
+  tapTab(ActMenu::MONEY_TREE);
+  game.tap("bn_charge");
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(_tr("money_limit_ask")) || game.showsText(_tr("not enough money")));
+  picture("money-tree-no-gold");
+  EXPECT_EQ(game.server.countRequests<proto::UseMoneyTree>(), 0);
+}
+
+}  // namespace
+}  // namespace client
