@@ -8,6 +8,7 @@
 #include "standin/activity/Missions.h"
 #include "standin/activity/MoneyTree.h"
 #include "standin/activity/SignIn.h"
+#include "standin/activity/Wheels.h"
 #include "standin/bag/Combines.h"
 #include "standin/bag/ExperienceFeed.h"
 #include "standin/bag/ItemCells.h"
@@ -85,6 +86,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<LevelGifts>(game));
   features.push_back(std::make_unique<Milestones>(game));
   features.push_back(std::make_unique<MoneyTree>(game));
+  features.push_back(std::make_unique<Wheels>(game));
   features.push_back(std::make_unique<Roster>(game));
   features.push_back(std::make_unique<Rankings>(game));
   features.push_back(std::make_unique<TopRecharger>(game));

@@ -13,6 +13,7 @@
 #include "client/view/activity/ActivityBonusLevelupView.h"
 #include "client/view/activity/ActivityChargeBonusView.h"
 #include "client/view/activity/ActivityMoneyTree.h"
+#include "client/view/activity/ActivityMoneyView.h"
 #include "client/view/boss/ActivityBossBattleView.h"
 #include "client/view/boss/ActivityBossListView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -53,6 +54,7 @@ const std::map<ActMenu, TabEntry>& tabEntries() {
       {ActMenu::MONEY_CONSUME, {{}, makeTab<ActivityChargeBonusView>}},
       {ActMenu::BOSS, {Feature::WorldBoss, makeBossTab}},
       {ActMenu::MONEY_TREE, {{}, makeTab<ActivityMoneyTree>}},
+      {ActMenu::QUICK_MONEY, {{}, makeTab<ActivityMoneyView>}},
   };
   return entries;
 }

@@ -10,6 +10,7 @@
 #include "client/model/activity/LevelGifts.h"
 #include "client/model/activity/MoneyTree.h"
 #include "client/model/activity/MonthlySignIn.h"
+#include "client/model/activity/QuickMoney.h"
 #include "client/model/activity/Welfare.h"
 #include "client/model/boss/BossFight.h"
 #include "client/model/hub/Costs.h"
@@ -44,6 +45,7 @@ struct Activity::Parts : base::Owner {
   BossList bosses;
   BossFight bossFight;
   MoneyTree moneyTree;
+  QuickMoney quickMoney;
   std::map<int, int64_t> moneyTreeCosts = costsByUse(kMoneyTreeCostType);
 };
 
@@ -63,6 +65,7 @@ DaySurprise& Activity::daySurprise() { return _parts->daySurprise; }
 BossList& Activity::bosses() { return _parts->bosses; }
 BossFight& Activity::bossFight() { return _parts->bossFight; }
 MoneyTree& Activity::moneyTree() { return _parts->moneyTree; }
+QuickMoney& Activity::quickMoney() { return _parts->quickMoney; }
 const std::map<int, int64_t>& Activity::getAllMoneyTreeCost() const { return _parts->moneyTreeCosts; }
 
 bool Activity::getHasNewTip() {

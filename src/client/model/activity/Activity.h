@@ -27,6 +27,7 @@ class FreeMeal;
 class LevelGifts;
 class MonthlySignIn;
 class MoneyTree;
+class QuickMoney;
 
 // The activity hall and every time-limited event. Screens work with its parts, which last until logout;
 // the offers that need no state are in Welfare.h and CardReplacement.h.
@@ -46,6 +47,7 @@ public:
   BossList& bosses();
   BossFight& bossFight();
   MoneyTree& moneyTree();
+  QuickMoney& quickMoney();
 
   // The red dot of the bottom bar's activity button.
   bool getHasNewTip();
