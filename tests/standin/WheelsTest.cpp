@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/activity.pb.h"
+#include "config/item.pb.h"
 #include "protocol/activity.pb.h"
 #include "schema/AllConfig.h"
 #include "standin/player/Player.h"
@@ -65,6 +66,44 @@ TEST(StandinMoneyTree, ShakesWithinTheDaysLimitForTheirPriceAndRefusesWithoutTak
     EXPECT_EQ(reply.client_sync().changed_information().refresh().use_money_tree_count(), used + 1)
         << "the count travels in the sync";
   }
+}
+
+// Six uses in order, each paying its row's price and winning one of its drop's amounts.
+TEST(StandinQuickMoney, PaysEachUseInOrderTellsTheCountAndRefusesWithoutTakingAnything) {
+  using Reply = proto::ReqUseQuickMoneyResult;
+  StandinHost host;
+  StandinClient client{host, players::fresh().with([](standin::Player& player) {
+                         player.common().set_money(15);
+                         player.common().set_point(0);
+                       })};
+  const auto gold = [&] { return client.player().common().money() + client.player().common().point(); };
+  client.takeNames();
+  EXPECT_EQ((client.ask<proto::ReqUseQuickMoney, Reply>().state()), Reply::NotEnoughMoney);
+  EXPECT_EQ(gold(), 15);
+
+  client.edit([](standin::Player& player) { player.common().set_money(100000); });
+  const int uses = AllConfig::quickmoney().size();
+  for (int use = 1; use <= uses; ++use) {
+    SCOPED_TRACE(use);
+    client.takeNames();
+    const int64_t before = gold();
+    EXPECT_EQ((client.ask<proto::ReqUseQuickMoney, Reply>().state()), Reply::Success);
+    const auto& row = AllConfig::quickmoney().at(use);
+    std::vector<int64_t> amounts;
+    for (const auto& entry : AllConfig::drop().at(row.drop()).drop_data()) amounts.push_back(entry.array(2));
+    EXPECT_TRUE(std::ranges::find(amounts, gold() - before + row.money_cost()) != amounts.end())
+        << gold() - before;
+    // The gold paid counts towards the spending event too, which tells its own figure first.
+    auto progress = client.take<proto::ActivityProgressS2C>();
+    while (progress.activity_size() == 1 && progress.activity(0).id() != 5016)
+      progress = client.take<proto::ActivityProgressS2C>();
+    ASSERT_EQ(progress.activity_size(), 1);
+    EXPECT_EQ(progress.activity(0).progress(), use);
+  }
+  client.takeNames();
+  const int64_t before = gold();
+  EXPECT_EQ((client.ask<proto::ReqUseQuickMoney, Reply>().state()), Reply::TimesLimit);
+  EXPECT_EQ(gold(), before);
 }
 
 }  // namespace
