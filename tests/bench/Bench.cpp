@@ -102,6 +102,7 @@ protected:
             [] { navigator().go(route::Activity{}); },
             [] { navigator().go(route::Activity{ActMenu::LEVELUP_BONUS}); },
             [] { navigator().go(route::Activity{ActMenu::MONEY_TREE}); },
+            [] { navigator().go(route::Activity{ActMenu::QUICK_MONEY}); },
             [] {
               // The day's activity popup over the city.
               navigator().go(route::Home{});

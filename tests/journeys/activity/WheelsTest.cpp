@@ -3,10 +3,13 @@
 #include "client/framework/Localization.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/activity/MoneyTree.h"
+#include "client/model/activity/QuickMoney.h"
 #include "client/model/player/Player.h"
 #include "client/view/activity/ActivityMoneyTree.h"
-#include "engine/text/Label.h"
+#include "client/view/activity/ActivityMoneyView.h"
+#include "engine/text/TextNode.h"
 #include "journeys/activity/ActivityHallJourney.h"
+#include "config/activity.pb.h"
 #include "protocol/activity.pb.h"
 #include "standin/player/Player.h"
 #include "standin/player/Treasury.h"
@@ -21,7 +24,7 @@ protected:
     game.advance(0.3);
     game.picture("welfare/" + name);
   }
-  std::string textOf(const std::string& label) { return game.node<engine::Label>(label).text(); }
+  std::string textOf(const std::string& label) { return game.node<engine::TextNode>(label).text(); }
   // The client's purse agrees with the server's: a sync applied twice, or not at all, would show.
   void expectPurseAsOnServer() {
     EXPECT_EQ(player().getMoney(),
@@ -98,6 +101,71 @@ TEST_F(WelfareJourney, MoneyTreeWithTooLittleGoldOffersARechargeAndSendsNothing)
   EXPECT_TRUE(game.showsText(_tr("money_limit_ask")) || game.showsText(_tr("not enough money")));
   picture("money-tree-no-gold");
   EXPECT_EQ(game.server.countRequests<proto::UseMoneyTree>(), 0);
+}
+
+TEST_F(WelfareJourney, QuickMoneyWheelsStopOnTheGoldWon) {
+  loginAs(support::players::fresh().with(
+      [](standin::Player& player) { player.treasury().grant(standin::Reward::gold(1000)); }));
+  openHall();
+  tapTab(ActMenu::QUICK_MONEY);
+  auto* tab = game.find<ActivityMoneyView>();
+  ASSERT_NE(tab, nullptr);
+  const auto& first = *QuickMoney::useRow(1);
+  EXPECT_EQ(textOf("txtDenote"), fmt::format("{}", first.money_cost()));
+  EXPECT_EQ(textOf("txtLeftNum"), fmt::format("{}", QuickMoney::usesAllowed()));
+  picture("quick-money");
+
+  game.tap("btnDenote");
+  game.advance(0.2);
+  game.tap("btnDenote");
+  game.advance(2);
+  EXPECT_EQ(game.server.countRequests<proto::ReqUseQuickMoney>(), 1) << "a tap during the spin sends nothing";
+  EXPECT_TRUE(tab->isBusy());
+  picture("quick-money-spinning");
+
+  game.waitUntil([&] { return tab->wheels().phase(5) == SlotWheels::Phase::Stopped; }, 12, "the last wheel");
+  const int64_t won = Activity::Instance().quickMoney().lastWin();
+  EXPECT_GE(won, QuickMoney::leastOf(first));
+  EXPECT_LE(won, QuickMoney::mostOf(first));
+  std::string shown;
+  for (const char* wheel : {"txtFive", "txtFour", "txtThree", "txtTwo", "txtOne"}) shown += textOf(wheel);
+  EXPECT_EQ(shown, fmt::format("{:05}", won));
+  EXPECT_EQ(textOf("txtLeftNum"), fmt::format("{}", QuickMoney::usesAllowed() - 1));
+  expectPurseAsOnServer();
+  picture("quick-money-won");
+
+  game.advance(3);
+  EXPECT_FALSE(tab->isBusy()) << "the wheels return to 0 and the button is free again";
+}
+
+TEST_F(WelfareJourney, QuickMoneyUseAnsweredAfterTheTabHasGoneStillReachesThePurse) {
+  loginAs(support::players::fresh().with(
+      [](standin::Player& player) { player.treasury().grant(standin::Reward::gold(1000)); }));
+  openHall();
+  tapTab(ActMenu::QUICK_MONEY);
+  game.server.holdReplies();
+  game.tap("btnDenote");
+  game.advance(0.2);
+  game.server.releaseReplies();
+  tapTab(ActMenu::MONEY_TREE);
+  ASSERT_EQ(game.find<ActivityMoneyView>(), nullptr);
+  game.advance(1);
+  EXPECT_EQ(QuickMoney::usesMade(), 1);
+  expectPurseAsOnServer();
+}
+
+TEST_F(WelfareJourney, QuickMoneyWithoutGoldOffersARecharge) {
+  loginAs(support::players::fresh().with([](standin::Player& player) {
+    player.common().set_money(5);
+    player.common().set_point(0);
+  }));
+  openHall();
+  tapTab(ActMenu::QUICK_MONEY);
+  game.tap("btnDenote");
+  game.waitForText(_tr("money_limit_ask"), 2);
+  picture("quick-money-no-gold");
+  EXPECT_FALSE(game.find<ActivityMoneyView>()->isBusy());
+  EXPECT_EQ(QuickMoney::usesMade(), 0);
 }
 
 }  // namespace
