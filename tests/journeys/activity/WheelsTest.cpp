@@ -7,9 +7,9 @@
 #include "client/model/player/Player.h"
 #include "client/view/activity/ActivityMoneyTree.h"
 #include "client/view/activity/ActivityMoneyView.h"
+#include "config/activity.pb.h"
 #include "engine/text/TextNode.h"
 #include "journeys/activity/ActivityHallJourney.h"
-#include "config/activity.pb.h"
 #include "protocol/activity.pb.h"
 #include "standin/player/Player.h"
 #include "standin/player/Treasury.h"
@@ -136,6 +136,17 @@ TEST_F(WelfareJourney, QuickMoneyWheelsStopOnTheGoldWon) {
 
   game.advance(3);
   EXPECT_FALSE(tab->isBusy()) << "the wheels return to 0 and the button is free again";
+}
+
+TEST_F(WelfareJourney, QuickMoneyOpensFromTheCitysEntry) {
+  loginAs(support::players::fresh());
+  if (!game.shows("QuickMoney"))
+    game.scrollUntil(game.node("node_tbview"), [&] { return game.shows("QuickMoney"); });
+  game.advance(1);
+  game.tap("QuickMoney");
+  game.advance(1);
+  ASSERT_NE(game.find<ActivityMoneyView>(), nullptr);
+  EXPECT_EQ(selectedMenu(), ActMenu::QUICK_MONEY);
 }
 
 TEST_F(WelfareJourney, QuickMoneyUseAnsweredAfterTheTabHasGoneStillReachesThePurse) {
