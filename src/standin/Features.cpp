@@ -8,9 +8,11 @@
 #include "standin/activity/Meals.h"
 #include "standin/activity/Milestones.h"
 #include "standin/activity/Missions.h"
+#include "standin/activity/MoneyTree.h"
 #include "standin/activity/Rebates.h"
 #include "standin/activity/SignIn.h"
 #include "standin/activity/VipGifts.h"
+#include "standin/activity/Wheels.h"
 #include "standin/arena/Arena.h"
 #include "standin/bag/Combines.h"
 #include "standin/bag/ExperienceFeed.h"
@@ -93,6 +95,8 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Milestones>(game));
   features.push_back(std::make_unique<VipGifts>(game));
   features.push_back(std::make_unique<GrowthFund>(game));
+  features.push_back(std::make_unique<MoneyTree>(game));
+  features.push_back(std::make_unique<Wheels>(game));
   features.push_back(std::make_unique<Roster>(game));
   features.push_back(std::make_unique<Rankings>(game));
   features.push_back(std::make_unique<TopRecharger>(game));

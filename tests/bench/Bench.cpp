@@ -108,6 +108,8 @@ protected:
             [] { navigator().go(route::Activity{ActMenu::CHARGE_REBATE}); },
             [] { navigator().go(route::Activity{ActMenu::GROW_PLAN}); },
             [] { navigator().go(route::Activity{ActMenu::MONEY_CONSUME}); },
+            [] { navigator().go(route::Activity{ActMenu::MONEY_TREE}); },
+            [] { navigator().go(route::Activity{ActMenu::QUICK_MONEY}); },
             [] {
               // The day's activity popup over the city.
               navigator().go(route::Home{});

@@ -15,6 +15,8 @@
 #include "client/view/activity/ActivityExchangeView.h"
 #include "client/view/activity/ActivityFreeRebate.h"
 #include "client/view/activity/ActivityGrowView.h"
+#include "client/view/activity/ActivityMoneyTree.h"
+#include "client/view/activity/ActivityMoneyView.h"
 #include "client/view/activity/ActivityRebateCardView.h"
 #include "client/view/activity/ActivitySignInView.h"
 #include "client/view/activity/ActivityVipView.h"
@@ -67,6 +69,8 @@ const std::map<ActMenu, TabEntry>& tabEntries() {
       {ActMenu::CHARGE_REBATE, {{}, makeTab<ActivityRebateCardView>}},
       {ActMenu::GROW_PLAN, {{}, makeTab<ActivityGrowView>}},
       {ActMenu::ARENA, {Feature::Arena, makeTab<ArenaHallTab>}},
+      {ActMenu::MONEY_TREE, {{}, makeTab<ActivityMoneyTree>}},
+      {ActMenu::QUICK_MONEY, {{}, makeTab<ActivityMoneyView>}},
   };
   return entries;
 }

@@ -10,7 +10,9 @@
 #include "client/model/activity/FreeMeal.h"
 #include "client/model/activity/GrowthFund.h"
 #include "client/model/activity/LevelGifts.h"
+#include "client/model/activity/MoneyTree.h"
 #include "client/model/activity/MonthlySignIn.h"
+#include "client/model/activity/QuickMoney.h"
 #include "client/model/activity/VipGifts.h"
 #include "client/model/activity/Welfare.h"
 #include "client/model/boss/BossFight.h"
@@ -48,6 +50,8 @@ struct Activity::Parts : base::Owner {
   DrawRebate drawRebate;
   BossList bosses;
   BossFight bossFight;
+  MoneyTree moneyTree;
+  QuickMoney quickMoney;
   std::map<int, int64_t> moneyTreeCosts = costsByUse(kMoneyTreeCostType);
 };
 
@@ -69,6 +73,8 @@ DaySurprise& Activity::daySurprise() { return _parts->daySurprise; }
 DrawRebate& Activity::drawRebate() { return _parts->drawRebate; }
 BossList& Activity::bosses() { return _parts->bosses; }
 BossFight& Activity::bossFight() { return _parts->bossFight; }
+MoneyTree& Activity::moneyTree() { return _parts->moneyTree; }
+QuickMoney& Activity::quickMoney() { return _parts->quickMoney; }
 const std::map<int, int64_t>& Activity::getAllMoneyTreeCost() const { return _parts->moneyTreeCosts; }
 
 bool Activity::getHasNewTip() {

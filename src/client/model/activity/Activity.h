@@ -29,6 +29,8 @@ class GrowthFund;
 class LevelGifts;
 class MonthlySignIn;
 class VipGifts;
+class MoneyTree;
+class QuickMoney;
 
 // The activity hall and every time-limited event. Screens work with its parts, which last until logout;
 // the offers that need no state are in Welfare.h and CardReplacement.h.
@@ -50,6 +52,8 @@ public:
   DrawRebate& drawRebate();
   BossList& bosses();
   BossFight& bossFight();
+  MoneyTree& moneyTree();
+  QuickMoney& quickMoney();
 
   // The red dot of the bottom bar's activity button.
   bool getHasNewTip();
