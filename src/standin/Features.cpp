@@ -11,6 +11,7 @@
 #include "standin/activity/Rebates.h"
 #include "standin/activity/SignIn.h"
 #include "standin/activity/VipGifts.h"
+#include "standin/activity/VipPacks.h"
 #include "standin/bag/Combines.h"
 #include "standin/bag/ExperienceFeed.h"
 #include "standin/bag/ItemCells.h"
@@ -90,6 +91,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Rebates>(game));
   features.push_back(std::make_unique<Milestones>(game));
   features.push_back(std::make_unique<VipGifts>(game));
+  features.push_back(std::make_unique<VipPacks>(game));
   features.push_back(std::make_unique<GrowthFund>(game));
   features.push_back(std::make_unique<Roster>(game));
   features.push_back(std::make_unique<Rankings>(game));

@@ -29,6 +29,7 @@ class GrowthFund;
 class LevelGifts;
 class MonthlySignIn;
 class VipGifts;
+class VipPacks;
 
 // The activity hall and every time-limited event. Screens work with its parts, which last until logout;
 // the offers that need no state are in Welfare.h and CardReplacement.h.
@@ -43,6 +44,7 @@ public:
   LevelGifts& levelGifts();
   MonthlySignIn& signIn();
   VipGifts& vipGifts();
+  VipPacks& vipPacks();
   GrowthFund& growthFund();
   EventExchange& exchange();
   EventGifts& eventGifts();
