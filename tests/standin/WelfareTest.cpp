@@ -191,8 +191,7 @@ TEST(StandinWelfare, SellsEachVipLevelsPackOnceToAPlayerOfThatLevelAndTakesNothi
   for (const auto& [level, cardBag, error, goldSpent, coinsGained] : cases) {
     SCOPED_TRACE(testing::Message() << "level " << level << ", card bag " << cardBag);
     client.edit([cardBag](standin::Player& player) {
-      player.common().mutable_limit()->set_max_active_card_bag_size(cardBag);
-      player.common().mutable_limit()->set_max_backup_card_bag_size(0);
+      player.common().mutable_limit()->set_max_backup_card_bag_size(cardBag);
     });
     client.takeNames();
     const int64_t goldBefore = gold(client);

@@ -47,7 +47,12 @@ protected:
     return static_cast<const engine::Button&>(
         *game.node("vipInfoPage" + std::to_string(page)).find("bn_buy"));
   }
+  // The buy button is at the foot of the page, which scrolls up to it.
   void buy(int page) {
+    const engine::Node& scroll = *game.node("vipInfoPage" + std::to_string(page)).find("vipInfoScroll");
+    const auto area = scroll.worldBounds();
+    game.drag({area.center().x, area.y + 40}, {area.center().x, area.maxY() - 40});
+    game.advance(1);
     game.tap(buyButton(page));
     game.advance(0.1);
   }
@@ -99,10 +104,10 @@ TEST_F(WelfareJourneyVip, TheFundsVipQuestionLeadsToThePagesWhichSwipeAndSellAPa
   game.advance(0.5);
   EXPECT_EQ(tab()->pageIndex(), 1);
 
+  shot("vip-pages-turned");
   const int64_t coins = player().getCoin();
   ASSERT_TRUE(buyButton(1).isEnabled());
   buy(1);
-  EXPECT_TRUE(tab()->isMasked());
   waitForReply();
   game.advance(0.2);
   EXPECT_FALSE(tab()->isMasked());
@@ -115,10 +120,8 @@ TEST_F(WelfareJourneyVip, TheFundsVipQuestionLeadsToThePagesWhichSwipeAndSellAPa
 
 TEST_F(WelfareJourneyVip, RefusalsTakeNothing) {
   // The card bag holds nothing more: the pack of VIP 2 is refused before any request.
-  loginAs(atVip(2).with([](standin::Player& player) {
-    player.common().mutable_limit()->set_max_active_card_bag_size(0);
-    player.common().mutable_limit()->set_max_backup_card_bag_size(0);
-  }));
+  loginAs(atVip(2).with(
+      [](standin::Player& player) { player.common().mutable_limit()->set_max_backup_card_bag_size(0); }));
   openPages();
   ASSERT_EQ(tab()->pageIndex(), 2);
   buy(2);
@@ -157,7 +160,12 @@ TEST_F(WelfareJourneyVip, APackAnsweredAfterTheTabHasGoneIsKeptOnce) {
   openPages();
   game.server.holdReplies();
   buy(1);
-  tapTab(ActMenu::ARMY);
+  // The screen is covered until the reply or for six seconds, and the spinner gives up after fifteen.
+  EXPECT_TRUE(tab()->isMasked());
+  game.advance(6.5);
+  EXPECT_FALSE(tab()->isMasked());
+  game.advance(9);
+  tapTab(ActMenu::GROW_PLAN);
   ASSERT_EQ(tab(), nullptr);
   game.server.releaseReplies();
   game.advance(1);

@@ -230,8 +230,8 @@ void ActivityVipInfoView::showCaption() {
 void ActivityVipInfoView::turnBy(int step) {
   if (_isPageLocked) return;
   _playSnd(SFX_CLICK);
+  // The pager builds the page as it glides into view.
   turnTo(_pageIndex + step, kTurnGlide);
-  _pager->reloadData();
   _isPageLocked = true;
   _lockTimer = scheduler().after(kPageLock, {this, [this](double) { _isPageLocked = false; }});
 }
