@@ -89,7 +89,12 @@ void ActivityVipInfoItem::setVipLevel(int vipLevel) {
   build();
 }
 
-void ActivityVipInfoItem::rebuild() { build(); }
+// The page stays scrolled where the player left it, with its buy button in view.
+void ActivityVipInfoItem::rebuild() {
+  const Vec2 offset = _scroll->offset();
+  build();
+  _scroll->setOffset(offset);
+}
 
 bool ActivityVipInfoItem::canBuy() const { return _buy->isEnabled(); }
 
