@@ -12,6 +12,7 @@
 #include "standin/activity/Rebates.h"
 #include "standin/activity/SignIn.h"
 #include "standin/activity/VipGifts.h"
+#include "standin/activity/VipPacks.h"
 #include "standin/activity/Wheels.h"
 #include "standin/arena/Arena.h"
 #include "standin/bag/Combines.h"
@@ -94,6 +95,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Rebates>(game));
   features.push_back(std::make_unique<Milestones>(game));
   features.push_back(std::make_unique<VipGifts>(game));
+  features.push_back(std::make_unique<VipPacks>(game));
   features.push_back(std::make_unique<GrowthFund>(game));
   features.push_back(std::make_unique<MoneyTree>(game));
   features.push_back(std::make_unique<Wheels>(game));

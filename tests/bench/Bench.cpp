@@ -105,6 +105,7 @@ protected:
             [] { navigator().go(route::Activity{ActMenu::REBATE_ONE}); },
             [] { navigator().go(route::Activity{ActMenu::DAILY_SIGNIN}); },
             [] { navigator().go(route::Activity{ActMenu::VIP_SIGNIN}); },
+            [] { navigator().go(route::Activity{ActMenu::VIP_PRIVILEGE}); },
             [] { navigator().go(route::Activity{ActMenu::CHARGE_REBATE}); },
             [] { navigator().go(route::Activity{ActMenu::GROW_PLAN}); },
             [] { navigator().go(route::Activity{ActMenu::MONEY_CONSUME}); },

@@ -19,6 +19,7 @@
 #include "client/view/activity/ActivityMoneyView.h"
 #include "client/view/activity/ActivityRebateCardView.h"
 #include "client/view/activity/ActivitySignInView.h"
+#include "client/view/activity/ActivityVipInfoView.h"
 #include "client/view/activity/ActivityVipView.h"
 #include "client/view/arena/ArenaHallTab.h"
 #include "client/view/boss/ActivityBossBattleView.h"
@@ -66,6 +67,7 @@ const std::map<ActMenu, TabEntry>& tabEntries() {
       {ActMenu::REBATE_TEN, {{}, makeTab<ActivityFreeRebate>}},
       {ActMenu::DAILY_SIGNIN, {Feature::SignIn, makeTab<ActivitySignInView>}},
       {ActMenu::VIP_SIGNIN, {{}, makeTab<ActivityVipView>}},
+      {ActMenu::VIP_PRIVILEGE, {{}, makeTab<ActivityVipInfoView>}},
       {ActMenu::CHARGE_REBATE, {{}, makeTab<ActivityRebateCardView>}},
       {ActMenu::GROW_PLAN, {{}, makeTab<ActivityGrowView>}},
       {ActMenu::ARENA, {Feature::Arena, makeTab<ArenaHallTab>}},

@@ -14,6 +14,7 @@
 #include "client/model/activity/MonthlySignIn.h"
 #include "client/model/activity/QuickMoney.h"
 #include "client/model/activity/VipGifts.h"
+#include "client/model/activity/VipPacks.h"
 #include "client/model/activity/Welfare.h"
 #include "client/model/boss/BossFight.h"
 #include "client/model/hub/Costs.h"
@@ -43,6 +44,7 @@ struct Activity::Parts : base::Owner {
   LevelGifts levelGifts;
   MonthlySignIn signIn;
   VipGifts vipGifts;
+  VipPacks vipPacks;
   GrowthFund growthFund;
   EventExchange exchange;
   EventGifts eventGifts{schedule};
@@ -66,6 +68,7 @@ FreeMeal& Activity::meal() { return _parts->meal; }
 LevelGifts& Activity::levelGifts() { return _parts->levelGifts; }
 MonthlySignIn& Activity::signIn() { return _parts->signIn; }
 VipGifts& Activity::vipGifts() { return _parts->vipGifts; }
+VipPacks& Activity::vipPacks() { return _parts->vipPacks; }
 GrowthFund& Activity::growthFund() { return _parts->growthFund; }
 EventExchange& Activity::exchange() { return _parts->exchange; }
 EventGifts& Activity::eventGifts() { return _parts->eventGifts; }

@@ -31,6 +31,7 @@ class MonthlySignIn;
 class VipGifts;
 class MoneyTree;
 class QuickMoney;
+class VipPacks;
 
 // The activity hall and every time-limited event. Screens work with its parts, which last until logout;
 // the offers that need no state are in Welfare.h and CardReplacement.h.
@@ -45,6 +46,7 @@ public:
   LevelGifts& levelGifts();
   MonthlySignIn& signIn();
   VipGifts& vipGifts();
+  VipPacks& vipPacks();
   GrowthFund& growthFund();
   EventExchange& exchange();
   EventGifts& eventGifts();
