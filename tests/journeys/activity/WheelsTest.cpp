@@ -53,7 +53,7 @@ TEST_F(WelfareJourney, MoneyTreeShakesToTheLimitAndThenLeadsToTheVipPages) {
   game.tap("leftMenuItem");
   game.advance(1);
   picture("money-tree-vip-pages");
-  game.waitFor("VipInfoView", 2);
+  game.waitFor("ActivityVipInfoView", 2);
   picture("money-tree-vip-pages");
 }
 

@@ -125,7 +125,7 @@ void ActivityMoneyTree::startCharge() {
   if (used >= MoneyTree::getCountsMax()) {
     // More shakes come with a higher VIP level: the VIP info lists what each level adds.
     prompts().ask({.text = _tr("add_buy_counts_after_vip_up"),
-                   .onConfirm = {this, [] { navigator().go(route::Shop{.showsVipInfo = true}); }},
+                   .onConfirm = {this, [] { ActivityHall::gotoVipPrivilegeView(); }},
                    .confirmNormalFrame = "goumai.png",
                    .confirmPressedFrame = "goumai1.png",
                    .sceneZ = kVipPopupZ});
