@@ -8,9 +8,12 @@
 #include "standin/activity/Meals.h"
 #include "standin/activity/Milestones.h"
 #include "standin/activity/Missions.h"
+#include "standin/activity/MoneyTree.h"
 #include "standin/activity/Rebates.h"
 #include "standin/activity/SignIn.h"
 #include "standin/activity/VipGifts.h"
+#include "standin/activity/VipPacks.h"
+#include "standin/activity/Wheels.h"
 #include "standin/arena/Arena.h"
 #include "standin/bag/Combines.h"
 #include "standin/bag/ExperienceFeed.h"
@@ -29,6 +32,7 @@
 #include "standin/enhance/Surmounts.h"
 #include "standin/equipment/Dressing.h"
 #include "standin/equipment/Smithy.h"
+#include "standin/expedition/Raids.h"
 #include "standin/friend/Friends.h"
 #include "standin/gift/Gifts.h"
 #include "standin/guild/Guilds.h"
@@ -91,7 +95,10 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Rebates>(game));
   features.push_back(std::make_unique<Milestones>(game));
   features.push_back(std::make_unique<VipGifts>(game));
+  features.push_back(std::make_unique<VipPacks>(game));
   features.push_back(std::make_unique<GrowthFund>(game));
+  features.push_back(std::make_unique<MoneyTree>(game));
+  features.push_back(std::make_unique<Wheels>(game));
   features.push_back(std::make_unique<Roster>(game));
   features.push_back(std::make_unique<Rankings>(game));
   features.push_back(std::make_unique<TopRecharger>(game));
@@ -106,6 +113,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Guilds>(game));
   features.push_back(std::make_unique<Ladder>(game));
   features.push_back(std::make_unique<Arena>(game));
+  features.push_back(std::make_unique<Raids>(game));
   features.push_back(std::make_unique<Tower>(game));
   return features;
 }

@@ -105,9 +105,12 @@ protected:
             [] { navigator().go(route::Activity{ActMenu::REBATE_ONE}); },
             [] { navigator().go(route::Activity{ActMenu::DAILY_SIGNIN}); },
             [] { navigator().go(route::Activity{ActMenu::VIP_SIGNIN}); },
+            [] { navigator().go(route::Activity{ActMenu::VIP_PRIVILEGE}); },
             [] { navigator().go(route::Activity{ActMenu::CHARGE_REBATE}); },
             [] { navigator().go(route::Activity{ActMenu::GROW_PLAN}); },
             [] { navigator().go(route::Activity{ActMenu::MONEY_CONSUME}); },
+            [] { navigator().go(route::Activity{ActMenu::MONEY_TREE}); },
+            [] { navigator().go(route::Activity{ActMenu::QUICK_MONEY}); },
             [] {
               // The day's activity popup over the city.
               navigator().go(route::Home{});
@@ -128,6 +131,7 @@ protected:
             [] { navigator().go(route::Friends{}); },
             [] { navigator().go(route::Mail{}); },
             [] { navigator().go(route::RankMatch{}); },
+            [] { navigator().go(route::Expedition{}); },
             [] { navigator().go(route::Tower{}); },
             [] { navigator().go(route::Arena{}); },
             [] { navigator().go(route::Activity{ActMenu::ARENA}); },

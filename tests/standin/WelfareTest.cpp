@@ -161,3 +161,46 @@ TEST(StandinWelfare, SellsTheGrowthFundOnceAndPaysItsPlansInOrderAsTheLevelAllow
 }
 
 }  // namespace
+
+// The pack of level 1 costs 38 gold and pays 20000 coins; that of level 2 costs 98, pays 40000 coins and
+// holds a general; level 0 has none.
+TEST(StandinWelfare, SellsEachVipLevelsPackOnceToAPlayerOfThatLevelAndTakesNothingOnARefusal) {
+  using Reply = proto::BuyVipGiftResultS2c;
+  StandinHost host;
+  StandinClient client{host, players::fresh().with([](standin::Player& player) {
+                         player.common().set_vip_level(2);
+                         player.common().set_money(120);
+                         player.common().set_point(0);
+                       })};
+  const auto coins = [&] { return client.player().common().coin(); };
+  const struct {
+    int level;
+    int cardBag;
+    Reply::Error error;
+    int64_t goldSpent;
+    int64_t coinsGained;
+  } cases[] = {
+      {3, 100, Reply::NEED_VIP_LEVEL, 0, 0},
+      {0, 100, Reply::SYSTEM_ERROR, 0, 0},
+      {2, 0, Reply::SYSTEM_ERROR, 0, 0},
+      {2, 100, Reply::NO_ERROR_CODE, 98, 40000},
+      {2, 100, Reply::HAS_BUYED_GIFT, 0, 0},
+      // 22 gold is left.
+      {1, 100, Reply::NEED_MORE_MONEY, 0, 0},
+  };
+  for (const auto& [level, cardBag, error, goldSpent, coinsGained] : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << level << ", card bag " << cardBag);
+    client.edit([cardBag](standin::Player& player) {
+      player.common().mutable_limit()->set_max_backup_card_bag_size(cardBag);
+    });
+    client.takeNames();
+    const int64_t goldBefore = gold(client);
+    const int64_t coinsBefore = coins();
+    const Reply reply = client.ask<proto::BuyVipGiftC2S, Reply>("vip_level: " + std::to_string(level));
+    EXPECT_EQ(reply.error(), error);
+    EXPECT_EQ(goldBefore - gold(client), goldSpent);
+    EXPECT_EQ(coins() - coinsBefore, coinsGained);
+  }
+  const auto& bought = client.player().state().vip_state().vip_level_gift();
+  EXPECT_EQ(std::vector<int>(bought.begin(), bought.end()), std::vector<int>{2});
+}

@@ -26,7 +26,7 @@ TEST_F(ActivityHallJourney, TheBottomMenuOpensTheHallOnTheMealAndAClosedTabKeeps
   EXPECT_TRUE(navigator().isOn(ControllerType::ACTIVITY_CONTROLLER));
 
   // A tab that this build does not show says so, and keeps the tab that shows.
-  tapTab(ActMenu::MONEY_TREE);
+  tapTab(ActMenu::CARD_REPLACE);
   EXPECT_TRUE(game.showsText(_tr("feature_not_open")));
   EXPECT_EQ(hall()->currentTab(), tab);
   EXPECT_EQ(selectedMenu(), ActMenu::ARMY);

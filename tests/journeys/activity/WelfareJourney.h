@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "client/model/player/Player.h"
+#include "engine/text/TextNode.h"
 #include "journeys/activity/ActivityHallJourney.h"
+#include "standin/player/Player.h"
 
 namespace client {
 
@@ -13,6 +16,17 @@ protected:
   void shot(const std::string& name) {
     game.advance(0.6);
     game.picture("welfare/" + name);
+  }
+  void picture(const std::string& name) {
+    game.advance(0.3);
+    game.picture("welfare/" + name);
+  }
+  std::string textOf(const std::string& label) { return game.node<engine::TextNode>(label).text(); }
+  // The client's purse agrees with the server's: a sync applied twice, or not at all, would show.
+  void expectPurseAsOnServer() {
+    EXPECT_EQ(player().getMoney(),
+              game.serverPlayer().common().money() + game.serverPlayer().common().point());
+    EXPECT_EQ(player().getCoin(), game.serverPlayer().common().coin());
   }
 };
 

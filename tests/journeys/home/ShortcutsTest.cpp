@@ -45,9 +45,11 @@ TEST_F(HomeJourney, TheActivityListFoldsAndStaysAsItWasLeft) {
   EXPECT_FALSE(game.shows("node_tbview"));
   game.tap("bn_actlist");
   game.advance(1);
+  // The VIP icon opens the activity hall on the VIP pages.
   game.tap("VipInfo");
-  EXPECT_TRUE(game.showsText(_tr("feature_not_open")));
-  EXPECT_TRUE(navigator().isOn(route::Home::kind));
+  game.advance(0.5);
+  EXPECT_TRUE(navigator().isOn(ControllerType::ACTIVITY_CONTROLLER));
+  EXPECT_TRUE(game.shows("ActivityVipInfoView"));
 }
 
 TEST_F(HomeJourney, TalentPointsAreCollectedOnceHoweverOftenHomeWasVisited) {

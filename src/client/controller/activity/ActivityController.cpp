@@ -15,8 +15,11 @@
 #include "client/view/activity/ActivityExchangeView.h"
 #include "client/view/activity/ActivityFreeRebate.h"
 #include "client/view/activity/ActivityGrowView.h"
+#include "client/view/activity/ActivityMoneyTree.h"
+#include "client/view/activity/ActivityMoneyView.h"
 #include "client/view/activity/ActivityRebateCardView.h"
 #include "client/view/activity/ActivitySignInView.h"
+#include "client/view/activity/ActivityVipInfoView.h"
 #include "client/view/activity/ActivityVipView.h"
 #include "client/view/arena/ArenaHallTab.h"
 #include "client/view/boss/ActivityBossBattleView.h"
@@ -64,9 +67,12 @@ const std::map<ActMenu, TabEntry>& tabEntries() {
       {ActMenu::REBATE_TEN, {{}, makeTab<ActivityFreeRebate>}},
       {ActMenu::DAILY_SIGNIN, {Feature::SignIn, makeTab<ActivitySignInView>}},
       {ActMenu::VIP_SIGNIN, {{}, makeTab<ActivityVipView>}},
+      {ActMenu::VIP_PRIVILEGE, {{}, makeTab<ActivityVipInfoView>}},
       {ActMenu::CHARGE_REBATE, {{}, makeTab<ActivityRebateCardView>}},
       {ActMenu::GROW_PLAN, {{}, makeTab<ActivityGrowView>}},
       {ActMenu::ARENA, {Feature::Arena, makeTab<ArenaHallTab>}},
+      {ActMenu::MONEY_TREE, {{}, makeTab<ActivityMoneyTree>}},
+      {ActMenu::QUICK_MONEY, {{}, makeTab<ActivityMoneyView>}},
   };
   return entries;
 }

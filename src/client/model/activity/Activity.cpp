@@ -10,8 +10,11 @@
 #include "client/model/activity/FreeMeal.h"
 #include "client/model/activity/GrowthFund.h"
 #include "client/model/activity/LevelGifts.h"
+#include "client/model/activity/MoneyTree.h"
 #include "client/model/activity/MonthlySignIn.h"
+#include "client/model/activity/QuickMoney.h"
 #include "client/model/activity/VipGifts.h"
+#include "client/model/activity/VipPacks.h"
 #include "client/model/activity/Welfare.h"
 #include "client/model/boss/BossFight.h"
 #include "client/model/hub/Costs.h"
@@ -41,6 +44,7 @@ struct Activity::Parts : base::Owner {
   LevelGifts levelGifts;
   MonthlySignIn signIn;
   VipGifts vipGifts;
+  VipPacks vipPacks;
   GrowthFund growthFund;
   EventExchange exchange;
   EventGifts eventGifts{schedule};
@@ -48,6 +52,8 @@ struct Activity::Parts : base::Owner {
   DrawRebate drawRebate;
   BossList bosses;
   BossFight bossFight;
+  MoneyTree moneyTree;
+  QuickMoney quickMoney;
   std::map<int, int64_t> moneyTreeCosts = costsByUse(kMoneyTreeCostType);
 };
 
@@ -62,6 +68,7 @@ FreeMeal& Activity::meal() { return _parts->meal; }
 LevelGifts& Activity::levelGifts() { return _parts->levelGifts; }
 MonthlySignIn& Activity::signIn() { return _parts->signIn; }
 VipGifts& Activity::vipGifts() { return _parts->vipGifts; }
+VipPacks& Activity::vipPacks() { return _parts->vipPacks; }
 GrowthFund& Activity::growthFund() { return _parts->growthFund; }
 EventExchange& Activity::exchange() { return _parts->exchange; }
 EventGifts& Activity::eventGifts() { return _parts->eventGifts; }
@@ -69,6 +76,8 @@ DaySurprise& Activity::daySurprise() { return _parts->daySurprise; }
 DrawRebate& Activity::drawRebate() { return _parts->drawRebate; }
 BossList& Activity::bosses() { return _parts->bosses; }
 BossFight& Activity::bossFight() { return _parts->bossFight; }
+MoneyTree& Activity::moneyTree() { return _parts->moneyTree; }
+QuickMoney& Activity::quickMoney() { return _parts->quickMoney; }
 const std::map<int, int64_t>& Activity::getAllMoneyTreeCost() const { return _parts->moneyTreeCosts; }
 
 bool Activity::getHasNewTip() {

@@ -29,6 +29,9 @@ class GrowthFund;
 class LevelGifts;
 class MonthlySignIn;
 class VipGifts;
+class MoneyTree;
+class QuickMoney;
+class VipPacks;
 
 // The activity hall and every time-limited event. Screens work with its parts, which last until logout;
 // the offers that need no state are in Welfare.h and CardReplacement.h.
@@ -43,6 +46,7 @@ public:
   LevelGifts& levelGifts();
   MonthlySignIn& signIn();
   VipGifts& vipGifts();
+  VipPacks& vipPacks();
   GrowthFund& growthFund();
   EventExchange& exchange();
   EventGifts& eventGifts();
@@ -50,6 +54,8 @@ public:
   DrawRebate& drawRebate();
   BossList& bosses();
   BossFight& bossFight();
+  MoneyTree& moneyTree();
+  QuickMoney& quickMoney();
 
   // The red dot of the bottom bar's activity button.
   bool getHasNewTip();

@@ -9,7 +9,6 @@
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
 #include "client/model/Prompts.h"
-#include "client/model/Requests.h"
 #include "client/model/battle/FightCheck.h"
 #include "client/model/battle/ShownBattle.h"
 #include "client/model/hub/GameData.h"
@@ -28,6 +27,8 @@ using Common = proto::PVPDataSyncCommon;
 
 constexpr int kAttackWindowSeconds = 30;
 constexpr int kBottomMenuEntry = 2;
+// As long as the scene waits for an answer before it gives up.
+constexpr double kSpinnerTimeoutSeconds = 15;
 
 template <class Record, class Wire>
 std::vector<Record> listOf(const Wire& records) {
@@ -60,18 +61,18 @@ void showRefusal(Check::Error error) {
 
 }  // namespace
 
-Expedition::Expedition() {
-  net().registMsgCallback(this, &Expedition::onQueryDataResult);
-  net().registMsgCallback(this, &Expedition::onQueryTargetResult);
-  net().registMsgCallback(this, &Expedition::onFightCheckResult);
+Expedition::Expedition()
+    : _query(this, &Expedition::onQueryDataResult, Request<proto::PVPQueryDataResultS2C>::Wait::None),
+      _search(this, &Expedition::onQueryTargetResult),
+      _fightCheck(this, &Expedition::onFightCheckResult),
+      _award(this, &Expedition::onAwardResult, Request<proto::PVPAwardResultS2C>::Wait::None),
+      _ranks(this, &Expedition::onQueryRankResult, Request<proto::PVPQueryRankResultS2C>::Wait::None) {
   net().registMsgCallback(this, &Expedition::onFightResult);
-  net().registMsgCallback(this, &Expedition::onAwardResult);
   net().registMsgCallback(this, &Expedition::onCalculateResult);
-  net().registMsgCallback(this, &Expedition::onQueryRankResult);
 }
 
 void Expedition::reqPVPQueryDataC2S(bool force) {
-  if (force || !_hasQueried) net().send(proto::PVPQueryDataC2S());
+  if (force || !_hasQueried) _query.send(proto::PVPQueryDataC2S());
 }
 
 void Expedition::onQueryDataResult(const proto::PVPQueryDataResultS2C& reply) {
@@ -143,18 +144,22 @@ void Expedition::onCalculateResult(const proto::PVPCalculateResultS2C& push) {
   parsePvpDataSyncCommon(push.common());
 }
 
-void Expedition::reqRanks() { net().send(proto::PVPQueryRankC2S()); }
+void Expedition::reqRanks() { _ranks.send(proto::PVPQueryRankC2S()); }
 
 void Expedition::onQueryRankResult(const proto::PVPQueryRankResultS2C& reply) {
   _keepWinRanks = listOf<PVPBaseData>(reply.keepwinrank());
   _heroRanks = listOf<PVPBaseData>(reply.rank());
 }
 
-void Expedition::reSearchPvpTarget() { sendWithSpinner(proto::PVPQueryTargetC2S()); }
+void Expedition::reSearchPvpTarget() {
+  _search.send(proto::PVPQueryTargetC2S());
+  _searchWait.cancel();
+  _searchWait = engine::scheduler().after(kSpinnerTimeoutSeconds, {this, [](double) {}});
+}
 
 void Expedition::onQueryTargetResult(const proto::PVPQueryTargetResultS2C& reply) {
   using Reply = proto::PVPQueryTargetResultS2C;
-  prompts().hideLoading();
+  _searchWait.cancel();
   if (reply.result() == Reply::TR_NEED_MORE_TOKEN) {
     return prompts().toast(_tr("need_more_token"), Prompts::Place::Bottom);
   }
@@ -170,14 +175,14 @@ void Expedition::onQueryTargetResult(const proto::PVPQueryTargetResultS2C& reply
 void Expedition::startTimeCountDown(int seconds) {
   stopTimeCountDown();
   _leftTime = seconds;
-  engine::scheduler().every(1, {this, [this] {
-                                  if (--_leftTime <= 0) stopTimeCountDown();
-                                }});
+  _countdown = engine::scheduler().every(1, {this, [this](double) {
+                                               if (--_leftTime <= 0) stopTimeCountDown();
+                                             }});
 }
 
 void Expedition::stopTimeCountDown() {
   _leftTime = 0;
-  engine::scheduler().cancelAll(this);
+  _countdown.cancel();
 }
 
 void Expedition::checkPVPFight(std::optional<int64_t> target, ExpeditionConfig::ChallengeType type) {
@@ -187,14 +192,13 @@ void Expedition::checkPVPFight(std::optional<int64_t> target, ExpeditionConfig::
   proto::PVPFightCheckC2S request;
   request.set_target(target.value_or(_target ? _target->getPlayerId() : 0));
   request.set_target_type(static_cast<int>(type));
-  sendWithSpinner(request);
+  _fightCheck.send(request);
 }
 
 void Expedition::onFightCheckResult(const Check& reply) {
   const bool isChallenge = std::exchange(_isChallenge, false);
   if (reply.error() == Check::NOT_FOUND_PVP_TARGET) prompts().toast(_tr("not_found_pvp_target"));
   if (!isCheckOf(reply, proto::PVP_NORMAL)) return;
-  prompts().hideLoading();
   if (reply.error() != Check::NO_ERROR_CODE) return showRefusal(reply.error());
   if (_delegate) _delegate->startPvpBattle({fight::keep(reply), isChallenge});
 }
@@ -224,7 +228,7 @@ Expedition::DailyAward Expedition::checkHasAward() const {
 void Expedition::reqPVPAwardC2S() {
   proto::PVPAwardC2S request;
   request.set_type(proto::PVPAwardC2S::DAY_WIN_AWARD);
-  net().send(request);
+  _award.send(request);
 }
 
 void Expedition::onAwardResult(const proto::PVPAwardResultS2C& reply) {

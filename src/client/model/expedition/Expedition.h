@@ -6,9 +6,11 @@
 
 #include "base/Service.h"
 #include "base/Weak.h"
+#include "client/model/Request.h"
 #include "client/model/battle/BattleStart.h"
 #include "client/model/expedition/BattleReport.h"
 #include "client/model/expedition/ExpeditionConfig.h"
+#include "engine/core/Scheduler.h"
 
 namespace client {
 
@@ -50,6 +52,8 @@ public:
   void startTimeCountDown(int seconds);
   void stopTimeCountDown();
   int getLeftTime() const { return _leftTime; }
+  // A search is out and neither its answer nor the spinner's time-out has come.
+  bool isSearchPending() const { return _search.pending() && _searchWait.isActive(); }
 
   bool getPVPQueryFlag() const { return _hasQueried; }
   const std::optional<PVPBaseData>& getSelfPvpBaseData() const { return _self; }
@@ -90,6 +94,14 @@ private:
   void updateSelf(const proto::PlayerPVPBaseInfo& record);
   void addReport(const proto::PVPReport& report);
   void updateView(bool showSearch = false);
+
+  Request<proto::PVPQueryDataResultS2C> _query;
+  Request<proto::PVPQueryTargetResultS2C> _search;
+  Request<proto::FightErrorBS2CS> _fightCheck;
+  Request<proto::PVPAwardResultS2C> _award;
+  Request<proto::PVPQueryRankResultS2C> _ranks;
+  engine::Scheduler::Timer _countdown;
+  engine::Scheduler::Timer _searchWait;
 
   std::optional<PVPBaseData> _self;
   std::optional<PVPBaseData> _target;

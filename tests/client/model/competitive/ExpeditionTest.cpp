@@ -110,6 +110,22 @@ TEST_F(ExpeditionModel, ATargetCanBeAttackedForThirtySeconds) {
   EXPECT_EQ(takeSent<proto::PVPFightCheckC2S>().at(0).ShortDebugString(), "target: 7 target_type: 0");
 }
 
+// The screen keeps its search state while a search is out: until a reply of any word, or the spinner's end.
+TEST_F(ExpeditionModel, ASearchIsPendingUntilItsAnswerOrTheSpinnersEnd) {
+  EXPECT_FALSE(model().isSearchPending());
+  model().reSearchPvpTarget();
+  EXPECT_TRUE(model().isSearchPending());
+  EXPECT_EQ(model().getLeftTime(), 0) << "the window of 0 is not the end of this search";
+  receive<proto::PVPQueryTargetResultS2C>("result: TR_NEED_MORE_TOKEN");
+  EXPECT_FALSE(model().isSearchPending());
+
+  model().reSearchPvpTarget();
+  advance(14);
+  EXPECT_TRUE(model().isSearchPending());
+  advance(1.5);
+  EXPECT_FALSE(model().isSearchPending()) << "the spinner has given up";
+}
+
 TEST_F(ExpeditionModel, TheChallengeMarkLastsForOneAnswer) {
   const std::string accepted = "error: NO_ERROR_CODE info { fightType: PVP_NORMAL }";
   model().checkPVPFight(7, ExpeditionConfig::challengeTypeRank);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Weak.h"
+#include "client/model/expedition/PVPBaseData.h"
+#include "client/view/component/popup/ModalPopup.h"
+
+namespace engine {
+class Layout;
+class Button;
+class Node;
+class TableView;
+class TextNode;
+}  // namespace engine
+
+namespace client {
+
+class ExpeditionView;
+
+// One player of a rank list, with the button that challenges him. The streak list also shows the bounty
+// for ending his streak, and offers the challenge only to the first three and to long streaks.
+class ExpeditionRankRow : public BaseView {
+public:
+  enum class Kind { KeepWin = 1, Hero = 2, Popularity = 3 };
+
+  ExpeditionRankRow(ExpeditionView& screen, Kind kind);
+
+  void setEntry(const PVPBaseData& entry, int position);
+  // Whether the challenge part shows for a streak row at that position.
+  static bool offersChallenge(bool isOwn, bool isProtected, int position, int streak);
+
+private:
+  void challengeHandler();
+
+  ExpeditionView& _screen;
+  Kind _kind;
+  engine::Layout* _layout = nullptr;
+  int64_t _playerId = 0;
+};
+
+// The streak, hero and popularity lists of the raids, from which a player is challenged directly.
+class ExpeditionRankListPopView : public ModalPopup {
+public:
+  static constexpr float kRowHeight = 110;
+
+  explicit ExpeditionRankListPopView(ExpeditionView& screen);
+
+  void close() override;
+
+private:
+  void onEnter() override;
+  void onExit() override;
+  void show(ExpeditionRankRow::Kind kind);
+
+  ExpeditionView& _screen;
+  ExpeditionRankRow::Kind _kind = ExpeditionRankRow::Kind::KeepWin;
+  std::vector<PVPBaseData> _entries;
+  engine::Node* _list = nullptr;
+  engine::Node* _header = nullptr;
+  engine::Node* _rankBadge = nullptr;
+  engine::Node* _arrow = nullptr;
+  engine::TextNode* _rankName = nullptr;
+  engine::TextNode* _range = nullptr;
+  engine::Button* _btnKeepWin = nullptr;
+  engine::Button* _btnMaxRank = nullptr;
+  engine::Button* _btnPopRank = nullptr;
+  engine::TableView* _table = nullptr;
+};
+
+}  // namespace client
