@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/render/PixelFile.h"
+
 namespace engine {
 namespace {
 // A bar that shows another part in every frame must not fill the memory.
@@ -80,11 +82,7 @@ Workers& workers() {
   return shared;
 }
 
-// About a megabyte each.
-int rowsPerBand(int width) {
-  constexpr int kBandBytes = 1 << 20;
-  return std::max(1, kBandBytes / static_cast<int>(sizeof(uint32_t)) / std::max(width, 1));
-}
+using pixel_file::rowsPerBand;
 
 size_t bytesOf(const std::shared_ptr<const Bitmap>& pixels) {
   return pixels ? sizeof(uint32_t) * pixels->width() * pixels->height() : 0;
@@ -93,6 +91,10 @@ size_t bytesOf(const std::shared_ptr<const Bitmap>& pixels) {
 
 Texture::Texture(Size size, std::function<Bitmap()> makePixels)
     : _size(size), _makePixels(std::move(makePixels)) {}
+
+Texture::Texture(Size size, std::function<Bitmap()> makePixels,
+                 std::function<std::filesystem::path()> picture)
+    : _size(size), _makePixels(std::move(makePixels)), _picture(std::move(picture)) {}
 
 Texture::Texture(Size size, Bitmap pixels)
     : _size(size), _pixels(std::make_shared<const Bitmap>(std::move(pixels))) {}
@@ -113,17 +115,39 @@ const std::shared_ptr<const Bitmap>& Texture::pixels() {
     for (auto& band : _unpacking->bands) isWhole = band.get() && isWhole;
     if (isWhole) _pixels = std::move(_unpacking->pixels);
     _unpacking.reset();
+    if (_packedIsFile) {
+      // The file is still there for the next time.
+      _packed = {};
+      _packedIsFile = false;
+    }
   }
   if (!_pixels) _pixels = std::make_shared<const Bitmap>(_makePixels());
   return _pixels;
 }
 
+bool Texture::startReadingFile() {
+  const auto file = _picture ? pixel_file::freshFor(_picture()) : std::nullopt;
+  const auto head = file ? pixel_file::readHead(*file) : std::nullopt;
+  if (!head) return false;
+  _packedWidth = head->width;
+  _packedHeight = head->height;
+  _packedRows = head->rowsPerBand;
+  _packedIsFile = true;
+  // Read on a worker too, ahead of its bands, which wait for it.
+  const auto read = [file = *file] {
+    return pixel_file::readBands(file).value_or(std::vector<std::string>{});
+  };
+  _packed = workers().start(read, true).share();
+  return true;
+}
+
 bool Texture::prepare() {
-  if (_pixels || _unpacking || !_packed.valid()) return false;
+  if (_pixels || _unpacking) return false;
   if ((_pixels = _leaving.lock())) return false;
+  if (!_packed.valid() && !startReadingFile()) return false;
   _unpacking.emplace();
   _unpacking->pixels = std::make_shared<Bitmap>(Bitmap::unset(_packedWidth, _packedHeight));
-  const int rows = rowsPerBand(_packedWidth);
+  const int rows = _packedRows;
   for (int band = 0; band * rows < _packedHeight; ++band) {
     const auto unpack = [pixels = _unpacking->pixels, packed = _packed, band, rows] {
       const int top = band * rows;
@@ -143,6 +167,7 @@ bool Texture::dropPrepared() {
     if (band.wait_for(0s) != std::future_status::ready) return true;
   }
   _unpacking.reset();
+  if (std::exchange(_packedIsFile, false)) _packed = {};
   return false;
 }
 
@@ -202,7 +227,7 @@ size_t Texture::memoryBytes() const {
 
 size_t Texture::packedBytes() const {
   using namespace std::chrono_literals;
-  if (!_packed.valid() || _packed.wait_for(0s) != std::future_status::ready) return 0;
+  if (!_packed.valid() || _packedIsFile || _packed.wait_for(0s) != std::future_status::ready) return 0;
   size_t bytes = 0;
   for (const std::string& band : _packed.get()) bytes += band.size();
   return bytes;
@@ -212,10 +237,13 @@ void Texture::unload() {
   _variants.clear();
   _insets.clear();
   _unpacking.reset();
+  if (std::exchange(_packedIsFile, false)) _packed = {};
   if (!_makePixels || !_pixels) return;
-  if (!_packed.valid() && !_pixels->isEmpty()) {
+  const bool inFile = _picture && pixel_file::freshFor(_picture());
+  if (!_packed.valid() && !_pixels->isEmpty() && !inFile) {
     _packedWidth = _pixels->width();
     _packedHeight = _pixels->height();
+    _packedRows = rowsPerBand(_packedWidth);
     // The pixels are let go as soon as they are packed, not when the result is.
     const auto pack = [pixels = _pixels]() mutable {
       std::vector<std::string> bands;
@@ -238,6 +266,7 @@ void Texture::discard() {
   _unpacking.reset();
   _leaving.reset();
   _packed = {};
+  _packedIsFile = false;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
@@ -19,6 +20,9 @@ using TexturePtr = std::shared_ptr<Texture>;
 class Texture {
 public:
   Texture(Size size, std::function<Bitmap()> makePixels);
+  // Of a picture file, beside which the build may have left its pixels packed (`pixel_file`): they are
+  // read in place of decoding the picture whenever they are there, and `makePixels` serves when they are not.
+  Texture(Size size, std::function<Bitmap()> makePixels, std::function<std::filesystem::path()> picture);
   Texture(Size size, Bitmap pixels);
 
   // From rows of red, green, blue and straight alpha bytes, top row first.
@@ -37,13 +41,13 @@ public:
   size_t memoryBytes() const;
   // Of the packed copy, once it is made.
   size_t packedBytes() const;
-  // Frees the pixels, if they can be made again. They are packed in the background the first time, and
-  // later made from that copy.
+  // Frees the pixels, if they can be made again. Unless the build packed them in a file, they are packed
+  // in the background the first time, and later made from that copy.
   void unload();
   // Frees the pixels and their packed copy: they are made from the start when next drawn.
   void discard();
-  // Starts making the pixels in the background if they come from a packed copy, so that the pictures of a
-  // screen that is being built come back side by side before it is drawn. Says whether it started.
+  // Starts making the pixels in the background if they come from a packed copy or file, so that the pictures
+  // of a screen that is being built come back side by side before it is drawn. Says whether it started.
   bool prepare();
   // Frees pixels that were prepared and have not been drawn. Says whether they are still being made.
   bool dropPrepared();
@@ -56,8 +60,11 @@ private:
     std::shared_ptr<const Bitmap> pixels;
   };
 
+  bool startReadingFile();
+
   Size _size;
   std::function<Bitmap()> _makePixels;
+  std::function<std::filesystem::path()> _picture;
   std::shared_ptr<const Bitmap> _pixels;
   // Pixels being made from their packed bands, side by side.
   struct Unpacking {
@@ -69,6 +76,9 @@ private:
   std::weak_ptr<const Bitmap> _leaving;
   // In bands of rows, so that one large picture is unpacked by several threads.
   std::shared_future<std::vector<std::string>> _packed;
+  // The packed bands were read from the build's file, and are let go once unpacked.
+  bool _packedIsFile = false;
+  int _packedRows = 0;
   std::optional<Unpacking> _unpacking;
   int _packedWidth = 0;
   int _packedHeight = 0;

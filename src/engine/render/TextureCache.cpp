@@ -75,8 +75,9 @@ TextureCache::Entry* TextureCache::open(std::string_view file) {
   if (!_byPath.contains(key)) {
     const Size size = sizeOf(*path);
     if (size.isEmpty()) return nullptr;
+    const auto chosen = [path = *path, dense = _dense] { return *dense ? denseTwinOr(path) : path; };
     _byPath[key].texture = std::make_shared<Texture>(
-        size, [path = *path, dense = _dense] { return decodeFile(*dense ? denseTwinOr(path) : path); });
+        size, [chosen] { return decodeFile(chosen()); }, chosen);
   }
   return _byName[std::string(file)] = &_byPath[key];
 }

@@ -9,6 +9,7 @@
 #include "engine/draw/ProgressTimer.h"
 #include "engine/draw/RenderTexture.h"
 #include "engine/render/FrameCache.h"
+#include "engine/render/PixelFile.h"
 #include "engine/render/SoftwarePainter.h"
 #include "engine/render/Texture.h"
 
@@ -407,6 +408,70 @@ TEST(EngineTextures, PackedRowsOfAnotherSizeOrCutShortAreRefused) {
   EXPECT_FALSE(copy.unpack(10, 10, bottom.substr(0, bottom.size() / 2)));
   EXPECT_FALSE(Bitmap::unset(20, 30).unpack(10, 10, bottom));
   EXPECT_TRUE(picture.packed(15, 10).empty());
+}
+
+// What the build leaves beside a picture is read in its place, unless it is stale or damaged.
+TEST(EngineTextures, PixelsComeFromTheBuildsFileUnlessItIsOlderThanThePictureOrDamaged) {
+  namespace fs = std::filesystem;
+  const support::TempFolder folder;
+  const fs::path picture = folder.path() / "noise.png";
+  Bitmap noise(700, 900);
+  uint32_t seed = 1;
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x)
+      noise.row(y)[x] = (seed = seed * 1664525 + 1013904223) | 0xff000000;
+  ASSERT_TRUE(noise.savePng(picture));
+  const Bitmap decoded = *Bitmap::decode(base::readFile(picture));
+  const std::string built = pixel_file::make(decoded, pixel_file::rowsPerBand(decoded.width()));
+  const fs::path file = pixel_file::besidePicture(picture);
+  ASSERT_GT(pixel_file::bandsOf(built)->size(), 1);
+
+  int decodings = 0;
+  Texture texture(
+      {350, 450}, [&] { return ++decodings, *Bitmap::decode(base::readFile(picture)); },
+      [&] { return picture; });
+  struct Case {
+    const char* file;
+    std::string bytes;
+    int decodings;
+  };
+  const Case cases[] = {{"as built", built, 0},
+                        {"cut short", built.substr(0, built.size() - 10), 1},
+                        {"a band too long", built + "x", 1},
+                        {"of another kind", "PNG" + built, 1},
+                        {"empty", "", 1}};
+  for (const Case& known : cases) {
+    SCOPED_TRACE(known.file);
+    base::writeFileAtomically(file, known.bytes);
+    texture.discard();
+    decodings = 0;
+    EXPECT_TRUE(isSame(*texture.pixels(), decoded));
+    EXPECT_EQ(decodings, known.decodings);
+  }
+
+  // Let go, the pixels are read again from the file and never packed in memory.
+  base::writeFileAtomically(file, built);
+  texture.discard();
+  decodings = 0;
+  texture.pixels();
+  texture.unload();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(texture.memoryBytes() + texture.packedBytes(), 0);
+  EXPECT_TRUE(isSame(*texture.pixels(), decoded));
+  EXPECT_EQ(decodings, 0);
+
+  // A picture replaced after the build is decoded.
+  fs::last_write_time(picture, fs::last_write_time(file) + std::chrono::seconds(1));
+  texture.discard();
+  EXPECT_TRUE(isSame(*texture.pixels(), decoded));
+  EXPECT_EQ(decodings, 1);
+}
+
+TEST_F(EngineDrawing, ASheetIsDrawnFromThePixelsThatTheBuildLeftBesideIt) {
+  const Bitmap yellow(40, 40, kYellow);
+  write("img/kit/kit.pixels", pixel_file::make(yellow, pixel_file::rowsPerBand(40)));
+  show<Sprite>("#red.png");
+  EXPECT_EQ(pixel(100, 100), kYellow);
 }
 
 TEST_F(EngineDrawing, ADenseOutputTakesTheTwinAtTheSameSize) {
