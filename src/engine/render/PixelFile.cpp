@@ -3,41 +3,33 @@
 #include <zstd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
-
-#include "base/Files.h"
 
 namespace engine::pixel_file {
 namespace {
 
+// The magic, then the version, width, height, rows to a band and bands, then each band's size, then the
+// bands. Numbers are four bytes, lowest first.
 constexpr std::string_view kMagic = "TRPX";
 constexpr uint32_t kVersion = 1;
-// Four numbers after the magic and the version: width, height, rows to a band, bands.
-constexpr size_t kHeadBytes = kMagic.size() + 5 * sizeof(uint32_t);
+constexpr size_t kNumber = sizeof(uint32_t);
+constexpr size_t kHeadBytes = kMagic.size() + 5 * kNumber;
 // Building is done once for many launches, and unpacking costs about the same at any level.
 constexpr int kLevel = 3;
 
 void put(std::string& bytes, uint32_t number) {
-  for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(number >> shift & 0xff);
+  for (size_t shift = 0; shift < 8 * kNumber; shift += 8) bytes += static_cast<char>(number >> shift & 0xff);
 }
 
 uint32_t numberAt(std::string_view bytes, size_t at) {
   uint32_t number = 0;
-  for (int index = 3; index >= 0; --index) number = number << 8 | static_cast<uint8_t>(bytes[at + index]);
+  for (size_t index = kNumber; index-- > 0;) number = number << 8 | static_cast<uint8_t>(bytes[at + index]);
   return number;
 }
 
-std::optional<Head> headOf(std::string_view bytes) {
-  if (bytes.size() < kHeadBytes || !bytes.starts_with(kMagic) || numberAt(bytes, 4) != kVersion)
-    return std::nullopt;
-  const Head head{static_cast<int>(numberAt(bytes, 8)), static_cast<int>(numberAt(bytes, 12)),
-                  static_cast<int>(numberAt(bytes, 16)), static_cast<int>(numberAt(bytes, 20))};
-  constexpr int kMaxSide = 1 << 15;
-  if (head.width <= 0 || head.height <= 0 || head.width > kMaxSide || head.height > kMaxSide ||
-      head.rowsPerBand <= 0 || head.bands != (head.height + head.rowsPerBand - 1) / head.rowsPerBand)
-    return std::nullopt;
-  return head;
+bool read(std::ifstream& file, size_t offset, std::string& bytes) {
+  return static_cast<bool>(
+      file.seekg(static_cast<std::streamoff>(offset)).read(bytes.data(), std::ssize(bytes)));
 }
 
 }  // namespace
@@ -80,34 +72,36 @@ std::string make(const Bitmap& pixels, int rowsPerBand) {
   return bytes;
 }
 
-std::optional<Head> readHead(const std::filesystem::path& file) {
-  std::string head(kHeadBytes, '\0');
-  if (!std::ifstream(file, std::ios::binary).read(head.data(), std::ssize(head))) return std::nullopt;
-  return headOf(head);
-}
-
-std::optional<std::vector<std::string>> bandsOf(std::string_view bytes) {
-  const auto head = headOf(bytes);
-  if (!head) return std::nullopt;
-  size_t at = kHeadBytes + sizeof(uint32_t) * head->bands;
-  if (bytes.size() < at) return std::nullopt;
-  std::vector<std::string> bands;
-  for (int band = 0; band < head->bands; ++band) {
-    const size_t size = numberAt(bytes, kHeadBytes + sizeof(uint32_t) * band);
-    if (size > bytes.size() - at) return std::nullopt;
-    bands.emplace_back(bytes.substr(at, size));
-    at += size;
-  }
-  if (at != bytes.size()) return std::nullopt;
-  return bands;
-}
-
-std::optional<std::vector<std::string>> readBands(const std::filesystem::path& file) {
-  try {
-    return bandsOf(base::readFile(file));
-  } catch (const base::FileError&) {
+std::optional<Head> readHead(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  std::string bytes(kHeadBytes, '\0');
+  if (!file) return std::nullopt;
+  const auto fileSize = static_cast<size_t>(file.tellg());
+  if (!read(file, 0, bytes) || !bytes.starts_with(kMagic) || numberAt(bytes, 4) != kVersion)
     return std::nullopt;
+  Head head{static_cast<int>(numberAt(bytes, 8)), static_cast<int>(numberAt(bytes, 12)),
+            static_cast<int>(numberAt(bytes, 16))};
+  const auto bands = static_cast<int>(numberAt(bytes, 20));
+  constexpr int kMaxSide = 1 << 15;
+  if (head.width <= 0 || head.height <= 0 || head.width > kMaxSide || head.height > kMaxSide ||
+      head.rowsPerBand <= 0 || bands != (head.height + head.rowsPerBand - 1) / head.rowsPerBand)
+    return std::nullopt;
+  std::string sizes(kNumber * bands, '\0');
+  if (!read(file, kHeadBytes, sizes)) return std::nullopt;
+  size_t offset = kHeadBytes + sizes.size();
+  for (int band = 0; band < bands; ++band) {
+    head.bands.push_back({offset, numberAt(sizes, kNumber * band)});
+    offset += head.bands.back().size;
   }
+  if (offset != fileSize) return std::nullopt;
+  return head;
+}
+
+std::optional<std::string> readBand(const std::filesystem::path& path, Spot spot) {
+  std::ifstream file(path, std::ios::binary);
+  std::string bytes(spot.size, '\0');
+  if (!file || !read(file, spot.offset, bytes)) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace engine::pixel_file

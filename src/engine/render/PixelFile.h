@@ -16,11 +16,17 @@ namespace engine {
 // way.
 namespace pixel_file {
 
+// Where a band's bytes lie in the file.
+struct Spot {
+  size_t offset = 0;
+  size_t size = 0;
+};
+
 struct Head {
   int width = 0;
   int height = 0;
   int rowsPerBand = 0;
-  int bands = 0;
+  std::vector<Spot> bands;
 };
 
 // About a megabyte each, so that one large picture is unpacked by several threads.
@@ -32,12 +38,10 @@ std::filesystem::path besidePicture(const std::filesystem::path& picture);
 std::optional<std::filesystem::path> freshFor(const std::filesystem::path& picture);
 // The pixels in bands of that many rows.
 std::string make(const Bitmap& pixels, int rowsPerBand);
-// Nothing when the file is missing, damaged or of another kind.
+// Nothing when the file is missing, of another kind, or shorter than its bands need.
 std::optional<Head> readHead(const std::filesystem::path& file);
-// Each band's packed bytes, in order; nothing when the file is missing or damaged.
-std::optional<std::vector<std::string>> readBands(const std::filesystem::path& file);
-// For tests: the bands of bytes already read.
-std::optional<std::vector<std::string>> bandsOf(std::string_view bytes);
+// Nothing when the file no longer holds it.
+std::optional<std::string> readBand(const std::filesystem::path& file, Spot spot);
 
 }  // namespace pixel_file
 }  // namespace engine

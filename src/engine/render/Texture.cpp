@@ -115,11 +115,6 @@ const std::shared_ptr<const Bitmap>& Texture::pixels() {
     for (auto& band : _unpacking->bands) isWhole = band.get() && isWhole;
     if (isWhole) _pixels = std::move(_unpacking->pixels);
     _unpacking.reset();
-    if (_packedIsFile) {
-      // The file is still there for the next time.
-      _packed = {};
-      _packedIsFile = false;
-    }
   }
   if (!_pixels) _pixels = std::make_shared<const Bitmap>(_makePixels());
   return _pixels;
@@ -129,25 +124,27 @@ bool Texture::startReadingFile() {
   const auto file = _picture ? pixel_file::freshFor(_picture()) : std::nullopt;
   const auto head = file ? pixel_file::readHead(*file) : std::nullopt;
   if (!head) return false;
-  _packedWidth = head->width;
-  _packedHeight = head->height;
-  _packedRows = head->rowsPerBand;
-  _packedIsFile = true;
-  // Read on a worker too, ahead of its bands, which wait for it.
-  const auto read = [file = *file] {
-    return pixel_file::readBands(file).value_or(std::vector<std::string>{});
-  };
-  _packed = workers().start(read, true).share();
+  _unpacking.emplace();
+  _unpacking->pixels = std::make_shared<Bitmap>(Bitmap::unset(head->width, head->height));
+  // Each band reads its own bytes, so that reading goes side by side too.
+  for (int band = 0; band < std::ssize(head->bands); ++band) {
+    const auto unpack = [pixels = _unpacking->pixels, file = *file, spot = head->bands[band],
+                         top = band * head->rowsPerBand, rows = head->rowsPerBand] {
+      const auto bytes = pixel_file::readBand(file, spot);
+      return bytes && pixels->unpack(top, std::min(rows, pixels->height() - top), *bytes);
+    };
+    _unpacking->bands.push_back(workers().start(unpack, true));
+  }
   return true;
 }
 
 bool Texture::prepare() {
   if (_pixels || _unpacking) return false;
   if ((_pixels = _leaving.lock())) return false;
-  if (!_packed.valid() && !startReadingFile()) return false;
+  if (!_packed.valid()) return startReadingFile();
   _unpacking.emplace();
   _unpacking->pixels = std::make_shared<Bitmap>(Bitmap::unset(_packedWidth, _packedHeight));
-  const int rows = _packedRows;
+  const int rows = rowsPerBand(_packedWidth);
   for (int band = 0; band * rows < _packedHeight; ++band) {
     const auto unpack = [pixels = _unpacking->pixels, packed = _packed, band, rows] {
       const int top = band * rows;
@@ -167,7 +164,6 @@ bool Texture::dropPrepared() {
     if (band.wait_for(0s) != std::future_status::ready) return true;
   }
   _unpacking.reset();
-  if (std::exchange(_packedIsFile, false)) _packed = {};
   return false;
 }
 
@@ -220,14 +216,14 @@ std::optional<int> Texture::opaqueInset(const Rect& area) {
 }
 
 size_t Texture::memoryBytes() const {
-  size_t bytes = bytesOf(_pixels);
+  size_t bytes = bytesOf(_pixels) + (_unpacking ? bytesOf(_unpacking->pixels) : 0);
   for (const Variant& known : _variants) bytes += bytesOf(known.pixels);
   return bytes;
 }
 
 size_t Texture::packedBytes() const {
   using namespace std::chrono_literals;
-  if (!_packed.valid() || _packedIsFile || _packed.wait_for(0s) != std::future_status::ready) return 0;
+  if (!_packed.valid() || _packed.wait_for(0s) != std::future_status::ready) return 0;
   size_t bytes = 0;
   for (const std::string& band : _packed.get()) bytes += band.size();
   return bytes;
@@ -237,13 +233,11 @@ void Texture::unload() {
   _variants.clear();
   _insets.clear();
   _unpacking.reset();
-  if (std::exchange(_packedIsFile, false)) _packed = {};
   if (!_makePixels || !_pixels) return;
   const bool inFile = _picture && pixel_file::freshFor(_picture());
   if (!_packed.valid() && !_pixels->isEmpty() && !inFile) {
     _packedWidth = _pixels->width();
     _packedHeight = _pixels->height();
-    _packedRows = rowsPerBand(_packedWidth);
     // The pixels are let go as soon as they are packed, not when the result is.
     const auto pack = [pixels = _pixels]() mutable {
       std::vector<std::string> bands;
@@ -266,7 +260,6 @@ void Texture::discard() {
   _unpacking.reset();
   _leaving.reset();
   _packed = {};
-  _packedIsFile = false;
 }
 
 }  // namespace engine

@@ -37,7 +37,7 @@ public:
   // How many pixels in from its edges an area of the pixels is wholly opaque, or none when that would
   // leave little of it. Kept for the next call.
   std::optional<int> opaqueInset(const Rect& area);
-  // Of the pixels and their variants.
+  // Of the pixels, those being made and their variants.
   size_t memoryBytes() const;
   // Of the packed copy, once it is made.
   size_t packedBytes() const;
@@ -60,6 +60,7 @@ private:
     std::shared_ptr<const Bitmap> pixels;
   };
 
+  // Starts unpacking the file that the build left, if there is one for the picture as it is now.
   bool startReadingFile();
 
   Size _size;
@@ -76,9 +77,6 @@ private:
   std::weak_ptr<const Bitmap> _leaving;
   // In bands of rows, so that one large picture is unpacked by several threads.
   std::shared_future<std::vector<std::string>> _packed;
-  // The packed bands were read from the build's file, and are let go once unpacked.
-  bool _packedIsFile = false;
-  int _packedRows = 0;
   std::optional<Unpacking> _unpacking;
   int _packedWidth = 0;
   int _packedHeight = 0;

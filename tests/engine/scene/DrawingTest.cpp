@@ -424,7 +424,8 @@ TEST(EngineTextures, PixelsComeFromTheBuildsFileUnlessItIsOlderThanThePictureOrD
   const Bitmap decoded = *Bitmap::decode(base::readFile(picture));
   const std::string built = pixel_file::make(decoded, pixel_file::rowsPerBand(decoded.width()));
   const fs::path file = pixel_file::besidePicture(picture);
-  ASSERT_GT(pixel_file::bandsOf(built)->size(), 1);
+  base::writeFileAtomically(file, built);
+  ASSERT_GT(pixel_file::readHead(file)->bands.size(), 1);
 
   int decodings = 0;
   Texture texture(
@@ -449,10 +450,16 @@ TEST(EngineTextures, PixelsComeFromTheBuildsFileUnlessItIsOlderThanThePictureOrD
     EXPECT_EQ(decodings, known.decodings);
   }
 
-  // Let go, the pixels are read again from the file and never packed in memory.
+  // Pixels being made count as held, so that a screen that is left lets them go.
   base::writeFileAtomically(file, built);
   texture.discard();
   decodings = 0;
+  ASSERT_TRUE(texture.prepare());
+  EXPECT_EQ(texture.memoryBytes(), decoded.pitch() * decoded.height());
+  texture.unload();
+  EXPECT_EQ(texture.memoryBytes(), 0);
+
+  // Let go, the pixels are read again from the file and never packed in memory.
   texture.pixels();
   texture.unload();
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
