@@ -12,6 +12,7 @@
 #include "engine/render/PixelFile.h"
 #include "engine/render/SoftwarePainter.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -360,6 +361,20 @@ TEST_F(EngineDrawing, ASpriteKeepsItsPictureWhenItsSheetIsUnloaded) {
   FrameCache::Instance().removeSheet("img/kit/kit.plist");
   FrameCache::Instance().removeUnused();
   EXPECT_EQ(pixel(100, 100), kRed);
+}
+
+// A popup that closes without a screen being left, such as the naming over the city, must not keep its
+// pictures while the screen stays. Only what is beyond the few megabytes kept in reserve is let go.
+TEST_F(EngineDrawing, PicturesThatNothingShowsAreLetGoWhileTheScreenStays) {
+  write("img/large.png", Bitmap(1700, 1700, kRed));
+  auto* sprite = show<Sprite>("img/large.png");
+  EXPECT_EQ(pixel(100, 100), kRed);
+  const std::weak_ptr<Texture> large = TextureCache::Instance().load("img/large.png");
+  sprite->removeFromParent();
+  engine.step(kFrame);
+  DrawList quads;
+  for (int frame = 0; frame < 150; ++frame) director.record(quads);
+  EXPECT_EQ(large.lock()->memoryBytes(), 0);
 }
 
 bool isSame(const Bitmap& one, const Bitmap& other) {
