@@ -230,8 +230,8 @@ size_t Texture::packedBytes() const {
 }
 
 void Texture::unload() {
+  // The opaque insets are kept: the pixels made again are the same.
   _variants.clear();
-  _insets.clear();
   _unpacking.reset();
   if (!_makePixels || !_pixels) return;
   const bool inFile = _picture && pixel_file::freshFor(_picture());

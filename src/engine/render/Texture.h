@@ -35,7 +35,7 @@ public:
   // An area of the pixels, grey or halved a number of times; kept for the next call.
   const std::shared_ptr<const Bitmap>& variant(const Rect& area, bool gray, int halvings);
   // How many pixels in from its edges an area of the pixels is wholly opaque, or none when that would
-  // leave little of it. Kept for the next call.
+  // leave little of it. Kept for the next call, even when the pixels are let go and made again.
   std::optional<int> opaqueInset(const Rect& area);
   // Of the pixels, those being made and their variants.
   size_t memoryBytes() const;

@@ -13,8 +13,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float kDenseAbove = 1.25f;
-// Pixels that nothing shows, kept as they are: enough for going back to the screen before.
+// Pixels that nothing shows, kept as they are when the screen changes: enough for going back to the screen
+// before.
 constexpr size_t kSpareBytes = 8 << 20;
+// What is kept of them once a screen has stayed a while: a player who stays is not about to go back, and the
+// screen's own pictures are what must fit.
+constexpr size_t kSpareBytesWhileStaying = 2 << 20;
 // Packed copies, which come back several times faster than their files are decoded: enough for every
 // screen that a player moves between.
 constexpr size_t kPackedBytes = 32 << 20;
@@ -96,10 +100,10 @@ TextureCache::Entry* TextureCache::open(std::string_view file) {
 
 void TextureCache::removeUnused() {
   freePaintersCopies();
-  releaseUnused();
+  releaseUnused(kSpareBytes);
 }
 
-void TextureCache::releaseUnused() {
+void TextureCache::releaseUnused(size_t spareBytes) {
   std::vector<Entry*> byUse;
   const uint64_t now = ++_uses;
   for (auto& [path, entry] : _byPath) {
@@ -115,14 +119,14 @@ void TextureCache::releaseUnused() {
     spare += texture.memoryBytes();
     if (packed > kPackedBytes) {
       texture.discard();
-    } else if (spare > kSpareBytes) {
+    } else if (spare > spareBytes) {
       texture.unload();
     }
   }
 }
 
 void TextureCache::frameDrawn() {
-  if (++_frames % kFramesBetweenReleases == 0) releaseUnused();
+  if (++_frames % kFramesBetweenReleases == 0) releaseUnused(kSpareBytesWhileStaying);
   std::erase_if(_prepared, [this](const auto& prepared) {
     const auto texture = prepared.first.lock();
     return !texture || (_frames - prepared.second > kFramesToWait && !texture->dropPrepared());

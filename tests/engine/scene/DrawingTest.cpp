@@ -377,6 +377,21 @@ TEST_F(EngineDrawing, PicturesThatNothingShowsAreLetGoWhileTheScreenStays) {
   EXPECT_EQ(large.lock()->memoryBytes(), 0);
 }
 
+// Going back to the screen before finds its pictures kept, but a screen that stays keeps less in reserve.
+TEST_F(EngineDrawing, TheReserveKeptAtAScreenChangeShrinksWhileTheScreenStays) {
+  write("img/medium.png", Bitmap(1000, 1000, kRed));
+  auto* sprite = show<Sprite>("img/medium.png");
+  EXPECT_EQ(pixel(100, 100), kRed);
+  const std::weak_ptr<Texture> medium = TextureCache::Instance().load("img/medium.png");
+  sprite->removeFromParent();
+  engine.step(kFrame);
+  FrameCache::Instance().removeUnused();
+  EXPECT_GT(medium.lock()->memoryBytes(), 0);
+  DrawList quads;
+  for (int frame = 0; frame < 150; ++frame) director.record(quads);
+  EXPECT_EQ(medium.lock()->memoryBytes(), 0);
+}
+
 bool isSame(const Bitmap& one, const Bitmap& other) {
   return one.bounds() == other.bounds() &&
          std::memcmp(one.row(0), other.row(0), static_cast<size_t>(one.pitch()) * one.height()) == 0;
@@ -395,7 +410,11 @@ TEST(EngineTextures, PixelsLetGoComeBackFromTheirPackedCopyUntilItIsDiscarded) {
     return noise;
   });
   EXPECT_TRUE(isSame(*texture.pixels(), noise));
+  const auto inset = texture.opaqueInset({0, 0, 700, 900});
   texture.unload();
+  EXPECT_EQ(texture.memoryBytes(), 0);
+  // Measured once, the inset is known without the pixels.
+  EXPECT_EQ(texture.opaqueInset({0, 0, 700, 900}), inset);
   EXPECT_EQ(texture.memoryBytes(), 0);
   for (int wait = 0; wait < 5000 && texture.packedBytes() == 0; ++wait)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
