@@ -80,7 +80,11 @@ std::string Bitmap::packed(int top, int rows) const {
 bool Bitmap::unpack(int top, int rows, std::string_view bytes) {
   if (top < 0 || rows <= 0 || top + rows > _height || bytes.empty()) return false;
   const size_t size = static_cast<size_t>(rows) * pitch();
-  return ZSTD_decompress(row(top), size, bytes.data(), bytes.size()) == size;
+  // One context for each thread that unpacks: made afresh for every band, it would be mapped, cleared and
+  // given back each time.
+  static thread_local const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(),
+                                                                                         ZSTD_freeDCtx);
+  return context && ZSTD_decompressDCtx(context.get(), row(top), size, bytes.data(), bytes.size()) == size;
 }
 
 bool Bitmap::savePng(const std::string& path) const {

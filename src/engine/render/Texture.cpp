@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/render/PixelFile.h"
+
 namespace engine {
 namespace {
 // A bar that shows another part in every frame must not fill the memory.
@@ -80,11 +82,7 @@ Workers& workers() {
   return shared;
 }
 
-// About a megabyte each.
-int rowsPerBand(int width) {
-  constexpr int kBandBytes = 1 << 20;
-  return std::max(1, kBandBytes / static_cast<int>(sizeof(uint32_t)) / std::max(width, 1));
-}
+using pixel_file::rowsPerBand;
 
 size_t bytesOf(const std::shared_ptr<const Bitmap>& pixels) {
   return pixels ? sizeof(uint32_t) * pixels->width() * pixels->height() : 0;
@@ -93,6 +91,10 @@ size_t bytesOf(const std::shared_ptr<const Bitmap>& pixels) {
 
 Texture::Texture(Size size, std::function<Bitmap()> makePixels)
     : _size(size), _makePixels(std::move(makePixels)) {}
+
+Texture::Texture(Size size, std::function<Bitmap()> makePixels,
+                 std::function<std::filesystem::path()> picture)
+    : _size(size), _makePixels(std::move(makePixels)), _picture(std::move(picture)) {}
 
 Texture::Texture(Size size, Bitmap pixels)
     : _size(size), _pixels(std::make_shared<const Bitmap>(std::move(pixels))) {}
@@ -118,9 +120,28 @@ const std::shared_ptr<const Bitmap>& Texture::pixels() {
   return _pixels;
 }
 
+bool Texture::startReadingFile() {
+  const auto file = _picture ? pixel_file::freshFor(_picture()) : std::nullopt;
+  const auto head = file ? pixel_file::readHead(*file) : std::nullopt;
+  if (!head) return false;
+  _unpacking.emplace();
+  _unpacking->pixels = std::make_shared<Bitmap>(Bitmap::unset(head->width, head->height));
+  // Each band reads its own bytes, so that reading goes side by side too.
+  for (int band = 0; band < std::ssize(head->bands); ++band) {
+    const auto unpack = [pixels = _unpacking->pixels, file = *file, spot = head->bands[band],
+                         top = band * head->rowsPerBand, rows = head->rowsPerBand] {
+      const auto bytes = pixel_file::readBand(file, spot);
+      return bytes && pixels->unpack(top, std::min(rows, pixels->height() - top), *bytes);
+    };
+    _unpacking->bands.push_back(workers().start(unpack, true));
+  }
+  return true;
+}
+
 bool Texture::prepare() {
-  if (_pixels || _unpacking || !_packed.valid()) return false;
+  if (_pixels || _unpacking) return false;
   if ((_pixels = _leaving.lock())) return false;
+  if (!_packed.valid()) return startReadingFile();
   _unpacking.emplace();
   _unpacking->pixels = std::make_shared<Bitmap>(Bitmap::unset(_packedWidth, _packedHeight));
   const int rows = rowsPerBand(_packedWidth);
@@ -195,7 +216,7 @@ std::optional<int> Texture::opaqueInset(const Rect& area) {
 }
 
 size_t Texture::memoryBytes() const {
-  size_t bytes = bytesOf(_pixels);
+  size_t bytes = bytesOf(_pixels) + (_unpacking ? bytesOf(_unpacking->pixels) : 0);
   for (const Variant& known : _variants) bytes += bytesOf(known.pixels);
   return bytes;
 }
@@ -209,11 +230,12 @@ size_t Texture::packedBytes() const {
 }
 
 void Texture::unload() {
+  // The opaque insets are kept: the pixels made again are the same.
   _variants.clear();
-  _insets.clear();
   _unpacking.reset();
   if (!_makePixels || !_pixels) return;
-  if (!_packed.valid() && !_pixels->isEmpty()) {
+  const bool inFile = _picture && pixel_file::freshFor(_picture());
+  if (!_packed.valid() && !_pixels->isEmpty() && !inFile) {
     _packedWidth = _pixels->width();
     _packedHeight = _pixels->height();
     // The pixels are let go as soon as they are packed, not when the result is.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
@@ -19,6 +20,9 @@ using TexturePtr = std::shared_ptr<Texture>;
 class Texture {
 public:
   Texture(Size size, std::function<Bitmap()> makePixels);
+  // Of a picture file, beside which the build may have left its pixels packed (`pixel_file`): they are
+  // read in place of decoding the picture whenever they are there, and `makePixels` serves when they are not.
+  Texture(Size size, std::function<Bitmap()> makePixels, std::function<std::filesystem::path()> picture);
   Texture(Size size, Bitmap pixels);
 
   // From rows of red, green, blue and straight alpha bytes, top row first.
@@ -31,19 +35,19 @@ public:
   // An area of the pixels, grey or halved a number of times; kept for the next call.
   const std::shared_ptr<const Bitmap>& variant(const Rect& area, bool gray, int halvings);
   // How many pixels in from its edges an area of the pixels is wholly opaque, or none when that would
-  // leave little of it. Kept for the next call.
+  // leave little of it. Kept for the next call, even when the pixels are let go and made again.
   std::optional<int> opaqueInset(const Rect& area);
-  // Of the pixels and their variants.
+  // Of the pixels, those being made and their variants.
   size_t memoryBytes() const;
   // Of the packed copy, once it is made.
   size_t packedBytes() const;
-  // Frees the pixels, if they can be made again. They are packed in the background the first time, and
-  // later made from that copy.
+  // Frees the pixels, if they can be made again. Unless the build packed them in a file, they are packed
+  // in the background the first time, and later made from that copy.
   void unload();
   // Frees the pixels and their packed copy: they are made from the start when next drawn.
   void discard();
-  // Starts making the pixels in the background if they come from a packed copy, so that the pictures of a
-  // screen that is being built come back side by side before it is drawn. Says whether it started.
+  // Starts making the pixels in the background if they come from a packed copy or file, so that the pictures
+  // of a screen that is being built come back side by side before it is drawn. Says whether it started.
   bool prepare();
   // Frees pixels that were prepared and have not been drawn. Says whether they are still being made.
   bool dropPrepared();
@@ -56,8 +60,12 @@ private:
     std::shared_ptr<const Bitmap> pixels;
   };
 
+  // Starts unpacking the file that the build left, if there is one for the picture as it is now.
+  bool startReadingFile();
+
   Size _size;
   std::function<Bitmap()> _makePixels;
+  std::function<std::filesystem::path()> _picture;
   std::shared_ptr<const Bitmap> _pixels;
   // Pixels being made from their packed bands, side by side.
   struct Unpacking {

@@ -13,13 +13,20 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float kDenseAbove = 1.25f;
-// Pixels that nothing shows, kept as they are: enough for going back to the screen before.
+// Pixels that nothing shows, kept as they are when the screen changes: enough for going back to the screen
+// before.
 constexpr size_t kSpareBytes = 8 << 20;
+// What is kept of them once a screen has stayed a while: a player who stays is not about to go back, and the
+// screen's own pictures are what must fit.
+constexpr size_t kSpareBytesWhileStaying = 2 << 20;
 // Packed copies, which come back several times faster than their files are decoded: enough for every
 // screen that a player moves between.
 constexpr size_t kPackedBytes = 32 << 20;
 // How long pixels made ahead wait to be drawn: long enough for a screen that fades in.
 constexpr uint64_t kFramesToWait = 60;
+// How often the pixels of pictures that no node shows any more are let go while a screen stays, such as
+// those of a popup that has closed: about every five seconds of frames drawn.
+constexpr uint64_t kFramesBetweenReleases = 150;
 
 // Logs an error and gives an empty bitmap when it cannot be read.
 Bitmap decodeFile(const fs::path& file) {
@@ -84,14 +91,19 @@ TextureCache::Entry* TextureCache::open(std::string_view file) {
   if (!_byPath.contains(key)) {
     const Size size = sizeOf(*path);
     if (size.isEmpty()) return nullptr;
+    const auto chosen = [path = *path, dense = _dense] { return sharpestOf(path, *dense); };
     _byPath[key].texture = std::make_shared<Texture>(
-        size, [path = *path, dense = _dense] { return decodeFile(sharpestOf(path, *dense)); });
+        size, [chosen] { return decodeFile(chosen()); }, chosen);
   }
   return _byName[std::string(file)] = &_byPath[key];
 }
 
 void TextureCache::removeUnused() {
   freePaintersCopies();
+  releaseUnused(kSpareBytes);
+}
+
+void TextureCache::releaseUnused(size_t spareBytes) {
   std::vector<Entry*> byUse;
   const uint64_t now = ++_uses;
   for (auto& [path, entry] : _byPath) {
@@ -107,14 +119,14 @@ void TextureCache::removeUnused() {
     spare += texture.memoryBytes();
     if (packed > kPackedBytes) {
       texture.discard();
-    } else if (spare > kSpareBytes) {
+    } else if (spare > spareBytes) {
       texture.unload();
     }
   }
 }
 
 void TextureCache::frameDrawn() {
-  ++_frames;
+  if (++_frames % kFramesBetweenReleases == 0) releaseUnused(kSpareBytesWhileStaying);
   std::erase_if(_prepared, [this](const auto& prepared) {
     const auto texture = prepared.first.lock();
     return !texture || (_frames - prepared.second > kFramesToWait && !texture->dropPrepared());

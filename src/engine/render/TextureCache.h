@@ -23,7 +23,7 @@ public:
   // Frees the pixels of every picture, and their packed copies; those still shown are read again.
   void removeAll();
   // Once a frame is drawn. Frees the pixels that were made ahead for pictures that have not been drawn for a
-  // while since.
+  // while since, and every few seconds those that nothing shows, as `removeUnused` does but keeping fewer.
   void frameDrawn();
   // On a dense output the `@2x` twin of a picture is preferred; an `@zoom` twin, drawn for close-ups, is
   // taken on any output.
@@ -36,6 +36,8 @@ private:
   };
 
   Entry* open(std::string_view file);
+  // Keeps `spareBytes` of the latest pixels that nothing shows.
+  void releaseUnused(size_t spareBytes);
 
   std::map<std::string, Entry> _byPath;
   std::map<std::string, Entry*, std::less<>> _byName;

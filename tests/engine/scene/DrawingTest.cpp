@@ -9,8 +9,10 @@
 #include "engine/draw/ProgressTimer.h"
 #include "engine/draw/RenderTexture.h"
 #include "engine/render/FrameCache.h"
+#include "engine/render/PixelFile.h"
 #include "engine/render/SoftwarePainter.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -361,6 +363,35 @@ TEST_F(EngineDrawing, ASpriteKeepsItsPictureWhenItsSheetIsUnloaded) {
   EXPECT_EQ(pixel(100, 100), kRed);
 }
 
+// A popup that closes without a screen being left, such as the naming over the city, must not keep its
+// pictures while the screen stays. Only what is beyond the few megabytes kept in reserve is let go.
+TEST_F(EngineDrawing, PicturesThatNothingShowsAreLetGoWhileTheScreenStays) {
+  write("img/large.png", Bitmap(1700, 1700, kRed));
+  auto* sprite = show<Sprite>("img/large.png");
+  EXPECT_EQ(pixel(100, 100), kRed);
+  const std::weak_ptr<Texture> large = TextureCache::Instance().load("img/large.png");
+  sprite->removeFromParent();
+  engine.step(kFrame);
+  DrawList quads;
+  for (int frame = 0; frame < 150; ++frame) director.record(quads);
+  EXPECT_EQ(large.lock()->memoryBytes(), 0);
+}
+
+// Going back to the screen before finds its pictures kept, but a screen that stays keeps less in reserve.
+TEST_F(EngineDrawing, TheReserveKeptAtAScreenChangeShrinksWhileTheScreenStays) {
+  write("img/medium.png", Bitmap(1000, 1000, kRed));
+  auto* sprite = show<Sprite>("img/medium.png");
+  EXPECT_EQ(pixel(100, 100), kRed);
+  const std::weak_ptr<Texture> medium = TextureCache::Instance().load("img/medium.png");
+  sprite->removeFromParent();
+  engine.step(kFrame);
+  FrameCache::Instance().removeUnused();
+  EXPECT_GT(medium.lock()->memoryBytes(), 0);
+  DrawList quads;
+  for (int frame = 0; frame < 150; ++frame) director.record(quads);
+  EXPECT_EQ(medium.lock()->memoryBytes(), 0);
+}
+
 bool isSame(const Bitmap& one, const Bitmap& other) {
   return one.bounds() == other.bounds() &&
          std::memcmp(one.row(0), other.row(0), static_cast<size_t>(one.pitch()) * one.height()) == 0;
@@ -379,7 +410,11 @@ TEST(EngineTextures, PixelsLetGoComeBackFromTheirPackedCopyUntilItIsDiscarded) {
     return noise;
   });
   EXPECT_TRUE(isSame(*texture.pixels(), noise));
+  const auto inset = texture.opaqueInset({0, 0, 700, 900});
   texture.unload();
+  EXPECT_EQ(texture.memoryBytes(), 0);
+  // Measured once, the inset is known without the pixels.
+  EXPECT_EQ(texture.opaqueInset({0, 0, 700, 900}), inset);
   EXPECT_EQ(texture.memoryBytes(), 0);
   for (int wait = 0; wait < 5000 && texture.packedBytes() == 0; ++wait)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -407,6 +442,77 @@ TEST(EngineTextures, PackedRowsOfAnotherSizeOrCutShortAreRefused) {
   EXPECT_FALSE(copy.unpack(10, 10, bottom.substr(0, bottom.size() / 2)));
   EXPECT_FALSE(Bitmap::unset(20, 30).unpack(10, 10, bottom));
   EXPECT_TRUE(picture.packed(15, 10).empty());
+}
+
+// What the build leaves beside a picture is read in its place, unless it is stale or damaged.
+TEST(EngineTextures, PixelsComeFromTheBuildsFileUnlessItIsOlderThanThePictureOrDamaged) {
+  namespace fs = std::filesystem;
+  const support::TempFolder folder;
+  const fs::path picture = folder.path() / "noise.png";
+  Bitmap noise(700, 900);
+  uint32_t seed = 1;
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x)
+      noise.row(y)[x] = (seed = seed * 1664525 + 1013904223) | 0xff000000;
+  ASSERT_TRUE(noise.savePng(picture));
+  const Bitmap decoded = *Bitmap::decode(base::readFile(picture));
+  const std::string built = pixel_file::make(decoded, pixel_file::rowsPerBand(decoded.width()));
+  const fs::path file = pixel_file::besidePicture(picture);
+  base::writeFileAtomically(file, built);
+  ASSERT_GT(pixel_file::readHead(file)->bands.size(), 1);
+
+  int decodings = 0;
+  Texture texture(
+      {350, 450}, [&] { return ++decodings, *Bitmap::decode(base::readFile(picture)); },
+      [&] { return picture; });
+  struct Case {
+    const char* file;
+    std::string bytes;
+    int decodings;
+  };
+  const Case cases[] = {{"as built", built, 0},
+                        {"cut short", built.substr(0, built.size() - 10), 1},
+                        {"a band too long", built + "x", 1},
+                        {"of another kind", "PNG" + built, 1},
+                        {"empty", "", 1}};
+  for (const Case& known : cases) {
+    SCOPED_TRACE(known.file);
+    base::writeFileAtomically(file, known.bytes);
+    texture.discard();
+    decodings = 0;
+    EXPECT_TRUE(isSame(*texture.pixels(), decoded));
+    EXPECT_EQ(decodings, known.decodings);
+  }
+
+  // Pixels being made count as held, so that a screen that is left lets them go.
+  base::writeFileAtomically(file, built);
+  texture.discard();
+  decodings = 0;
+  ASSERT_TRUE(texture.prepare());
+  EXPECT_EQ(texture.memoryBytes(), decoded.pitch() * decoded.height());
+  texture.unload();
+  EXPECT_EQ(texture.memoryBytes(), 0);
+
+  // Let go, the pixels are read again from the file and never packed in memory.
+  texture.pixels();
+  texture.unload();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(texture.memoryBytes() + texture.packedBytes(), 0);
+  EXPECT_TRUE(isSame(*texture.pixels(), decoded));
+  EXPECT_EQ(decodings, 0);
+
+  // A picture replaced after the build is decoded.
+  fs::last_write_time(picture, fs::last_write_time(file) + std::chrono::seconds(1));
+  texture.discard();
+  EXPECT_TRUE(isSame(*texture.pixels(), decoded));
+  EXPECT_EQ(decodings, 1);
+}
+
+TEST_F(EngineDrawing, ASheetIsDrawnFromThePixelsThatTheBuildLeftBesideIt) {
+  const Bitmap yellow(40, 40, kYellow);
+  write("img/kit/kit.pixels", pixel_file::make(yellow, pixel_file::rowsPerBand(40)));
+  show<Sprite>("#red.png");
+  EXPECT_EQ(pixel(100, 100), kYellow);
 }
 
 TEST_F(EngineDrawing, ADenseOutputTakesTheTwinAtTheSameSize) {

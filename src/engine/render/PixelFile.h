@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+// Decoded pictures as the build leaves them beside their PNG files: premultiplied pixels, squeezed
+// losslessly in bands of rows that several threads unpack side by side. Bringing a picture in from there
+// costs a fraction of decoding its PNG, and gives the same pixels, since the build decoded them the same
+// way.
+namespace pixel_file {
+
+// Where a band's bytes lie in the file.
+struct Spot {
+  size_t offset = 0;
+  size_t size = 0;
+};
+
+struct Head {
+  int width = 0;
+  int height = 0;
+  int rowsPerBand = 0;
+  std::vector<Spot> bands;
+};
+
+// About a megabyte each, so that one large picture is unpacked by several threads.
+int rowsPerBand(int width);
+// "img/hall.png" -> "img/hall.pixels".
+std::filesystem::path besidePicture(const std::filesystem::path& picture);
+// The file beside the picture, unless it is missing or older than the picture, which was then replaced
+// after the build.
+std::optional<std::filesystem::path> freshFor(const std::filesystem::path& picture);
+// The pixels in bands of that many rows.
+std::string make(const Bitmap& pixels, int rowsPerBand);
+// Nothing when the file is missing, of another kind, or shorter than its bands need.
+std::optional<Head> readHead(const std::filesystem::path& file);
+// Nothing when the file no longer holds it.
+std::optional<std::string> readBand(const std::filesystem::path& file, Spot spot);
+
+}  // namespace pixel_file
+}  // namespace engine
