@@ -40,6 +40,7 @@ FOLDERS = [
     (r"standin/", "standin"),
     (r"programs/trelvonic\.cpp$", "client_app"),
     (r"programs/trelvonic-(standin|showpiece)\.cpp$", "standin"),
+    (r"programs/trelvonic-pixels\.cpp$", "engine"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -1,5 +1,5 @@
-#include <algorithm>
 #include <gmock/gmock.h>
+#include <algorithm>
 
 #include "config/campaign.pb.h"
 #include "config/tower.pb.h"
@@ -77,7 +77,8 @@ TEST_F(StandinTower, OnlyTheNextFloorIsFoughtAndItsWoundsLast) {
   }
   const auto& wounds = client.player().daily().bable_info();
   ASSERT_FALSE(wounds.target_card_info().empty()) << "some floor held";
-  // The floor keeps what the fight took: from its wall, or from a guardian that the fight did not reach it past.
+  // The floor keeps what the fight took: from its wall, or from a guardian that the fight did not reach it
+  // past.
   const bool isWounded = wounds.target_wall_hp_per() < 10000 ||
                          std::ranges::any_of(wounds.target_card_info(),
                                              [](const auto& card) { return card.card_hp_per() < 10000; });
