@@ -45,8 +45,8 @@ bool ExpeditionRankRow::offersChallenge(bool isOwn, bool isProtected, int positi
   return position <= kTopPlaces || streak >= kLongStreak;
 }
 
-ExpeditionRankRow::ExpeditionRankRow(ExpeditionView& screen, Kind kind)
-    : BaseView("ExpeditionRankRow"), _screen(screen), _kind(kind) {
+ExpeditionRankRow::ExpeditionRankRow(base::Weak<ExpeditionView> screen, Kind kind)
+    : BaseView("ExpeditionRankRow"), _screen(std::move(screen)), _kind(kind) {
   LayoutBinding binding(*this);
   binding.on("challengeHandler", this, &ExpeditionRankRow::challengeHandler);
   const char* file =
@@ -86,13 +86,15 @@ void ExpeditionRankRow::setEntry(const PVPBaseData& entry, int position) {
 }
 
 void ExpeditionRankRow::challengeHandler() {
-  ExpeditionController& controller = _screen.getDelegate();
+  ExpeditionView* screen = _screen.get();
+  if (!screen) return;
+  const base::Weak<ExpeditionController> controller = &screen->getDelegate();
   const int64_t target = _playerId;
-  const auto challenge = [&controller, target] {
-    controller.checkPvpFight(target, ExpeditionConfig::challengeTypeRank);
+  const auto challenge = [controller, target] {
+    if (controller) controller->checkPvpFight(target, ExpeditionConfig::challengeTypeRank);
   };
   // A ranking row challenges at once; a streak row asks first while the player is protected.
-  const auto& self = controller.model().getSelfPvpBaseData();
+  const auto& self = controller->model().getSelfPvpBaseData();
   if (_kind == Kind::KeepWin && self && serverNow() < self->getProtectTime()) {
     Prompts::Question question{.text = _tr("challenge_protect_will_invalid")};
     question.onConfirm = {this, challenge};
@@ -102,7 +104,7 @@ void ExpeditionRankRow::challengeHandler() {
 }
 
 ExpeditionRankListPopView::ExpeditionRankListPopView(ExpeditionView& screen)
-    : ModalPopup("ExpeditionRankListPopView", kPriority), _screen(screen) {
+    : ModalPopup("ExpeditionRankListPopView", kPriority), _screen(&screen) {
   setTouchCloseEnable(false);
   setMaskColorAndOpacity(Color{0, 0, 0}, kBackdropOpacity);
   LayoutBinding binding(*this);
@@ -138,7 +140,7 @@ void ExpeditionRankListPopView::onExit() {
 }
 
 void ExpeditionRankListPopView::close() {
-  _screen.onRankListClosed();
+  if (ExpeditionView* screen = _screen.get()) screen->onRankListClosed();
   ModalPopup::close();
 }
 
@@ -148,7 +150,9 @@ void ExpeditionRankListPopView::show(ExpeditionRankRow::Kind kind) {
   _btnKeepWin->setEnabled(kind != KeepWin);
   _btnMaxRank->setEnabled(kind != Hero);
   _btnPopRank->setEnabled(kind != Popularity);
-  const Expedition& model = _screen.getDelegate().model();
+  const ExpeditionView* screen = _screen.get();
+  if (!screen) return;
+  const Expedition& model = screen->getDelegate().model();
   _header->setVisible(kind == Popularity);
   if (kind == Popularity) {
     const auto& self = model.getSelfPvpBaseData();

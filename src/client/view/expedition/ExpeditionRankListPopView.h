@@ -24,7 +24,7 @@ class ExpeditionRankRow : public BaseView {
 public:
   enum class Kind { KeepWin = 1, Hero = 2, Popularity = 3 };
 
-  ExpeditionRankRow(ExpeditionView& screen, Kind kind);
+  ExpeditionRankRow(base::Weak<ExpeditionView> screen, Kind kind);
 
   void setEntry(const PVPBaseData& entry, int position);
   // Whether the challenge part shows for a streak row at that position.
@@ -33,7 +33,8 @@ public:
 private:
   void challengeHandler();
 
-  ExpeditionView& _screen;
+  // The list may outlive its screen, which a new entry builds again.
+  base::Weak<ExpeditionView> _screen;
   Kind _kind;
   engine::Layout* _layout = nullptr;
   int64_t _playerId = 0;
@@ -53,7 +54,8 @@ private:
   void onExit() override;
   void show(ExpeditionRankRow::Kind kind);
 
-  ExpeditionView& _screen;
+  // The list may outlive its screen, which a new entry builds again.
+  base::Weak<ExpeditionView> _screen;
   ExpeditionRankRow::Kind _kind = ExpeditionRankRow::Kind::KeepWin;
   std::vector<PVPBaseData> _entries;
   engine::Node* _list = nullptr;
