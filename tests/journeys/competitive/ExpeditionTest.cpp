@@ -1,6 +1,14 @@
+#include <fmt/format.h>
+
+#include "client/config/AllConfig.h"
 #include "client/model/expedition/Expedition.h"
 #include "client/model/hub/GameData.h"
+#include "client/view/component/bars/GameBottomBar.h"
+#include "client/view/component/frames/TabControlItem.h"
+#include "client/view/component/frames/TabMenu.h"
+#include "client/view/expedition/BattleReportList.h"
 #include "client/view/expedition/ExpeditionView.h"
+#include "config/expedition.pb.h"
 #include "engine/widget/Button.h"
 #include "journeys/competitive/CompetitiveJourney.h"
 #include "standin/core/Game.h"
@@ -223,22 +231,130 @@ TEST_F(CompetitiveJourney, ExpeditionRankListChallengeReopensTheLists) {
   picture("expedition_rank_list_own");
 }
 
-TEST_F(CompetitiveJourney, ExpeditionInformationTabClaimsTheDailyAward) {
+// The second rank holds 60 to 159 points; the day's score tiers begin at 20, 50 and 100.
+TEST_F(CompetitiveJourney, ExpeditionInformationTabShowsTheRankAwardsAndClaimsTheDailyAward) {
   start(players::veteran().with(withTokens(10)).with([](standin::Player& player) {
-    player.part<proto::PlayerPVPBaseInfo>().set_player(player.id());
-    player.part<proto::PlayerPVPBaseInfo>().set_source(120);
+    auto& raids = player.part<proto::PlayerPVPBaseInfo>();
+    raids.set_player(player.id());
+    raids.set_source(120);
+    raids.set_attacksource(90);
+    raids.set_defendsource(30);
+    raids.set_maxkeepwin(4);
+    raids.set_dayscore(60);
+  }));
+  openExpedition(game);
+  EXPECT_TRUE(view(game).getTabMenu().getItemByIndex(4)->isTipVisible()) << "the information tab tells of the award";
+  game.tap("tab4");
+  game.advance(0.3);
+  EXPECT_FALSE(view(game).getTabMenu().getItemByIndex(4)->isTipVisible());
+  const auto& ranks = AllConfig::rank();
+  EXPECT_EQ(game.textOf("labelRankName"), ranks.at(2).sub_rank_name());
+  EXPECT_EQ(game.textOf("labelAtkScore"), "90");
+  EXPECT_EQ(game.textOf("labelDifScore"), "30");
+  EXPECT_EQ(game.textOf("labelKeepWin"), "4") << "the best streak, not the present one";
+  EXPECT_EQ(game.textOf("labelRankAwardName"), ranks.at(2).sub_rank_name());
+  EXPECT_EQ(game.textOf("labelRankAwardRange"),
+            fmt::format("({}:{}-{})", _tr("battle_score"), ranks.at(2).min_point(), ranks.at(2).max_point()));
+  EXPECT_EQ(game.textOf("labelNextRankAwardName"), ranks.at(3).sub_rank_name());
+  ASSERT_TRUE(game.node<engine::Button>("btnGetAward").isEnabled());
+  picture("expedition_information");
+
+  // An award's tip.
+  game.tapAt(game.node("nodeNextRankAwardList").worldBounds().origin() + engine::Vec2(50, 50));
+  game.advance(0.3);
+  picture("expedition_information_tip");
+  game.advance(3);
+
+  game.tap("btnDailyAwardDetail");
+  game.waitFor("ExpeditionDailyAwardView", 2);
+  EXPECT_EQ(game.textOf("labelTodayScore"), _tr("get_battle_score_today%{score}", {{"score", 60}}));
+  EXPECT_EQ(game.textOf("labelNextScore"), _tr("get%{score}to_get_award", {{"score", 100}}));
+  EXPECT_FALSE(runningScene().getBottomBlock().isVisible());
+  picture("expedition_daily_award");
+  game.tapText(_tr("expedition_close"));
+  game.advance(0.3);
+  EXPECT_FALSE(game.shows("ExpeditionDailyAwardView"));
+  EXPECT_TRUE(runningScene().getBottomBlock().isVisible());
+
+  const int64_t coins = game.serverPlayer().common().coin();
+  game.tap("btnGetAward");
+  game.waitUntil([this] { return serverRaids(game).award_time() > 0; }, 3, "the award");
+  game.advance(1);
+  EXPECT_GT(game.serverPlayer().common().coin(), coins);
+  EXPECT_FALSE(game.node<engine::Button>("btnGetAward").isEnabled());
+  picture("expedition_daily_award_claimed");
+}
+
+// At the top there is nothing further: no next rank, no next tier.
+TEST_F(CompetitiveJourney, ExpeditionTopRankAndTopTierOfferNothingFurther) {
+  start(players::veteran().with([](standin::Player& player) {
+    auto& raids = player.part<proto::PlayerPVPBaseInfo>();
+    raids.set_player(player.id());
+    raids.set_source(100000);
+    raids.set_rank(static_cast<int>(AllConfig::rank().size()));
+    raids.set_dayscore(1000);
   }));
   openExpedition(game);
   game.tap("tab4");
   game.advance(0.3);
-  ASSERT_TRUE(game.node<engine::Button>("btnDailyAward").isEnabled());
-  picture("expedition_information");
-  const int64_t coins = game.serverPlayer().common().coin();
-  game.tap("btnDailyAward");
-  game.waitUntil([this] { return serverRaids(game).award_time() > 0; }, 3, "the award");
-  game.advance(1);
-  EXPECT_GT(game.serverPlayer().common().coin(), coins);
-  EXPECT_FALSE(game.node<engine::Button>("btnDailyAward").isEnabled());
+  EXPECT_TRUE(game.shows("nodeRankAward"));
+  EXPECT_FALSE(game.shows("nodeNextRankAward"));
+  picture("expedition_information_top");
+  game.tap("btnDailyAwardDetail");
+  game.waitFor("ExpeditionDailyAwardView", 2);
+  EXPECT_EQ(game.textOf("labelNextScore"), "");
+  EXPECT_TRUE(game.node("nodeNextAward").children().empty());
+  picture("expedition_daily_award_top");
+}
+
+// Before the first full data has come there is no own record: nothing has been scored today, and the
+// next tier is the first.
+TEST_F(CompetitiveJourney, ExpeditionDailyAwardBeforeTheDataCountsAScoreOfNothing) {
+  start(players::veteran());
+  game.server.holdReplies();
+  game.tap("bottomEntry" + std::to_string(kBottomEntry));
+  game.waitFor("ExpeditionView");
+  game.advance(0.5);
+  ASSERT_FALSE(gameData().getExpeditionInstance()->getSelfPvpBaseData());
+  game.tap("tab4");
+  game.advance(0.3);
+  EXPECT_EQ(game.textOf("labelScore"), "0");
+  game.tap("btnDailyAwardDetail");
+  game.waitFor("ExpeditionDailyAwardView", 2);
+  EXPECT_EQ(game.textOf("labelTodayScore"), _tr("get_battle_score_today%{score}", {{"score", 0}}));
+  EXPECT_EQ(game.textOf("labelNextScore"),
+            _tr("get%{score}to_get_award", {{"score", AllConfig::pvpscorebonus().at(1).score_min()}}));
+  game.server.releaseReplies();
+  game.advance(0.5);
+}
+
+// The rules of the screen's texts.
+TEST_F(CompetitiveJourney, ExpeditionProtectionAndReportAgesCountAsTheyShould) {
+  start();
+  const struct {
+    int64_t seconds;
+    std::string shown;
+  } protections[] = {
+      {86400, _tr("fight_protected") + "24:00:00"},
+      {86401, _tr("fight_protected") + _tr("%{day}dayleft", {{"day", 2}})},
+      {3661, _tr("fight_protected") + "01:01:01"},
+  };
+  for (const auto& each : protections) EXPECT_EQ(ExpeditionView::protectionText(each.seconds), each.shown);
+
+  const struct {
+    int64_t seconds;
+    std::string shown;
+  } ages[] = {
+      {0, _tr("%{miniute}ago", {{"miniute", 0}})},
+      {59 * 60 + 1, _tr("%{hour}hour_ago", {{"hour", 1}})},
+      {3 * 86400, _tr("%{day}day_ago", {{"day", 3}})},
+      {30 * 86400, _tr("%{day}day_ago", {{"day", 30}})},
+  };
+  for (const auto& each : ages) EXPECT_EQ(BattleReportItem::ageText(each.seconds), each.shown) << each.seconds;
+
+  // No row holds a streak of 2; the first coin triple of the row that holds 7 is its bounty.
+  EXPECT_EQ(ExpeditionView::stopStreakBonus(2), 0);
+  EXPECT_EQ(ExpeditionView::stopStreakBonus(7), AllConfig::stopwinbonus().at(2).bonus(0).array(2));
 }
 
 }  // namespace

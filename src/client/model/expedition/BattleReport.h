@@ -21,6 +21,7 @@ public:
   int64_t getAllCoin() const { return getCoin() + getMinerCoin(); }
   int getTelentPoint() const { return _report.result().talent_point(); }
   int64_t getFightTime() const { return _report.fighttime(); }
+  bool hasFightTime() const { return _report.has_fighttime(); }
   // 0 when the fight cannot be replayed.
   int64_t getReviewId() const { return _report.review_id(); }
 

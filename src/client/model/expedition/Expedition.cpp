@@ -11,6 +11,7 @@
 #include "client/model/Prompts.h"
 #include "client/model/battle/FightCheck.h"
 #include "client/model/battle/ShownBattle.h"
+#include "client/model/hub/Drops.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
@@ -26,6 +27,8 @@ using Check = proto::FightErrorBS2CS;
 using Common = proto::PVPDataSyncCommon;
 
 constexpr int kAttackWindowSeconds = 30;
+// The tiers of the day's score among the score awards.
+constexpr int kDailyScoreType = 1;
 constexpr int kBottomMenuEntry = 2;
 // As long as the scene waits for an answer before it gives up.
 constexpr double kSpinnerTimeoutSeconds = 15;
@@ -223,6 +226,22 @@ HeldSync Expedition::getFightResultClientSync() const {
 Expedition::DailyAward Expedition::checkHasAward() const {
   if (!_self) return {};
   return {isPastMidnightSince(_self->getAwardTime()) && _self->getScore() > 0, _self->getRank()};
+}
+
+Expedition::ScoreTier Expedition::scoreTierOf(int score) {
+  const auto* row = AllConfig::pvpscorebonus().findIf([score](const cfg::PvpScoreBonusConfig& each) {
+    return each.type() == kDailyScoreType && each.score_min() <= score && score <= each.score_max();
+  });
+  if (!row) return {};
+  return {row->id(), getItemsWithDropsArray(row->drops())};
+}
+
+std::optional<Expedition::NextScoreTier> Expedition::nextScoreTier(const ScoreTier& tier) {
+  const auto* row = AllConfig::pvpscorebonus().find(tier.id + 1);
+  if (!row || row->type() != kDailyScoreType) return std::nullopt;
+  ScoreTier next = scoreTierOf(row->score_min());
+  const auto* reached = AllConfig::pvpscorebonus().find(next.id);
+  return NextScoreTier{std::move(next), reached ? reached->score_min() : row->score_min()};
 }
 
 void Expedition::reqPVPAwardC2S() {

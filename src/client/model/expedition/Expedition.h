@@ -10,6 +10,7 @@
 #include "client/model/battle/BattleStart.h"
 #include "client/model/expedition/BattleReport.h"
 #include "client/model/expedition/ExpeditionConfig.h"
+#include "client/model/item/Reward.h"
 #include "engine/core/Scheduler.h"
 
 namespace client {
@@ -34,6 +35,21 @@ public:
     bool canClaim = false;
     int rank = 1;
   };
+  // A tier of the awards for the score of a day; id 0 is no tier.
+  struct ScoreTier {
+    int id = 0;
+    RewardList items;
+  };
+  // The next tier: its award and the score that reaches it.
+  struct NextScoreTier {
+    ScoreTier tier;
+    int score = 0;
+  };
+
+  // The first tier by id whose range holds the score, with its award at the player's level.
+  static ScoreTier scoreTierOf(int score);
+  // The tier after that one, when there is one.
+  static std::optional<NextScoreTier> nextScoreTier(const ScoreTier& tier);
 
   Expedition();
 

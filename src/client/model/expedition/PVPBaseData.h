@@ -25,8 +25,10 @@ public:
   int64_t getPlayerId() const { return _record.player(); }
   const std::string& getPlayerName() const { return _record.name(); }
   int getLevel() const { return _record.exp(); }
+  bool hasLevel() const { return _record.has_exp(); }
   // A picture's resource id.
   int getHeadId() const;
+  bool hasHeadId() const { return _record.has_headid(); }
   int getScore() const { return _record.source(); }
   int getAttackScore() const { return _record.attacksource(); }
   int getDefendScore() const { return _record.defendsource(); }
@@ -35,6 +37,8 @@ public:
   int getRank() const { return _record.rank(); }
   int getKeepWin() const { return _record.keepwin(); }
   int getMaxKeepWin() const { return _record.maxkeepwin(); }
+  // A record that has never been told its best streak differs from one whose best is none.
+  bool hasMaxKeepWin() const { return _record.has_maxkeepwin(); }
   int64_t getProtectTime() const { return _record.protecttime(); }
   int64_t getAwardTime() const { return _record.award_time(); }
 

@@ -82,13 +82,13 @@ void BattleReportItem::setReport(const BattleReport& report) {
     for (TextNode* label : {&score, &coin, &talent}) label->setText("");
   }
   _layout->get<TextNode>("labelTime")
-      .setText(report.getFightTime() > 0
+      .setText(report.hasFightTime()
                    ? ageText(Clock::Instance().getCurServerUtcTime() - report.getFightTime())
                    : std::string());
   Node& head = _layout->get("nodeHead");
   head.removeAllChildren();
-  const int headId = other.getHeadId();
-  if (headId != 0) {
+  if (other.hasHeadId()) {
+    const int headId = other.getHeadId();
     if (Node* picture = _res(headId > 1 ? headId : kPlainHead).showIn(head)) picture->setScale(kHeadScale);
   }
   _layout->get<Button>("btnReview").setEnabled(report.getReviewId() > 0);

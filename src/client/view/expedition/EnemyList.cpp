@@ -39,8 +39,8 @@ void EnemyListItem::setEnemy(const PVPBaseData& enemy) {
   _layout->get<TextNode>("labelLevel").setText(std::to_string(enemy.getLevel()));
   Node& head = _layout->get("nodeHead");
   head.removeAllChildren();
-  const int headId = enemy.getHeadId();
-  if (headId != 0) {
+  if (enemy.hasHeadId()) {
+    const int headId = enemy.getHeadId();
     if (Node* picture = _res(headId > 1 ? headId : kPlainHead).showIn(head)) picture->setScale(kHeadScale);
   }
 }

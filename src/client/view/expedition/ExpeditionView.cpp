@@ -15,6 +15,7 @@
 #include "client/model/Prompts.h"
 #include "client/model/Routes.h"
 #include "client/model/expedition/Expedition.h"
+#include "client/model/hub/Drops.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
 #include "client/model/item/Props.h"
@@ -24,12 +25,14 @@
 #include "client/model/shop/ShopItem.h"
 #include "client/view/component/card/CardHeadView.h"
 #include "client/view/component/card/MiddleCardHeadView.h"
+#include "client/view/component/controls/RewardStrip.h"
 #include "client/view/component/frames/HelpView.h"
 #include "client/view/component/popup/Common.h"
 #include "client/view/component/popup/ModalPopup.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/expedition/BattleReportList.h"
 #include "client/view/expedition/EnemyList.h"
+#include "client/view/expedition/ExpeditionDailyAwardView.h"
 #include "client/view/expedition/ExpeditionRankListPopView.h"
 #include "config/expedition.pb.h"
 #include "engine/core/NotificationCenter.h"
@@ -59,6 +62,9 @@ constexpr int64_t kHour = 3600;
 constexpr int64_t kMinute = 60;
 constexpr float kCardScale = 0.52f;
 constexpr float kFeaturedScale = 0.8f;
+constexpr float kInfoBadgeScale = 0.75f;
+constexpr float kAwardCell = 100;
+constexpr int kAwardListPriority = -128;
 // The tabs' badges count from 1.
 constexpr int kReportsBadge = 2;
 constexpr int kInformationBadge = 4;
@@ -149,6 +155,14 @@ void ExpeditionView::bindLayout() {
   Label* bufferCaption = nullptr;
   Label* searchCost = nullptr;
   Label* battleCost = nullptr;
+  Label* scorePlusCaption = nullptr;
+  Label* dayScoreCaption = nullptr;
+  Label* curScoreCaption = nullptr;
+  Label* attackCaption = nullptr;
+  Label* defendCaption = nullptr;
+  Label* maxKeepWinCaption = nullptr;
+  Label* rankAwardCaption = nullptr;
+  Label* nextRankAwardCaption = nullptr;
   binding.outlet("spriteModeBg", _modeBackdrop)
       .outlet("spriteSearchBg", _searchBackdrop)
       .outlet("nodeDoorHolder", _doorHolder)
@@ -182,20 +196,39 @@ void ExpeditionView::bindLayout() {
       .outlet("labelScore", _score)
       .outlet("labelDayScore", _dayScore)
       .outlet("labelKeepWin", _keepWin)
+      .outlet("labelAtkScore", _attackScore)
+      .outlet("labelDifScore", _defendScore)
       .outlet("labelRobDesc", _robDesc)
       .outlet("nodeRankPic", _rankPicture)
+      .outlet("labelScorePlusCaption", scorePlusCaption)
+      .outlet("labelCurScoreCaption", curScoreCaption)
+      .outlet("labelDayScoreCaption", dayScoreCaption)
+      .outlet("labelAtkScoreCaption", attackCaption)
+      .outlet("labelDifScoreCaption", defendCaption)
+      .outlet("labelMaxKeepWinCaption", maxKeepWinCaption)
+      .outlet("labelRankAwardCaption", rankAwardCaption)
+      .outlet("labelNextRankAwardCaption", nextRankAwardCaption)
+      .outlet("nodeRankAward", _rankAward.block)
+      .outlet("labelRankAwardName", _rankAward.name)
+      .outlet("labelRankAwardRange", _rankAward.range)
+      .outlet("nodeRankAwardList", _rankAward.list)
+      .outlet("nodeNextRankAward", _nextRankAward.block)
+      .outlet("labelNextRankAwardName", _nextRankAward.name)
+      .outlet("labelNextRankAwardRange", _nextRankAward.range)
+      .outlet("nodeNextRankAwardList", _nextRankAward.list)
       .outlet("btnSearch", _btnSearch)
       .outlet("btnSearchStart", _btnSearchStart)
       .outlet("btnStartBattle", _btnStartBattle)
       .outlet("btnStartBattleBuffer", _btnStartBattleBuffer)
       .outlet("btnAddBuffer", _btnAddBuffer)
-      .outlet("btnDailyAward", _btnDailyAward);
+      .outlet("btnGetAward", _btnGetAward);
   binding.on("onSearchPvpTargetHandler", this, &ExpeditionView::onSearchPvpTargetHandler)
       .on("onStartPvpHandler", this, &ExpeditionView::onStartPvpHandler)
       .on("onAddBufferHandler", this, &ExpeditionView::onAddBufferHandler)
       .on("onClickHomeRankList", this, &ExpeditionView::onClickHomeRankList)
       .on("battleformationHandler", this, &ExpeditionView::battleformationHandler)
-      .on("onDailyAwardHandler", this, &ExpeditionView::onDailyAwardHandler);
+      .on("getAwardHandler", this, &ExpeditionView::getAwardHandler)
+      .on("onClickDailyAwardDetailHandler", this, &ExpeditionView::onClickDailyAwardDetailHandler);
   // The part of the canvas below the tabs, which the lists share.
   _canvas =
       getListContainer().add<Node>(Size{getListContainer().size().width, getCanvasContentSize().height});
@@ -203,6 +236,15 @@ void ExpeditionView::bindLayout() {
   for (Label* caption : {searchCaption, battleCaption, bufferCaption}) caption->setText(_tr("pre_cost_desc"));
   searchCost->setText("x" + std::to_string(costs().search_cost()));
   battleCost->setText("x" + std::to_string(costs().battle_cost()));
+  scorePlusCaption->setText(_tr("battle_score_plus") + "：");
+  curScoreCaption->setText(_tr("battle_cur_score") + "：");
+  dayScoreCaption->setText(_tr("expedition_day_score") + "：");
+  attackCaption->setText(_tr("battle_atk_win") + "：");
+  defendCaption->setText(_tr("battle_dif_win") + "：");
+  maxKeepWinCaption->setText(_tr("battle_max_win") + "：");
+  for (Label* caption : {rankAwardCaption, nextRankAwardCaption}) caption->setText(_tr("battle_next_award"));
+  _rankName->setText("");
+  _robDesc->setText("");
 }
 
 void ExpeditionView::buildCorner() {
@@ -316,7 +358,7 @@ bool ExpeditionView::tabControlOnClick(int index) {
   }
   if (index != _tab) ViewWithEave::tabControlOnClick(index);
   _tab = index;
-  updateInformation();
+  updateInfoShow();
   return true;
 }
 
@@ -339,7 +381,7 @@ void ExpeditionView::showSearchState() {
 }
 
 void ExpeditionView::updateView(bool playSearch) {
-  updateInformation();
+  updateInfoShow();
   if (!playSearch) {
     if (model().getLeftTime() <= 1 && _tab == kRaid && !_isTargetShown) _searchBackdrop->setVisible(true);
     return;
@@ -427,7 +469,7 @@ void ExpeditionView::showPvpTargetInfo() {
   _targetLoot->setText(numToClassifierStr(target->getAllCoin()));
   _stopBonus->setText(std::to_string(stopStreakBonus(target->getKeepWin())));
   _targetTalent->setText(numTalentPointToClassifierStr(target->getTelentPoint()));
-  _targetLevel->setText(target->getLevel() > 0 ? std::to_string(target->getLevel()) : "-");
+  _targetLevel->setText(target->hasLevel() ? std::to_string(target->getLevel()) : "-");
   _targetStreak->setText(std::to_string(target->getKeepWin()));
 
   _btnSearch->setVisible(false);
@@ -514,25 +556,70 @@ void ExpeditionView::battleformationHandler() {
   navigator().go(route::FormationEditor{.slot = proto::BATTLE_INDEX_PVP, .isAttacker = false});
 }
 
-void ExpeditionView::onDailyAwardHandler() {
+void ExpeditionView::getAwardHandler() {
   _playSnd(SFX_CLICK);
-  if (model().checkHasAward().canClaim) _controller.reqAward();
+  _controller.reqAward();
 }
 
-void ExpeditionView::updateInformation() {
+void ExpeditionView::onClickDailyAwardDetailHandler() {
+  _playSnd(SFX_CLICK);
+  ModalPopup::open<ExpeditionDailyAwardView>(model());
+}
+
+void ExpeditionView::updateInfoShow() {
   const auto& self = model().getSelfPvpBaseData();
-  const auto award = model().checkHasAward();
-  _btnDailyAward->setEnabled(award.canClaim);
-  if (_tab != kInformation) setMenuItemTip(kInformationBadge, award.canClaim);
-  const int score = self ? self->getScore() : 0;
-  _score->setText(std::to_string(score));
-  _dayScore->setText(std::to_string(self ? self->getDailyScore() : 0));
-  _keepWin->setText(std::to_string(self ? self->getKeepWin() : 0));
+  if (!self) return;
+  const auto* own = AllConfig::rank().find(self->getRank());
   _rankPicture->removeAllChildren();
-  const auto* rank = AllConfig::rank().find(award.rank);
-  _rankName->setText(rank ? rank->sub_rank_name() : "");
-  _robDesc->setText(rank ? rank->rob_desc() : "");
-  if (rank && rank->rank_pic() > 0) _res(rank->rank_pic()).showIn(*_rankPicture);
+  // The number picture is as large as the badge, and lies over it.
+  if (own) {
+    for (const int picture : {own->rank_pic(), own->rank_number()}) {
+      if (Node* shown = picture > 0 ? _res(picture).showIn(*_rankPicture) : nullptr)
+        shown->setScale(kInfoBadgeScale);
+    }
+  }
+  _rankName->setText(own ? own->sub_rank_name() : "");
+  _robDesc->setText(own ? own->rob_desc() : "");
+  _attackScore->setText(std::to_string(self->getAttackScore()));
+  _defendScore->setText(std::to_string(self->getDefendScore()));
+  _score->setText(std::to_string(self->getScore()));
+  if (self->hasMaxKeepWin()) _keepWin->setText(std::to_string(self->getMaxKeepWin()));
+  _dayScore->setText(std::to_string(self->getDailyScore()));
+
+  const auto award = model().checkHasAward();
+  _btnGetAward->setEnabled(award.canClaim);
+  if (_tab != kInformation) setMenuItemTip(kInformationBadge, award.canClaim);
+
+  for (RankAward* block : {&_rankAward, &_nextRankAward}) {
+    block->name->setText("");
+    block->range->setText("");
+  }
+  const auto rangeOf = [](const cfg::RankConfig& row) {
+    return fmt::format("({}:{}-{})", _tr("battle_score"), row.min_point(), row.max_point());
+  };
+  const auto* current = AllConfig::rank().find(award.rank);
+  _rankAward.block->setVisible(current != nullptr);
+  const auto* next = current ? AllConfig::rank().find(award.rank + 1) : nullptr;
+  _nextRankAward.block->setVisible(next != nullptr);
+  if (!current) return;
+  _rankAward.name->setText(current->sub_rank_name());
+  _rankAward.range->setText(rangeOf(*current));
+  if (next) {
+    _nextRankAward.name->setText(next->sub_rank_name());
+    _nextRankAward.range->setText(rangeOf(*next));
+  }
+  buildAwardListWithRank(award.rank, false);
+  if (next) buildAwardListWithRank(award.rank + 1, true);
+}
+
+// The award for first reaching the rank, at the player's level. Its tips show only while the tab does,
+// since a hidden list takes no touch.
+void ExpeditionView::buildAwardListWithRank(int rankId, bool isNext) {
+  const auto* row = AllConfig::rank().find(rankId);
+  if (!row) return;
+  Node& list = *(isNext ? _nextRankAward : _rankAward).list;
+  RewardStrip::showIn(list, getItemsWithDropsArray(row->first_get_bonus()), kAwardListPriority,
+                      {.width = kAwardCell});
 }
 
 void ExpeditionView::onHelpHandler() {

@@ -59,7 +59,9 @@ private:
   void showSearchState();
   void showPvpTargetInfo();
   void updateBufferStates();
-  void updateInformation();
+  // The information tab: the rank, the scores and the awards of the rank and of the next one.
+  void updateInfoShow();
+  void buildAwardListWithRank(int rankId, bool isNext);
   void discardSearchAnimation();
   void playSearchAnimation();
   void openDoorPlayFinished();
@@ -71,7 +73,8 @@ private:
   void onStartPvpHandler();
   void onAddBufferHandler();
   void battleformationHandler();
-  void onDailyAwardHandler();
+  void getAwardHandler();
+  void onClickDailyAwardDetailHandler();
 
   Expedition& model() const;
 
@@ -117,14 +120,25 @@ private:
   engine::Label* _score = nullptr;
   engine::Label* _dayScore = nullptr;
   engine::Label* _keepWin = nullptr;
+  engine::Label* _attackScore = nullptr;
+  engine::Label* _defendScore = nullptr;
   engine::Label* _robDesc = nullptr;
   engine::Node* _rankPicture = nullptr;
+  // The award for first reaching the present rank, and the next one.
+  struct RankAward {
+    engine::Node* block = nullptr;
+    engine::Label* name = nullptr;
+    engine::Label* range = nullptr;
+    engine::Node* list = nullptr;
+  };
+  RankAward _rankAward;
+  RankAward _nextRankAward;
   engine::Button* _btnSearch = nullptr;
   engine::Button* _btnSearchStart = nullptr;
   engine::Button* _btnStartBattle = nullptr;
   engine::Button* _btnStartBattleBuffer = nullptr;
   engine::Button* _btnAddBuffer = nullptr;
-  engine::Button* _btnDailyAward = nullptr;
+  engine::Button* _btnGetAward = nullptr;
 };
 
 }  // namespace client
