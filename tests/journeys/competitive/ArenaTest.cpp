@@ -182,6 +182,45 @@ TEST_F(CompetitiveJourney, ArenaClosePushEndsTheDay) {
   picture("arena_close_push");
 }
 
+// The countdown reaches the close before the server's push says so: the day is over all the same, and the
+// time to the next opening is not shown as time left.
+TEST_F(CompetitiveJourney, ArenaCountdownThatEndsBeforeTheClosePushFinishesTheDay) {
+  game.server.setTime(kClosing - 120);
+  start();
+  openArena(game);
+  ASSERT_LT(game.server.now(), kClosing - 5);
+  game.server.holdReplies();
+  game.advance(static_cast<double>(kClosing - game.server.now() + 3));
+  EXPECT_EQ(Arena::Instance().getSeverState(), ArenaState::ARENA_OPEN) << "the push is held back";
+  EXPECT_EQ(game.textOf("label_remain_time"), _tr(Strings::ARENAVIEW_FINISH));
+  EXPECT_FALSE(game.node<engine::Button>("btn_search").isEnabled());
+  game.advance(2);
+  EXPECT_EQ(game.textOf("label_remain_time"), _tr(Strings::ARENAVIEW_FINISH)) << "and it stays so";
+  game.server.releaseReplies();
+  game.advance(1);
+}
+
+// The arena's record has not come when the spinner gives up: there is no tier to price a search by, and the
+// buy button, which nothing has hidden yet, asks nothing.
+TEST_F(CompetitiveJourney, ArenaBuyButtonBeforeTheRecordAsksNothing) {
+  game.server.setTime(kOpening + kHour);
+  start();
+  game.waitFor("menu_arena", 3);
+  game.server.setReplyDelay(20);
+  game.tap("menu_arena");
+  game.waitForText(_tr("connect_timeout"), 17);
+  game.tapText(_tr("ok"));
+  game.advance(0.3);
+  ASSERT_FALSE(Arena::Instance().getSelfPlayer());
+  game.tap("btnBuyCount");
+  game.advance(0.6);
+  EXPECT_FALSE(game.showsText(_tr("spend_%{count}_for_challenge?", {{"count", kSearchCost}})));
+  game.server.setReplyDelay(0);
+  // The late reply is still heard.
+  game.advance(6);
+  waitForRecord(game);
+}
+
 TEST_F(CompetitiveJourney, ArenaBannerCountsEachSidesLeadAndWritesNamesOneCharacterToALine) {
   const struct {
     int attacker, defender;

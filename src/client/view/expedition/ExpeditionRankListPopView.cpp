@@ -133,15 +133,12 @@ void ExpeditionRankListPopView::onEnter() {
   runningScene().setBottomVisible(false);
 }
 
+// However the lists leave, the bars and the featured card come back.
 void ExpeditionRankListPopView::onExit() {
   runningScene().setTopVisible(true);
   runningScene().setBottomVisible(true);
-  ModalPopup::onExit();
-}
-
-void ExpeditionRankListPopView::close() {
   if (ExpeditionView* screen = _screen.get()) screen->onRankListClosed();
-  ModalPopup::close();
+  ModalPopup::onExit();
 }
 
 void ExpeditionRankListPopView::show(ExpeditionRankRow::Kind kind) {

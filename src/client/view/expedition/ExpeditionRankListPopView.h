@@ -47,8 +47,6 @@ public:
 
   explicit ExpeditionRankListPopView(ExpeditionView& screen);
 
-  void close() override;
-
 private:
   void onEnter() override;
   void onExit() override;

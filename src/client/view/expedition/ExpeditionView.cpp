@@ -9,6 +9,8 @@
 #include "client/controller/expedition/ExpeditionController.h"
 #include "client/framework/Localization.h"
 #include "client/manager/GuideManager.h"
+#include "client/model/guide/Guide.h"
+#include "client/model/guide/GuideConfig.h"
 #include "client/manager/ResManager.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Navigator.h"
@@ -143,6 +145,7 @@ ExpeditionView::ExpeditionView(ExpeditionController& controller)
   prompts().updateBottomTip(kBottomEntry);
   schedule(1, [this](double) { onTick(); });
   notifications().observe(kGuideTrigger, this, &ExpeditionView::initGuides);
+  notifications().observe(std::string(GuideConfig::GuideLayerRemoved), this, &ExpeditionView::guideSceneClickContinue);
   _entryMask = add<Mask>(MaskOptions{.opacity = kMaskOpacity, .priority = kMaskPriority});
 }
 
@@ -316,6 +319,11 @@ void ExpeditionView::initGuides() {
   _executeNewBird();
 }
 
+void ExpeditionView::guideSceneClickContinue() {
+  Guide::Instance().removeGuideLayer();
+  notifications().unobserve(std::string(GuideConfig::GuideLayerRemoved), this);
+}
+
 bool ExpeditionView::tabControlOnClick(int index) {
   _doorOpened = false;
   _playOpenDoor = true;
@@ -383,7 +391,9 @@ void ExpeditionView::showSearchState() {
 void ExpeditionView::updateView(bool playSearch) {
   updateInfoShow();
   if (!playSearch) {
-    if (model().getLeftTime() <= 1 && _tab == kRaid && !_isTargetShown) _searchBackdrop->setVisible(true);
+    // The reports and the enemies lie on no map.
+    const bool showsMap = _tab != kReports && _tab != kEnemies;
+    if (model().getLeftTime() <= 1 && showsMap) _searchBackdrop->setVisible(true);
     return;
   }
   playSearchAnimation();
@@ -627,6 +637,7 @@ void ExpeditionView::onHelpHandler() {
   auto* help = runningScene().addChild(make<HelpView>(), kHelpZ);
   help->addHelpBox(kHelpRow, {}, true);
   _help = help;
+  Guide::Instance().removeGuideLayer();
 }
 
 void ExpeditionView::onBackHandler() { ViewWithEave::onBackHandler(); }

@@ -68,6 +68,7 @@ private:
   void mapSearchPlayFinished();
   void onTick();
   void initGuides();
+  void guideSceneClickContinue();
 
   void onSearchPvpTargetHandler();
   void onStartPvpHandler();
