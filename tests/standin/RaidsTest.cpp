@@ -118,14 +118,44 @@ TEST_F(StandinRaids, ARaidIsPaidMovesTheScoresAndIsReportedToBothSides) {
       Check::NOT_FOUND_PVP_TARGET);
 }
 
-TEST_F(StandinRaids, TheDailyAwardNeedsAScoreAndComesOncePerDay) {
+// The first rank ends at 59 points, and a win gives 12; the second rank's first reach pays 20 gold.
+TEST_F(StandinRaids, ARankReachedForTheFirstTimePaysItsAwardOnce) {
+  StandinClient client(host, players::veteran().with(withTokens(60)).with([](standin::Player& player) {
+    player.part<proto::PlayerPVPBaseInfo>().set_source(55);
+  }));
+  const auto source = [&client] { return client.player().part<proto::PlayerPVPBaseInfo>().source(); };
+  // The dice of a fight may favour the defence: raid until a win lifts the score past 59.
+  const auto raidUntilRisen = [&] {
+    for (int tries = 0; tries < 12 && source() < 60; ++tries) {
+      const int64_t target = client.ask<proto::PVPQueryTargetC2S, Target>().target().base().player();
+      client.ask<proto::PVPFightCheckC2S, Check>(fmt::format("target: {} target_type: 0", target));
+      client.ask<proto::PVPFightReqC2S, proto::FightResult>(fightOf(client.player()));
+      client.take<proto::PVPFightResultS2C>();
+    }
+    ASSERT_GE(source(), 60);
+  };
+  const int64_t gold = client.player().common().money();
+  raidUntilRisen();
+  EXPECT_EQ(client.player().common().money(), gold + 20);
+  EXPECT_EQ(client.player().part<record::Raids>().best_rank(), 2);
+
+  client.edit([](standin::Player& player) { player.part<proto::PlayerPVPBaseInfo>().set_source(55); });
+  raidUntilRisen();
+  EXPECT_EQ(client.player().common().money(), gold + 20) << "a rank reached again pays nothing";
+}
+
+// The day's score tiers begin at 20 and 50.
+TEST_F(StandinRaids, TheDailyAwardNeedsAScoreAndATierOfTheDayAndComesOncePerDay) {
   using Reply = proto::PVPAwardResultS2C;
   StandinClient client(host, players::veteran());
   EXPECT_EQ((client.ask<proto::PVPAwardC2S, Reply>("type: DAY_WIN_AWARD").error()), Reply::NO_AWARD);
   client.edit([](standin::Player& player) { player.part<proto::PlayerPVPBaseInfo>().set_source(120); });
+  EXPECT_EQ((client.ask<proto::PVPAwardC2S, Reply>("type: DAY_WIN_AWARD").error()), Reply::NO_AWARD)
+      << "nothing scored today";
+  client.edit([](standin::Player& player) { player.part<proto::PlayerPVPBaseInfo>().set_dayscore(60); });
   const int64_t coins = client.player().common().coin();
   EXPECT_EQ((client.ask<proto::PVPAwardC2S, Reply>("type: DAY_WIN_AWARD").error()), Reply::NO_ERROR_CODE);
-  EXPECT_GT(client.player().common().coin(), coins);
+  EXPECT_EQ(client.player().common().coin(), coins + 8000) << "the second tier's coins";
   EXPECT_EQ((client.ask<proto::PVPAwardC2S, Reply>("type: DAY_WIN_AWARD").error()), Reply::NO_AWARD);
 }
 

@@ -41,6 +41,8 @@ constexpr int kTalentPerLevels = 3;
 constexpr int kBuffPercent = 120;
 constexpr int kPercent = 100;
 constexpr int kCoinKind = 4;
+// The tiers of the day's score among the score awards.
+constexpr int kDailyScoreType = 1;
 
 const cfg::BattleInitDataConfig& costs() { return AllConfig::battleinitdata().at(1); }
 
@@ -68,6 +70,13 @@ proto::BattleFormation defenceOf(const Player& player) {
     if (found != saved.end() && !found->cards().empty()) return *found;
   }
   return {};
+}
+
+// The award of the day's score: the first tier that holds it.
+const cfg::PvpScoreBonusConfig* tierOfDay(int dayScore) {
+  return AllConfig::pvpscorebonus().findIf([dayScore](const cfg::PvpScoreBonusConfig& each) {
+    return each.type() == kDailyScoreType && each.score_min() <= dayScore && dayScore <= each.score_max();
+  });
 }
 
 bool isProtected(Player& player, int64_t now) { return raidsOf(player).protecttime() > now; }
@@ -124,6 +133,8 @@ Base Raids::recordOf(Player& player) {
     if (player.user().empty()) raids.set_source(player.level() * 10);
   }
   raids.set_rank(rankOfScore(raids.source()));
+  // Where the first-reach awards begin.
+  if (keptOf(player).best_rank() == 0) keptOf(player).set_best_rank(raids.rank());
   Base record = raids;
   record.set_player(player.id());
   record.set_name(player.name());
@@ -280,6 +291,8 @@ proto::PVPReport Raids::raid(Player& attacker, Player& defender, const proto::Ba
     their.set_keepwin(0);
     their.set_protecttime(now() + kProtection);
   }
+  payFirstReach(attacker);
+  payFirstReach(defender);
 
   auto& outcome = *report.mutable_result();
   outcome.set_result(won ? kAttackerWon : kAttackerLost);
@@ -313,6 +326,17 @@ proto::PVPReport Raids::raid(Player& attacker, Player& defender, const proto::Ba
   if (won && std::ranges::find(enemies, attacker.id()) == enemies.end()) enemies.Add(attacker.id());
   if (kept) *kept = std::move(fight.record);
   return report;
+}
+
+// Each rank reached for the first time pays its award once. The rank a player starts from pays nothing.
+void Raids::payFirstReach(Player& player) {
+  const int rank = recordOf(player).rank();
+  record::Raids& kept = keptOf(player);
+  for (int reached = kept.best_rank() + 1; reached <= rank; ++reached) {
+    if (const auto* row = AllConfig::rank().find(reached))
+      player.treasury().grant(rewardsOfDrops(row->first_get_bonus(), player.level()));
+  }
+  kept.set_best_rank(std::max(kept.best_rank(), rank));
 }
 
 void Raids::fight(Request& request, const proto::PVPFightReqC2S& message) {
@@ -393,7 +417,13 @@ void Raids::award(Request& request, const proto::PVPAwardC2S&) {
     reply.set_error(Reply::NO_AWARD);
     return request.reply(std::move(reply));
   }
-  player.treasury().grant(rewardsOfDrops(AllConfig::rank().at(record.rank()).daily_bonus(), player.level()));
+  // The day's score so far decides the award; below the first tier there is none.
+  const auto* tier = tierOfDay(record.dayscore());
+  if (!tier) {
+    reply.set_error(Reply::NO_AWARD);
+    return request.reply(std::move(reply));
+  }
+  player.treasury().grant(rewardsOfDrops(tier->drops(), player.level()));
   raidsOf(player).set_award_time(now());
   reply.set_error(Reply::NO_ERROR_CODE);
   *reply.mutable_common()->mutable_base() = recordOf(player);

@@ -8,7 +8,7 @@ namespace standin {
 
 // The expedition: a paid search finds another player's defence, which the player may raid for its loot and
 // for battle score; a player from the rank lists may be challenged and a raider paid back. Score gives the
-// military rank and its daily award; a win streak ended earns a bounty, and a beaten defender is protected
+// military rank, whose first reach pays an award, and the day's score a daily award; a win streak ended earns a bounty, and a beaten defender is protected
 // for a while. Made-up players raid the player now and then, so that reports and enemies are real.
 class Raids : public Feature {
 public:
@@ -33,6 +33,7 @@ private:
   void award(Request& request, const proto::PVPAwardC2S& message);
   void ranks(Request& request, const proto::PVPQueryRankC2S&);
 
+  void payFirstReach(Player& player);
   proto::FightErrorBS2CS::Error refusal(Player& player, int64_t target, int type);
   proto::PVPTarget targetOf(Player& player, Player& target);
   std::vector<Player*> others(const Player& player);
