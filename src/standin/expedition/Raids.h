@@ -8,8 +8,9 @@ namespace standin {
 
 // The expedition: a paid search finds another player's defence, which the player may raid for its loot and
 // for battle score; a player from the rank lists may be challenged and a raider paid back. Score gives the
-// military rank, whose first reach pays an award, and the day's score a daily award; a win streak ended earns a bounty, and a beaten defender is protected
-// for a while. Made-up players raid the player now and then, so that reports and enemies are real.
+// military rank, whose first reach pays an award, and the day's score a daily award; a win streak ended earns
+// a bounty, and a beaten defender is protected for a while. Made-up players raid the player now and then, so
+// that reports and enemies are real.
 class Raids : public Feature {
 public:
   explicit Raids(Game& game);

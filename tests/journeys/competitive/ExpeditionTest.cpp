@@ -243,7 +243,8 @@ TEST_F(CompetitiveJourney, ExpeditionInformationTabShowsTheRankAwardsAndClaimsTh
     raids.set_dayscore(60);
   }));
   openExpedition(game);
-  EXPECT_TRUE(view(game).getTabMenu().getItemByIndex(4)->isTipVisible()) << "the information tab tells of the award";
+  EXPECT_TRUE(view(game).getTabMenu().getItemByIndex(4)->isTipVisible())
+      << "the information tab tells of the award";
   game.tap("tab4");
   game.advance(0.3);
   EXPECT_FALSE(view(game).getTabMenu().getItemByIndex(4)->isTipVisible());
@@ -350,7 +351,8 @@ TEST_F(CompetitiveJourney, ExpeditionProtectionAndReportAgesCountAsTheyShould) {
       {3 * 86400, _tr("%{day}day_ago", {{"day", 3}})},
       {30 * 86400, _tr("%{day}day_ago", {{"day", 30}})},
   };
-  for (const auto& each : ages) EXPECT_EQ(BattleReportItem::ageText(each.seconds), each.shown) << each.seconds;
+  for (const auto& each : ages)
+    EXPECT_EQ(BattleReportItem::ageText(each.seconds), each.shown) << each.seconds;
 
   // No row holds a streak of 2; the first coin triple of the row that holds 7 is its bounty.
   EXPECT_EQ(ExpeditionView::stopStreakBonus(2), 0);

@@ -9,14 +9,14 @@
 #include "client/controller/expedition/ExpeditionController.h"
 #include "client/framework/Localization.h"
 #include "client/manager/GuideManager.h"
-#include "client/model/guide/Guide.h"
-#include "client/model/guide/GuideConfig.h"
 #include "client/manager/ResManager.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
 #include "client/model/Routes.h"
 #include "client/model/expedition/Expedition.h"
+#include "client/model/guide/Guide.h"
+#include "client/model/guide/GuideConfig.h"
 #include "client/model/hub/Drops.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
@@ -145,7 +145,8 @@ ExpeditionView::ExpeditionView(ExpeditionController& controller)
   prompts().updateBottomTip(kBottomEntry);
   schedule(1, [this](double) { onTick(); });
   notifications().observe(kGuideTrigger, this, &ExpeditionView::initGuides);
-  notifications().observe(std::string(GuideConfig::GuideLayerRemoved), this, &ExpeditionView::guideSceneClickContinue);
+  notifications().observe(std::string(GuideConfig::GuideLayerRemoved), this,
+                          &ExpeditionView::guideSceneClickContinue);
   _entryMask = add<Mask>(MaskOptions{.opacity = kMaskOpacity, .priority = kMaskPriority});
 }
 
