@@ -263,6 +263,7 @@ TEST_F(CompetitiveJourney, ExpeditionInformationTabShowsTheRankAwardsAndClaimsTh
   // An award's tip.
   game.tapAt(game.node("nodeNextRankAwardList").worldBounds().origin() + engine::Vec2(50, 50));
   game.advance(0.3);
+  EXPECT_TRUE(game.shows("TipsInfo"));
   picture("expedition_information_tip");
   game.advance(3);
 
@@ -272,6 +273,11 @@ TEST_F(CompetitiveJourney, ExpeditionInformationTabShowsTheRankAwardsAndClaimsTh
   EXPECT_EQ(game.textOf("labelNextScore"), _tr("get%{score}to_get_award", {{"score", 100}}));
   EXPECT_FALSE(runningScene().getBottomBlock().isVisible());
   picture("expedition_daily_award");
+  game.tapAt(game.node("nodeTodayAward").worldBounds().origin() + engine::Vec2(50, 50));
+  game.advance(0.3);
+  EXPECT_TRUE(game.shows("TipsInfo")) << "a tip over the popup";
+  picture("expedition_daily_award_tip");
+  game.advance(3);
   game.tapText(_tr("expedition_close"));
   game.advance(0.3);
   EXPECT_FALSE(game.shows("ExpeditionDailyAwardView"));
