@@ -9,7 +9,9 @@
 #include "client/model/Navigator.h"
 #include "client/model/Routes.h"
 #include "client/model/account/Account.h"
+#include "client/model/activity/ActMenu.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/hub/Navigation.h"
 #include "client/view/component/popup/PopupView.h"
 #include "protocol/formation_state.pb.h"
 #include "schema/PbRegist.h"
@@ -62,15 +64,60 @@ void openEditor(Game& game) {
   game.advance(1.5);
 }
 
-const Screen kScreens[] = {{"Login", awaitLogin},
-                           {"Home", [](Game&) {}},
-                           {"Campaign", go<route::Scenario>},
-                           {"ActivityStages", go<route::ActivityStage>},
-                           {"System", go<route::System>},
-                           {"Preview", openPreview},
-                           {"Fight", startFight},
-                           {"Result", showResult},
-                           {"FormationEditor", openEditor}};
+// Enters a route with arguments.
+template <class Route>
+void goTo(Game& game, Route route) {
+  navigator().go(std::move(route));
+  game.advance(1.5);
+}
+
+template <ActMenu menu>
+void openHallTab(Game& game) {
+  entryActView(menu);
+  game.advance(1.5);
+}
+
+// The main screen of every feature, and the hall's tabs, each entered as its way in enters it.
+const Screen kScreens[] = {
+    {"Login", awaitLogin},
+    {"Home", [](Game&) {}},
+    {"Campaign", go<route::Scenario>},
+    {"ActivityStages", go<route::ActivityStage>},
+    {"System", go<route::System>},
+    {"Preview", openPreview},
+    {"Fight", startFight},
+    {"Result", showResult},
+    {"FormationEditor", openEditor},
+    {"LineUp", go<route::PlayStates>},
+    {"CardDetail", [](Game& game) { goTo(game, route::PlayStates{.showDetail = true}); }},
+    {"SkillUp", [](Game& game) { goTo(game, route::LevelUp{.tab = route::LevelUp::Tab::SkillUp}); }},
+    {"Bag", go<route::Bag>},
+    {"CardBag", go<route::CardBag>},
+    {"EquipmentBag", [](Game& game) { goTo(game, route::CardBag{.equipment = true}); }},
+    {"Collection", go<route::Collection>},
+    {"DrawHall", go<route::Lottery>},
+    {"FlashSale", go<route::FlashSale>},
+    {"Shop", go<route::Shop>},
+    {"Recharge", [](Game& game) { goTo(game, route::Shop{.store = ShopCurViewType::PAY}); }},
+    {"VipShop", go<route::VipShop>},
+    {"Quest", go<route::Quest>},
+    {"Achievement", go<route::Achievement>},
+    {"Talent", go<route::Talent>},
+    {"CardSoul", [](Game& game) { goTo(game, route::CardSoul{.menu = CardSoulMenu::REFINE_CARD}); }},
+    {"Rebirth", [](Game& game) { goTo(game, route::CardSoul{.menu = CardSoulMenu::CARD_REBORN}); }},
+    {"Meal", openHallTab<ActMenu::ARMY>},
+    {"LevelGifts", openHallTab<ActMenu::LEVELUP_BONUS>},
+    {"SignIn", openHallTab<ActMenu::DAILY_SIGNIN>},
+    {"Bosses", openHallTab<ActMenu::BOSS>},
+    {"GrowthFund", openHallTab<ActMenu::GROW_PLAN>},
+    {"MoneyTree", openHallTab<ActMenu::MONEY_TREE>},
+    {"VipPages", openHallTab<ActMenu::VIP_PRIVILEGE>},
+    {"Expedition", go<route::Expedition>},
+    {"Ladder", go<route::RankMatch>},
+    {"Tower", go<route::Tower>},
+    {"Arena", go<route::Arena>},
+    {"Friends", go<route::Friends>},
+    {"Mail", go<route::Mail>}};
 
 class RobustnessToMessages : public Robustness, public testing::WithParamInterface<Screen> {
 protected:
@@ -84,6 +131,10 @@ protected:
   void openScreen() {
     GetParam().open(game);
     _screen = navigator().getCurrentControllerType();
+    // A screen that refused the player would leave the test on the one before, which others cover.
+    if (std::string_view(GetParam().name) != "Home") {
+      EXPECT_NE(_screen, ControllerType::HOME_CONTROLLER);
+    }
     // Links are numbered in order, so the client's is the one before a new one.
     _link = game.server.transport.open({}) - 1;
   }

@@ -4,8 +4,18 @@
 #include "Robustness.h"
 #include "client/framework/Localization.h"
 #include "client/framework/Net.h"
+#include "client/model/Navigator.h"
+#include "client/model/Routes.h"
+#include "client/model/activity/Activity.h"
+#include "client/model/activity/LevelGifts.h"
+#include "client/model/card_bag/CardSales.h"
+#include "client/model/draw/Lottery.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/item/Card.h"
+#include "client/model/package/Package.h"
 #include "client/model/scenario/Scenario.h"
+#include "client/model/shop/Shop.h"
+#include "client/model/shop/ShopItem.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/scene/Director.h"
 #include "shell/net/TcpTransport.h"
@@ -86,6 +96,16 @@ public:
     _game.waitUntil([this] { return Clock::now() - _lastEvent > 500ms; }, 30, "a quiet line");
   }
 
+  // Gives a copy of its files to `game.server`, where the test can read them, and goes on. Only while the
+  // line is quiet: the files are then what the program has stored.
+  void peek() {
+    settle();
+    _game.server.stop();
+    fs::remove_all(_game.server.dataFolder());
+    fs::copy(_folder.path(), _game.server.dataFolder(), fs::copy_options::recursive);
+    _game.server.start();
+  }
+
   // Ends it cleanly, and gives its files to `game.server`, where the test can read them.
   void handOver() {
     EXPECT_TRUE(_process->stop());
@@ -114,16 +134,42 @@ private:
   std::optional<support::StandinProcess> _process;
 };
 
+// A player on the server's own program, in the city with nothing left to open.
+struct OnTheProgram {
+  explicit OnTheProgram(support::Game& game, const players::Preset& preset)
+      : account(game.server.createAccount(preset)), pass(game.server.passFor(account)), program(game) {
+    game.arriveAs(account, pass);
+    game.waitFor("HomeView");
+    client::gameData().setInitSysComplete(true);
+    game.waitForHome();
+    program.settle();
+  }
+
+  // Kills the program while its answer may be on its way, and starts it again on its files.
+  void killAndRestart(support::Game& game, base::Dice& dice) {
+    game.advance(dice.pick(std::array{0.0, 0.005, 0.02, 0.1}));
+    program.process().kill();
+    game.waitUntil([] { return !client::net().isConnected; }, 5, "the broken line");
+    game.advance(dice.real(0, 2));
+    program.process().start();
+    game.waitUntil(
+        [&] {
+          if (game.showsText(client::_tr("network_error_pls_retry"))) game.tapText(client::_tr("ok"));
+          return client::net().isConnected && !client::runningScene().isLoading();
+        },
+        20, "the reconnection");
+    program.settle();
+  }
+
+  support::StandinHost::Account account;
+  support::StandinHost::Pass pass;
+  ServerProgram program;
+};
+
 TEST_F(Robustness, TheServersProgramKilledInAFightComesBackWithAllThatItHadConfirmed) {
   constexpr int kStage = 1010011;
-  const auto account = game.server.createAccount(players::fresh().atLevel(20));
-  const auto pass = game.server.passFor(account);
-  ServerProgram program(game);
-  game.arriveAs(account, pass);
-  game.waitFor("HomeView");
-  client::gameData().setInitSysComplete(true);
-  game.waitForHome();
-  program.settle();
+  OnTheProgram on(game, players::fresh().atLevel(20));
+  auto& program = on.program;
 
   game.prepareStage(kStage);
   game.tap("btnStartBattle");
@@ -151,6 +197,118 @@ TEST_F(Robustness, TheServersProgramKilledInAFightComesBackWithAllThatItHadConfi
   }));
   expectTheServersState();
 }
+
+// What a purchase can pay with, and what it can bring.
+struct Holdings {
+  explicit Holdings(const standin::Player& player) {
+    const auto& state = player.state();
+    money = state.common().money();
+    coin = state.common().coin();
+    loyalty = state.common().loyalty();
+    levelReward = state.common().level_reward();
+    cards = state.card().card_size();
+    pieces = state.equipment().equipment_size();
+    for (const auto& stack : state.item().item()) items += stack.count();
+  }
+
+  int64_t money = 0, coin = 0, loyalty = 0, levelReward = 0, cards = 0, pieces = 0, items = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const Holdings& held) {
+  return out << fmt::format("{} gold, {} coins, {} loyalty, level gift {}, {} cards, {} pieces, {} items",
+                            held.money, held.coin, held.loyalty, held.levelReward, held.cards, held.pieces,
+                            held.items);
+}
+
+struct Deal {
+  const char* name;
+  players::Preset (*player)();
+  // Goes where the deal is made, and makes it for the first time or again.
+  void (*make)(support::Game&, int attempt);
+  bool (*paid)(const Holdings& before, const Holdings& after);
+  bool (*given)(const Holdings& before, const Holdings& after);
+};
+
+void PrintTo(const Deal& deal, std::ostream* out) { *out << deal.name; }
+
+bool broughtSomething(const Holdings& before, const Holdings& after) {
+  return after.cards > before.cards || after.pieces > before.pieces || after.items > before.items;
+}
+
+const Deal kDeals[] = {
+    {"Draw",
+     [] {
+       return players::veteran().with([](standin::Player& player) { player.common().set_loyalty(1000000); });
+     },
+     [](support::Game& game, int) {
+       client::navigator().go(client::route::Lottery{});
+       game.advance(1.5);
+       client::Lottery::Instance().press(client::Lottery::Kind::loyaltyTen);
+     },
+     [](const Holdings& before, const Holdings& after) { return after.loyalty < before.loyalty; },
+     broughtSomething},
+    {"Purchase", players::veteran,
+     [](support::Game& game, int attempt) {
+       client::navigator().go(client::route::Shop{});
+       game.advance(1.5);
+       const auto& market = client::Shop::Instance().getShopData(client::ShopCurViewType::JiShi);
+       ASSERT_GT(std::ssize(market), attempt);
+       client::Shop::Instance().reqBuyItem(*market[attempt], 1);
+     },
+     [](const Holdings& before, const Holdings& after) {
+       return after.money < before.money || after.coin < before.coin;
+     },
+     broughtSomething},
+    {"Claim",
+     [] {
+       return players::veteran().with([](standin::Player& player) { player.common().set_level_reward(0); });
+     },
+     [](support::Game&, int) { client::Activity::Instance().levelGifts().askForLevelReward(); },
+     [](const Holdings& before, const Holdings& after) { return after.levelReward > before.levelReward; },
+     [](const Holdings& before, const Holdings& after) {
+       return broughtSomething(before, after) || after.money > before.money || after.coin > before.coin;
+     }},
+    {"Sale", players::veteran,
+     [](support::Game& game, int) {
+       client::navigator().go(client::route::CardBag{});
+       game.advance(1.5);
+       auto idle = client::package().getIdleCards();
+       ASSERT_FALSE(idle.empty());
+       client::CardSales::Instance().sellCards({idle.back()});
+     },
+     [](const Holdings& before, const Holdings& after) { return after.cards < before.cards; },
+     [](const Holdings& before, const Holdings& after) { return after.coin > before.coin; }},
+};
+
+class KilledInADeal : public Robustness, public testing::WithParamInterface<Deal> {};
+
+// Whenever the program dies, a deal is whole or not made: what was paid for was given, and what was not
+// paid for was not.
+TEST_P(KilledInADeal, TheServersProgramKilledInADealGivesAllThatWasPaidForAndNothingElse) {
+  const Deal& deal = GetParam();
+  OnTheProgram on(game, deal.player());
+  on.program.peek();
+  const Holdings first(game.serverPlayer());
+
+  // Undisturbed, the deal pays and brings.
+  deal.make(game, 0);
+  game.advance(1);
+  on.program.peek();
+  const Holdings second(game.serverPlayer());
+  ASSERT_TRUE(deal.paid(first, second) && deal.given(first, second))
+      << "the deal was not made: " << first << " to " << second;
+
+  deal.make(game, 1);
+  on.killAndRestart(game, dice);
+  on.program.handOver();
+  const Holdings third(game.serverPlayer());
+  EXPECT_EQ(deal.paid(second, third), deal.given(second, third))
+      << "paid " << deal.paid(second, third) << ", given " << deal.given(second, third);
+  expectTheServersState();
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, KilledInADeal, testing::ValuesIn(kDeals),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace robustness
