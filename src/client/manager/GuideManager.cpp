@@ -16,6 +16,7 @@
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/guide/GuideLayer.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/widget/TableView.h"
 
 namespace client {
 using namespace engine;
@@ -71,6 +72,22 @@ void clearTheWayTo(const Node& target) {
   for (const auto& popup : inTheWay) popup->close();
 }
 
+// A drag may have carried the node out of its scroll view's window, where no tap can reach it while the mask
+// holds the window still. It comes back to the window's middle, or as near as the ends let it. A table is
+// left alone: its cells come and go as it scrolls, and the tables that take part hold still for the guide.
+void bringIntoView(const Node& node, const GuideStep& step) {
+  for (Node* up = node.parent(); up; up = up->parent()) {
+    auto* window = dynamic_cast<ScrollView*>(up);
+    if (!window || dynamic_cast<TableView*>(window)) continue;
+    const Rect hole = guideRectOf(node, step);
+    if (window->worldBounds().contains(hole)) continue;
+    Vec2 shift = window->size().center() - window->toLocal(hole.center());
+    if (window->direction() == Direction::Horizontal) shift.y = 0;
+    if (window->direction() == Direction::Vertical) shift.x = 0;
+    window->setOffset(window->offset() + shift);
+  }
+}
+
 Outcome pointAtComponent(const GuideStepPtr& step, ControllerType screen) {
   if (isSkippedOn(*step, screen)) return Outcome::Skipped;
   const auto& components = guide().getGuideManagerTable(screen).components;
@@ -82,6 +99,7 @@ Outcome pointAtComponent(const GuideStepPtr& step, ControllerType screen) {
   if (city && step->getComponentId() > 0) city->scrollToMenu(step->getComponentId());
   if (Guide::isMatchConditionByGuideStep(*step)) clearTheWayTo(*node);
   if (!node) return Outcome::Waits;
+  if (Guide::isMatchConditionByGuideStep(*step)) bringIntoView(*node, *step);
   const Outcome outcome = tryToShow(*step, guideRectOf(*node, *step), screen);
   if (auto* mask = dynamic_cast<GuideLayer*>(guide().getGuideLayer()); mask && outcome == Outcome::Shown) {
     mask->follow({node.get(), [node, step, mask] { mask->setMaskRect(guideRectOf(*node, *step)); }});

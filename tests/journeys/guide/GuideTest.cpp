@@ -20,6 +20,7 @@
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/ScrollView.h"
 #include "protocol/player.pb.h"
 #include "standin/player/Player.h"
 #include "support/journey/Journey.h"
@@ -191,6 +192,35 @@ TEST_F(FrameworkJourney, ANewFeatureConfirmedAtHomeLeavesNoUnseenLayerWhenTheNex
   EXPECT_EQ(Guide::Instance().getGuideLayer(), nullptr);
   EXPECT_FALSE(runningScene().getBottomBlock().getIsScrollLock());
   EXPECT_EQ(Guide::Instance().getCurrentGuideInfo()->getCurrentStep()->getStepId(), 2);
+}
+
+// A drag before the step had carried the guided flag out of the map's window, and the mask holds the map
+// still.
+TEST_F(FrameworkJourney, AStepBringsItsNodeBackIntoItsScrollViewsWindow) {
+  for (const auto& [at, expectedOffset] : {std::pair{1800.f, -1360.f}, {300.f, 0.f}}) {
+    Node& screen = *game.node("button1").parent();
+    auto* window = screen.add<ScrollView>(Size(640, 300), Direction::Horizontal);
+    window->setPosition({0, 400});
+    const auto map = make<Node>();
+    map->setSize({2000, 300});
+    window->setContainer(map);
+    auto* flag =
+        map->addChild(Layouts::Instance().create<Button>("button", {{"style", "red"}, {"text", "1-1"}}));
+    flag->setPosition({at, 150});
+    flag->setName("flag");
+    flag->tapped.connect(this, [this] { ++taps; });
+
+    startGuide({"component_id: 3", "range_type: 2"});
+    _registNewBirdComponent(3, flag);
+    EXPECT_TRUE(_executeNewBird().isShown);
+    EXPECT_EQ(window->offset().x, expectedOffset) << "a flag at " << at;
+    EXPECT_TRUE(window->worldBounds().contains(game.find<GuideLayer>()->getMaskRect()));
+    if (at > 1000) picture("scrolled-into-view");
+    game.tap("flag");
+    EXPECT_EQ(shownStep(), 2) << "a flag at " << at;
+    window->removeFromParent();
+  }
+  EXPECT_EQ(taps, 2);
 }
 
 TEST_F(FrameworkJourney, ATapThatASpinnerStopsPassesNoGuideStep) {
