@@ -9,6 +9,7 @@
 #include "client/model/item/Card.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/card/CardHeadView.h"
+#include "client/view/component/card/OrbitCard.h"
 #include "client/view/component/frames/TabControlEx.h"
 #include "engine/text/Label.h"
 #include "engine/widget/ScrollView.h"
@@ -88,7 +89,7 @@ void CardListPop::showList(int entry) {
     head->setScale(kHeadScale);
     head->enableClick(true);
     head->setHeadClickPriority(kHeadPriority);
-    if (_callback) head->setClickCallback({this, [this](CardPtr card) { choose(card); }});
+    head->setClickCallback({this, [this](CardPtr card) { choose(card); }});
     auto* name = container->add<Label>(_cards[i]->getName(), kNameFont);
     name->setColor(kNameColor);
     name->setPosition(centre - Vec2{0, kNameBelow});
@@ -96,11 +97,13 @@ void CardListPop::showList(int entry) {
   _scroll->setContainer(container);
 }
 
+// Without a choice to make, a head shows the general's card.
 void CardListPop::choose(const CardPtr& card) {
   _playSnd(SFX_CLICK);
+  if (!_callback) return make<OrbitCard>(card->getConfigId())->show();
   auto callback = _callback;
   close();
-  if (callback) callback(card);
+  callback(card);
 }
 
 }  // namespace client
