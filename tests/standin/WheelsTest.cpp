@@ -173,8 +173,8 @@ TEST(StandinArchery, AShotPaysItsPriceWinsACellAsItStandsAndTellsTheShotsFirst) 
 TEST(StandinArchery, AChestOpensOnceARunOnceItsShotsAreMade) {
   using Reply = proto::ReqBigWheelAwardResult;
   StandinHost host;
-  StandinClient client{host, players::fresh().with(
-                                 [](standin::Player& player) { player.common().set_money(10000); })};
+  StandinClient client{
+      host, players::fresh().with([](standin::Player& player) { player.common().set_money(10000); })};
   const int64_t first = AllConfig::bigwheel_award().at(1).count();
   const auto claim = [&](int64_t shots) {
     client.takeNames();
@@ -209,7 +209,8 @@ TEST(StandinCardSwaps, AGeneralBecomesAnotherOfItsGroupInItsPlaceOrIsRefusedWith
   const auto& unit = AllConfig::unit().at(old.config_id());
   int sameGroup = 0;
   for (const auto& entry : event.card_group_high()) {
-    if (entry.array(0) != unit.unit_root() && AllConfig::unit().find(entry.array(0) * 100 + unit.card_rank() + 1))
+    if (entry.array(0) != unit.unit_root() &&
+        AllConfig::unit().find(entry.array(0) * 100 + unit.card_rank() + 1))
       sameGroup = entry.array(0);
   }
   ASSERT_NE(sameGroup, 0);
@@ -218,8 +219,8 @@ TEST(StandinCardSwaps, AGeneralBecomesAnotherOfItsGroupInItsPlaceOrIsRefusedWith
   const auto exchange = [&](int card, int root) {
     client.takeNames();
     return client
-        .ask<proto::ReqExchangeActivityCard, Reply>(
-            "self_card_id: " + std::to_string(card) + " target_card_root_id: " + std::to_string(root))
+        .ask<proto::ReqExchangeActivityCard, Reply>("self_card_id: " + std::to_string(card) +
+                                                    " target_card_root_id: " + std::to_string(root))
         .state();
   };
   const int64_t goldBefore = gold();
@@ -233,7 +234,8 @@ TEST(StandinCardSwaps, AGeneralBecomesAnotherOfItsGroupInItsPlaceOrIsRefusedWith
     player.common().set_point(0);
   });
   EXPECT_EQ(exchange(old.id(), sameGroup), Reply::NotHaveEnoughMoney);
-  client.edit([price = event.cost_money_high()](standin::Player& player) { player.common().set_money(price); });
+  client.edit(
+      [price = event.cost_money_high()](standin::Player& player) { player.common().set_money(price); });
 
   EXPECT_EQ(exchange(old.id(), sameGroup), Reply::Success);
   EXPECT_EQ(gold(), 0);

@@ -47,15 +47,15 @@ void CardSwaps::exchange(Request& request, const proto::ReqExchangeActivityCard&
     return request.replyWith<Reply>(Reply::ActivityNotOpen);
   const proto::Card* card = player.inventory().findCard(message.self_card_id());
   const auto* unit = card ? AllConfig::unit().find(card->config_id()) : nullptr;
-  if (!unit || card->state() != proto::Card::MINE_NONE) return request.replyWith<Reply>(Reply::CardGroupError);
+  if (!unit || card->state() != proto::Card::MINE_NONE)
+    return request.replyWith<Reply>(Reply::CardGroupError);
   const auto group = groupOf(*event, unit->group());
   if (!group) return request.replyWith<Reply>(Reply::CardGroupError);
   const int target = message.target_card_root_id();
   if (target == unit->unit_root()) return request.replyWith<Reply>(Reply::CanNotExchangeSameCard);
   if (!lists(*group->generals, target)) {
-    const bool elsewhere = std::ranges::any_of(std::array{1, 2, 3}, [&](int other) {
-      return lists(*groupOf(*event, other)->generals, target);
-    });
+    const bool elsewhere = std::ranges::any_of(
+        std::array{1, 2, 3}, [&](int other) { return lists(*groupOf(*event, other)->generals, target); });
     return request.replyWith<Reply>(elsewhere ? Reply::CardGroupNotSame : Reply::CardGroupError);
   }
   const int targetId = target * 100 + unit->card_rank() + 1;

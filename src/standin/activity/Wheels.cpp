@@ -92,7 +92,8 @@ void Wheels::shoot(Request& request, const proto::ReqUseBigWheel& message) {
   const int times = message.times();
   const auto* first = AllConfig::bigwheel().find(1);
   const Rewards cells = archeryCells();
-  if ((times != 1 && times != 10) || !first || cells.empty()) return request.replyWith<Reply>(Reply::ConfigError);
+  if ((times != 1 && times != 10) || !first || cells.empty())
+    return request.replyWith<Reply>(Reply::ConfigError);
   if (!player.treasury().spend(Reward::gold(first->quick_money_cost() * times)))
     return request.replyWith<Reply>(Reply::NotEnoughMoney);
   for (int shot = 0; shot < times; ++shot)
@@ -108,9 +109,11 @@ void Wheels::claimChest(Request& request, const proto::ReqBigWheelAward& message
   Player& player = request.player;
   record::Wheels_Count* count = countOf(player, kArchery);
   if (!count) return request.replyWith<Reply>(Reply::ActivityIsNotOpen);
-  const auto* chest = AllConfig::bigwheel_award().findIf([&](const auto& row) { return row.count() == message.var(); });
+  const auto* chest =
+      AllConfig::bigwheel_award().findIf([&](const auto& row) { return row.count() == message.var(); });
   if (!chest || message.var() <= 0) return request.replyWith<Reply>(Reply::ConfigError);
-  if (std::ranges::count(count->chests(), message.var()) > 0) return request.replyWith<Reply>(Reply::HasGetAward);
+  if (std::ranges::count(count->chests(), message.var()) > 0)
+    return request.replyWith<Reply>(Reply::HasGetAward);
   if (count->count() < message.var()) return request.replyWith<Reply>(Reply::NotEnoughTimes);
   player.treasury().grant(rewardsOfDrops(chest->bonus(), player.level()));
   count->add_chests(message.var());

@@ -4,8 +4,8 @@
 
 #include "client/config/AllConfig.h"
 #include "client/model/activity/Activity.h"
-#include "client/model/hub/RewardEntry.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/hub/RewardEntry.h"
 #include "client/model/package/Package.h"
 #include "config/activity.pb.h"
 #include "config/item.pb.h"
@@ -47,7 +47,9 @@ int64_t ArcheryLottery::shotPrice() {
   return first ? first->quick_money_cost() : 0;
 }
 
-int64_t ArcheryLottery::shotsMade() { return Activity::Instance().schedule().getActProgress(ACT_ID_BIG_WHEEL); }
+int64_t ArcheryLottery::shotsMade() {
+  return Activity::Instance().schedule().getActProgress(ACT_ID_BIG_WHEEL);
+}
 
 int64_t ArcheryLottery::chestCount(int chest) {
   const auto* row = AllConfig::bigwheel_award().find(chest);

@@ -1,7 +1,7 @@
 #include "client/model/activity/CardExchange.h"
 
-#include "client/model/item/Card.h"
 #include "client/model/hub/GameData.h"
+#include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
 #include "protocol/activity.pb.h"
 

@@ -129,13 +129,14 @@ void ActivityShootView::showItem() {
     place.add<Sprite>("#act_kuang.png");
     place.setScale(kCellScale);
     const int configId = cell.configId;
-    listenToTouches(place, {.priority = kCellTouchPriority,
-                            .began = [icon = icon.get()](const Touch& touch) { return isHit(*icon, touch.location); },
-                            .ended =
-                                [&place, configId](const Touch& touch) {
-                                  if (touch.isTap() && configId > 0)
-                                    TipsInfo::showTip(&place, configId, {.byConfigOnly = true});
-                                }});
+    listenToTouches(
+        place, {.priority = kCellTouchPriority,
+                .began = [icon = icon.get()](const Touch& touch) { return isHit(*icon, touch.location); },
+                .ended =
+                    [&place, configId](const Touch& touch) {
+                      if (touch.isTap() && configId > 0)
+                        TipsInfo::showTip(&place, configId, {.byConfigOnly = true});
+                    }});
   }
   for (int chest = 1; chest <= ArcheryLottery::kChests; ++chest)
     _chestTimes[chest - 1]->setText(fmt::format("{}次", ArcheryLottery::chestCount(chest)));
@@ -161,15 +162,16 @@ void ActivityShootView::getState() {
 
 void ActivityShootView::openChest(int chest) {
   _playSnd(SFX_CLICK);
-  auto popup = PopupView::createBonusPopup(ArcheryLottery::chestRewards(chest),
-                                           {this,
-                                            [this, chest](bool isFetched) {
-                                              if (!isFetched) return;
-                                              if (_shots < ArcheryLottery::chestCount(chest))
-                                                return prompts().toast(_tr("NotEnoughTimes"), Prompts::Place::Low);
-                                              archery().claimChest(chest);
-                                            }},
-                                           false);
+  auto popup =
+      PopupView::createBonusPopup(ArcheryLottery::chestRewards(chest),
+                                  {this,
+                                   [this, chest](bool isFetched) {
+                                     if (!isFetched) return;
+                                     if (_shots < ArcheryLottery::chestCount(chest))
+                                       return prompts().toast(_tr("NotEnoughTimes"), Prompts::Place::Low);
+                                     archery().claimChest(chest);
+                                   }},
+                                  false);
   popup->sprite5_title().setFrame(SpriteFrame("#act_title_lingqujiangli.png"));
   popup->setName("archery_chest_popup");
   addChild(popup, kPopupZ);
@@ -181,7 +183,8 @@ void ActivityShootView::onChestClaimed(const proto::ReqBigWheelAwardResult& repl
     return;
   }
   const GainedItems& gains = archery().lastChestGains();
-  for (int i = 0; i < std::ssize(gains); ++i) prompts().floatGain(gains[i], lowPlace(), kChestGainInterval * i);
+  for (int i = 0; i < std::ssize(gains); ++i)
+    prompts().floatGain(gains[i], lowPlace(), kChestGainInterval * i);
 }
 
 void ActivityShootView::reqUseBigWheel(int times) {
@@ -247,7 +250,8 @@ Vec2 ActivityShootView::randomPoint() const {
   const Vec2 last = cellCentre(ArcheryLottery::kCells);
   auto& dice = base::Random::Instance();
   const auto between = [&](float a, float b) {
-    return static_cast<float>(dice.between(static_cast<int64_t>(std::min(a, b)), static_cast<int64_t>(std::max(a, b))));
+    return static_cast<float>(
+        dice.between(static_cast<int64_t>(std::min(a, b)), static_cast<int64_t>(std::max(a, b))));
   };
   return {between(first.x, last.x), between(first.y, last.y)};
 }

@@ -28,7 +28,7 @@ TEST(ArcheryRun, FourRoundsThenTheLoopUpToTheFirstVisitOfTheTarget) {
   // Cell 8 is visited twice in a round, at its fifth and thirteenth entry; a cell off the grid has no target,
   // and the cross runs eight rounds to the end of the loop.
   for (const auto& [target, stops, last] : {Case{7, 70, 7}, Case{1, 65, 1}, Case{8, 69, 8}, Case{5, 72, 5},
-                                             Case{12, 76, 12}, Case{0, 128, 5}, Case{13, 128, 5}}) {
+                                            Case{12, 76, 12}, Case{0, 128, 5}, Case{13, 128, 5}}) {
     const auto path = ArcheryRun::pathTo(target);
     EXPECT_EQ(path.size(), stops) << target;
     EXPECT_EQ(path.back(), last) << target;
@@ -40,7 +40,8 @@ TEST(ArcheryRun, StopsShortenToAQuickPaceAndSlowDownOverTheLastTen) {
   ASSERT_EQ(stops.size(), 70u);
   std::vector<int> lengths;
   for (const auto& [cell, length] : stops) lengths.push_back(length);
-  EXPECT_EQ(std::vector<int>(lengths.begin(), lengths.begin() + 6), (std::vector<int>{50, 40, 30, 20, 10, 3}));
+  EXPECT_EQ(std::vector<int>(lengths.begin(), lengths.begin() + 6),
+            (std::vector<int>{50, 40, 30, 20, 10, 3}));
   for (size_t i = 6; i < 60; ++i) EXPECT_EQ(lengths[i], 3) << i;
   EXPECT_EQ(std::vector<int>(lengths.begin() + 60, lengths.end()),
             (std::vector<int>{8, 13, 18, 23, 28, 33, 38, 43, 48, 53}));
@@ -60,13 +61,14 @@ TEST(ArcheryRun, StopsShortenToAQuickPaceAndSlowDownOverTheLastTen) {
 }
 
 TEST(ArcheryRun, TheTargetIsTheFirstCellOfTheSamePrizeAndCount) {
-  const std::vector<ArcheryLottery::Cell> cells{{6, 2001, 2}, {6, 2002, 1}, {5, 0, 100}, {6, 2001, 3},
-                                                {6, 2003, 1}, {6, 2004, 1}, {6, 2005, 1}, {6, 2006, 1},
-                                                {6, 2001, 2}};
+  const std::vector<ArcheryLottery::Cell> cells{{6, 2001, 2}, {6, 2002, 1}, {5, 0, 100},
+                                                {6, 2001, 3}, {6, 2003, 1}, {6, 2004, 1},
+                                                {6, 2005, 1}, {6, 2006, 1}, {6, 2001, 2}};
   EXPECT_EQ(ArcheryRun::targetOf(cells, {6, 2001, {}, 2}), 1) << "cells 1 and 9 alike";
   EXPECT_EQ(ArcheryRun::targetOf(cells, {6, 2001, {}, 3}), 4);
   EXPECT_EQ(ArcheryRun::targetOf(cells, {6, 2001, {}, 5}), 0) << "another count";
-  EXPECT_EQ(ArcheryRun::targetOf(cells, GainedItem::picture(3050049, 100)), 0) << "a currency has no config id";
+  EXPECT_EQ(ArcheryRun::targetOf(cells, GainedItem::picture(3050049, 100)), 0)
+      << "a currency has no config id";
 }
 
 class ArcheryModel : public support::ModelTest {};
