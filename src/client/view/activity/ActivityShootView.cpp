@@ -307,7 +307,7 @@ void ActivityShootView::showHelp() {
   auto help = make<HelpView>();
   HelpView* shown = help.get();
   addChild(help, kHelpZ);
-  shown->addHelpBox(kHelpId, {0, -kHelpLower});
+  shown->addHelpBox(kHelpId, {0, -kHelpLower}, true);
 }
 
 }  // namespace client
