@@ -1,6 +1,7 @@
 #include "standin/Features.h"
 
 #include "standin/activity/Activities.h"
+#include "standin/activity/CardSwaps.h"
 #include "standin/activity/DayGifts.h"
 #include "standin/activity/Exchanges.h"
 #include "standin/activity/GrowthFund.h"
@@ -99,6 +100,7 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<GrowthFund>(game));
   features.push_back(std::make_unique<MoneyTree>(game));
   features.push_back(std::make_unique<Wheels>(game));
+  features.push_back(std::make_unique<CardSwaps>(game));
   features.push_back(std::make_unique<Roster>(game));
   features.push_back(std::make_unique<Rankings>(game));
   features.push_back(std::make_unique<TopRecharger>(game));

@@ -18,6 +18,8 @@ public:
 
 private:
   void useQuickMoney(Request& request, const proto::ReqUseQuickMoney&);
+  void shoot(Request& request, const proto::ReqUseBigWheel& message);
+  void claimChest(Request& request, const proto::ReqBigWheelAward& message);
   // Null when the event does not run.
   record::Wheels_Count* countOf(Player& player, int activity) const;
   void tellProgress(Player& player, const record::Wheels_Count& count) const;

@@ -1,5 +1,4 @@
 #include "client/controller/home/HomeController.h"
-#include "client/framework/Localization.h"
 #include "client/model/Navigator.h"
 #include "client/model/hub/Navigation.h"
 #include "client/view/activity/ActivityBonusArmyView.h"
@@ -24,12 +23,6 @@ TEST_F(ActivityHallJourney, TheBottomMenuOpensTheHallOnTheMealAndAClosedTabKeeps
   EXPECT_EQ(selectedMenu(), ActMenu::ARMY);
   EXPECT_EQ(gameData().lastViewType(), record);
   EXPECT_TRUE(navigator().isOn(ControllerType::ACTIVITY_CONTROLLER));
-
-  // A tab that this build does not show says so, and keeps the tab that shows.
-  tapTab(ActMenu::CARD_REPLACE);
-  EXPECT_TRUE(game.showsText(_tr("feature_not_open")));
-  EXPECT_EQ(hall()->currentTab(), tab);
-  EXPECT_EQ(selectedMenu(), ActMenu::ARMY);
 
   // From the city, the boss tab refused leaves the city in charge. The city's own boss icon waits for the
   // same level, so the road that every way in takes is called here.

@@ -3,6 +3,7 @@
 #include "client/model/Routes.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/hub/GameData.h"
+#include "client/view/activity/ActivityShootView.h"
 #include "client/view/component/controls/RichText.h"
 #include "client/view/home/popup/PopGuoqingView.h"
 #include "client/view/home/popup/PopRebateCardView.h"
@@ -22,8 +23,10 @@ TEST_F(HomeJourneyPopups, TheActivityListShowsOnceAfterTheLogin) {
   EXPECT_FALSE(gameData().getInitSysComplete());
   EXPECT_GT(game.node("banner_5006").position().y, game.node("banner_5014").position().y);
 
+  // The archery lottery's banner opens the hall on its tab.
   game.tap("banner_5014");
-  EXPECT_TRUE(says("feature_not_open"));
+  game.advance(1);
+  EXPECT_NE(game.find<ActivityShootView>(), nullptr);
   EXPECT_FALSE(game.shows("ActivityPopList"));
   EXPECT_TRUE(gameData().getInitSysComplete());
 

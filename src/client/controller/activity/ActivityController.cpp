@@ -18,9 +18,11 @@
 #include "client/view/activity/ActivityMoneyTree.h"
 #include "client/view/activity/ActivityMoneyView.h"
 #include "client/view/activity/ActivityRebateCardView.h"
+#include "client/view/activity/ActivityShootView.h"
 #include "client/view/activity/ActivitySignInView.h"
 #include "client/view/activity/ActivityVipInfoView.h"
 #include "client/view/activity/ActivityVipView.h"
+#include "client/view/activity/CardReplace.h"
 #include "client/view/arena/ArenaHallTab.h"
 #include "client/view/boss/ActivityBossBattleView.h"
 #include "client/view/boss/ActivityBossListView.h"
@@ -73,6 +75,8 @@ const std::map<ActMenu, TabEntry>& tabEntries() {
       {ActMenu::ARENA, {Feature::Arena, makeTab<ArenaHallTab>}},
       {ActMenu::MONEY_TREE, {{}, makeTab<ActivityMoneyTree>}},
       {ActMenu::QUICK_MONEY, {{}, makeTab<ActivityMoneyView>}},
+      {ActMenu::BIG_WHEEL, {{}, makeTab<ActivityShootView>}},
+      {ActMenu::CARD_REPLACE, {{}, makeTab<CardReplace>}},
   };
   return entries;
 }

@@ -3,6 +3,8 @@
 #include "client/common/EventType.h"
 #include "client/framework/Net.h"
 #include "client/model/activity/ActivityMissions.h"
+#include "client/model/activity/ArcheryLottery.h"
+#include "client/model/activity/CardExchange.h"
 #include "client/model/activity/DaySurprise.h"
 #include "client/model/activity/DrawRebate.h"
 #include "client/model/activity/EventExchange.h"
@@ -54,6 +56,8 @@ struct Activity::Parts : base::Owner {
   BossFight bossFight;
   MoneyTree moneyTree;
   QuickMoney quickMoney;
+  ArcheryLottery archery;
+  CardExchange cardExchange;
   std::map<int, int64_t> moneyTreeCosts = costsByUse(kMoneyTreeCostType);
 };
 
@@ -78,6 +82,8 @@ BossList& Activity::bosses() { return _parts->bosses; }
 BossFight& Activity::bossFight() { return _parts->bossFight; }
 MoneyTree& Activity::moneyTree() { return _parts->moneyTree; }
 QuickMoney& Activity::quickMoney() { return _parts->quickMoney; }
+ArcheryLottery& Activity::archery() { return _parts->archery; }
+CardExchange& Activity::cardExchange() { return _parts->cardExchange; }
 const std::map<int, int64_t>& Activity::getAllMoneyTreeCost() const { return _parts->moneyTreeCosts; }
 
 bool Activity::getHasNewTip() {

@@ -19,7 +19,9 @@ class ExchangeRecords;
 namespace client {
 
 class ActivityMissions;
+class ArcheryLottery;
 class BossFight;
+class CardExchange;
 class DaySurprise;
 class DrawRebate;
 class EventExchange;
@@ -56,6 +58,8 @@ public:
   BossFight& bossFight();
   MoneyTree& moneyTree();
   QuickMoney& quickMoney();
+  ArcheryLottery& archery();
+  CardExchange& cardExchange();
 
   // The red dot of the bottom bar's activity button.
   bool getHasNewTip();
