@@ -7,6 +7,7 @@
 #include "base/Weak.h"
 #include "client/model/guild/GuildFlag.h"
 #include "client/model/guild/GuildListener.h"
+#include "client/model/Request.h"
 #include "client/model/guild/GuildState.h"
 
 namespace Trelvonic::Protocol {
@@ -75,6 +76,15 @@ private:
   void onQuitResult(const proto::GuildQuitResultS2C& reply);
   void onCheckFightResult(const proto::FightErrorBS2CS& reply);
 
+  Request<proto::GuildQueryResultS2C> _query;
+  Request<proto::GuildCreateResultS2C> _create;
+  Request<proto::GuildCreateApplyResultS2C> _apply;
+  Request<proto::GuildChangeBaseResultS2C> _changeBase;
+  Request<proto::GuildChangeMemberResultS2C> _changeMember;
+  Request<proto::GuildDonateResultS2C> _donate;
+  Request<proto::GuildOpenInstanceResultS2C> _openInstance;
+  Request<proto::GuildQuitResultS2C> _quit;
+  Request<proto::FightErrorBS2CS> _fightCheck;
   Pending _pending;
   base::Weak<GuildListener> _view;
 };
