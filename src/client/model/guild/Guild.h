@@ -4,6 +4,7 @@
 
 #include "base/Callback.h"
 #include "base/Service.h"
+#include "base/Signal.h"
 #include "base/Weak.h"
 #include "client/model/guild/GuildFlag.h"
 #include "client/model/guild/GuildListener.h"
@@ -48,10 +49,15 @@ public:
   static GuildFlag getFlagIconByInt(int flagNumber) { return GuildFlag::fromNumber(flagNumber); }
   static void toastError(const std::string& word);
 
+  // The player's own guild has gone: a kick, a quit or its dissolution. Whatever acted on it closes.
+  base::Signal<>& ownGuildLost() { return _ownGuildLost; }
+
   void setGuildView(base::Weak<GuildListener> view) { _view = view; }
   void updateView(std::optional<int> tab = {});
 
 private:
+  void onOwnGuildLost() override { _ownGuildLost.emit(); }
+
   // What the unanswered requests were about.
   struct Pending {
     Done changeBase;
@@ -87,6 +93,7 @@ private:
   Request<proto::FightErrorBS2CS> _fightCheck;
   Pending _pending;
   base::Weak<GuildListener> _view;
+  base::Signal<> _ownGuildLost;
 };
 
 }  // namespace client

@@ -1,0 +1,176 @@
+#include "client/model/guild/Guild.h"
+#include "client/model/guild/GuildMember.h"
+#include "client/view/guild/GuildDonateView.h"
+#include "client/view/guild/GuildFlagSettingsView.h"
+#include "client/view/guild/GuildMenusView.h"
+#include "client/view/guild/GuildNoticeSettingsView.h"
+#include "client/view/guild/GuildProposersView.h"
+#include "client/view/guild/GuildSettingsView.h"
+#include "client/view/guild/GuildView.h"
+#include "journeys/social/SocialJourney.h"
+#include "protocol/guild.pb.h"
+#include "standin/core/Game.h"
+#include "standin/guilds.pb.h"
+
+namespace client {
+namespace {
+
+using Job = Trelvonic::Protocol::GuildMemberRecord;
+
+class GuildJourney : public SocialJourney {
+protected:
+  void openHall() {
+    support::tapBuilding(game, "sprite_gonghui0");
+    game.waitFor("GuildView", 2);
+    game.advance(1);
+  }
+  GuildView& hall() const { return *game.find<GuildView>(); }
+  static Guild& guild() { return Guild::Instance(); }
+  record::Guilds serverGuilds() {
+    record::Guilds guilds;
+    game.server.editWorld([&](standin::Game& world) { guilds = world.shared<record::Guilds>(); });
+    return guilds;
+  }
+  std::optional<Trelvonic::Protocol::GuildSync> serverGuildOf(int64_t playerId) {
+    const auto guilds = serverGuilds();
+    for (const auto& each : guilds.guild()) {
+      for (const auto& member : each.member())
+        if (member.player().player() == playerId) return each;
+    }
+    return std::nullopt;
+  }
+  int64_t playerId() { return game.serverPlayer().id(); }
+  void openTab(int tab) {
+    game.tap("tab" + std::to_string(tab));
+    game.advance(0.5);
+  }
+  void found(const std::string& name) {
+    openTab(2);
+    game.fill("edit_name", name);
+    game.tap("btn_create");
+    game.waitUntil([] { return guild().getSelfHaveGuild(); }, 2, "the founded guild");
+    game.advance(1);
+  }
+  void confirm() {
+    game.advance(0.5);
+    game.tapText(_tr("ok"));
+    game.advance(0.8);
+  }
+};
+
+TEST_F(GuildJourney, APlayerWithoutAGuildSearchesAppliesAndIsLetInLater) {
+  arrive();
+  openHall();
+  ASSERT_FALSE(hall().hasJoinedGuild());
+  ASSERT_FALSE(guild().getGuildList().empty()) << "the made-up players lead guilds";
+  picture("guild-list");
+
+  // The strongest guild asks for a higher level than the player has: that is refused here.
+  const auto tooHigh = serverGuilds().guild(0).base().base();
+  ASSERT_GT(tooHigh.guild_apply(), player().getLevel());
+  game.tap("btn_join");
+  EXPECT_TRUE(game.showsText(_tr("poor level")));
+  game.advance(1);
+  EXPECT_TRUE(guild().getAppliedGuildsList().empty());
+  EXPECT_EQ(serverGuilds().guild(0).apply_size(), 0);
+
+  const auto target = serverGuilds().guild(1).base().base();
+  openTab(3);
+  game.fill("edit_id", "letters");
+  game.tap("btn_search");
+  EXPECT_TRUE(game.showsText(_tr("NOT_HAS_GUILD")));
+  game.fill("edit_id", std::to_string(target.guild_id()));
+  game.tap("btn_search");
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(target.guild_name()));
+  picture("guild-search");
+
+  game.tap("btn_join");
+  game.waitUntil([&] { return guild().getAppliedGuildsList().contains(target.guild_id()); }, 2, "the application");
+  EXPECT_TRUE(game.showsText(_tr("has_applyed") + "..."));
+  EXPECT_FALSE(game.shows("btn_join"));
+  picture("guild-apply");
+
+  // The made-up chairman answers a little later, and the hall turns to the member's tabs.
+  game.waitUntil([] { return guild().getSelfHaveGuild(); }, 60, "the acceptance");
+  game.advance(1);
+  EXPECT_TRUE(hall().hasJoinedGuild());
+  EXPECT_FALSE(game.shows("menu_edit")) << "an ordinary member manages nothing";
+  picture("guild-joined");
+}
+
+TEST_F(GuildJourney, AFounderPicksAFlagAcceptsAnApplicantAndRunsTheGuild) {
+  arrive();
+  openHall();
+  openTab(2);
+  game.fill("edit_name", "ABCDEFGHIJKL");
+  game.tap("btn_create");
+  EXPECT_TRUE(game.showsText(_tr("guild_name_too_long")));
+  EXPECT_FALSE(serverGuildOf(playerId()));
+
+  game.tap("btn_flag");
+  game.waitFor("GuildFlagSettingsView", 1);
+  game.tap("arrow1");
+  game.tap("arrow4");
+  game.advance(0.5);
+  picture("guild-flag");
+  const int chosen = game.find<GuildFlagSettingsView>()->flagNumber();
+  game.tap("btn_flag_ok");
+  game.advance(0.5);
+  EXPECT_EQ(guild().getTempFlagId(), chosen);
+
+  // A tab away and back keeps the choice, and the guild is founded with it.
+  openTab(1);
+  found("<b>赤壁</b>");
+  EXPECT_EQ(hall().shownTab(), 0);
+  EXPECT_EQ(serverGuildOf(playerId())->base().base().guild_flag(), chosen);
+  EXPECT_TRUE(game.showsText("<b>赤壁</b>")) << "a typed name is shown as typed: [" << guild().getSelfGuildBase()->getName() << "] " << fmt::format("{}", fmt::join(game.texts(), " | "));
+  picture("guild-created");
+
+  game.tap("btn_edit");
+  game.waitFor("GuildMenusView", 1);
+  game.advance(0.5);
+  EXPECT_EQ(game.find<GuildMenusView>()->entries().size(), 4u) << "the chairman also mails everyone";
+  picture("guild-manage");
+
+  game.tap("btn_applications");
+  game.waitFor("GuildProposersView", 1);
+  game.waitUntil([this] { return game.find<GuildProposersView>()->shownCount() > 0; }, 2, "the applicants");
+  game.advance(0.5);
+  picture("guild-applicants");
+  const size_t members = guild().getSelfGuildBase()->getMembers().size();
+  game.tap("btn_permit");
+  game.waitUntil([&] { return guild().getSelfGuildBase()->getMembers().size() == members + 1; }, 2, "the new member");
+  game.advance(0.5);
+  EXPECT_EQ(serverGuildOf(playerId())->member_size(), static_cast<int>(members + 1));
+  picture("guild-accepted");
+  game.tap("closeBtn");
+  game.advance(0.5);
+  ASSERT_FALSE(game.find<GuildProposersView>());
+
+  game.tap("btn_notice");
+  game.waitFor("GuildNoticeSettingsView", 1);
+  game.fill("edit_notice", "每日捐献 <i>不许缺席</i>");
+  picture("guild-notice");
+  game.tap("btn_notice_ok");
+  game.waitUntil([] { return guild().getSelfGuildBase()->getNotice() == "每日捐献 <i>不许缺席</i>"; }, 2, "the notice");
+  game.advance(0.5);
+
+  game.tap("btn_settings");
+  game.waitFor("GuildSettingsView", 1);
+  game.tap("btn_level_back");
+  EXPECT_EQ(game.find<GuildSettingsView>()->shownLevel(), 70) << "from 30 back to 70";
+  picture("guild-settings");
+  game.tap("btn_settings_ok");
+  game.waitUntil([] { return guild().getSelfGuildBase()->getApplyLevel() == 70; }, 2, "the apply level");
+  game.advance(0.5);
+
+  game.tap("btn_mail_all");
+  game.waitFor("MailPopup", 1);
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(_tr("all_guild_members")));
+  picture("guild-mail-all");
+}
+
+}  // namespace
+}  // namespace client
