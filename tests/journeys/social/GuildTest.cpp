@@ -11,6 +11,8 @@
 #include "protocol/guild.pb.h"
 #include "standin/core/Game.h"
 #include "standin/guilds.pb.h"
+#include "standin/player/Player.h"
+#include "standin/player/Players.h"
 
 namespace client {
 namespace {
@@ -170,6 +172,133 @@ TEST_F(GuildJourney, AFounderPicksAFlagAcceptsAnApplicantAndRunsTheGuild) {
   game.advance(0.5);
   EXPECT_TRUE(game.showsText(_tr("all_guild_members")));
   picture("guild-mail-all");
+}
+
+TEST_F(GuildJourney, TheChairmanAppointsKicksDonatesOnceHandsOverAndQuits) {
+  arrive();
+  openHall();
+  found("赤壁");
+  game.waitUntil([] { return guild().getSelfGuildBase()->getApplyMembers().size() >= 2; }, 2, "the applicants");
+  game.tap("btn_edit");
+  game.waitFor("GuildMenusView", 1);
+  game.tap("btn_applications");
+  game.waitFor("GuildProposersView", 1);
+  game.advance(0.5);
+  game.tap("btn_permit");
+  game.advance(0.8);
+  game.tap("btn_permit");
+  game.waitUntil([] { return guild().getSelfGuildBase()->getMembers().size() == 3; }, 2, "both applicants in");
+  game.advance(0.5);
+  EXPECT_EQ(game.find<GuildProposersView>()->shownCount(), 0) << "the list shrinks with each answer";
+  game.tap("closeBtn");
+  game.advance(0.3);
+  game.tap("btn_menu_close");
+  game.advance(0.5);
+  ASSERT_FALSE(game.find<GuildMenusView>());
+
+  // The chairman first, then the others by their points and ids.
+  const auto members = guild().getSelfGuildBase()->getMembers();
+  ASSERT_EQ(members.front()->getPlayerId(), playerId());
+  const auto second = members[1];
+  const auto third = members[2];
+  game.tapText("LV." + std::to_string(second->getLevel()) + " " + second->getName());
+  game.waitFor("GuildMenusView", 1);
+  game.advance(0.5);
+  EXPECT_EQ(game.find<GuildMenusView>()->entries().size(), 4u);
+  picture("guild-member-menu");
+  game.tap("btn_appoint");
+  confirm();
+  EXPECT_FALSE(game.find<GuildMenusView>()) << "the menu closes once the change is sent";
+  game.waitUntil([&] { return second->getJob() == GuildConfig::MemberType::ViceChairman; }, 2, "the appointment");
+  game.advance(0.5);
+  picture("guild-appointed");
+
+  game.tapText("LV." + std::to_string(third->getLevel()) + " " + third->getName());
+  game.waitFor("GuildMenusView", 1);
+  game.tap("btn_kick");
+  confirm();
+  game.waitUntil([] { return guild().getSelfGuildBase()->getMembers().size() == 2; }, 2, "the kick");
+  EXPECT_EQ(serverGuildOf(playerId())->member_size(), 2);
+  game.advance(0.5);
+  picture("guild-kicked");
+
+  game.tap("btn_donate");
+  game.waitFor("GuildDonateView", 1);
+  game.tap("btn_choice3");
+  game.tap("btn_choice1");
+  EXPECT_EQ(game.find<GuildDonateView>()->selected(), 1);
+  game.advance(0.5);
+  picture("guild-donate");
+  const int64_t coin = player().getCoin();
+  game.tap("btn_donate_ok");
+  game.waitUntil([] { return !Guild::Instance().getSelfMember()->canDonate(); }, 2, "the donation");
+  game.advance(0.5);
+  EXPECT_FALSE(game.find<GuildDonateView>()) << "the model closes the popup";
+  EXPECT_LT(player().getCoin(), coin);
+  EXPECT_GT(guild().getSelfGuildBase()->getExp(), 0);
+  picture("guild-donated");
+  game.advance(2);
+  game.tap("btn_donate");
+  game.waitFor("GuildDonateView", 1);
+  game.tap("btn_donate_ok");
+  EXPECT_TRUE(game.showsText(_tr("NEED_JOIN_TIME"))) << "one donation a day";
+  game.advance(1);
+  game.tap("btn_donate_close");
+  game.advance(0.5);
+
+  // A chairman with members cannot leave: the refusal leaves the menu open.
+  game.tapText("LV." + std::to_string(player().getLevel()) + " " + player().getName());
+  game.waitFor("GuildMenusView", 1);
+  game.tap("btn_exit_guild");
+  confirm();
+  EXPECT_TRUE(game.showsText(_tr("GUILD_CHAIRMAN_CANNOT_QUIT")));
+  EXPECT_TRUE(game.find<GuildMenusView>());
+  game.advance(2);
+  game.tap("btn_menu_close");
+  game.advance(0.5);
+
+  game.tapText("LV." + std::to_string(second->getLevel()) + " " + second->getName());
+  game.waitFor("GuildMenusView", 1);
+  game.tap("btn_hand_over");
+  confirm();
+  game.waitUntil([] { return !Guild::getIsManagerByMember(guild().getSelfMember().get()); }, 2, "the hand-over");
+  game.advance(0.5);
+  EXPECT_FALSE(game.shows("btn_edit"));
+  picture("guild-handed-over");
+
+  game.tapText("LV." + std::to_string(player().getLevel()) + " " + player().getName());
+  game.waitFor("GuildMenusView", 1);
+  game.tap("btn_exit_guild");
+  confirm();
+  game.waitUntil([] { return !guild().getSelfHaveGuild(); }, 2, "the quit");
+  game.advance(1);
+  EXPECT_FALSE(game.find<GuildMenusView>()) << "the model closes the menu";
+  EXPECT_FALSE(hall().hasJoinedGuild());
+  EXPECT_EQ(hall().shownTab(), 0) << "the tab index stays, with the tabs of a player without a guild";
+  EXPECT_FALSE(game.showsText(_tr("leave_guild_success"))) << "an own quit is not announced";
+  picture("guild-quit");
+}
+
+// A kick or a dissolution that the server pushes closes whatever acted on the guild, and nothing is sent.
+TEST_F(GuildJourney, APushThatTakesTheGuildAwayClosesItsPopups) {
+  arrive();
+  openHall();
+  found("赤壁");
+  game.tap("btn_donate");
+  game.waitFor("GuildDonateView", 1);
+  const int64_t id = playerId();
+  game.server.editWorld([id](standin::Game& world) {
+    Trelvonic::Protocol::GuildSyncS2C push;
+    auto& removal = *push.mutable_sync()->add_member();
+    removal.set_sync(Trelvonic::Protocol::GuildSync::_REMOVE_);
+    removal.mutable_player()->set_player(id);
+    world.players().at(id).send(push);
+  });
+  game.waitUntil([] { return !guild().getSelfHaveGuild(); }, 2, "the removal");
+  game.advance(1);
+  EXPECT_FALSE(game.find<GuildDonateView>());
+  EXPECT_FALSE(hall().hasJoinedGuild());
+  EXPECT_TRUE(game.showsText(_tr("guild_has_been_deleted"))) << "the chairman's guild is gone";
 }
 
 }  // namespace
