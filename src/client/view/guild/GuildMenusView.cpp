@@ -132,7 +132,7 @@ void GuildMenusView::buildTableView(std::vector<Entry> entries) {
                                           action();
                                         }});
                                     button->setName(entry.name);
-                                    button->setPosition(cell.size().center() - button->size().center());
+                                    button->setPosition(cell.size().center());
                                     cell.addChild(menu)->setTouchPriority(kPriority);
                                   }});
   tableView->setTouchPriority(kPriority);
