@@ -19,7 +19,9 @@ struct StandinGuilds : testing::Test {
   StandinHost host;
   StandinClient client{host, players::veteran()};
 
-  proto::GuildQueryResultS2C query() { return client.ask<proto::GuildQueryC2S, proto::GuildQueryResultS2C>(); }
+  proto::GuildQueryResultS2C query() {
+    return client.ask<proto::GuildQueryC2S, proto::GuildQueryResultS2C>();
+  }
   GuildResult::Error create(const std::string& name) {
     return client
         .ask<proto::GuildCreateC2S, proto::GuildCreateResultS2C>(
@@ -27,11 +29,14 @@ struct StandinGuilds : testing::Test {
         .error();
   }
   GuildResult::Error apply(int64_t guildId) {
-    return client.ask<proto::GuildCreateApplyC2S, proto::GuildCreateApplyResultS2C>(fmt::format("guild_id: {}", guildId))
+    return client
+        .ask<proto::GuildCreateApplyC2S, proto::GuildCreateApplyResultS2C>(
+            fmt::format("guild_id: {}", guildId))
         .error();
   }
   GuildResult::Error donate(int type) {
-    return client.ask<proto::GuildDonateC2S, proto::GuildDonateResultS2C>(fmt::format("type: {}", type)).error();
+    return client.ask<proto::GuildDonateC2S, proto::GuildDonateResultS2C>(fmt::format("type: {}", type))
+        .error();
   }
   // The made-up guild with the lowest and the highest apply level.
   std::pair<int64_t, int64_t> openAndStrictGuilds() {

@@ -18,8 +18,8 @@ using Job = proto::GuildMemberRecord;
 using Kind = proto::GuildSync;
 using Member = proto::GuildSync_Member;
 
-constexpr int kMaxNameWidth = 140;     // In tenths.
-constexpr int kMaxNoticeWidth = 960;   // In tenths.
+constexpr int kMaxNameWidth = 140;    // In tenths.
+constexpr int kMaxNoticeWidth = 960;  // In tenths.
 constexpr int64_t kFirstGuildId = 7001;
 // How many made-up players ask to join a guild that a player founds.
 constexpr int kFirstApplicants = 2;
@@ -125,7 +125,8 @@ Guilds::Sync Guilds::whole(const Sync& guild) {
   copy.mutable_base()->set_sync(true);
   for (auto& member : *copy.mutable_member()) {
     member.set_sync(Kind::_ADD_);
-    if (Player* player = game.players().find(playerOf(member))) *member.mutable_data() = player->relationRecord();
+    if (Player* player = game.players().find(playerOf(member)))
+      *member.mutable_data() = player->relationRecord();
   }
   for (auto& applicant : *copy.mutable_apply()) {
     applicant.set_sync(Kind::_ADD_);
@@ -280,7 +281,8 @@ void Guilds::apply(Request& request, const proto::GuildCreateApplyC2S& message) 
   tell(*guild, addApplicant(*guild, player));
   request.replyWith<Reply>(GuildResult::NO_ERROR_CODE);
   const auto& members = guild->member();
-  const auto chairman = std::ranges::find(members, Job::CHAIRMAN, [](const Member& m) { return m.player().job(); });
+  const auto chairman =
+      std::ranges::find(members, Job::CHAIRMAN, [](const Member& m) { return m.player().job(); });
   const Player* leader = chairman == members.end() ? nullptr : game.players().find(playerOf(*chairman));
   if (leader && isMadeUp(*leader)) {
     auto& waiting = *game.shared<record::Guilds>().add_waiting();
@@ -430,9 +432,11 @@ Guilds::Sync Guilds::remove(Sync& guild, int64_t playerId) {
 }
 
 void Guilds::dissolve(int64_t guildId) {
-  eraseFrom(*game.shared<record::Guilds>().mutable_guild(),
-            [](const Sync& guild) { return guild.base().base().guild_id(); }, guildId);
-  eraseFrom(*game.shared<record::Guilds>().mutable_waiting(), &record::Guilds::Application::guild_id, guildId);
+  eraseFrom(
+      *game.shared<record::Guilds>().mutable_guild(),
+      [](const Sync& guild) { return guild.base().base().guild_id(); }, guildId);
+  eraseFrom(*game.shared<record::Guilds>().mutable_waiting(), &record::Guilds::Application::guild_id,
+            guildId);
   proto::GuildListS2C news;
   news.add_dismiss()->set_guild_id(guildId);
   tellEveryone(news);
@@ -463,7 +467,8 @@ void Guilds::donate(Request& request, const proto::GuildDonateC2S& message) {
   const auto* gift = AllConfig::guild_donate().find(message.type());
   if (!gift) return request.replyWith<Reply>(GuildResult::UNKNOWN);
   Member& member = *memberIn(*guild, player.id());
-  if (member.player().donate_time() > 0 && Clock::dayOf(member.player().donate_time()) == game.clock().today())
+  if (member.player().donate_time() > 0 &&
+      Clock::dayOf(member.player().donate_time()) == game.clock().today())
     return request.replyWith<Reply>(GuildResult::NEED_JOIN_TIME);
   const Reward price = message.type() == 1 ? Reward::coins(gift->currency()) : Reward::gold(gift->currency());
   if (!player.treasury().spend(price)) return request.replyWith<Reply>(GuildResult::GUILD_CANNOT_PAY);
@@ -484,7 +489,8 @@ void Guilds::donateForMadeUpMembers() {
     for (auto& member : *guild.mutable_member()) {
       const Player* player = game.players().find(playerOf(member));
       if (!player || !isMadeUp(*player)) continue;
-      if (member.player().donate_time() > 0 && Clock::dayOf(member.player().donate_time()) == game.clock().today())
+      if (member.player().donate_time() > 0 &&
+          Clock::dayOf(member.player().donate_time()) == game.clock().today())
         continue;
       change.MergeFrom(credit(guild, member, 1));
     }

@@ -88,7 +88,8 @@ TEST_F(GuildJourney, APlayerWithoutAGuildSearchesAppliesAndIsLetInLater) {
   picture("guild-search");
 
   game.tap("btn_join");
-  game.waitUntil([&] { return guild().getAppliedGuildsList().contains(target.guild_id()); }, 2, "the application");
+  game.waitUntil([&] { return guild().getAppliedGuildsList().contains(target.guild_id()); }, 2,
+                 "the application");
   EXPECT_TRUE(game.showsText(_tr("has_applyed") + "..."));
   EXPECT_FALSE(game.shows("btn_join"));
   picture("guild-apply");
@@ -126,7 +127,9 @@ TEST_F(GuildJourney, AFounderPicksAFlagAcceptsAnApplicantAndRunsTheGuild) {
   found("<b>赤壁</b>");
   EXPECT_EQ(hall().shownTab(), 0);
   EXPECT_EQ(serverGuildOf(playerId())->base().base().guild_flag(), chosen);
-  EXPECT_TRUE(game.showsText("<b>赤壁</b>")) << "a typed name is shown as typed: [" << guild().getSelfGuildBase()->getName() << "] " << fmt::format("{}", fmt::join(game.texts(), " | "));
+  EXPECT_TRUE(game.showsText("<b>赤壁</b>"))
+      << "a typed name is shown as typed: [" << guild().getSelfGuildBase()->getName() << "] "
+      << fmt::format("{}", fmt::join(game.texts(), " | "));
   picture("guild-created");
 
   game.tap("btn_edit");
@@ -142,7 +145,8 @@ TEST_F(GuildJourney, AFounderPicksAFlagAcceptsAnApplicantAndRunsTheGuild) {
   picture("guild-applicants");
   const size_t members = guild().getSelfGuildBase()->getMembers().size();
   game.tap("btn_permit");
-  game.waitUntil([&] { return guild().getSelfGuildBase()->getMembers().size() == members + 1; }, 2, "the new member");
+  game.waitUntil([&] { return guild().getSelfGuildBase()->getMembers().size() == members + 1; }, 2,
+                 "the new member");
   game.advance(0.5);
   EXPECT_EQ(serverGuildOf(playerId())->member_size(), static_cast<int>(members + 1));
   picture("guild-accepted");
@@ -155,7 +159,8 @@ TEST_F(GuildJourney, AFounderPicksAFlagAcceptsAnApplicantAndRunsTheGuild) {
   game.fill("edit_notice", "每日捐献 <i>不许缺席</i>");
   picture("guild-notice");
   game.tap("btn_notice_ok");
-  game.waitUntil([] { return guild().getSelfGuildBase()->getNotice() == "每日捐献 <i>不许缺席</i>"; }, 2, "the notice");
+  game.waitUntil([] { return guild().getSelfGuildBase()->getNotice() == "每日捐献 <i>不许缺席</i>"; }, 2,
+                 "the notice");
   game.advance(0.5);
 
   game.tap("btn_settings");
@@ -178,7 +183,8 @@ TEST_F(GuildJourney, TheChairmanAppointsKicksDonatesOnceHandsOverAndQuits) {
   arrive();
   openHall();
   found("赤壁");
-  game.waitUntil([] { return guild().getSelfGuildBase()->getApplyMembers().size() >= 2; }, 2, "the applicants");
+  game.waitUntil([] { return guild().getSelfGuildBase()->getApplyMembers().size() >= 2; }, 2,
+                 "the applicants");
   game.tap("btn_edit");
   game.waitFor("GuildMenusView", 1);
   game.tap("btn_applications");
@@ -187,7 +193,8 @@ TEST_F(GuildJourney, TheChairmanAppointsKicksDonatesOnceHandsOverAndQuits) {
   game.tap("btn_permit");
   game.advance(0.8);
   game.tap("btn_permit");
-  game.waitUntil([] { return guild().getSelfGuildBase()->getMembers().size() == 3; }, 2, "both applicants in");
+  game.waitUntil([] { return guild().getSelfGuildBase()->getMembers().size() == 3; }, 2,
+                 "both applicants in");
   game.advance(0.5);
   EXPECT_EQ(game.find<GuildProposersView>()->shownCount(), 0) << "the list shrinks with each answer";
   game.tap("closeBtn");
@@ -209,7 +216,8 @@ TEST_F(GuildJourney, TheChairmanAppointsKicksDonatesOnceHandsOverAndQuits) {
   game.tap("btn_appoint");
   confirm();
   EXPECT_FALSE(game.find<GuildMenusView>()) << "the menu closes once the change is sent";
-  game.waitUntil([&] { return second->getJob() == GuildConfig::MemberType::ViceChairman; }, 2, "the appointment");
+  game.waitUntil([&] { return second->getJob() == GuildConfig::MemberType::ViceChairman; }, 2,
+                 "the appointment");
   game.advance(0.5);
   picture("guild-appointed");
 
@@ -261,7 +269,8 @@ TEST_F(GuildJourney, TheChairmanAppointsKicksDonatesOnceHandsOverAndQuits) {
   game.waitFor("GuildMenusView", 1);
   game.tap("btn_hand_over");
   confirm();
-  game.waitUntil([] { return !Guild::getIsManagerByMember(guild().getSelfMember().get()); }, 2, "the hand-over");
+  game.waitUntil([] { return !Guild::getIsManagerByMember(guild().getSelfMember().get()); }, 2,
+                 "the hand-over");
   game.advance(0.5);
   EXPECT_FALSE(game.shows("btn_edit"));
   picture("guild-handed-over");

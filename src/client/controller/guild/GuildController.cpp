@@ -10,7 +10,8 @@ const ScreenDeclaration<GuildController, route::Guild> kGuildScreen;
 
 void GuildController::enter(const route::Guild&) {
   BaseController::enter();
-  runningScene().replaceView(engine::make<GuildView>(Guild::Instance().getSelfHaveGuild()), {.hideBars = true});
+  runningScene().replaceView(engine::make<GuildView>(Guild::Instance().getSelfHaveGuild()),
+                             {.hideBars = true});
 }
 
 }  // namespace client

@@ -6,9 +6,9 @@
 #include "base/Service.h"
 #include "base/Signal.h"
 #include "base/Weak.h"
+#include "client/model/Request.h"
 #include "client/model/guild/GuildFlag.h"
 #include "client/model/guild/GuildListener.h"
-#include "client/model/Request.h"
 #include "client/model/guild/GuildState.h"
 
 namespace Trelvonic::Protocol {

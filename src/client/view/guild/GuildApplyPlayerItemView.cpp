@@ -20,7 +20,8 @@ constexpr int kButtonPriority = -256;
 
 }  // namespace
 
-GuildApplyPlayerItemView::GuildApplyPlayerItemView(std::shared_ptr<GuildMember> applicant, GuildProposersView& table)
+GuildApplyPlayerItemView::GuildApplyPlayerItemView(std::shared_ptr<GuildMember> applicant,
+                                                   GuildProposersView& table)
     : BaseView("GuildApplyPlayerItemView"), _applicant(std::move(applicant)), _delegate(&table) {
   setSize({kWidth, kHeight});
   Node* head = nullptr;

@@ -63,7 +63,8 @@ void GuildCreateView::createGuildHandler() {
   _tip->setText({});
   const std::string name = _name->text();
   if (name.empty()) return _tip->setText(_tr("input_guild_name"));
-  if (!Guild::isRightLength(name, GuildConfig::kMaxNameWidth)) return _tip->setText(_tr("guild_name_too_long"));
+  if (!Guild::isRightLength(name, GuildConfig::kMaxNameWidth))
+    return _tip->setText(_tr("guild_name_too_long"));
   const auto& rules = AllConfig::guild().at(1);
   if (rules.currency_type() == kPaidInMoney && player().getMoney() < rules.currency_count())
     return gameData().notifyForPoorMoney();

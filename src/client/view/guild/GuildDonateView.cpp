@@ -45,8 +45,9 @@ GuildDonateView::GuildDonateView() : ModalPopup("GuildDonateView", kPriority) {
   have->setText(_tr("current_have") + ":");
   for (int choice = 1; choice <= 3; ++choice) {
     const int price = AllConfig::guild_donate().at(choice).currency();
-    _choices[choice - 1]->setText(_tr(choice == kCoinChoice ? "donate_%{count}_coin" : "donate_%{count}_money",
-                                      {{"count", std::to_string(price)}}));
+    _choices[choice - 1]->setText(
+        _tr(choice == kCoinChoice ? "donate_%{count}_coin" : "donate_%{count}_money",
+            {{"count", std::to_string(price)}}));
   }
   listen(Guild::Instance().ownGuildLost(), [this] { close(); });
   selectButtonByIdx(1);

@@ -27,7 +27,8 @@ const char* jobKeyOf(std::optional<GuildConfig::MemberType> job) {
 
 }  // namespace
 
-GuildMemberItemView::GuildMemberItemView(std::shared_ptr<GuildMember> member) : BaseView("GuildMemberItemView") {
+GuildMemberItemView::GuildMemberItemView(std::shared_ptr<GuildMember> member)
+    : BaseView("GuildMemberItemView") {
   setSize({kWidth, kHeight});
   LayoutBinding binding(*this);
   _layout = addChild(Layouts::Instance().load("GuildMemberItemView.ccbi", binding));
@@ -42,9 +43,11 @@ void GuildMemberItemView::setData(std::shared_ptr<GuildMember> member) {
 void GuildMemberItemView::updateView() {
   if (!_member) return;
   auto& layout = static_cast<Layout&>(*_layout);
-  layout.get<Label>("label_name").setText("LV." + std::to_string(_member->getLevel()) + " " + _member->getName());
+  layout.get<Label>("label_name")
+      .setText("LV." + std::to_string(_member->getLevel()) + " " + _member->getName());
   layout.get<Label>("label_job").setText(_tr(jobKeyOf(_member->getJob())));
-  layout.get<Label>("label_point").setText(_tr("contribution_point") + ":" + std::to_string(_member->getPoint()));
+  layout.get<Label>("label_point")
+      .setText(_tr("contribution_point") + ":" + std::to_string(_member->getPoint()));
   std::string seen;
   const auto logout = _member->getLastLogoutTime();
   if (_member->getIsOnLine()) {

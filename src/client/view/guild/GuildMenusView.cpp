@@ -35,8 +35,9 @@ GuildMenusView::GuildMenusView(Kind kind, std::shared_ptr<GuildMember> member)
     : ModalPopup("GuildMenusView", kPriority), _kind(kind), _data(std::move(member)) {
   Sprite* title = nullptr;
   LayoutBinding binding(*this);
-  binding.outlet("node_list", _listArea).outlet("sprite_title", title).on("closeHandler", this,
-                                                                          &GuildMenusView::closeHandler);
+  binding.outlet("node_list", _listArea)
+      .outlet("sprite_title", title)
+      .on("closeHandler", this, &GuildMenusView::closeHandler);
   loadLayout(binding, "board");
   if (kind == Kind::Member) title->setFrame(kMemberTitle);
   listen(Guild::Instance().ownGuildLost(), [this] { close(); });
@@ -54,10 +55,11 @@ std::vector<GuildMenusView::Entry> GuildMenusView::managementEntries() {
       {"btn_settings", "#guild_btn_gonghuishezhi.png", "#guild_btn_gonghuishezhi_1.png",
        [] { ModalPopup::open<GuildSettingsView>(); }}};
   if (GuildRules::canMailAll(*viewer)) {
-    entries.push_back({"btn_mail_all", "#guild_btn_quanyuanyoujian.png", "#guild_btn_quanyuanyoujian_1.png", [] {
-                         ModalPopup::open<MailPopup>(MailPopup::Kind::Writing, nullptr, kPriority)
-                             .showGuildWriteView(_tr("all_guild_members"));
-                       }});
+    entries.push_back(
+        {"btn_mail_all", "#guild_btn_quanyuanyoujian.png", "#guild_btn_quanyuanyoujian_1.png", [] {
+           ModalPopup::open<MailPopup>(MailPopup::Kind::Writing, nullptr, kPriority)
+               .showGuildWriteView(_tr("all_guild_members"));
+         }});
   }
   return entries;
 }
@@ -74,39 +76,41 @@ std::vector<GuildMenusView::Entry> GuildMenusView::memberEntries() {
   for (const Action action : actions) {
     switch (action) {
       case Action::Info:
-        entries.push_back({"btn_member_info", "#guild_btn_chengyuanxinxi.png", "#guild_btn_chengyuanxinxi_1.png",
-                           [this] { showMemberInfo(); }});
+        entries.push_back({"btn_member_info", "#guild_btn_chengyuanxinxi.png",
+                           "#guild_btn_chengyuanxinxi_1.png", [this] { showMemberInfo(); }});
         break;
       case Action::AppointViceChairman:
         entries.push_back({"btn_appoint", "#guild_btn_renmingfuhuizhang.png",
                            "#guild_btn_renmingfuhuizhang_1.png", [this, name] {
                              confirmChange(_tr("make_sure_change%{name}to_vice_chairman", {{"name", name}}),
-                                           GuildConfig::Action::Change, static_cast<int>(MemberType::ViceChairman));
+                                           GuildConfig::Action::Change,
+                                           static_cast<int>(MemberType::ViceChairman));
                            }});
         break;
       case Action::Kick:
-        entries.push_back({"btn_kick", "#guild_btn_tichugonghui.png", "#guild_btn_tichugonghui_1.png", [this, name] {
-                             confirmChange(_tr("make_sure_move_out%{name}", {{"name", name}}),
-                                           GuildConfig::Action::Kick, 0);
-                           }});
+        entries.push_back(
+            {"btn_kick", "#guild_btn_tichugonghui.png", "#guild_btn_tichugonghui_1.png", [this, name] {
+               confirmChange(_tr("make_sure_move_out%{name}", {{"name", name}}), GuildConfig::Action::Kick,
+                             0);
+             }});
         break;
       case Action::Dismiss:
-        entries.push_back({"btn_dismiss", "#guild_btn_jiechufuhuizhang.png", "#guild_btn_jiechufuhuizhang_1.png",
-                           [this, name] {
+        entries.push_back({"btn_dismiss", "#guild_btn_jiechufuhuizhang.png",
+                           "#guild_btn_jiechufuhuizhang_1.png", [this, name] {
                              confirmChange(_tr("make_sure_change%{name}to_normal", {{"name", name}}),
                                            GuildConfig::Action::Change, static_cast<int>(MemberType::Normal));
                            }});
         break;
       case Action::HandOver:
-        entries.push_back({"btn_hand_over", "#guild_zhuanranghuizhang_1.png", "#guild_zhuanranghuizhang.png",
-                           [this, name] {
-                             confirmChange(_tr("make_sure_change%{name}to_chairman", {{"name", name}}),
-                                           GuildConfig::Action::Change, static_cast<int>(MemberType::Chairman));
-                           }});
+        entries.push_back(
+            {"btn_hand_over", "#guild_zhuanranghuizhang_1.png", "#guild_zhuanranghuizhang.png", [this, name] {
+               confirmChange(_tr("make_sure_change%{name}to_chairman", {{"name", name}}),
+                             GuildConfig::Action::Change, static_cast<int>(MemberType::Chairman));
+             }});
         break;
       case Action::Quit:
-        entries.push_back(
-            {"btn_exit_guild", "#guild_btn_exit_guild.png", "#guild_btn_exit_guild1.png", [this] { confirmQuit(); }});
+        entries.push_back({"btn_exit_guild", "#guild_btn_exit_guild.png", "#guild_btn_exit_guild1.png",
+                           [this] { confirmQuit(); }});
         break;
     }
   }
@@ -124,13 +128,14 @@ void GuildMenusView::buildTableView(std::vector<Entry> entries) {
                                     cell.removeAllChildren();
                                     const Entry& entry = _entries[index];
                                     auto [menu, button] = UIHelper::ccMenuWithSprite(
-                                        {entry.normal, entry.pressed, entry.pressed}, {this, [this, index] {
-                                          _playSnd(SFX_CLICK);
-                                          if (!Guild::Instance().getSelfGuildBase()) return close();
-                                          // A copy: the action may rebuild the entries.
-                                          const auto action = _entries.at(index).action;
-                                          action();
-                                        }});
+                                        {entry.normal, entry.pressed, entry.pressed},
+                                        {this, [this, index] {
+                                           _playSnd(SFX_CLICK);
+                                           if (!Guild::Instance().getSelfGuildBase()) return close();
+                                           // A copy: the action may rebuild the entries.
+                                           const auto action = _entries.at(index).action;
+                                           action();
+                                         }});
                                     button->setName(entry.name);
                                     button->setPosition(cell.size().center());
                                     cell.addChild(menu)->setTouchPriority(kPriority);
@@ -140,28 +145,31 @@ void GuildMenusView::buildTableView(std::vector<Entry> entries) {
 
 void GuildMenusView::confirmChange(const std::string& question, GuildConfig::Action action, int args) {
   const int64_t target = _data->getPlayerId();
-  runningScene().addChildView(PopupView::createTextPopup(question, {this, [this, target, action, args] {
-                                                           Guild::Instance().reqGuildChangeMemberC2S(target, action,
-                                                                                                     args);
-                                                           close();
-                                                         }}));
+  runningScene().addChildView(
+      PopupView::createTextPopup(question, {this, [this, target, action, args] {
+                                              Guild::Instance().reqGuildChangeMemberC2S(target, action, args);
+                                              close();
+                                            }}));
 }
 
 void GuildMenusView::confirmQuit() {
   const std::string question =
       _tr("make_sure_exit_guild%{time}", {{"time", std::to_string(AllConfig::guild().at(1).reapply_time())}});
-  runningScene().addChildView(PopupView::createTextPopup(
-      question, {this, [this] { Guild::Instance().reqGuildQuitC2S({this, [this] { close(); }}); }}));
+  runningScene().addChildView(
+      PopupView::createTextPopup(question, {this, [this] {
+                                              Guild::Instance().reqGuildQuitC2S({this, [this] { close(); }});
+                                            }}));
 }
 
 // A failed look-up has no profile to show.
 void GuildMenusView::showMemberInfo() {
-  player().reqQueryPlayerShowC2S(_data->getPlayerId(), {this, [](const proto::QueryPlayerShowResultS2C& reply) {
-                                                          if (!reply.result()) return;
-                                                          const FriendData profile(reply);
-                                                          runningScene().addChildView(
-                                                              PopupView::createFriendInfoPopup(&profile, {}, true));
-                                                        }});
+  player().reqQueryPlayerShowC2S(
+      _data->getPlayerId(),
+      {this, [](const proto::QueryPlayerShowResultS2C& reply) {
+         if (!reply.result()) return;
+         const FriendData profile(reply);
+         runningScene().addChildView(PopupView::createFriendInfoPopup(&profile, {}, true));
+       }});
 }
 
 }  // namespace client

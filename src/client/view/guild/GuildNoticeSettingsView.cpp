@@ -29,10 +29,10 @@ GuildNoticeSettingsView::GuildNoticeSettingsView() : ModalPopup("GuildNoticeSett
   loadLayout(binding, "board");
   const Size wrap{background->size().width, background->size().height - kWrapMargin};
   // The box lies in the background's place, and the layout owns it.
-  _fieldGuildNotice = (shell::device().isIos()
-                           ? EditBoxExt2::converImgToEditBox(background, kFontSize, colors::kWhite, wrap)
-                           : EditBoxExt::converImgToEditBox(background, kFontSize, colors::kWhite, wrap))
-                          .get();
+  _fieldGuildNotice =
+      (shell::device().isIos() ? EditBoxExt2::converImgToEditBox(background, kFontSize, colors::kWhite, wrap)
+                               : EditBoxExt::converImgToEditBox(background, kFontSize, colors::kWhite, wrap))
+          .get();
   _fieldGuildNotice->setName("edit_notice");
   _fieldGuildNotice->setTouchPriority(kPriority);
   if (const auto& own = Guild::Instance().getSelfGuildBase()) _fieldGuildNotice->setText(own->getNotice());

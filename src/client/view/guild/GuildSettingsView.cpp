@@ -54,7 +54,8 @@ void GuildSettingsView::confirmHandler() {
   _playSnd(SFX_CLICK);
   const auto own = Guild::Instance().getSelfGuildBase();
   if (!own) return close();
-  Guild::Instance().reqGuildChangeBaseC2S(own->getNotice(), own->getFlag(), _level, {this, [this] { close(); }});
+  Guild::Instance().reqGuildChangeBaseC2S(own->getNotice(), own->getFlag(), _level,
+                                          {this, [this] { close(); }});
 }
 
 }  // namespace client
