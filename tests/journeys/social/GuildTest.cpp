@@ -11,6 +11,7 @@
 #include "protocol/guild.pb.h"
 #include "standin/core/Game.h"
 #include "standin/guilds.pb.h"
+#include "standin/mail.pb.h"
 #include "standin/player/Player.h"
 #include "standin/player/Players.h"
 
@@ -177,6 +178,20 @@ TEST_F(GuildJourney, AFounderPicksAFlagAcceptsAnApplicantAndRunsTheGuild) {
   game.advance(0.5);
   EXPECT_TRUE(game.showsText(_tr("all_guild_members")));
   picture("guild-mail-all");
+  game.fill("edit_title", "集合");
+  game.fill("edit_content", "今晚八点副本");
+  game.advance(2);
+  game.tap("bn_send");
+  game.advance(1);
+  const auto newcomer = serverGuildOf(playerId())->member(1).player().player();
+  const auto& letters = game.server.player(newcomer).part<record::MailBox>().mails().data();
+  ASSERT_GT(letters.size(), 0);
+  EXPECT_EQ(letters.rbegin()->title(), "集合") << "every member has the letter";
+
+  game.tap("btn_menu_close");
+  game.advance(0.5);
+  game.tap("btn_stages");
+  EXPECT_TRUE(game.showsText(_tr("feature_not_open"))) << "the stages screen is not in this build yet";
 }
 
 TEST_F(GuildJourney, TheChairmanAppointsKicksDonatesOnceHandsOverAndQuits) {
@@ -213,6 +228,13 @@ TEST_F(GuildJourney, TheChairmanAppointsKicksDonatesOnceHandsOverAndQuits) {
   game.advance(0.5);
   EXPECT_EQ(game.find<GuildMenusView>()->entries().size(), 4u);
   picture("guild-member-menu");
+  game.tap("btn_member_info");
+  game.waitFor("FriendInfoPopup", 2);
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(second->getName()));
+  picture("guild-member-info");
+  runningScene().getDisplayContainer().removeAllChildren();
+  game.advance(0.3);
   game.tap("btn_appoint");
   confirm();
   EXPECT_FALSE(game.find<GuildMenusView>()) << "the menu closes once the change is sent";
