@@ -1,5 +1,6 @@
 #include "client/model/guild/Guild.h"
 #include "client/model/guild/GuildMember.h"
+#include "client/view/component/popup/FriendInfoPopup.h"
 #include "client/view/guild/GuildDonateView.h"
 #include "client/view/guild/GuildFlagSettingsView.h"
 #include "client/view/guild/GuildMenusView.h"
@@ -99,7 +100,9 @@ TEST_F(GuildJourney, APlayerWithoutAGuildSearchesAppliesAndIsLetInLater) {
   game.waitUntil([] { return guild().getSelfHaveGuild(); }, 60, "the acceptance");
   game.advance(1);
   EXPECT_TRUE(hall().hasJoinedGuild());
-  EXPECT_FALSE(game.shows("menu_edit")) << "an ordinary member manages nothing";
+  EXPECT_EQ(hall().shownTab(), 2) << "the hall keeps its tab";
+  openTab(1);
+  EXPECT_FALSE(game.shows("btn_edit")) << "an ordinary member manages nothing";
   picture("guild-joined");
 }
 
@@ -330,6 +333,39 @@ TEST_F(GuildJourney, APushThatTakesTheGuildAwayClosesItsPopups) {
   EXPECT_FALSE(game.find<GuildDonateView>());
   EXPECT_FALSE(hall().hasJoinedGuild());
   EXPECT_TRUE(game.showsText(_tr("guild_has_been_deleted"))) << "the chairman's guild is gone";
+}
+
+// A profile that cannot be found opens no card, rather than one of empty blocks.
+TEST_F(GuildJourney, AMemberWhoseProfileIsMissingOpensNoCard) {
+  arrive();
+  openHall();
+  found("赤壁");
+  constexpr int64_t kMissing = 987654321;
+  const int64_t id = playerId();
+  game.server.editWorld([id](standin::Game& world) {
+    for (auto& each : *world.shared<record::Guilds>().mutable_guild()) {
+      if (each.member(0).player().player() != id) continue;
+      auto& ghost = *each.add_member();
+      ghost.set_sync(Trelvonic::Protocol::GuildSync::_ADD_);
+      ghost.mutable_player()->set_player(kMissing);
+      ghost.mutable_player()->set_job(Job::ORDINARY);
+      ghost.mutable_data()->set_id(kMissing);
+      ghost.mutable_data()->set_name("失踪者");
+      ghost.mutable_data()->set_level(1);
+    }
+  });
+  game.tap("btn_edit");
+  game.waitUntil([] { return guild().getSelfGuildBase()->getMemberById(kMissing) != nullptr; }, 2,
+                 "the ghost");
+  game.advance(0.5);
+  game.tap("btn_menu_close");
+  game.advance(0.5);
+  game.tapText("LV.1 失踪者");
+  game.waitFor("GuildMenusView", 1);
+  game.tap("btn_member_info");
+  game.advance(1);
+  EXPECT_FALSE(game.find<FriendInfoPopup>());
+  EXPECT_TRUE(game.find<GuildMenusView>());
 }
 
 }  // namespace
