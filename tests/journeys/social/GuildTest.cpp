@@ -104,6 +104,11 @@ TEST_F(GuildJourney, APlayerWithoutAGuildSearchesAppliesAndIsLetInLater) {
   openTab(1);
   EXPECT_FALSE(game.shows("btn_edit")) << "an ordinary member manages nothing";
   picture("guild-joined");
+
+  // The hall keeps no place of its own on the way back.
+  game.tap("closeBtn");
+  game.waitFor("HomeView", 2);
+  EXPECT_FALSE(game.find<GuildView>());
 }
 
 TEST_F(GuildJourney, AFounderPicksAFlagAcceptsAnApplicantAndRunsTheGuild) {

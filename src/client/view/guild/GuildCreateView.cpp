@@ -10,6 +10,7 @@
 #include "client/view/guild/GuildFlagIcon.h"
 #include "client/view/guild/GuildItemView.h"
 #include "config/guild.pb.h"
+#include "engine/draw/Sprite.h"
 #include "engine/layout/LayoutBinding.h"
 #include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
@@ -30,10 +31,12 @@ constexpr char kFirstNotice[] = " ";
 
 GuildCreateView::GuildCreateView() : BaseView("GuildCreateView") {
   Button *flag = nullptr, *create = nullptr;
+  Sprite* currency = nullptr;
   LayoutBinding binding(*this);
   binding.outlet("edit_name", _name)
       .outlet("label_tip", _tip)
       .outlet("label_price", _price)
+      .outlet("sprite_price", currency)
       .outlet("node_flag", _flag)
       .outlet("btn_flag", flag)
       .outlet("btn_create", create)
@@ -44,7 +47,9 @@ GuildCreateView::GuildCreateView() : BaseView("GuildCreateView") {
   for (Widget* widget : std::initializer_list<Widget*>{flag, create, _name})
     widget->setTouchPriority(GuildItemView::kButtonPriority);
   _tip->setText({});
-  _price->setText(std::to_string(AllConfig::guild().at(1).currency_count()));
+  const auto& rules = AllConfig::guild().at(1);
+  _price->setText(std::to_string(rules.currency_count()));
+  currency->setFrame(rules.currency_type() == kPaidInCoin ? "#guild_coin.png" : "#guild_money.png");
   updateView();
 }
 
