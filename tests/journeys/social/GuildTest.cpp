@@ -284,6 +284,16 @@ TEST_F(GuildJourney, TheChairmanAppointsKicksDonatesOnceHandsOverAndQuits) {
   game.tap("btn_donate_close");
   game.advance(0.5);
 
+  // The guild store lies over the hall, and leaves the bars hidden when it closes.
+  game.tap("btn_shop");
+  game.waitFor("PopShopListView", 2);
+  game.advance(1);
+  picture("guild-store");
+  game.tap("bn_close");
+  game.advance(0.5);
+  EXPECT_FALSE(game.shows("PopShopListView"));
+  EXPECT_TRUE(game.find<GuildView>());
+
   // A chairman with members cannot leave: the refusal leaves the menu open.
   game.tapText("LV." + std::to_string(player().getLevel()) + " " + player().getName());
   game.waitFor("GuildMenusView", 1);
