@@ -61,6 +61,7 @@ void Guild::reset() {
 
 void Guild::updateView(std::optional<int> tab) {
   if (_view) _view->updateView(tab);
+  _changed.emit();
 }
 
 void Guild::reqGuildQueryC2S() { _query.send(proto::GuildQueryC2S()); }

@@ -49,6 +49,8 @@ public:
   static GuildFlag getFlagIconByInt(int flagNumber) { return GuildFlag::fromNumber(flagNumber); }
   static void toastError(const std::string& word);
 
+  // After every change that the guild screen is told of, for the popups above it.
+  base::Signal<>& changed() { return _changed; }
   // The player's own guild has gone: a kick, a quit or its dissolution. Whatever acted on it closes.
   base::Signal<>& ownGuildLost() { return _ownGuildLost; }
 
@@ -94,6 +96,7 @@ private:
   Pending _pending;
   base::Weak<GuildListener> _view;
   base::Signal<> _ownGuildLost;
+  base::Signal<> _changed;
 };
 
 }  // namespace client

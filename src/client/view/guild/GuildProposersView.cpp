@@ -16,6 +16,8 @@ void GuildProposersView::onEnter() {
   PopModule::onEnter();
   setTitleWithSprite(make<Sprite>("#guild_ruhuishenqing.png"));
   listen(Guild::Instance().ownGuildLost(), [this] { removeFromParent(); });
+  // A fresh query or a push may bring another list, or more applicants.
+  listen(Guild::Instance().changed(), [this] { reload(); });
   buildList();
 }
 
