@@ -5,7 +5,6 @@
 #include "client/framework/Net.h"
 #include "client/model/Navigator.h"
 #include "client/model/Prompts.h"
-#include "client/model/Requests.h"
 #include "client/model/Routes.h"
 #include "client/model/battle/FightCheck.h"
 #include "client/model/guild/GuildMember.h"
@@ -23,9 +22,8 @@ namespace {
 
 constexpr int kOwnGuildTab = 0;
 
-// Ends the wait, and tells whether the request was granted; if not, the player is told why.
+// Tells whether the request was granted; if not, the player is told why.
 bool isGranted(GuildResult::Error error) {
-  prompts().hideLoading();
   if (error == GuildResult::NO_ERROR_CODE) return true;
   Guild::toastError(GuildResult::Error_Name(error));
   return false;
@@ -42,18 +40,18 @@ proto::GuildChangeMemberC2S::Action wordOf(GuildConfig::Action action) {
 
 }  // namespace
 
-Guild::Guild() {
-  net().registMsgCallback(this, &Guild::onQueryResult);
+Guild::Guild()
+    : _query(this, &Guild::onQueryResult),
+      _create(this, &Guild::onCreateResult),
+      _apply(this, &Guild::onApplyResult),
+      _changeBase(this, &Guild::onChangeBaseResult),
+      _changeMember(this, &Guild::onChangeMemberResult),
+      _donate(this, &Guild::onDonateResult),
+      _openInstance(this, &Guild::onOpenInstanceResult),
+      _quit(this, &Guild::onQuitResult),
+      _fightCheck(this, &Guild::onCheckFightResult) {
   net().registMsgCallback(this, &Guild::onGuildList);
   net().registMsgCallback(this, &Guild::onSync);
-  net().registMsgCallback(this, &Guild::onCreateResult);
-  net().registMsgCallback(this, &Guild::onApplyResult);
-  net().registMsgCallback(this, &Guild::onChangeBaseResult);
-  net().registMsgCallback(this, &Guild::onChangeMemberResult);
-  net().registMsgCallback(this, &Guild::onDonateResult);
-  net().registMsgCallback(this, &Guild::onOpenInstanceResult);
-  net().registMsgCallback(this, &Guild::onQuitResult);
-  net().registMsgCallback(this, &Guild::onCheckFightResult);
 }
 
 void Guild::reset() {
@@ -63,12 +61,12 @@ void Guild::reset() {
 
 void Guild::updateView(std::optional<int> tab) {
   if (_view) _view->updateView(tab);
+  _changed.emit();
 }
 
-void Guild::reqGuildQueryC2S() { sendWithSpinner(proto::GuildQueryC2S()); }
+void Guild::reqGuildQueryC2S() { _query.send(proto::GuildQueryC2S()); }
 
 void Guild::onQueryResult(const proto::GuildQueryResultS2C& reply) {
-  prompts().hideLoading();
   applyQueryResult(reply);
   updateView();
 }
@@ -83,7 +81,7 @@ void Guild::reqGuildCreateC2S(const std::string& name, int flagNumber, const std
   request.set_guild_name(name);
   request.set_guild_flag(flagNumber);
   request.set_guild_notice(notice);
-  sendWithSpinner(request);
+  _create.send(request);
 }
 
 void Guild::onCreateResult(const proto::GuildCreateResultS2C& reply) {
@@ -99,14 +97,13 @@ void Guild::reqGuildCreateApplyC2S(int64_t guildId, Done done) {
   _pending.applyGuildId = guildId;
   proto::GuildCreateApplyC2S request;
   request.set_guild_id(guildId);
-  sendWithSpinner(request);
+  _apply.send(request);
 }
 
 void Guild::onApplyResult(const proto::GuildCreateApplyResultS2C& reply) {
   const Done done = std::exchange(_pending.apply, {});
   const auto guildId = std::exchange(_pending.applyGuildId, {});
   if (reply.error() == GuildResult::CONDITION_NOT_MATCH) {
-    prompts().hideLoading();
     return toastError("退会" + std::to_string(AllConfig::guild().at(1).reapply_time()) +
                       "小时内无法进行申请操作");
   }
@@ -117,12 +114,13 @@ void Guild::onApplyResult(const proto::GuildCreateApplyResultS2C& reply) {
 }
 
 void Guild::reqGuildChangeBaseC2S(const std::string& notice, int flagNumber, int applyLevel, Done done) {
+  if (!getSelfGuildBase()) return;
   _pending.changeBase = std::move(done);
   proto::GuildChangeBaseC2S request;
   request.set_guild_notice(notice);
   request.set_guild_flag(flagNumber);
   request.set_apply_level(applyLevel);
-  sendWithSpinner(request);
+  _changeBase.send(request);
 }
 
 void Guild::onChangeBaseResult(const proto::GuildChangeBaseResultS2C& reply) {
@@ -135,13 +133,14 @@ void Guild::onChangeBaseResult(const proto::GuildChangeBaseResultS2C& reply) {
 }
 
 void Guild::reqGuildChangeMemberC2S(int64_t playerId, GuildConfig::Action action, int args, Done done) {
+  if (!getSelfGuildBase()) return;
   _pending.changeMember = std::move(done);
   _pending.applicantVerdict = action == GuildConfig::Action::Apply ? std::optional(args) : std::nullopt;
   proto::GuildChangeMemberC2S request;
   request.set_player(playerId);
   request.set_action(wordOf(action));
   request.set_args(args);
-  sendWithSpinner(request);
+  _changeMember.send(request);
 }
 
 void Guild::onChangeMemberResult(const proto::GuildChangeMemberResultS2C& reply) {
@@ -156,10 +155,11 @@ void Guild::onChangeMemberResult(const proto::GuildChangeMemberResultS2C& reply)
 }
 
 void Guild::reqGuildDonateC2S(int type, Done done) {
+  if (!getSelfGuildBase()) return;
   _pending.donate = std::move(done);
   proto::GuildDonateC2S request;
   request.set_type(type);
-  sendWithSpinner(request);
+  _donate.send(request);
 }
 
 void Guild::onDonateResult(const proto::GuildDonateResultS2C& reply) {
@@ -173,10 +173,11 @@ void Guild::onDonateResult(const proto::GuildDonateResultS2C& reply) {
 }
 
 void Guild::reqGuildOpenInstanceC2S(int chapterId, Done done) {
+  if (!getSelfGuildBase()) return;
   _pending.openInstance = std::move(done);
   proto::GuildOpenInstanceC2S request;
   request.set_chepter(chapterId);
-  sendWithSpinner(request);
+  _openInstance.send(request);
 }
 
 void Guild::onOpenInstanceResult(const proto::GuildOpenInstanceResultS2C& reply) {
@@ -187,9 +188,10 @@ void Guild::onOpenInstanceResult(const proto::GuildOpenInstanceResultS2C& reply)
 }
 
 void Guild::reqGuildQuitC2S(Done done) {
+  if (!getSelfGuildBase()) return;
   _pending.quit = std::move(done);
   setActiveQuit(true);
-  sendWithSpinner(proto::GuildQuitC2S());
+  _quit.send(proto::GuildQuitC2S());
 }
 
 void Guild::onQuitResult(const proto::GuildQuitResultS2C& reply) {
@@ -202,16 +204,16 @@ void Guild::onQuitResult(const proto::GuildQuitResultS2C& reply) {
 }
 
 void Guild::reqGuildMailC2S(const std::string& title, const std::string& content) {
+  if (!getSelfGuildBase()) return;
   proto::GuildMailC2S request;
   request.set_titile(title);
   request.set_content(content);
   net().send(request);
 }
 
-void Guild::reqGuildFightCheckC2S() { sendWithSpinner(proto::GuildFightCheckC2S()); }
+void Guild::reqGuildFightCheckC2S() { _fightCheck.send(proto::GuildFightCheckC2S()); }
 
 void Guild::onCheckFightResult(const proto::FightErrorBS2CS& reply) {
-  prompts().hideLoading();
   if (!isCheckOf(reply, proto::PVE_GUILD)) return;
   if (reply.error() != reply.NO_ERROR_CODE)
     return toastError(proto::FightErrorBS2CS::Error_Name(reply.error()));

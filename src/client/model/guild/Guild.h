@@ -4,7 +4,9 @@
 
 #include "base/Callback.h"
 #include "base/Service.h"
+#include "base/Signal.h"
 #include "base/Weak.h"
+#include "client/model/Request.h"
 #include "client/model/guild/GuildFlag.h"
 #include "client/model/guild/GuildListener.h"
 #include "client/model/guild/GuildState.h"
@@ -47,10 +49,17 @@ public:
   static GuildFlag getFlagIconByInt(int flagNumber) { return GuildFlag::fromNumber(flagNumber); }
   static void toastError(const std::string& word);
 
+  // After every change that the guild screen is told of, for the popups above it.
+  base::Signal<>& changed() { return _changed; }
+  // The player's own guild has gone: a kick, a quit or its dissolution. Whatever acted on it closes.
+  base::Signal<>& ownGuildLost() { return _ownGuildLost; }
+
   void setGuildView(base::Weak<GuildListener> view) { _view = view; }
   void updateView(std::optional<int> tab = {});
 
 private:
+  void onOwnGuildLost() override { _ownGuildLost.emit(); }
+
   // What the unanswered requests were about.
   struct Pending {
     Done changeBase;
@@ -75,8 +84,19 @@ private:
   void onQuitResult(const proto::GuildQuitResultS2C& reply);
   void onCheckFightResult(const proto::FightErrorBS2CS& reply);
 
+  Request<proto::GuildQueryResultS2C> _query;
+  Request<proto::GuildCreateResultS2C> _create;
+  Request<proto::GuildCreateApplyResultS2C> _apply;
+  Request<proto::GuildChangeBaseResultS2C> _changeBase;
+  Request<proto::GuildChangeMemberResultS2C> _changeMember;
+  Request<proto::GuildDonateResultS2C> _donate;
+  Request<proto::GuildOpenInstanceResultS2C> _openInstance;
+  Request<proto::GuildQuitResultS2C> _quit;
+  Request<proto::FightErrorBS2CS> _fightCheck;
   Pending _pending;
   base::Weak<GuildListener> _view;
+  base::Signal<> _ownGuildLost;
+  base::Signal<> _changed;
 };
 
 }  // namespace client

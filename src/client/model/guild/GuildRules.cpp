@@ -1,6 +1,8 @@
 #include "client/model/guild/GuildRules.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -36,6 +38,21 @@ int stepApplyLevel(int level, int steps) {
 
 int shownApplyLevel(const GuildBase& guild) {
   return std::max(guild.getApplyLevel(), AllConfig::guild().at(1).apply_level());
+}
+
+int64_t searchIdOf(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  const auto last = text.find_last_not_of(" \t");
+  if (first == std::string_view::npos) return 0;
+  const std::string_view number = text.substr(first, last - first + 1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  // Ids are far below 2^53, where doubles still hold every whole number.
+  constexpr double kLargest = 9007199254740992.0;
+  if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value) ||
+      std::abs(value) >= kLargest)
+    return 0;
+  return static_cast<int64_t>(std::floor(value + 0.5));
 }
 
 void sortGuilds(GuildList& guilds) {

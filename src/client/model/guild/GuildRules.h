@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "client/model/guild/GuildBase.h"
@@ -16,6 +17,10 @@ bool canMailAll(const GuildMember& member);
 int stepApplyLevel(int level, int steps);
 // The requirement that the guild list shows; only the guild's own is enforced locally.
 int shownApplyLevel(const GuildBase& guild);
+
+// The guild id that a search for this text looks up: the nearest whole number, or 0 for a text that is no
+// number or one too large for an id.
+int64_t searchIdOf(std::string_view text);
 
 // By experience, then id. A guild's place in this order is its rank.
 void sortGuilds(GuildList& guilds);

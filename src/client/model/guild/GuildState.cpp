@@ -118,10 +118,12 @@ void GuildState::removeMember(int64_t playerId) {
 }
 
 void GuildState::leaveGuild() {
+  const bool hadGuild = _hasGuild || _ownGuild;
   _hasGuild = false;
   _ownGuild.reset();
   _instance.reset();
   _stageRecords.clear();
+  if (hadGuild) onOwnGuildLost();
 }
 
 void GuildState::applyStageLog(const GuildSync::StageLog& log) {

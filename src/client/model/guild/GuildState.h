@@ -44,6 +44,9 @@ public:
   void setTempFlagId(int flagNumber) { _tempFlag = flagNumber; }
 
 protected:
+  // The player's own guild has just gone, maybe in the middle of a sync.
+  virtual void onOwnGuildLost() {}
+
   void parseGuildSync(const proto::GuildSync& sync);
   void applyQueryResult(const proto::GuildQueryResultS2C& result);
   void applyGuildList(const proto::GuildListS2C& changes);

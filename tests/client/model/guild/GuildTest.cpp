@@ -303,5 +303,40 @@ TEST_F(GuildModel, GuildsRankByExperienceAndApplyLevelsCycle) {
   EXPECT_EQ(GuildRules::stepApplyLevel(0, -1), 70);
 }
 
+TEST_F(GuildModel, ASearchLooksUpTheNearestWholeNumber) {
+  const std::pair<std::string, int64_t> cases[] = {
+      {"12.6", 13}, {" 7 ", 7},   {"letters", 0}, {"", 0},
+      {"12abc", 0}, {"-2.5", -2}, {"1e30", 0},    {std::string(50, '9'), 0},
+      {"nan", 0},   {"inf", 0},
+  };
+  for (const auto& [text, id] : cases) EXPECT_EQ(GuildRules::searchIdOf(text), id) << text;
+}
+
+// A kick or a dissolution may come while a menu or popup of the guild is still open.
+TEST_F(GuildModel, WithoutAnOwnGuildItsActionsSendNothing) {
+  int losses = 0;
+  guild().ownGuildLost().connect(this, [&losses] { ++losses; });
+  push(member("_REMOVE_", kPlayerId));
+  EXPECT_EQ(losses, 1);
+  EXPECT_THAT(prompts.takeToasts(), ElementsAre(_tr("leave_guild_success")));
+
+  guild().reqGuildChangeBaseC2S("hi", 0, 30, done());
+  guild().reqGuildChangeMemberC2S(7, Action::Kick, 0, done());
+  guild().reqGuildDonateC2S(1, done());
+  guild().reqGuildQuitC2S(done());
+  guild().reqGuildMailC2S("t", "c");
+  guild().reqGuildOpenInstanceC2S(kChapter, done());
+  EXPECT_THAT(takeSent<proto::GuildChangeBaseC2S>(), IsEmpty());
+  EXPECT_THAT(takeSent<proto::GuildChangeMemberC2S>(), IsEmpty());
+  EXPECT_THAT(takeSent<proto::GuildDonateC2S>(), IsEmpty());
+  EXPECT_THAT(takeSent<proto::GuildQuitC2S>(), IsEmpty());
+  EXPECT_THAT(takeSent<proto::GuildMailC2S>(), IsEmpty());
+  EXPECT_THAT(takeSent<proto::GuildOpenInstanceC2S>(), IsEmpty());
+  EXPECT_FALSE(prompts.isLoading);
+
+  receive<proto::GuildQueryResultS2C>("flag: false");
+  EXPECT_EQ(losses, 1) << "a guild already gone is not lost again";
+}
+
 }  // namespace
 }  // namespace client

@@ -4,6 +4,7 @@
 #include "client/helper/UIHelper.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/NineSlice.h"
+#include "engine/draw/Sprite.h"
 #include "engine/input/Touch.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
@@ -40,7 +41,11 @@ PopModule::PopModule(Size popSize, int baseTouchPriority, bool swallows)
 
 void PopModule::onEnter() {
   FrameCache::Instance().addSheet(kSheet);
-  add<ColorLayer>(colors::kBlack.withAlpha(kMaskOpacity), screenSize() * 2);
+  if (_maskPicture.empty()) {
+    add<ColorLayer>(colors::kBlack.withAlpha(kMaskOpacity), screenSize() * 2);
+  } else {
+    add<Sprite>(SpriteFrame(_maskPicture))->setPosition(screenCenter());
+  }
 
   _popupBg = add<NineSlice>("#component_list_pop_bg.png", _popSize);
   _popupBg->setPosition(screenCenter());

@@ -30,6 +30,9 @@ public:
   TabControlEx* getTabMenu() const { return _tabMenu; }
   void setTabMenu(TabControlEx* menu) { _tabMenu = menu; }
 
+  // A picture at the screen's centre in place of the dark mask; set before entering.
+  void setMaskbackGround(std::string picture) { _maskPicture = std::move(picture); }
+
   void setTitleWithSprite(const engine::NodePtr& title);
   engine::Node* getTitleWithSprite() const { return _titleWithSprite; }
   void setTitleWithString(std::string title);
@@ -64,6 +67,7 @@ private:
   bool _autoDisposeEnabled = true;
   std::vector<TabItem> _menuArray;
   std::string _titleWithString;
+  std::string _maskPicture;
   TabControlEx* _tabMenu = nullptr;
   engine::NineSlice* _popupBg = nullptr;
   engine::NineSlice* _titleBg = nullptr;

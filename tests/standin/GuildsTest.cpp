@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "protocol/guild.pb.h"
+#include "standin/guild/Guilds.h"
+#include "standin/guilds.pb.h"
+#include "standin/player/Player.h"
+#include "support/base/LogWatch.h"
+#include "support/standin/StandinClient.h"
+
+namespace {
+
+using namespace support;
+using proto::GuildResult;
+
+struct StandinGuilds : testing::Test {
+  LogWatch log;
+  StandinHost host;
+  StandinClient client{host, players::veteran()};
+
+  proto::GuildQueryResultS2C query() {
+    return client.ask<proto::GuildQueryC2S, proto::GuildQueryResultS2C>();
+  }
+  GuildResult::Error create(const std::string& name) {
+    return client
+        .ask<proto::GuildCreateC2S, proto::GuildCreateResultS2C>(
+            fmt::format("guild_name: \"{}\" guild_flag: 12141 guild_notice: \" \"", name))
+        .error();
+  }
+  GuildResult::Error apply(int64_t guildId) {
+    return client
+        .ask<proto::GuildCreateApplyC2S, proto::GuildCreateApplyResultS2C>(
+            fmt::format("guild_id: {}", guildId))
+        .error();
+  }
+  GuildResult::Error donate(int type) {
+    return client.ask<proto::GuildDonateC2S, proto::GuildDonateResultS2C>(fmt::format("type: {}", type))
+        .error();
+  }
+  // The made-up guild with the lowest and the highest apply level.
+  std::pair<int64_t, int64_t> openAndStrictGuilds() {
+    const auto reply = query();
+    auto guilds = std::vector(reply.guildlist().begin(), reply.guildlist().end());
+    std::ranges::sort(guilds, {}, &proto::GuildBase::guild_apply);
+    return {guilds.front().guild_id(), guilds.back().guild_id()};
+  }
+};
+
+TEST_F(StandinGuilds, TheQueryCarriesEveryMemberAndApplicantOnceAsAnAddition) {
+  const auto madeUp = query();
+  EXPECT_FALSE(madeUp.flag());
+  ASSERT_GE(madeUp.guildlist_size(), 3) << "the made-up players lead guilds of their own";
+
+  ASSERT_EQ(create("赤壁"), GuildResult::NO_ERROR_CODE);
+  const auto reply = query();
+  ASSERT_TRUE(reply.flag());
+  const auto& own = reply.guild();
+  EXPECT_TRUE(own.base().sync());
+  std::set<int64_t> seen;
+  for (const auto& member : own.member()) {
+    EXPECT_EQ(member.sync(), proto::GuildSync::_ADD_);
+    EXPECT_EQ(member.data().id(), member.player().player()) << "with the member's present relation";
+    EXPECT_TRUE(seen.insert(member.player().player()).second) << "never twice";
+  }
+  ASSERT_EQ(own.member_size(), 1);
+  EXPECT_EQ(own.member(0).player().job(), proto::GuildMemberRecord::CHAIRMAN);
+  EXPECT_EQ(own.apply_size(), 2) << "made-up players ask to join a new guild";
+  for (const auto& applicant : own.apply()) {
+    EXPECT_EQ(applicant.sync(), proto::GuildSync::_ADD_);
+    EXPECT_TRUE(seen.insert(applicant.data().id()).second);
+  }
+}
+
+// Each refusal leaves the server as it was.
+TEST_F(StandinGuilds, RefusalsChangeNothing) {
+  const auto [open, strict] = openAndStrictGuilds();
+  ASSERT_GT(query().guildlist(0).guild_apply(), client.player().level());
+  EXPECT_EQ(apply(strict), GuildResult::GUILD_PLAYER_LEVEL_LIMIT);
+  EXPECT_EQ(create(std::string(8, 'A') + "赤壁赤壁"), GuildResult::GUILD_TEXT_INVALID) << "width 17.6";
+  EXPECT_EQ(create(query().guildlist(0).guild_name()), GuildResult::GUILD_NAME_TAKEN);
+  EXPECT_EQ(donate(1), GuildResult::GUILD_NOT_JOINED);
+  EXPECT_EQ(query().apply_guild_size(), 0);
+  EXPECT_FALSE(query().flag());
+
+  ASSERT_EQ(create("七个汉字的公会"), GuildResult::NO_ERROR_CODE) << "width 14 is allowed";
+  const int64_t coin = client.player().common().coin();
+  ASSERT_EQ(donate(1), GuildResult::NO_ERROR_CODE);
+  EXPECT_LT(client.player().common().coin(), coin);
+  const auto afterOne = query();
+  EXPECT_EQ(donate(1), GuildResult::NEED_JOIN_TIME);
+  EXPECT_EQ(query().guild().base().base().guild_exp(), afterOne.guild().base().base().guild_exp());
+
+  // A founder alone may leave, which dissolves the guild, and must then wait to apply again.
+  const auto quit = client.ask<proto::GuildQuitC2S, proto::GuildQuitResultS2C>();
+  ASSERT_EQ(quit.error(), GuildResult::NO_ERROR_CODE);
+  EXPECT_EQ(apply(open), GuildResult::CONDITION_NOT_MATCH);
+  EXPECT_EQ(query().apply_guild_size(), 0);
+}
+
+TEST_F(StandinGuilds, AMadeUpChairmanLetsAnApplicantInALittleLater) {
+  const int64_t open = openAndStrictGuilds().first;
+  ASSERT_EQ(apply(open), GuildResult::NO_ERROR_CODE);
+  EXPECT_EQ(apply(open), GuildResult::GUILD_ALREADY_APPLIED);
+  EXPECT_FALSE(query().flag());
+  host.tick(standin::Guilds::kAnswerDelay + 2);
+  const auto reply = query();
+  ASSERT_TRUE(reply.flag());
+  EXPECT_EQ(reply.guild().base().base().guild_id(), open);
+  using Change = proto::GuildChangeMemberResultS2C;
+  const auto kick = client.ask<proto::GuildChangeMemberC2S, Change>(
+      fmt::format("player: {} action: _KICK_", reply.guild().member(0).player().player()));
+  EXPECT_EQ(kick.error(), GuildResult::GUILD_NO_RIGHT) << "an ordinary member may not kick";
+}
+
+}  // namespace
