@@ -40,6 +40,7 @@
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
+#include "engine/widget/Widget.h"
 
 namespace client {
 using namespace engine;
@@ -59,6 +60,9 @@ constexpr float kReportHeight = 45;
 constexpr float kReportFont = 20;
 constexpr float kReportRightMargin = 25;
 constexpr int kReportCloserPriority = -129;
+// The panel lies over the holes, and its own widgets go first.
+constexpr int kReportPanelPriority = -135;
+constexpr int kReportWidgetPriority = -140;
 constexpr float kGlideDecay = 0.95f;
 constexpr float kGlideEnd = 1;
 constexpr int kDragPriority = 0;
@@ -278,6 +282,10 @@ void MiningFieldView::initReportList() {
                                                               kReportFont);
                                row->setName("reportRow" + std::to_string(index + 1));
                              }});
+  setTouchPriorityWithin(*_reports, kReportWidgetPriority);
+  listenToTouches(*_reports, {.priority = kReportPanelPriority,
+                              .swallows = true,
+                              .began = [this](const Touch& touch) { return isHit(*_reports, touch.location); }});
 }
 
 void MiningFieldView::onHoleTapped(const MineHoleView& hole) {
@@ -378,7 +386,12 @@ void MiningFieldView::mineInfoBtnCallBack() {
   };
   listenToTouches(*closer, {.priority = kReportCloserPriority,
                             .swallows = true,
-                            .began = [outsideList](const Touch& touch) { return outsideList(touch.location); },
+                            // The hide button closes the panel itself.
+                            .began =
+                                [this, outsideList](const Touch& touch) {
+                                  const Node* hide = _layout->find("btnHideReports");
+                                  return outsideList(touch.location) && !(hide && isHit(*hide, touch.location));
+                                },
                             .ended =
                                 [this, outsideList](const Touch& touch) {
                                   if (outsideList(touch.location)) hidenfoBtnCallBack();

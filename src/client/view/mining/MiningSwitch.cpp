@@ -26,15 +26,14 @@ MiningSwitch::MiningSwitch(int touchPriority, base::Callback<void(bool)> onChang
   setSize(size);
   frame->setPosition(size.width / 2, size.height / 2);
   auto* window = addChild(make<ClipMask>(size), -1);
-  // On, thumb and off side by side; the window shows one face and the thumb at its edge.
-  _slider = window->add<Node>();
-  auto* on = _slider->add<Sprite>(kOn);
-  auto* off = _slider->add<Sprite>(kOff);
-  auto* thumb = _slider->add<Sprite>(kThumb);
-  on->setPosition(size.width / 2 - (size.width - size.height), size.height / 2);
-  off->setPosition(size.width / 2, size.height / 2);
-  thumb->setPosition(size.height / 2, size.height / 2);
-  _slider->setPosition(slideFor(false), 0);
+  // The two faces share the window and trade places as the thumb slides from one end to the other.
+  _on = window->add<Sprite>(kOn);
+  _off = window->add<Sprite>(kOff);
+  _on->setPosition(size.width / 2, size.height / 2);
+  _off->setPosition(size.width / 2, size.height / 2);
+  _slider = window->add<Sprite>(kThumb);
+  _slider->setPosition(slideFor(false), size.height / 2);
+  _on->setOpacity(0);
   listenToTouches(*this, {.priority = touchPriority,
                           .swallows = true,
                           .began = [this](const Touch& touch) { return isHit(*this, touch.location); },
@@ -44,15 +43,20 @@ MiningSwitch::MiningSwitch(int touchPriority, base::Callback<void(bool)> onChang
                               }});
 }
 
-float MiningSwitch::slideFor(bool isOn) const { return isOn ? size().width - size().height : 0; }
+float MiningSwitch::slideFor(bool isOn) const { return isOn ? size().width - size().height / 2 : size().height / 2; }
 
 void MiningSwitch::setOn(bool isOn, bool animated) {
   _isOn = isOn;
-  _slider->stopAction(kSlideTag);
+  const Vec2 thumb{slideFor(isOn), size().height / 2};
+  for (Node* node : {_slider, _on, _off}) node->stopAction(kSlideTag);
   if (animated) {
-    _slider->run(easeSineOut(moveTo(kSlideSeconds, {slideFor(isOn), 0})), kSlideTag);
+    _slider->run(easeSineOut(moveTo(kSlideSeconds, thumb)), kSlideTag);
+    _on->run(fadeTo(kSlideSeconds, isOn ? 255 : 0), kSlideTag);
+    _off->run(fadeTo(kSlideSeconds, isOn ? 0 : 255), kSlideTag);
   } else {
-    _slider->setPosition(slideFor(isOn), 0);
+    _slider->setPosition(thumb);
+    _on->setOpacity(isOn ? 255 : 0);
+    _off->setOpacity(isOn ? 0 : 255);
   }
   if (_onChange) _onChange(isOn);
 }

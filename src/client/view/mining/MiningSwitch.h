@@ -22,7 +22,7 @@ private:
   float slideFor(bool isOn) const;
 
   base::Callback<void(bool)> _onChange;
-  engine::Node* _slider = nullptr;
+  engine::Node *_slider = nullptr, *_on = nullptr, *_off = nullptr;
   bool _isOn = false;
 };
 
