@@ -184,6 +184,8 @@ void MiningFieldView::loadLayout() {
     _mineName->setText(_tr("MY_MING"));
   }
   listenToDrags();
+  // Until the mine has arrived only the frame shows.
+  _layout->setVisible(false);
 }
 
 void MiningFieldView::onEnter() {
@@ -210,11 +212,13 @@ void MiningFieldView::pollData() {
     initReportList();
     initEarnings();
     initMineHole();
+    _layout->setVisible(true);
     mining().setMyMiningDataIsOk(false);
   } else {
     if (!mining().getFriendMiningDataIsOk()) return;
     _isBuilt = true;
     initMineHole();
+    _layout->setVisible(true);
     mining().setFriendMiningDataIsOk(false);
   }
 }
