@@ -35,7 +35,8 @@ struct StandinMines : testing::Test {
     host.editWorld([&](standin::Game& world) {
       std::vector<standin::Player*> madeUp;
       for (const standin::Player* other : world.players().all()) {
-        if (other->user().empty() && !other->name().empty()) madeUp.push_back(&world.players().at(other->id()));
+        if (other->user().empty() && !other->name().empty())
+          madeUp.push_back(&world.players().at(other->id()));
       }
       std::ranges::sort(madeUp, {}, &standin::Player::level);
       standin::Player& player = world.players().at(client.player().id());
@@ -54,7 +55,8 @@ struct StandinMines : testing::Test {
       std::set<int> roots;
       for (auto& card : *player.state().mutable_card()->mutable_card()) {
         if (ids.size() == levels.size()) break;
-        if (card.is_active() || !roots.insert(AllConfig::unit().at(card.config_id()).unit_root()).second) continue;
+        if (card.is_active() || !roots.insert(AllConfig::unit().at(card.config_id()).unit_root()).second)
+          continue;
         standin::addExperience(card, standin::experienceAt(levels[ids.size()]));
         ids.push_back(card.id());
       }
@@ -62,13 +64,14 @@ struct StandinMines : testing::Test {
     return ids;
   }
   Error::Error appoint(int card, int replaced = 0) {
-    return client.ask<proto::InteractChangeCardC2S, proto::InteractChangeCardResultS2C>(
-                     fmt::format("card: {} target: {}", card, replaced))
+    return client
+        .ask<proto::InteractChangeCardC2S, proto::InteractChangeCardResultS2C>(
+            fmt::format("card: {} target: {}", card, replaced))
         .error();
   }
   proto::InteractCardTryWorkResultS2C work(int card, int64_t owner, int hole, int duration = kShift) {
-    return client.ask<proto::InteractCardTryWorkC2S, proto::InteractCardTryWorkResultS2C>(
-        fmt::format("card: {} state: STATE_WORK miners: {} pos: {} duration: {}", card, owner, hole, duration));
+    return client.ask<proto::InteractCardTryWorkC2S, proto::InteractCardTryWorkResultS2C>(fmt::format(
+        "card: {} state: STATE_WORK miners: {} pos: {} duration: {}", card, owner, hole, duration));
   }
   void freeHolesOf(int64_t owner) {
     host.editWorld([owner](standin::Game& world) {
@@ -81,7 +84,8 @@ TEST_F(StandinMines, WorkersAreAppointedWithinTheSlotsAndOnceForEachGeneral) {
   const auto cards = reserves({10, 10, 10});
   const int slots = own().card_count();
   ASSERT_EQ(slots, AllConfig::minecardcount().at(1).max_card_count());
-  const int active = std::ranges::find_if(client.player().state().card().card(), &proto::Card::is_active)->id();
+  const int active =
+      std::ranges::find_if(client.player().state().card().card(), &proto::Card::is_active)->id();
   EXPECT_EQ(appoint(active), Error::CARD_IS_ACTIVE);
   EXPECT_EQ(appoint(cards[0]), Error::NO_ERROR_CODE);
   EXPECT_EQ(appoint(cards[0]), Error::NOT_FOUND_CARD) << "already a worker";
@@ -99,10 +103,12 @@ TEST_F(StandinMines, WorkersAreAppointedWithinTheSlotsAndOnceForEachGeneral) {
 
 TEST_F(StandinMines, OfficialRankGivesMoreWorkerSlots) {
   const auto& rows = AllConfig::minecardcount();
-  const auto more = std::ranges::find_if(rows, [&](const auto& row) { return row.max_card_count() > rows.at(1).max_card_count(); });
+  const auto more = std::ranges::find_if(
+      rows, [&](const auto& row) { return row.max_card_count() > rows.at(1).max_card_count(); });
   ASSERT_NE(more, rows.end());
   client.edit([&](standin::Player& player) {
-    player.state().mutable_achievement_state()->set_achievement_point(AllConfig::position().at(more->id()).achievement_point());
+    player.state().mutable_achievement_state()->set_achievement_point(
+        AllConfig::position().at(more->id()).achievement_point());
   });
   const auto reply = client.ask<proto::InteractQueryDataC2S, proto::InteractQueryDataResultS2C>(
       fmt::format("id: {}", client.player().id()));
@@ -149,8 +155,9 @@ TEST_F(StandinMines, QuickWorkPlacesWorkersByTheTwoOrders) {
   EXPECT_EQ(higher.pos(1).card().card(), cards[1]);
   EXPECT_EQ(mineOf(friends[0]).pos(0).card().ower(), 0);
 
-  EXPECT_EQ((client.ask<proto::InteractCardTryWorkC2S, proto::InteractCardTryWorkResultS2C>(
-                 fmt::format("card: 0 state: STATE_WORK duration: {}", kShift))
+  EXPECT_EQ((client
+                 .ask<proto::InteractCardTryWorkC2S, proto::InteractCardTryWorkResultS2C>(
+                     fmt::format("card: 0 state: STATE_WORK duration: {}", kShift))
                  .error()),
             Error::NOT_FOUND_CARD)
       << "nobody is idle";
@@ -164,8 +171,9 @@ TEST_F(StandinMines, AFullMineRefusesQuickWork) {
     for (const int64_t id : world.players().at(client.player().id()).part<record::Friends>().friend_id())
       for (auto& hole : *world.players().at(id).part<Mine>().mutable_pos()) hole.mutable_card()->set_ower(1);
   });
-  EXPECT_EQ((client.ask<proto::InteractCardTryWorkC2S, proto::InteractCardTryWorkResultS2C>(
-                 fmt::format("card: 0 state: STATE_WORK duration: {}", kShift))
+  EXPECT_EQ((client
+                 .ask<proto::InteractCardTryWorkC2S, proto::InteractCardTryWorkResultS2C>(
+                     fmt::format("card: 0 state: STATE_WORK duration: {}", kShift))
                  .error()),
             Error::ALL_FRIEND_FULL);
 }
@@ -180,8 +188,7 @@ TEST_F(StandinMines, ADuelGoesToTheStrongerGeneral) {
   const auto strengthen = [&](int level) {
     host.editWorld([&](standin::Game& world) {
       for (auto& worker : *world.players().at(held.ower()).part<Mine>().mutable_card()) {
-        if (worker.card() == held.card())
-          worker.mutable_info()->set_experience(standin::experienceAt(level));
+        if (worker.card() == held.card()) worker.mutable_info()->set_experience(standin::experienceAt(level));
       }
     });
   };

@@ -93,7 +93,8 @@ int strengthOf(const proto::Card& card) {
 }
 
 bool isShift(int64_t duration) {
-  return std::ranges::any_of(AllConfig::mineinitdata(), [&](const auto& row) { return row.time() == duration; });
+  return std::ranges::any_of(AllConfig::mineinitdata(),
+                             [&](const auto& row) { return row.time() == duration; });
 }
 
 int rootOf(int configId) {
@@ -133,7 +134,8 @@ void grant(Request& request, MineUpdate update) {
 }
 
 proto::InteractCardTryWorkC2S::Order orderOr(proto::InteractCardTryWorkC2S::Order order) {
-  return order == proto::InteractCardTryWorkC2S::LEVEL_LIMIT ? order : proto::InteractCardTryWorkC2S::LEVEL_LARGE;
+  return order == proto::InteractCardTryWorkC2S::LEVEL_LIMIT ? order
+                                                             : proto::InteractCardTryWorkC2S::LEVEL_LARGE;
 }
 
 }  // namespace
@@ -172,8 +174,8 @@ int Mines::workerSlotsOf(const Player& player) {
 void Mines::describeHoles(const Player& owner, proto::RelationRecord& record) {
   const Mine& mine = mineOf(owner);
   record.set_minerposcount(mine.pos_count());
-  record.set_mineridlepos(static_cast<int>(
-      std::ranges::count_if(mine.pos(), [](const proto::MineHole& hole) { return hole.card().ower() <= 0; })));
+  record.set_mineridlepos(static_cast<int>(std::ranges::count_if(
+      mine.pos(), [](const proto::MineHole& hole) { return hole.card().ower() <= 0; })));
 }
 
 // The lower of the two levels sets the pay, by the minute of the shift.
@@ -183,7 +185,8 @@ proto::MineAward Mines::earningsOf(const Player& worker, const Player& owner, in
   const auto* yield = AllConfig::minecoin().find(std::min(worker.level(), owner.level()));
   if (shift == AllConfig::mineinitdata().end() || !yield) return award;
   const double minutes = static_cast<double>(duration) / 60;
-  award.set_coin(static_cast<int64_t>(std::floor(minutes * shift->coin_rate() / kRateUnit * yield->miner_get())));
+  award.set_coin(
+      static_cast<int64_t>(std::floor(minutes * shift->coin_rate() / kRateUnit * yield->miner_get())));
   award.set_loyalty(
       static_cast<int64_t>(std::floor(minutes * shift->loyalty_rate() / kRateUnit * yield->miner_loyalty())));
   return award;
@@ -218,7 +221,8 @@ void Mines::changeCard(Request& request, const proto::InteractChangeCardC2S& mes
   proto::MineCard* replaced = message.target() > 0 ? workerIn(mine, message.target()) : nullptr;
   if (message.target() > 0 && (!replaced || isWorking(*replaced)))
     return refuse<Reply>(request, MineResult::NOT_FOUND_CARD);
-  if (!replaced && mine.card_size() >= workerSlotsOf(player)) return refuse<Reply>(request, MineResult::MINES_FULL);
+  if (!replaced && mine.card_size() >= workerSlotsOf(player))
+    return refuse<Reply>(request, MineResult::MINES_FULL);
   const bool sameGeneral = std::ranges::any_of(mine.card(), [&](const proto::MineCard& worker) {
     return worker.card() != message.target() && rootOf(worker.info().config_id()) == unit->unit_root();
   });
@@ -270,7 +274,8 @@ void Mines::quickWork(Request& request, const proto::InteractCardTryWorkC2S& mes
   for (const auto& worker : mine.card()) {
     if (isIdle(worker)) workers.push_back(worker.card());
   }
-  if (workers.empty() || !isShift(message.duration())) return refuse<Reply>(request, MineResult::NOT_FOUND_CARD);
+  if (workers.empty() || !isShift(message.duration()))
+    return refuse<Reply>(request, MineResult::NOT_FOUND_CARD);
   const bool lowWorkersFirst = orderOr(message.card_type()) == Order::LEVEL_LIMIT;
   std::ranges::stable_sort(workers, [&](int one, int other) {
     const int a = levelOf(workerIn(mine, one)->info()), b = levelOf(workerIn(mine, other)->info());
@@ -399,7 +404,8 @@ void Mines::collect(Request& request, const proto::InteractGetCoinC2S&) {
   using Reply = proto::InteractGetCoinResultS2C;
   Player& player = request.player;
   Mine& mine = mineOf(player);
-  player.treasury().grant({Reward::coins(mine.award().coin()), Reward::of(Reward::Kind::Loyalty, mine.award().loyalty())});
+  player.treasury().grant(
+      {Reward::coins(mine.award().coin()), Reward::of(Reward::Kind::Loyalty, mine.award().loyalty())});
   mine.mutable_award()->set_coin(0);
   mine.mutable_award()->set_loyalty(0);
   MineUpdate update;
@@ -423,8 +429,8 @@ void Mines::finishShifts(Player& worker) {
     if (!isWorking(record) || record.start() + record.duration() > now()) continue;
     if (Player* owner = game.players().find(record.miners())) {
       Mine& mine = mineOf(*owner);
-      if (proto::MineHole* hole = holeAt(mine, record.pos()); hole && hole->card().card() == record.card() &&
-                                                               hole->card().ower() == worker.id())
+      if (proto::MineHole* hole = holeAt(mine, record.pos());
+          hole && hole->card().card() == record.card() && hole->card().ower() == worker.id())
         hole->clear_card();
       mine.mutable_award()->set_coin(mine.award().coin() + record.award().coin());
       mine.mutable_award()->set_loyalty(mine.award().loyalty() + record.award().loyalty());
@@ -446,7 +452,8 @@ void Mines::staffMadeUpMines() {
   for (const Player* player : game.players().all()) {
     if (isMadeUp(*player)) madeUp.push_back(&game.players().at(player->id()));
   }
-  if (madeUp.empty() || std::ranges::any_of(madeUp, [](Player* player) { return mineOf(*player).card_size() > 0; }))
+  if (madeUp.empty() ||
+      std::ranges::any_of(madeUp, [](Player* player) { return mineOf(*player).card_size() > 0; }))
     return;
   std::vector<int> generals;
   for (const auto& unit : AllConfig::unit()) {
@@ -490,7 +497,8 @@ void Mines::sendMadeUpWorkers(Player& madeUp) {
       Player* owner = game.players().find(id);
       if (!owner) continue;
       auto& holes = *mineOf(*owner).mutable_pos();
-      const auto free = std::ranges::find_if(holes, [](const proto::MineHole& hole) { return hole.card().ower() <= 0; });
+      const auto free =
+          std::ranges::find_if(holes, [](const proto::MineHole& hole) { return hole.card().ower() <= 0; });
       if (free == holes.end()) continue;
       std::vector<int64_t> shifts;
       for (const auto& row : AllConfig::mineinitdata()) shifts.push_back(row.time());

@@ -9,9 +9,9 @@
 #include "client/view/mining/MiningFieldView.h"
 #include "client/view/mining/QuickWork.h"
 #include "client/view/mining/SelectCardListView.h"
-#include "journeys/social/SocialJourney.h"
 #include "config/card.pb.h"
 #include "config/mining.pb.h"
+#include "journeys/social/SocialJourney.h"
 #include "protocol/mining.pb.h"
 #include "standin/core/Game.h"
 #include "standin/mines.pb.h"
@@ -65,7 +65,8 @@ protected:
   const Mine& serverMine() { return game.serverPlayer().part<Mine>(); }
   Mine mineOf(const std::string& name) {
     Mine copy;
-    game.server.editWorld([&](standin::Game& world) { copy = world.players().findByNickname(name)->part<Mine>(); });
+    game.server.editWorld(
+        [&](standin::Game& world) { copy = world.players().findByNickname(name)->part<Mine>(); });
     return copy;
   }
   int64_t serverGold() { return game.serverPlayer().common().money() + game.serverPlayer().common().point(); }

@@ -115,8 +115,8 @@ private:
     _badge->setFrame(FrameCache::Instance().frame(isWorking() ? "dagongzhong.png" : "kongxianzhong.png"));
     _time->setVisible(isWorking());
     if (!isWorking()) return;
-    _left = std::max<int64_t>(0, _worker->getStart() + _worker->getDuration() -
-                                     Clock::Instance().getCurServerUtcTime());
+    _left = std::max<int64_t>(
+        0, _worker->getStart() + _worker->getDuration() - Clock::Instance().getCurServerUtcTime());
     showTime();
     _ticking = schedule(1, [this] { tick(); });
   }
@@ -176,7 +176,8 @@ void MiningFieldView::loadLayout() {
       Layouts::Instance().load("MiningFieldView.ccbi", binding.requireEveryOutlet()));
   _layout->get<Label>("labelEarningsCaption").setText(_tr("miner_reward_font"));
   if (!_isOwnMine) {
-    for (Node* panel : {_earnings, _workers, static_cast<Node*>(_infoButton), _reports}) panel->removeFromParent();
+    for (Node* panel : {_earnings, _workers, static_cast<Node*>(_infoButton), _reports})
+      panel->removeFromParent();
     _earnings = _workers = _reports = _reportList = nullptr;
     _infoButton = nullptr;
     _mineName->setText(mining().getUserName() + _tr("miner"));
@@ -251,16 +252,20 @@ void MiningFieldView::initWorkerStrip() {
 }
 
 void MiningFieldView::fillWorkerCell(Node& cell, int slot) {
-  auto* view = cell.children().empty() ? cell.add<WorkerCell>() : static_cast<WorkerCell*>(cell.children().front().get());
+  auto* view = cell.children().empty() ? cell.add<WorkerCell>()
+                                       : static_cast<WorkerCell*>(cell.children().front().get());
   view->setPosition(kWorkerCellWidth / 2, 0);
   const auto workers = mining().getWorkCards();
-  view->show(slot, slot <= std::ssize(workers) ? workers[slot - 1] : nullptr, slot <= mining().getMyCardCount());
+  view->show(slot, slot <= std::ssize(workers) ? workers[slot - 1] : nullptr,
+             slot <= mining().getMyCardCount());
 }
 
 void MiningFieldView::onWorkerTapped(int slot) {
-  if (slot > mining().getMyCardCount()) return prompts().toast(_tr("OPEN_MINE_NEED_OFFICIAL"), Prompts::Place::Low);
+  if (slot > mining().getMyCardCount())
+    return prompts().toast(_tr("OPEN_MINE_NEED_OFFICIAL"), Prompts::Place::Low);
   const TableCell* cell = _workerList ? _workerList->cellAt(slot - 1) : nullptr;
-  const auto* view = cell && !cell->children().empty() ? static_cast<WorkerCell*>(cell->children().front().get()) : nullptr;
+  const auto* view =
+      cell && !cell->children().empty() ? static_cast<WorkerCell*>(cell->children().front().get()) : nullptr;
   if (!view || view->isWorking()) return;
   _playSnd(SFX_CLICK);
   const int current = view->worker() ? view->worker()->getId() : 0;
@@ -275,21 +280,23 @@ void MiningFieldView::onWorkerTapped(int slot) {
 void MiningFieldView::initReportList() {
   _reportList->removeAllChildren();
   auto* list = _reportList->add<TableView>(_reportList->size());
-  list->setSource(this, {.count = [] { return static_cast<int>(Mining::Instance().getAttackReportData().size()); },
-                         .cellSize = {kReportWidth, kReportHeight},
-                         .fill =
-                             [](TableCell& cell, int index) {
-                               cell.removeAllChildren();
-                               const auto& reports = Mining::Instance().getAttackReportData();
-                               if (index >= std::ssize(reports)) return;
-                               auto* row = cell.add<RichText>(reports[index], Size{kReportWidth, kReportHeight},
-                                                              kReportFont);
-                               row->setName("reportRow" + std::to_string(index + 1));
-                             }});
+  list->setSource(
+      this,
+      {.count = [] { return static_cast<int>(Mining::Instance().getAttackReportData().size()); },
+       .cellSize = {kReportWidth, kReportHeight},
+       .fill =
+           [](TableCell& cell, int index) {
+             cell.removeAllChildren();
+             const auto& reports = Mining::Instance().getAttackReportData();
+             if (index >= std::ssize(reports)) return;
+             auto* row = cell.add<RichText>(reports[index], Size{kReportWidth, kReportHeight}, kReportFont);
+             row->setName("reportRow" + std::to_string(index + 1));
+           }});
   setTouchPriorityWithin(*_reports, kReportWidgetPriority);
-  listenToTouches(*_reports, {.priority = kReportPanelPriority,
-                              .swallows = true,
-                              .began = [this](const Touch& touch) { return isHit(*_reports, touch.location); }});
+  listenToTouches(*_reports,
+                  {.priority = kReportPanelPriority, .swallows = true, .began = [this](const Touch& touch) {
+                     return isHit(*_reports, touch.location);
+                   }});
 }
 
 void MiningFieldView::onHoleTapped(const MineHoleView& hole) {
@@ -335,25 +342,26 @@ void MiningFieldView::openChallenge(const MineHoleView& hole) {
   const int64_t ownerId = hole.occupant()->ower();
   const int configId = hole.occupant()->info().config_id();
   const int position = hole.slot() - 1;
-  auto popup = PopupView::createTextPopupWithPath(
-      {.text = _tr("fighting_for_mining_hole?"),
-       .leftCallBack = {this, [this, ownerId] { showOccupant(ownerId); }},
-       .rightCallBack = {this,
-                         [this, configId, position] {
-                           mining().setPkTargetCardConfigId(configId);
-                           openPicker(3, position);
-                         }},
-       .leftNorBtn = "#miner_ziliao_nor.png",
-       .leftSelBtn = "#miner_ziliao1-sel.png",
-       .rightNorBtn = "#juedou_nor.png",
-       .rightSelBtn = "#juedou1.png"});
+  auto popup =
+      PopupView::createTextPopupWithPath({.text = _tr("fighting_for_mining_hole?"),
+                                          .leftCallBack = {this, [this, ownerId] { showOccupant(ownerId); }},
+                                          .rightCallBack = {this,
+                                                            [this, configId, position] {
+                                                              mining().setPkTargetCardConfigId(configId);
+                                                              openPicker(3, position);
+                                                            }},
+                                          .leftNorBtn = "#miner_ziliao_nor.png",
+                                          .leftSelBtn = "#miner_ziliao1-sel.png",
+                                          .rightNorBtn = "#juedou_nor.png",
+                                          .rightSelBtn = "#juedou1.png"});
   runningScene().getPopupNode().addChild(popup, kPopupZ);
 }
 
 // The card opens when this very lookup is answered, and not at all when it fails.
 void MiningFieldView::showOccupant(int64_t ownerId) {
   _lookedUp = ownerId;
-  Friend::Instance().QueryPlayerShowC2S(FriendListType::AnyPlayer, ownerId, base::Weak<FriendInfoListener>(this));
+  Friend::Instance().QueryPlayerShowC2S(FriendListType::AnyPlayer, ownerId,
+                                        base::Weak<FriendInfoListener>(this));
 }
 
 void MiningFieldView::showFriendInfo(FriendListType type) {
@@ -394,7 +402,8 @@ void MiningFieldView::mineInfoBtnCallBack() {
                             .began =
                                 [this, outsideList](const Touch& touch) {
                                   const Node* hide = _layout->find("btnHideReports");
-                                  return outsideList(touch.location) && !(hide && isHit(*hide, touch.location));
+                                  return outsideList(touch.location) &&
+                                         !(hide && isHit(*hide, touch.location));
                                 },
                             .ended =
                                 [this, outsideList](const Touch& touch) {
@@ -427,7 +436,8 @@ void MiningFieldView::listenToDrags() {
                             .began =
                                 [this](const Touch& touch) {
                                   if (!isHit(*_field, touch.location)) return false;
-                                  if (_workers && touch.location.y >= _workers->toWorld({0, 0}).y) return false;
+                                  if (_workers && touch.location.y >= _workers->toWorld({0, 0}).y)
+                                    return false;
                                   _glide.cancel();
                                   _dragStep = 0;
                                   return true;

@@ -43,7 +43,9 @@ MiningSwitch::MiningSwitch(int touchPriority, base::Callback<void(bool)> onChang
                               }});
 }
 
-float MiningSwitch::slideFor(bool isOn) const { return isOn ? size().width - size().height / 2 : size().height / 2; }
+float MiningSwitch::slideFor(bool isOn) const {
+  return isOn ? size().width - size().height / 2 : size().height / 2;
+}
 
 void MiningSwitch::setOn(bool isOn, bool animated) {
   _isOn = isOn;

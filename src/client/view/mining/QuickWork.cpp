@@ -52,10 +52,9 @@ QuickWork::QuickWork() : ModalPopup("QuickWork") {
   }
   for (int which = 1; which <= 2; ++which) {
     auto& holder = layout.get("nodeSwitch" + std::to_string(which));
-    auto* control = holder.add<MiningSwitch>(touchPriority() - 1,
-                                             base::Callback<void(bool)>(this, [this, which](bool isOn) {
-                                               showPair(which, isOn);
-                                             }));
+    auto* control = holder.add<MiningSwitch>(
+        touchPriority() - 1,
+        base::Callback<void(bool)>(this, [this, which](bool isOn) { showPair(which, isOn); }));
     control->setName("switch" + std::to_string(which));
     control->setAnchor({0.5f, 0.5f});
     _switches[which - 1] = control;
@@ -71,7 +70,8 @@ QuickWork::QuickWork() : ModalPopup("QuickWork") {
     selectTime(1);
     _switches[0]->setOn(false, false);
     _switches[1]->setOn(false, false);
-    mining.saveMinerConfig({.time = 1, .workSortType = Mining::SortType::Down, .minerSorType = Mining::SortType::Down});
+    mining.saveMinerConfig(
+        {.time = 1, .workSortType = Mining::SortType::Down, .minerSorType = Mining::SortType::Down});
   }
 }
 
@@ -99,8 +99,9 @@ void QuickWork::oneKeyResetBtnCallBack() {
 void QuickWork::onConfigCallBack() {
   _playSnd(SFX_CLICK);
   Mining& mining = Mining::Instance();
-  mining.saveMinerConfig(
-      {.time = _time, .workSortType = orderOf(_switches[0]->isOn()), .minerSorType = orderOf(_switches[1]->isOn())});
+  mining.saveMinerConfig({.time = _time,
+                          .workSortType = orderOf(_switches[0]->isOn()),
+                          .minerSorType = orderOf(_switches[1]->isOn())});
   close();
   mining.quickWork();
 }

@@ -70,7 +70,8 @@ SelectCardListView::SelectCardListView(Use use) : ViewWithEave("SelectCardListVi
       .outlet("label_filterType", _filterType)
       .outlet("node_listContainer", _listContainer)
       .on("filterCallback", this, &SelectCardListView::filterCallback);
-  getListContainer().addChild(Layouts::Instance().load("SelectCardListView.ccbi", binding.requireEveryOutlet()));
+  getListContainer().addChild(
+      Layouts::Instance().load("SelectCardListView.ccbi", binding.requireEveryOutlet()));
   _preFilterType->setText(_tr("filter type"));
   _filterType->setText(_tr("default"));
 }
@@ -174,14 +175,13 @@ void SelectCardListView::sendToWork(const CardPtr& card, int index) {
   _lastTapped = index;
   setTick(index, true);
   const int cardId = card->getId();
-  runningScene().addChildView(PopupView::createWorkTimePopup({this, [this, cardId](int seconds) {
-                                                                 mining().InteractCardTryWorkC2S(
-                                                                     cardId, _ownerId, _position, seconds);
-                                                                 Friend::Instance().updateMinerIdleCountWithFriendId(
-                                                                     _ownerId, Friend::IdleChange::Reduce);
-                                                                 _isLeaving = true;
-                                                                 scheduleOnce(kLeaveDelay, [this] { leave(); });
-                                                               }}));
+  runningScene().addChildView(PopupView::createWorkTimePopup(
+      {this, [this, cardId](int seconds) {
+         mining().InteractCardTryWorkC2S(cardId, _ownerId, _position, seconds);
+         Friend::Instance().updateMinerIdleCountWithFriendId(_ownerId, Friend::IdleChange::Reduce);
+         _isLeaving = true;
+         scheduleOnce(kLeaveDelay, [this] { leave(); });
+       }}));
 }
 
 void SelectCardListView::challenge(const CardPtr& card, int index) {
@@ -193,15 +193,15 @@ void SelectCardListView::challenge(const CardPtr& card, int index) {
   setTick(_selected, false);
   _selected = index;
   setTick(index, true);
-  runningScene().addChildView(PopupView::createWorkTimePopup({this, [this, card](int seconds) {
-                                                                 mining().InteractCardFightC2S(
-                                                                     card->getId(), _ownerId, _position, seconds);
-                                                                 const int spinner = prompts().holdSpinner();
-                                                                 scheduleOnce(kDuelDelay, [this, spinner, card] {
-                                                                   prompts().releaseSpinner(spinner);
-                                                                   startDuel(card);
-                                                                 });
-                                                               }}));
+  runningScene().addChildView(PopupView::createWorkTimePopup(
+      {this, [this, card](int seconds) {
+         mining().InteractCardFightC2S(card->getId(), _ownerId, _position, seconds);
+         const int spinner = prompts().holdSpinner();
+         scheduleOnce(kDuelDelay, [this, spinner, card] {
+           prompts().releaseSpinner(spinner);
+           startDuel(card);
+         });
+       }}));
 }
 
 void SelectCardListView::addMaskLayer() {
@@ -217,8 +217,9 @@ void SelectCardListView::startDuel(const CardPtr& card) {
   _isOutcomeShown = false;
   LayoutBinding binding(*this, "MiningDuel");
   Node *left = nullptr, *right = nullptr;
-  binding.outlet("nodeLeft", left).outlet("nodeRight", right).on("fight_anim_end", this,
-                                                                   &SelectCardListView::onFightAnimEnd);
+  binding.outlet("nodeLeft", left)
+      .outlet("nodeRight", right)
+      .on("fight_anim_end", this, &SelectCardListView::onFightAnimEnd);
   auto duel = Layouts::Instance().load("MiningDuel.ccbi", binding.requireEveryOutlet());
   showFullPicture(*left, card->getConfigId());
   showFullPicture(*right, mining().getPkTargetCardConfigId());
@@ -239,10 +240,12 @@ void SelectCardListView::onFightAnimEnd() {
 void SelectCardListView::showOutcome() {
   if (std::exchange(_isOutcomeShown, true)) return;
   const std::string text = _tr(mining().getPkisWin() ? "challenge_success" : "challenge_fail");
-  auto popup = PopupView::createTextPopup(text, {this, [this] {
-                                                   removeMaskLayer();
-                                                   leave();
-                                                 }},
+  auto popup = PopupView::createTextPopup(text,
+                                          {this,
+                                           [this] {
+                                             removeMaskLayer();
+                                             leave();
+                                           }},
                                           true);
   popup->setTouchPriority(kOutcomePriority);
   popup->setTouchCloseEnable(false);
