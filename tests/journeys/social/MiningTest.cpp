@@ -91,6 +91,17 @@ TEST_F(MiningJourney, MiningAppointAWorkerOpenAHoleAndMeetTheRanksLimit) {
   EXPECT_EQ(serverMine().card_size(), 0);
   picture("mining-own");
 
+  // The field glides on after a fling, and stops at its ends.
+  auto& ground = game.node<engine::Node>("spriteField");
+  game.fling({500, 370}, {200, 370});
+  game.advance(2);
+  const float flung = ground.position().x;
+  EXPECT_LT(flung, -300) << "it glides beyond the finger";
+  EXPECT_GE(flung, game.node<engine::Node>("nodeField").size().width - ground.size().width);
+  game.fling({100, 370}, {600, 370});
+  game.advance(2);
+  EXPECT_EQ(ground.position().x, 0);
+
   game.tap("workerCell1");
   game.waitFor("SelectCardListView", 1);
   game.advance(0.8);
@@ -204,11 +215,12 @@ TEST_F(MiningJourney, MiningVisitAFriendSendAWorkerAndWinADuel) {
   EXPECT_EQ(field()->holeView(1)->state(), Mining::HoleState::Occupied);
 }
 
-// The duel waits for a late answer, and a refusal reads as a defeat whatever came before.
+// The duel waits for a late answer, and a refusal reads as a defeat whatever came before; a hole that another
+// took first stays his.
 TEST_F(MiningJourney, MiningADuelShowsItsOwnAnswer) {
   arrive(players::veteran().with([](standin::Player& player) {
     madeUpFriend(player);
-    appointReserves(player, 1);
+    appointReserves(player, 2);
   }));
   visitFriend();
   tapHole(1);
@@ -224,6 +236,40 @@ TEST_F(MiningJourney, MiningADuelShowsItsOwnAnswer) {
   EXPECT_FALSE(game.showsText(_tr("challenge_fail")));
   game.server.releaseReplies();
   game.waitForText(_tr("challenge_success"), 4);
+  game.tap("leftMenuItem");
+  waitForField();
+
+  // Another takes the free hole, and another's card leaves the held one, while the player chooses.
+  const int64_t owner = mineOf(kFriendName).id();
+  const auto change = [&](int position, bool occupy) {
+    game.server.editWorld([&](standin::Game& world) {
+      auto& hole = *world.players().at(owner).part<Mine>().mutable_pos(position);
+      if (!occupy) return hole.clear_card();
+      hole.mutable_card()->set_ower(owner);
+      hole.mutable_card()->set_card(1);
+    });
+  };
+  tapHole(4);
+  game.waitFor("SelectCardListView", 1);
+  game.advance(0.8);
+  change(3, true);
+  pickWithTime();
+  game.tap("menu_Ok7");
+  waitForField();
+  EXPECT_EQ(mineOf(kFriendName).pos(3).card().card(), 1) << "the hole keeps the one who came first";
+  EXPECT_EQ(game.serverPlayer().part<Mine>().card(1).info().state(), proto::Card::MINE_NORMAL);
+  EXPECT_EQ(field()->holeView(4)->state(), Mining::HoleState::Occupied);
+
+  tapHole(2);
+  game.waitFor("rightMenuItem", 1);
+  game.tap("rightMenuItem");
+  game.waitFor("SelectCardListView", 1);
+  game.advance(0.8);
+  change(1, false);
+  pickWithTime();
+  game.tap("menu_Ok7");
+  game.waitForText(_tr("challenge_fail"), 4);
+  EXPECT_EQ(mineOf(kFriendName).pos(1).card().ower(), 0);
 }
 
 TEST_F(MiningJourney, MiningQuickWorkCollectAndReadReports) {
