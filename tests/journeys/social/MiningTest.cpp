@@ -102,6 +102,13 @@ TEST_F(MiningJourney, MiningAppointAWorkerOpenAHoleAndMeetTheRanksLimit) {
   game.advance(2);
   EXPECT_EQ(ground.position().x, 0);
 
+  game.tap("btnHelp");
+  game.waitFor("HelpView", 1);
+  EXPECT_TRUE(game.showsText("矿场"));
+  picture("mining-help");
+  game.tapAt({320, 200});
+  game.advance(0.5);
+
   game.tap("workerCell1");
   game.waitFor("SelectCardListView", 1);
   game.advance(0.8);

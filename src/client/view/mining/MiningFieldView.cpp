@@ -15,6 +15,7 @@
 #include "client/model/Prompts.h"
 #include "client/model/Routes.h"
 #include "client/model/friend/Friend.h"
+#include "client/model/guide/Guide.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/mining/Mining.h"
 #include "client/model/mining/MiningCard.h"
@@ -425,6 +426,7 @@ void MiningFieldView::friendMineBtnCallBack() {
 }
 
 void MiningFieldView::onHelpHandler() {
+  if (GuideOverlay* guide = Guide::Instance().getGuideLayer()) guide->dismiss();
   auto help = make<HelpView>();
   runningScene().addChild(help, kHelpZ);
   help->addHelpBox(kHelpBox, {}, true);
