@@ -136,6 +136,7 @@ TEST_F(MiningJourney, MiningAppointAWorkerOpenAHoleAndMeetTheRanksLimit) {
   ASSERT_LT(slots, MiningFieldView::kWorkerCells);
   game.tap("workerCell" + std::to_string(slots + 1));
   EXPECT_TRUE(game.showsText(_tr("OPEN_MINE_NEED_OFFICIAL")));
+  game.advance(3);
 
   const int open = serverMine().pos_count();
   const int64_t gold = serverGold();
