@@ -17,6 +17,8 @@ template <class Route>
 struct BackEntry {
   ViewType type = ViewType::none;
   ViewData (*data)(const Route&) = nullptr;
+  // For a screen that is remembered as one kind or another by its route; `type` when null.
+  ViewType (*typeOf)(const Route&) = nullptr;
 };
 
 // Creates controllers by kind and holds the current one. It is the running game's Navigator.
@@ -40,7 +42,7 @@ public:
       } else if (!enter()) {
         return false;
       }
-      remember(back.type, back.data ? back.data(route) : ViewData{});
+      remember(back.typeOf ? back.typeOf(route) : back.type, back.data ? back.data(route) : ViewData{});
       return true;
     };
   }

@@ -6,6 +6,7 @@
 #include "standin/core/Lists.h"
 #include "standin/friends.pb.h"
 #include "standin/mail/Mails.h"
+#include "standin/mining/Mines.h"
 #include "standin/player/Players.h"
 
 namespace standin {
@@ -157,7 +158,11 @@ void Friends::pushFriendList(const Player& player) {
 
 proto::PlayerFriends Friends::describe(const google::protobuf::RepeatedField<int64_t>& players) {
   proto::PlayerFriends list;
-  for (const int64_t id : players) *list.add_data() = game.players().at(id).relationRecord();
+  for (const int64_t id : players) {
+    const Player& other = game.players().at(id);
+    auto& record = *list.add_data() = other.relationRecord();
+    Mines::describeHoles(other, record);
+  }
   return list;
 }
 

@@ -50,12 +50,11 @@ bool isIdle(const proto::MineCard& worker) {
 
 }  // namespace
 
-Mining::Mining() {
+Mining::Mining() : _fight(this, &Mining::onFightResult, RequestWait::None) {
   _holeStates.fill(HoleState::Locked);
   net().registMsgCallback(this, &Mining::onInteractQueryDataResultS2C);
   net().registMsgCallback(this, &Mining::onChangeCardResult);
   net().registMsgCallback(this, &Mining::onTryWorkResult);
-  net().registMsgCallback(this, &Mining::onFightResult);
   net().registMsgCallback(this, &Mining::applyIfGranted<proto::InteractAddMinesPosResultS2C>);
   net().registMsgCallback(this, &Mining::applyIfGranted<proto::InteractGetCoinResultS2C>);
   net().registMsgCallback(this, &Mining::applyUpdateOf<proto::InteractUpdateS2C>);
@@ -67,8 +66,11 @@ void Mining::reqBasedataWithUserId(int64_t ownerId) {
   net().send(request);
 }
 
+// A late reply for a friend whom the player has left behind would show that friend's holes under another's
+// name, so only the mine on view or the own one is kept.
 void Mining::onInteractQueryDataResultS2C(const proto::InteractQueryDataResultS2C& reply) {
-  if (reply.data().has_base()) replaceMine(reply.data().base());
+  const auto& base = reply.data().base();
+  if (reply.data().has_base() && (base.id() == player().getId() || base.id() == _viewedId)) replaceMine(base);
   updateAttackReportData(reply.data().report());
 }
 
@@ -118,7 +120,7 @@ void Mining::InteractCardFightC2S(int cardId, int64_t ownerId, int position, int
   request.set_duration(duration);
   // A challenge that is refused, or never answered, must not show the last one's victory.
   _hasWonFight = false;
-  net().send(request);
+  _fight.send(request);
 }
 
 void Mining::onFightResult(const proto::InteractCardFightResultS2C& reply) {

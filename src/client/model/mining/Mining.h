@@ -5,8 +5,10 @@
 
 #include "base/Service.h"
 #include "base/Weak.h"
+#include "client/model/Request.h"
 #include "client/model/mining/MineRecords.h"
 #include "client/model/mining/MiningListener.h"
+#include "protocol/mining.pb.h"
 
 namespace client {
 
@@ -78,6 +80,9 @@ public:
   void quickWork();
 
   bool getPkisWin() const { return _hasWonFight; }
+  // A challenge is out and its answer has not come.
+  bool isFightPending() const { return _fight.pending(); }
+  base::Signal<const proto::InteractCardFightResultS2C&>& fought() { return _fight.replied(); }
   int getPkTargetCardConfigId() const { return _fightTargetConfigId; }
   void setPkTargetCardConfigId(int configId) { _fightTargetConfigId = configId; }
 
@@ -94,6 +99,8 @@ private:
   void rebuildScreen();
   int countIdleWorkers() const;
 
+  // The duel plays while the player waits, and the picker shows the spinner itself.
+  Request<proto::InteractCardFightResultS2C> _fight;
   int64_t _viewedId = 0;
   std::string _viewedName;
   bool _isOwnMineViewed = true;

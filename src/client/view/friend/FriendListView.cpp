@@ -4,6 +4,7 @@
 #include "client/manager/SoundManager.h"
 #include "client/model/friend/Friend.h"
 #include "client/view/friend/FriendAddView.h"
+#include "client/view/mining/QuickWork.h"
 #include "engine/widget/Button.h"
 
 namespace client {
@@ -20,10 +21,11 @@ void FriendListView::exit() {
 
 std::shared_ptr<FriendList> FriendListView::takeList() const { return Friend::Instance().getCurrentFriend(); }
 
-// Quick work belongs to the mines, which open their own screen for it.
-void FriendListView::dress() {
-  _refresh->setVisible(false);
-  _quickWork->setVisible(false);
+void FriendListView::dress() { _refresh->setVisible(false); }
+
+void FriendListView::quickWorkCallback() {
+  _playSnd(SFX_CLICK);
+  ModalPopup::open<QuickWork>();
 }
 
 void FriendListView::onAddFriendCallBack() {

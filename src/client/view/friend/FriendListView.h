@@ -17,6 +17,7 @@ public:
 private:
   std::shared_ptr<FriendList> takeList() const override;
   void dress() override;
+  void quickWorkCallback() override;
 };
 
 }  // namespace client

@@ -68,6 +68,23 @@ TEST_F(MiningModel, AMineIsFiledByItsOwnerWhicheverIsOnView) {
   EXPECT_THAT(states, ElementsAre(Open, Occupied, Open, Locked, Locked, Locked, Locked, Locked));
 }
 
+// A reply for a friend whom the player has left behind is not taken for the friend on view.
+TEST_F(MiningModel, OnlyTheViewedFriendsMineIsKept) {
+  enter(kFriendId);
+  receiveMine(kFriendId + 1, "pos_count: 3");
+  EXPECT_FALSE(mining().getFriendMiningDataIsOk());
+  EXPECT_EQ(mining().getFriendBaseData(), nullptr);
+
+  receiveMine(kFriendId, "pos_count: 2");
+  enter(kFriendId + 1);
+  mining().setFriendMiningDataIsOk(false);
+  receiveMine(kFriendId, "pos_count: 5");
+  EXPECT_FALSE(mining().getFriendMiningDataIsOk());
+  EXPECT_EQ(mining().getFriendBaseData()->pos_count(), 2) << "the late reply changes nothing";
+  receiveMine(kPlayerId, "pos_count: 1");
+  EXPECT_TRUE(mining().getMyMiningDataIsOk()) << "the own mine is always kept";
+}
+
 TEST_F(MiningModel, WorkersAreAddedMovedToTheEndAndRemoved) {
   push("cards { op: OP_ADD " + worker(9) + "} poss { op: OP_ADD }");  // Before the mine itself.
   receiveMine(kPlayerId);
@@ -193,7 +210,10 @@ TEST_F(MiningModel, ARefusedChallengeIsNotShownAsTheLastVictory) {
                                                 {"error: NO_ERROR_CODE winner: 9", false}};
   for (const auto& [reply, isWon] : cases) {
     mining().InteractCardFightC2S(1, kFriendId, 0, 600);
+    EXPECT_TRUE(mining().isFightPending());
+    EXPECT_FALSE(mining().getPkisWin()) << "cleared when sent";
     receive<proto::InteractCardFightResultS2C>(reply);
+    EXPECT_FALSE(mining().isFightPending());
     EXPECT_EQ(mining().getPkisWin(), isWon) << reply;
   }
 }
@@ -202,6 +222,7 @@ TEST_F(MiningModel, ThePreviewUsesTheLowerLevelOrThePlayersOwnForAStranger) {
   putRow<cfg::MineInitDataConfig>("id: 1 time: 630 coin_rate: 5000 loyalty_rate: 10000");
   putRow<cfg::MineCoinConfig>("id: 20 miner_get: 3 miner_loyalty: 2");
   putRow<cfg::MineCoinConfig>("id: 50 miner_get: 8");
+  enter(kFriendId);
   receiveMine(kFriendId);
   EXPECT_EQ(mining().getRewardByTime(1).coin, 15);
   EXPECT_EQ(mining().getRewardByTime(1).loyalty, 21);
