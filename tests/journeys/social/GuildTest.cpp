@@ -165,11 +165,36 @@ TEST_F(GuildJourney, AFounderPicksAFlagAcceptsAnApplicantAndRunsTheGuild) {
 
   game.tap("btn_notice");
   game.waitFor("GuildNoticeSettingsView", 1);
+  std::string tooLong;
+  for (int i = 0; i < 49; ++i) tooLong += "战";
+  game.fill("edit_notice", tooLong);
+  game.tap("btn_notice_ok");
+  EXPECT_TRUE(game.showsText(_tr("guild_notice_length_tip")));
+  game.advance(1);
+  EXPECT_TRUE(game.find<GuildNoticeSettingsView>()) << "the refused text stays to be shortened";
+  EXPECT_EQ(serverGuildOf(playerId())->base().base().guild_notice(), " ");
   game.fill("edit_notice", "每日捐献 <i>不许缺席</i>");
   picture("guild-notice");
   game.tap("btn_notice_ok");
   game.waitUntil([] { return guild().getSelfGuildBase()->getNotice() == "每日捐献 <i>不许缺席</i>"; }, 2,
                  "the notice");
+  game.advance(0.5);
+
+  // A long notice keeps the breaks of its field, and the guild's card holds all its lines.
+  std::string longNotice;
+  for (int i = 0; i < 20; ++i) longNotice += "捐献";
+  game.tap("btn_notice");
+  game.waitFor("GuildNoticeSettingsView", 1);
+  game.fill("edit_notice", longNotice);
+  game.tap("btn_notice_ok");
+  game.waitUntil([] { return guild().getSelfGuildBase()->getNotice().find('\n') != std::string::npos; }, 2,
+                 "the long notice");
+  game.advance(0.5);
+  game.tap("btn_menu_close");
+  game.advance(0.5);
+  picture("guild-notice-long");
+  game.tap("btn_edit");
+  game.waitFor("GuildMenusView", 1);
   game.advance(0.5);
 
   game.tap("btn_settings");
