@@ -201,10 +201,22 @@ TEST_F(GuildJourney, AFounderPicksAFlagAcceptsAnApplicantAndRunsTheGuild) {
   game.waitFor("GuildSettingsView", 1);
   game.tap("btn_level_back");
   EXPECT_EQ(game.find<GuildSettingsView>()->shownLevel(), 70) << "from 30 back to 70";
+  // The picker saves a new flag at once; the settings then keep it with the level.
+  game.tap("btn_change_flag");
+  game.waitFor("GuildFlagSettingsView", 1);
+  game.tap("arrow6");
+  const int newFlag = game.find<GuildFlagSettingsView>()->flagNumber();
+  ASSERT_NE(newFlag, chosen);
+  game.tap("btn_flag_ok");
+  game.waitUntil([&] { return guild().getSelfGuildBase()->getFlag() == newFlag; }, 2, "the new flag");
+  game.advance(0.5);
+  EXPECT_TRUE(game.find<GuildSettingsView>()) << "the settings stay open for their own confirm";
   picture("guild-settings");
   game.tap("btn_settings_ok");
   game.waitUntil([] { return guild().getSelfGuildBase()->getApplyLevel() == 70; }, 2, "the apply level");
   game.advance(0.5);
+  EXPECT_FALSE(game.find<GuildSettingsView>());
+  EXPECT_EQ(serverGuildOf(playerId())->base().base().guild_flag(), newFlag);
 
   game.tap("btn_mail_all");
   game.waitFor("MailPopup", 1);
