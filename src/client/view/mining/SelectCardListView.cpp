@@ -76,6 +76,15 @@ SelectCardListView::SelectCardListView(Use use) : ViewWithEave("SelectCardListVi
   _filterType->setText(_tr("default"));
 }
 
+void SelectCardListView::onExit() {
+  ViewWithEave::onExit();
+  // A picker that goes while its duel plays takes the duel's mask and wait along.
+  removeMaskLayer();
+  prompts().releaseSpinner(std::exchange(_spinner, 0));
+  FrameCache::Instance().removeSheet(kRowSheet);
+  FrameCache::Instance().removeSheet(kSheet);
+}
+
 void SelectCardListView::initWorkInfo(int position, int64_t ownerId) {
   _position = position;
   _ownerId = ownerId;
@@ -196,9 +205,9 @@ void SelectCardListView::challenge(const CardPtr& card, int index) {
   runningScene().addChildView(PopupView::createWorkTimePopup(
       {this, [this, card](int seconds) {
          mining().InteractCardFightC2S(card->getId(), _ownerId, _position, seconds);
-         const int spinner = prompts().holdSpinner();
-         scheduleOnce(kDuelDelay, [this, spinner, card] {
-           prompts().releaseSpinner(spinner);
+         _spinner = prompts().holdSpinner();
+         scheduleOnce(kDuelDelay, [this, card] {
+           prompts().releaseSpinner(std::exchange(_spinner, 0));
            startDuel(card);
          });
        }}));
@@ -230,9 +239,9 @@ void SelectCardListView::startDuel(const CardPtr& card) {
 
 void SelectCardListView::onFightAnimEnd() {
   if (!mining().isFightPending()) return showOutcome();
-  const int spinner = prompts().holdSpinner();
-  listen(mining().fought(), [this, spinner](const proto::InteractCardFightResultS2C&) {
-    prompts().releaseSpinner(spinner);
+  _spinner = prompts().holdSpinner();
+  listen(mining().fought(), [this](const proto::InteractCardFightResultS2C&) {
+    prompts().releaseSpinner(std::exchange(_spinner, 0));
     showOutcome();
   });
 }
