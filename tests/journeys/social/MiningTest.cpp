@@ -5,6 +5,7 @@
 #include "client/model/friend/Friend.h"
 #include "client/model/item/Card.h"
 #include "client/model/mining/Mining.h"
+#include "client/view/component/card/PlayStatesCardListItem.h"
 #include "client/view/component/controls/RichText.h"
 #include "client/view/component/popup/FriendInfoPopup.h"
 #include "client/view/component/popup/WorkTimePopup.h"
@@ -251,6 +252,25 @@ TEST_F(MiningJourney, MiningADuelShowsItsOwnAnswer) {
   game.tap("rightMenuItem");
   game.waitFor("SelectCardListView", 1);
   game.advance(0.8);
+
+  // A second tap on the chosen card lets it go and asks nothing; a third chooses it again.
+  const auto& row = game.node<PlayStatesCardListItem>("cardRow1");
+  game.tap("cardRow1");
+  game.waitFor("WorkTimePopup", 1);
+  game.tap("closeButton");
+  game.advance(0.5);
+  EXPECT_TRUE(row.getSelected());
+  game.tap("cardRow1");
+  game.advance(0.5);
+  EXPECT_FALSE(game.shows("WorkTimePopup"));
+  EXPECT_FALSE(row.getSelected());
+  game.tap("cardRow1");
+  game.waitFor("WorkTimePopup", 1);
+  EXPECT_TRUE(row.getSelected());
+  game.tap("closeButton");
+  game.tap("cardRow1");
+  game.advance(0.5);
+
   game.server.holdReplies();
   pickWithTime();
   game.tap("menu_Ok7");

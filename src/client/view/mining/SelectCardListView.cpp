@@ -102,8 +102,11 @@ void SelectCardListView::onEnter() {
 
 void SelectCardListView::showListView(const CardList& cards) {
   _shown = cards;
+  // A new list forgets the row tapped last, and its tick with it.
   _lastTapped = -1;
   _selected = -1;
+  if (_use != Use::Worker)
+    for (const auto& card : _all) card->isSelected = false;
   setEmptyImgVisible(_shown.empty());
 
   const Size canvas = getCanvasContentSize();
@@ -149,8 +152,10 @@ void SelectCardListView::fillRow(TableCell& cell, int index) {
   row->setSelectedIconVisible(ticked);
 }
 
+// The tick lives on the card, so that a row scrolled away and back keeps it.
 void SelectCardListView::setTick(int index, bool visible) {
-  if (index < 0 || !_table) return;
+  if (index < 0 || index >= std::ssize(_shown) || !_table) return;
+  _shown[index]->isSelected = visible;
   if (TableCell* cell = _table->cellAt(index); cell && !cell->children().empty())
     static_cast<PlayStatesCardListItem*>(cell->children().front().get())->setSelectedIconVisible(visible);
 }
