@@ -65,6 +65,16 @@ TEST_F(ReplacementJourney, AGeneralIsGivenUpForAnotherOfItsGroupAtItsPrice) {
   const auto offered = replacement::getCardsForReplaced();
   EXPECT_EQ(picker()->shownCards().size(), offered.begin()->second.size());
   picture("replace-source-picker");
+  // Each tab lists its own group.
+  ASSERT_GE(offered.size(), 2u);
+  game.tap("tab2");
+  game.advance(0.3);
+  EXPECT_EQ(picker()->shownEntry(), 1);
+  const auto second = std::next(offered.begin());
+  ASSERT_EQ(picker()->shownCards().size(), second->second.size());
+  for (const CardPtr& card : picker()->shownCards()) EXPECT_EQ(card->getGroupIndex(), second->first);
+  game.tap("tab1");
+  game.advance(0.3);
   tapHead(1);
   EXPECT_EQ(picker(), nullptr) << "a choice closes the picker";
   const CardPtr source = tab()->source();
@@ -95,6 +105,7 @@ TEST_F(ReplacementJourney, AGeneralIsGivenUpForAnotherOfItsGroupAtItsPrice) {
   EXPECT_EQ(player().getMoney(), gold - price);
   EXPECT_EQ(package().getCardNumByConfigId(newConfig), before + 1);
   EXPECT_FALSE(serverHasCard(source->getId()));
+  EXPECT_EQ(package().getCardById(source->getId()), nullptr) << "the card given up leaves the bag";
   expectPurseAsOnServer();
   EXPECT_EQ(tab()->target(), nullptr);
   EXPECT_EQ(costText(), "");

@@ -165,6 +165,14 @@ TEST_F(GuildJourney, AFounderPicksAFlagAcceptsAnApplicantAndRunsTheGuild) {
 
   game.tap("btn_notice");
   game.waitFor("GuildNoticeSettingsView", 1);
+  std::string tooLong;
+  for (int i = 0; i < 49; ++i) tooLong += "战";
+  game.fill("edit_notice", tooLong);
+  game.tap("btn_notice_ok");
+  EXPECT_TRUE(game.showsText(_tr("guild_notice_length_tip")));
+  game.advance(1);
+  EXPECT_TRUE(game.find<GuildNoticeSettingsView>()) << "the refused text stays to be shortened";
+  EXPECT_EQ(serverGuildOf(playerId())->base().base().guild_notice(), " ");
   game.fill("edit_notice", "每日捐献 <i>不许缺席</i>");
   picture("guild-notice");
   game.tap("btn_notice_ok");
@@ -172,14 +180,43 @@ TEST_F(GuildJourney, AFounderPicksAFlagAcceptsAnApplicantAndRunsTheGuild) {
                  "the notice");
   game.advance(0.5);
 
+  // A long notice keeps the breaks of its field, and the guild's card holds all its lines.
+  std::string longNotice;
+  for (int i = 0; i < 20; ++i) longNotice += "捐献";
+  game.tap("btn_notice");
+  game.waitFor("GuildNoticeSettingsView", 1);
+  game.fill("edit_notice", longNotice);
+  game.tap("btn_notice_ok");
+  game.waitUntil([] { return guild().getSelfGuildBase()->getNotice().find('\n') != std::string::npos; }, 2,
+                 "the long notice");
+  game.advance(0.5);
+  game.tap("btn_menu_close");
+  game.advance(0.5);
+  picture("guild-notice-long");
+  game.tap("btn_edit");
+  game.waitFor("GuildMenusView", 1);
+  game.advance(0.5);
+
   game.tap("btn_settings");
   game.waitFor("GuildSettingsView", 1);
   game.tap("btn_level_back");
   EXPECT_EQ(game.find<GuildSettingsView>()->shownLevel(), 70) << "from 30 back to 70";
+  // The picker saves a new flag at once; the settings then keep it with the level.
+  game.tap("btn_change_flag");
+  game.waitFor("GuildFlagSettingsView", 1);
+  game.tap("arrow6");
+  const int newFlag = game.find<GuildFlagSettingsView>()->flagNumber();
+  ASSERT_NE(newFlag, chosen);
+  game.tap("btn_flag_ok");
+  game.waitUntil([&] { return guild().getSelfGuildBase()->getFlag() == newFlag; }, 2, "the new flag");
+  game.advance(0.5);
+  EXPECT_TRUE(game.find<GuildSettingsView>()) << "the settings stay open for their own confirm";
   picture("guild-settings");
   game.tap("btn_settings_ok");
   game.waitUntil([] { return guild().getSelfGuildBase()->getApplyLevel() == 70; }, 2, "the apply level");
   game.advance(0.5);
+  EXPECT_FALSE(game.find<GuildSettingsView>());
+  EXPECT_EQ(serverGuildOf(playerId())->base().base().guild_flag(), newFlag);
 
   game.tap("btn_mail_all");
   game.waitFor("MailPopup", 1);

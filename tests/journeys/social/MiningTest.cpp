@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <functional>
+
 #include "client/config/AllConfig.h"
 #include "client/model/friend/Friend.h"
 #include "client/model/item/Card.h"
 #include "client/model/mining/Mining.h"
+#include "client/view/component/card/PlayStatesCardListItem.h"
 #include "client/view/component/controls/RichText.h"
 #include "client/view/component/popup/FriendInfoPopup.h"
 #include "client/view/component/popup/WorkTimePopup.h"
@@ -11,6 +15,7 @@
 #include "client/view/mining/SelectCardListView.h"
 #include "config/card.pb.h"
 #include "config/mining.pb.h"
+#include "engine/draw/Sprite.h"
 #include "journeys/social/SocialJourney.h"
 #include "protocol/mining.pb.h"
 #include "standin/core/Game.h"
@@ -134,6 +139,17 @@ TEST_F(MiningJourney, MiningAppointAWorkerOpenAHoleAndMeetTheRanksLimit) {
 
   const int slots = serverMine().card_count();
   ASSERT_LT(slots, MiningFieldView::kWorkerCells);
+  // A place that the rank does not open yet is grey.
+  const auto isGray = [&](const std::string& cell) {
+    std::function<bool(const engine::Node&)> anyGray = [&](const engine::Node& node) {
+      const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+      return (sprite && sprite->isGray()) ||
+             std::ranges::any_of(node.children(), [&](const auto& child) { return anyGray(*child); });
+    };
+    return anyGray(game.node<engine::Node>(cell));
+  };
+  EXPECT_FALSE(isGray("workerCell" + std::to_string(slots)));
+  EXPECT_TRUE(isGray("workerCell" + std::to_string(slots + 1)));
   game.tap("workerCell" + std::to_string(slots + 1));
   EXPECT_TRUE(game.showsText(_tr("OPEN_MINE_NEED_OFFICIAL")));
   game.advance(3);
@@ -236,6 +252,25 @@ TEST_F(MiningJourney, MiningADuelShowsItsOwnAnswer) {
   game.tap("rightMenuItem");
   game.waitFor("SelectCardListView", 1);
   game.advance(0.8);
+
+  // A second tap on the chosen card lets it go and asks nothing; a third chooses it again.
+  const auto& row = game.node<PlayStatesCardListItem>("cardRow1");
+  game.tap("cardRow1");
+  game.waitFor("WorkTimePopup", 1);
+  game.tap("closeButton");
+  game.advance(0.5);
+  EXPECT_TRUE(row.getSelected());
+  game.tap("cardRow1");
+  game.advance(0.5);
+  EXPECT_FALSE(game.shows("WorkTimePopup"));
+  EXPECT_FALSE(row.getSelected());
+  game.tap("cardRow1");
+  game.waitFor("WorkTimePopup", 1);
+  EXPECT_TRUE(row.getSelected());
+  game.tap("closeButton");
+  game.tap("cardRow1");
+  game.advance(0.5);
+
   game.server.holdReplies();
   pickWithTime();
   game.tap("menu_Ok7");
@@ -267,6 +302,16 @@ TEST_F(MiningJourney, MiningADuelShowsItsOwnAnswer) {
   EXPECT_EQ(mineOf(kFriendName).pos(3).card().card(), 1) << "the hole keeps the one who came first";
   EXPECT_EQ(game.serverPlayer().part<Mine>().card(1).info().state(), proto::Card::MINE_NORMAL);
   EXPECT_EQ(field()->holeView(4)->state(), Mining::HoleState::Occupied);
+  const auto lookUpHolder = [&](int slot) {
+    tapHole(slot);
+    game.waitFor("leftMenuItem", 1);
+    game.tap("leftMenuItem");
+    game.advance(1.5);
+  };
+  lookUpHolder(4);
+  ASSERT_TRUE(game.shows("FriendInfoPopup"));
+  game.find<FriendInfoPopup>()->close();
+  game.advance(0.5);
 
   tapHole(2);
   game.waitFor("rightMenuItem", 1);
@@ -278,6 +323,33 @@ TEST_F(MiningJourney, MiningADuelShowsItsOwnAnswer) {
   game.tap("menu_Ok7");
   game.waitForText(_tr("challenge_fail"), 4);
   EXPECT_EQ(mineOf(kFriendName).pos(1).card().ower(), 0);
+
+  // A holder whom the server does not know shows no card, not the one looked up before.
+  constexpr int64_t kUnknownPlayer = 987654321;
+  game.server.editWorld([&](standin::Game& world) {
+    world.players().at(owner).part<Mine>().mutable_pos(3)->mutable_card()->set_ower(kUnknownPlayer);
+  });
+  game.tap("leftMenuItem");
+  waitForField();
+  lookUpHolder(4);
+  EXPECT_FALSE(game.shows("FriendInfoPopup"));
+  EXPECT_FALSE(runningScene().isLoading());
+
+  // Back while a duel plays leaves no mask over the field.
+  tapHole(4);
+  game.waitFor("rightMenuItem", 1);
+  game.tap("rightMenuItem");
+  game.waitFor("SelectCardListView", 1);
+  game.advance(0.8);
+  game.server.holdReplies();
+  pickWithTime();
+  game.tap("menu_Ok7");
+  game.advance(1);
+  game.back();
+  game.server.releaseReplies();
+  waitForField();
+  tapHole(4);
+  game.waitFor("rightMenuItem", 1);
 }
 
 TEST_F(MiningJourney, MiningQuickWorkCollectAndReadReports) {

@@ -44,7 +44,9 @@ int64_t searchIdOf(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   const auto last = text.find_last_not_of(" \t");
   if (first == std::string_view::npos) return 0;
-  const std::string_view number = text.substr(first, last - first + 1);
+  std::string_view number = text.substr(first, last - first + 1);
+  // A written plus sign is still a number; the parser below takes only a minus.
+  if (number.size() > 1 && number.front() == '+' && number[1] != '-') number.remove_prefix(1);
   double value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   // Ids are far below 2^53, where doubles still hold every whole number.

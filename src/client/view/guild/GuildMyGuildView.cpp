@@ -77,7 +77,13 @@ GuildMyGuildView::GuildMyGuildView(Size area)
   const auto* next = AllConfig::guild_level().find(_guild->getLevel() + 1);
   exp->setText(next ? fmt::format("{}/{}", _guild->getExp(), next->guild_exp())
                     : fmt::format("{}/MAX", _guild->getExp()));
-  editMenu->setVisible(Guild::getIsManagerByMember(Guild::Instance().getSelfMember().get()));
+  const bool manages = Guild::getIsManagerByMember(Guild::Instance().getSelfMember().get());
+  editMenu->setVisible(manages);
+  // Without the manage button, the other three close up in the middle of their row.
+  if (!manages) {
+    const float shift = (stages->position().x - donate->position().x) / 2;
+    for (Button* button : {donate, stages, shop}) button->setPositionX(button->position().x - shift);
+  }
 }
 
 void GuildMyGuildView::buildTableView() {

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kFontSize = 24;
 constexpr float kWrapMargin = 24;
+// Dark ink on the light writing panel, as in a letter.
+constexpr Color kTextColor{0x45, 0x14, 0x01};
 
 }  // namespace
 
@@ -30,8 +32,8 @@ GuildNoticeSettingsView::GuildNoticeSettingsView() : ModalPopup("GuildNoticeSett
   const Size wrap{background->size().width, background->size().height - kWrapMargin};
   // The box lies in the background's place, and the layout owns it.
   _fieldGuildNotice =
-      (shell::device().isIos() ? EditBoxExt2::converImgToEditBox(background, kFontSize, colors::kWhite, wrap)
-                               : EditBoxExt::converImgToEditBox(background, kFontSize, colors::kWhite, wrap))
+      (shell::device().isIos() ? EditBoxExt2::converImgToEditBox(background, kFontSize, kTextColor, wrap)
+                               : EditBoxExt::converImgToEditBox(background, kFontSize, kTextColor, wrap))
           .get();
   _fieldGuildNotice->setName("edit_notice");
   _fieldGuildNotice->setTouchPriority(kPriority);

@@ -31,6 +31,7 @@
 #include "client/view/mining/MiningCountdown.h"
 #include "client/view/mining/SelectCardListView.h"
 #include "engine/action/Actions.h"
+#include "engine/draw/NineSlice.h"
 #include "engine/draw/Sprite.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/Layout.h"
@@ -71,6 +72,13 @@ constexpr int kWorkerWillFinishMinutes = 3;
 
 Mining& mining() { return Mining::Instance(); }
 
+// A place that the player's rank does not open yet is drawn in grey, head and frame alike.
+void setGrayWithin(Node& node, bool isGray) {
+  if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setGray(isGray);
+  if (auto* slice = dynamic_cast<NineSlice*>(&node)) slice->setGray(isGray);
+  for (const auto& child : node.children()) setGrayWithin(*child, isGray);
+}
+
 // A worker's place on the strip: its head, name, state and time left.
 class WorkerCell : public Node {
 public:
@@ -94,6 +102,7 @@ public:
     _badge->stopAllActions();
     _head->setCard(_worker ? _worker->getCardInfo() : nullptr);
     _head->setLocked(!isUnlocked);
+    setGrayWithin(*_head, !isUnlocked);
     _locked->setVisible(!isUnlocked);
     if (!isUnlocked) {
       const std::string rank = Mining::getOfficialNameWithPos(slot);
@@ -202,6 +211,7 @@ void MiningFieldView::onExit() {
   mining().setMyMiningDataIsOk(false);
   mining().setFriendMiningDataIsOk(false);
   if (_delegate.getCurMiningView() == this) _delegate.setCurMiningView(nullptr);
+  FrameCache::Instance().removeSheet(kSheet);
 }
 
 // The screen waits for its mine without a spinner and without end.

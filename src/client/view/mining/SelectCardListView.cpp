@@ -76,6 +76,15 @@ SelectCardListView::SelectCardListView(Use use) : ViewWithEave("SelectCardListVi
   _filterType->setText(_tr("default"));
 }
 
+void SelectCardListView::onExit() {
+  ViewWithEave::onExit();
+  // A picker that goes while its duel plays takes the duel's mask and wait along.
+  removeMaskLayer();
+  prompts().releaseSpinner(std::exchange(_spinner, 0));
+  FrameCache::Instance().removeSheet(kRowSheet);
+  FrameCache::Instance().removeSheet(kSheet);
+}
+
 void SelectCardListView::initWorkInfo(int position, int64_t ownerId) {
   _position = position;
   _ownerId = ownerId;
@@ -93,8 +102,11 @@ void SelectCardListView::onEnter() {
 
 void SelectCardListView::showListView(const CardList& cards) {
   _shown = cards;
+  // A new list forgets the row tapped last, and its tick with it.
   _lastTapped = -1;
   _selected = -1;
+  if (_use != Use::Worker)
+    for (const auto& card : _all) card->isSelected = false;
   setEmptyImgVisible(_shown.empty());
 
   const Size canvas = getCanvasContentSize();
@@ -140,8 +152,10 @@ void SelectCardListView::fillRow(TableCell& cell, int index) {
   row->setSelectedIconVisible(ticked);
 }
 
+// The tick lives on the card, so that a row scrolled away and back keeps it.
 void SelectCardListView::setTick(int index, bool visible) {
-  if (index < 0 || !_table) return;
+  if (index < 0 || index >= std::ssize(_shown) || !_table) return;
+  _shown[index]->isSelected = visible;
   if (TableCell* cell = _table->cellAt(index); cell && !cell->children().empty())
     static_cast<PlayStatesCardListItem*>(cell->children().front().get())->setSelectedIconVisible(visible);
 }
@@ -196,9 +210,9 @@ void SelectCardListView::challenge(const CardPtr& card, int index) {
   runningScene().addChildView(PopupView::createWorkTimePopup(
       {this, [this, card](int seconds) {
          mining().InteractCardFightC2S(card->getId(), _ownerId, _position, seconds);
-         const int spinner = prompts().holdSpinner();
-         scheduleOnce(kDuelDelay, [this, spinner, card] {
-           prompts().releaseSpinner(spinner);
+         _spinner = prompts().holdSpinner();
+         scheduleOnce(kDuelDelay, [this, card] {
+           prompts().releaseSpinner(std::exchange(_spinner, 0));
            startDuel(card);
          });
        }}));
@@ -230,9 +244,9 @@ void SelectCardListView::startDuel(const CardPtr& card) {
 
 void SelectCardListView::onFightAnimEnd() {
   if (!mining().isFightPending()) return showOutcome();
-  const int spinner = prompts().holdSpinner();
-  listen(mining().fought(), [this, spinner](const proto::InteractCardFightResultS2C&) {
-    prompts().releaseSpinner(spinner);
+  _spinner = prompts().holdSpinner();
+  listen(mining().fought(), [this](const proto::InteractCardFightResultS2C&) {
+    prompts().releaseSpinner(std::exchange(_spinner, 0));
     showOutcome();
   });
 }

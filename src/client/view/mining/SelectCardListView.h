@@ -41,6 +41,7 @@ public:
 
 private:
   void onEnter() override;
+  void onExit() override;
   void fillRow(engine::TableCell& cell, int index);
   void onRowTouched(int index);
   void appoint(const CardPtr& card, int index);
@@ -64,6 +65,7 @@ private:
   bool _isLeaving = false;
   bool _isOutcomeShown = false;
   Mask::Handle _mask;
+  int _spinner = 0;
   base::Weak<engine::Node> _duel;
   engine::Node *_filterRow = nullptr, *_listContainer = nullptr;
   engine::Label *_preFilterType = nullptr, *_filterType = nullptr;

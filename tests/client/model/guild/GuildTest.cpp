@@ -307,7 +307,7 @@ TEST_F(GuildModel, ASearchLooksUpTheNearestWholeNumber) {
   const std::pair<std::string, int64_t> cases[] = {
       {"12.6", 13}, {" 7 ", 7},   {"letters", 0}, {"", 0},
       {"12abc", 0}, {"-2.5", -2}, {"1e30", 0},    {std::string(50, '9'), 0},
-      {"nan", 0},   {"inf", 0},
+      {"nan", 0},   {"inf", 0},   {"+7", 7},      {"+-7", 0},
   };
   for (const auto& [text, id] : cases) EXPECT_EQ(GuildRules::searchIdOf(text), id) << text;
 }
