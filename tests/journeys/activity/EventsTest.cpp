@@ -279,10 +279,8 @@ TEST_F(ActivityHallJourneyRebate, AClaimWhoseReplyComesAfterTheTabHasGoneIsAppli
   game.server.holdReplies();
   game.tap("rewardBtn");
   game.advance(0.3);
-  EXPECT_TRUE(runningScene().isLoading()) << "the claim waits behind the spinner";
-  // The spinner holds every tap until it gives up; the player is already elsewhere by then.
-  navigator().go(route::Home{});
-  game.advance(1);
+  EXPECT_FALSE(runningScene().isLoading()) << "nobody waits for a claim";
+  goHome();
   ASSERT_EQ(tab(), nullptr);
   game.server.releaseReplies();
   game.advance(1);

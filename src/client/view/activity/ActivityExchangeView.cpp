@@ -1,8 +1,6 @@
 #include "client/view/activity/ActivityExchangeView.h"
 
-#include "base/Date.h"
 #include "client/framework/Localization.h"
-#include "client/helper/TimeText.h"
 #include "client/model/Prompts.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/hub/GameData.h"
@@ -24,8 +22,6 @@ namespace {
 constexpr float kListWidth = 640;
 constexpr float kListFoot = 20;
 constexpr int kTouchPriority = -300;
-constexpr double kDayPeriod = 60;
-constexpr double kSecondPeriod = 1;
 constexpr double kGainInterval = 0.3;
 constexpr float kGainLine = 40;
 constexpr char kFestivalTitle[] = "img/activity/exchange_zhongqiujie.png";
@@ -87,24 +83,8 @@ bool ActivityExchangeView::pointIsInListRect(Vec2 point) const {
 }
 
 void ActivityExchangeView::showLeftTime() {
-  if (!_leftTimeLabel->isVisible()) return;
-  _leftTime = Activity::Instance().getActivityLeftTime(_activityId).leftTime;
-  if (_leftTime <= 0) return;
-  // The period is chosen once: a countdown that starts beyond a day goes on by the minute.
-  _period = _leftTime > base::kDay ? kDayPeriod : kSecondPeriod;
-  _leftTimeLabel->setText(timeLeftText(_leftTime));
-  _timer = scheduler().every(_period, {this, [this](double) { tick(); }});
-}
-
-// At the end the tab stays, showing that no time is left; the daily refresh takes the player home.
-void ActivityExchangeView::tick() {
-  if (_leftTime <= 0) {
-    _timer.cancel();
-    _leftTimeLabel->setText(clockText(0));
-    return;
-  }
-  _leftTime = std::max<int64_t>(_leftTime - static_cast<int64_t>(_period), 0);
-  _leftTimeLabel->setText(_leftTime > 0 ? timeLeftText(_leftTime) : clockText(0));
+  _countdown.emplace(*_leftTimeLabel, EventCountdown::AtEnd::Stay);
+  _countdown->start(_activityId);
 }
 
 void ActivityExchangeView::showExchangeList(std::vector<const cfg::ExchangeConfig*> rows) {

@@ -123,6 +123,8 @@ void ActivityMoneyTree::startCharge() {
   _playSnd(SFX_CLICK);
   const int used = MoneyTree::getUsedCount();
   if (used >= MoneyTree::getCountsMax()) {
+    // The Japanese build sells no VIP levels for more shakes.
+    if (Localization::getLanguageType() == LanguageType::JPN) return toastNoTimes();
     // More shakes come with a higher VIP level: the VIP info lists what each level adds.
     prompts().ask({.text = _tr("add_buy_counts_after_vip_up"),
                    .onConfirm = {this, [] { ActivityHall::gotoVipPrivilegeView(); }},

@@ -7,9 +7,9 @@
 #include "client/config/SoundFiles.h"
 #include "client/framework/Localization.h"
 #include "client/manager/SoundManager.h"
+#include "client/model/FullBags.h"
 #include "client/model/Prompts.h"
 #include "client/model/activity/Activity.h"
-#include "client/model/activity/LevelGifts.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -31,7 +31,6 @@ namespace {
 constexpr float kDesignWidth = 640;
 constexpr int kPagerPriority = -200;
 constexpr int kMaskPriority = -1000;
-constexpr int kTidyQuestionZ = 100;
 constexpr float kPageTurn = 25;
 constexpr double kFirstGlide = 0.1;
 constexpr double kTurnGlide = 0.3;
@@ -50,24 +49,6 @@ int levelCount() { return static_cast<int>(AllConfig::vipinitdata().size()); }
 int experienceOf(int level) {
   const auto* row = AllConfig::vipinitdata().find(level + 1);
   return row ? row->vip_exp() : 0;
-}
-
-// The question that offers to tidy the first bag that has no room, and the screen of that bag.
-void offerToTidy(LevelGifts::Bag bag) {
-  const auto [text, open] = [bag]() -> std::pair<const char*, void (*)()> {
-    switch (bag) {
-      case LevelGifts::Bag::Items: return {"bag is full,clean up?", &ActivityHall::goToItemView};
-      case LevelGifts::Bag::Cards: return {"card bag is full,clean up?", &ActivityHall::goToCardBagView};
-      case LevelGifts::Bag::Equipment:
-        return {"equip bag is full,clean up?", &ActivityHall::goToEquipBagView};
-    }
-    return {"", nullptr};
-  }();
-  prompts().ask({.text = _tr(text),
-                 .onConfirm = {&vipPacks(), [open] { open(); }},
-                 .confirmNormalFrame = "button-nor-zhengli.png",
-                 .confirmPressedFrame = "button-sel-zhengli.png",
-                 .sceneZ = kTidyQuestionZ});
 }
 
 }  // namespace
@@ -237,7 +218,8 @@ void ActivityVipInfoView::turnBy(int step) {
 }
 
 void ActivityVipInfoView::buyVipGift(int pageIndex, int vipLevel, const RewardList& pack) {
-  if (const auto bag = LevelGifts::fullBagFor(pack)) return offerToTidy(*bag);
+  // The pack is looked through in its own order: the first thing without room names the bag.
+  if (const auto bag = firstFullBagInOrder(pack)) return offerToTidy(*bag);
   _buyingPage = pageIndex;
   vipPacks().buyVipGift(vipLevel);
   _mask = Mask::show({.opacity = 0, .priority = kMaskPriority});
