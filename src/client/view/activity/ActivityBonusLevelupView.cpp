@@ -20,8 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr int kTouchPriority = -129;
-constexpr double kGainInterval = 0.3;
-constexpr float kGainLine = 40;
 
 LevelGifts& levelGifts() { return Activity::Instance().levelGifts(); }
 
@@ -52,7 +50,7 @@ void ActivityBonusLevelupView::init() {
   listen(levelGifts().claimed(), &ActivityBonusLevelupView::askForLevelRewardResult);
   const float top = screenSize().height - stripHeight();
   _header->setPositionY(top - _header->size().height);
-  const float bottom = runningScene().getBottomContentSize().height;
+  const float bottom = footHeight();
   _listArea->setPosition({0, bottom});
   _listArea->setSize({screenSize().width, _header->position().y - bottom});
   showBonusList(welfare::getLevelBonus());
@@ -111,8 +109,7 @@ void ActivityBonusLevelupView::askForLevelRewardResult(const LevelGifts::Reply& 
   }
   _playSnd(SFX_ITEM_ACQUIRED);
   const GainedItems& gains = levelGifts().lastGains();
-  for (int i = 0; i < std::ssize(gains); ++i)
-    prompts().floatGain(gains[i], -kGainLine * (i + 1), kGainInterval * i);
+  prompts().floatGains(gains);
   showBonusList(welfare::getLevelBonus());
   updateTips();
 }

@@ -56,7 +56,7 @@ void ActivityChargeBonusView::onEnter() {
 void ActivityChargeBonusView::init() {
   const float top = screenSize().height - stripHeight();
   _header->setPositionY(top - _header->size().height);
-  const float bottom = runningScene().getBottomContentSize().height;
+  const float bottom = footHeight();
   _listArea->setPosition({(screenSize().width - kListWidth) / 2, bottom});
   _listArea->setSize({kListWidth, _header->position().y - bottom});
 

@@ -22,8 +22,6 @@ namespace {
 constexpr float kListWidth = 640;
 constexpr float kListFoot = 20;
 constexpr int kTouchPriority = -300;
-constexpr double kGainInterval = 0.3;
-constexpr float kGainLine = 40;
 constexpr char kFestivalTitle[] = "img/activity/exchange_zhongqiujie.png";
 
 bool isFestival(ActMenu menu) { return menu == ActMenu::ZHONG_QIU; }
@@ -63,7 +61,7 @@ void ActivityExchangeView::init() {
   const float top = screenSize().height - stripHeight();
   _titleArea->setPosition(
       {(screenSize().width - _titleArea->size().width) / 2, top - _titleArea->size().height});
-  const float bottom = runningScene().getBottomContentSize().height + kListFoot;
+  const float bottom = footHeight() + kListFoot;
   _listArea->setPosition({(screenSize().width - kListWidth) / 2, bottom});
   _listArea->setSize({kListWidth, std::max(0.f, _titleArea->position().y - bottom)});
 
@@ -125,8 +123,7 @@ void ActivityExchangeView::exchangeResult(const EventExchange::Reply& reply) {
     default: return prompts().toast(_tr(Reply::Error_Name(reply.error())));
   }
   const GainedItems& gains = exchanges().lastGains();
-  for (int i = 0; i < std::ssize(gains); ++i)
-    prompts().floatGain(gains[i], -kGainLine * (i + 1), kGainInterval * i);
+  prompts().floatGains(gains);
   // Every row reads its counters and what is owned again, where the list was scrolled to.
   if (_table) _table->reloadData();
 }

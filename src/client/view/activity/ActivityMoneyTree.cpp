@@ -36,8 +36,6 @@ constexpr float kBurstAbove = 360;
 constexpr float kWordBelow = 150;
 constexpr float kWordRise = 80;
 constexpr float kWordSink = 100;
-constexpr float kGainLine = 40;
-constexpr double kGainInterval = 0.3;
 constexpr double kEffectSeconds = 1;
 constexpr int kEffectTimerTag = 1;
 constexpr int kVipPopupZ = 100;
@@ -142,8 +140,7 @@ void ActivityMoneyTree::chargeResult(const proto::UseMoneyTreeResult& reply) {
   switch (reply.result()) {
     case Reply::success: {
       const GainedItems& gains = tree().lastShake().gains;
-      for (int i = 0; i < std::ssize(gains); ++i)
-        prompts().floatGain(gains[i], -kGainLine * (i + 1), kGainInterval * i);
+      prompts().floatGains(gains);
       startPlayAnim(tree().isBurst());
       updateInfo();
       return;

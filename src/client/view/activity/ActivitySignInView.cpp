@@ -30,8 +30,6 @@ constexpr int kEffectSparkle = 6010011;
 constexpr int kCanSignGlint = 5020152;
 constexpr int kRewardsInWidth = 4;
 constexpr int kTipOfType = 20;
-constexpr double kGainInterval = 0.3;
-constexpr float kGainLine = 40;
 constexpr float kCellIconScale = 0.78f;
 constexpr float kRewardIconScale = 0.85f;
 constexpr Color kTitleColor{255, 234, 0};
@@ -99,6 +97,9 @@ void ActivitySignInView::drawCell(int i, int signedCount, bool isSignedToday) {
   auto* cell = _grid->add<Sprite>(SpriteFrame("#activity_signin_cell.png"));
   cell->setName("signInCell" + std::to_string(i));
   cell->setPosition(cellCentre(i));
+  // Each cell keeps inside its share of the grid.
+  const Size share{_grid->size().width / kColumns, _grid->size().height / kRows};
+  cell->setScale(std::min({1.0f, share.width / cell->size().width, share.height / cell->size().height}));
   const Vec2 middle = cell->size().center();
   const MonthlySignIn::Day& day = _calendar.at(i);
   if (!day.rewards.empty()) {
@@ -216,8 +217,7 @@ void ActivitySignInView::onSigned(const MonthlySignIn::Reply& reply) {
   markSigned(signIn().getSignedCount());
   const GainedItems& gains = signIn().lastGains();
   if (reply.has_client_sync()) {
-    for (int k = 0; k < std::ssize(gains); ++k)
-      prompts().floatGain(gains[k], -kGainLine * (k + 1), kGainInterval * k);
+    prompts().floatGains(gains);
     _playSnd(SFX_ITEM_ACQUIRED);
   }
   updateTips();

@@ -36,8 +36,6 @@ constexpr double kFirstGlide = 0.1;
 constexpr double kTurnGlide = 0.3;
 constexpr double kPageLock = 1;
 constexpr double kMaskSeconds = 6;
-constexpr double kGainInterval = 0.3;
-constexpr float kGainLine = 40;
 constexpr float kBadgeScale = 0.9f;
 constexpr float kCaptionGap = 10;
 constexpr float kBackMargin = 8;
@@ -148,7 +146,7 @@ void ActivityVipInfoView::buildHeader() {
 }
 
 void ActivityVipInfoView::buildPager() {
-  const float bottom = runningScene().getBottomContentSize().height;
+  const float bottom = footHeight();
   const float top = _header->position().y - _header->size().height;
   const Size area{kDesignWidth, top - bottom};
   _listArea->setSize(area);
@@ -239,8 +237,7 @@ void ActivityVipInfoView::onBought(const VipPacks::Reply& reply) {
   switch (reply.error()) {
     case Reply::NO_ERROR_CODE: {
       const GainedItems& gains = vipPacks().lastGains();
-      for (int k = 0; k < std::ssize(gains); ++k)
-        prompts().floatGain(gains[k], -kGainLine * (k + 1), kGainInterval * k);
+      prompts().floatGains(gains);
       if (ActivityVipInfoItem* bought = page(_buyingPage)) bought->rebuild();
       break;
     }

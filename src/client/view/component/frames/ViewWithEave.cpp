@@ -43,7 +43,7 @@ bool ViewWithEave::tabControlOnClick(int) {
 }
 
 Size ViewWithEave::getCanvasContentSize() const {
-  const float taken = _eave->getRoofHeight() + tabMenuHeight() + runningScene().getBottomContentSize().height;
+  const float taken = _eave->getRoofHeight() + tabMenuHeight() + runningScene().getFootHeight();
   return {screenSize().width, screenSize().height - taken};
 }
 
@@ -54,7 +54,9 @@ void ViewWithEave::setHelpEnabled(bool enabled) {
 
 void ViewWithEave::setTabControlEnabled(bool enabled) {
   _tabMenu->setVisible(enabled);
-  _eave->arrange(tabMenuHeight(), getCanvasContentSize().height);
+  const SceneWithTopBottom& scene = runningScene();
+  _eave->arrange(tabMenuHeight(), getCanvasContentSize().height,
+                 scene.getFootHeight() - scene.getBottomContentSize().height);
 }
 
 }  // namespace client
