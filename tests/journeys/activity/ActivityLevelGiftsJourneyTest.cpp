@@ -21,7 +21,7 @@ protected:
     return levels;
   }
   void claimRow(int row) {
-    game.tap(*game.node("levelGift" + std::to_string(row)).find("menu_fetch"));
+    game.tap(*game.node("levelGift" + std::to_string(row)).find("bn_fetch"));
     game.advance(0.3);
   }
 };

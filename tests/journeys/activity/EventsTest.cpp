@@ -12,6 +12,8 @@
 #include "client/view/activity/ActivityExchangeView.h"
 #include "client/view/activity/ActivityFreeRebate.h"
 #include "client/view/component/popup/InputPopup.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/notice/NoticeView.h"
 #include "journeys/activity/ActivityHallJourney.h"
 #include "protocol/activity.pb.h"
 #include "protocol/draw.pb.h"
@@ -67,6 +69,9 @@ TEST_F(ActivityHallJourneyExchange, TwoExchangesUseUpTheDayAndTheNewDayGivesItBa
   // Row 3 costs 10000 coins besides merits; above ten thousand, amounts are written in ten thousands, and a
   // label too wide for its icon goes on two lines.
   EXPECT_EQ(amountOf(3, 2), "3" + _tr("wan") + "\n/10000");
+  // The ticker's strip runs between the last row and the bottom menu.
+  const NoticeView& ticker = runningScene().getNoticeView();
+  EXPECT_GE(game.node("exchanges").worldBounds().y, ticker.position().y + ticker.stripHeight());
   picture("exchange_list");
 
   // 20 merits would buy four buns; the day allows three.
@@ -279,10 +284,8 @@ TEST_F(ActivityHallJourneyRebate, AClaimWhoseReplyComesAfterTheTabHasGoneIsAppli
   game.server.holdReplies();
   game.tap("rewardBtn");
   game.advance(0.3);
-  EXPECT_TRUE(runningScene().isLoading()) << "the claim waits behind the spinner";
-  // The spinner holds every tap until it gives up; the player is already elsewhere by then.
-  navigator().go(route::Home{});
-  game.advance(1);
+  EXPECT_FALSE(runningScene().isLoading()) << "nobody waits for a claim";
+  goHome();
   ASSERT_EQ(tab(), nullptr);
   game.server.releaseReplies();
   game.advance(1);

@@ -48,11 +48,14 @@ protected:
         *game.node("vipInfoPage" + std::to_string(page)).find("bn_buy"));
   }
   // The buy button is at the foot of the page, which scrolls up to it.
-  void buy(int page) {
+  void scrollToFoot(int page) {
     const engine::Node& scroll = *game.node("vipInfoPage" + std::to_string(page)).find("vipInfoScroll");
     const auto area = scroll.worldBounds();
     game.drag({area.center().x, area.y + 40}, {area.center().x, area.maxY() - 40});
     game.advance(1);
+  }
+  void buy(int page) {
+    scrollToFoot(page);
     game.tap(buyButton(page));
     game.advance(0.1);
   }
@@ -78,7 +81,12 @@ TEST_F(WelfareJourneyVip, TheFundsVipQuestionLeadsToThePagesWhichSwipeAndSellAPa
   // Right on page 1 goes back one; right again stays on page 0; a small drag keeps the page.
   swipe(120);
   EXPECT_EQ(tab()->pageIndex(), 0);
+  // VIP 0 has no pack, and so no price either.
   EXPECT_FALSE(buyButton(0).isEnabled());
+  scrollToFoot(0);
+  EXPECT_FALSE(game.node("vipInfoPage0").find("label_newPrice")->isVisible());
+  EXPECT_FALSE(game.node("vipInfoPage0").find("sprite_money2")->isVisible());
+  shot("vip-pages-level-0");
   swipe(120);
   EXPECT_EQ(tab()->pageIndex(), 0);
   swipe(-15);

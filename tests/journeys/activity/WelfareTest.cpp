@@ -7,6 +7,8 @@
 #include "client/view/activity/ActivityRebateCardView.h"
 #include "client/view/activity/ActivitySignInView.h"
 #include "client/view/activity/ActivityVipView.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/notice/NoticeView.h"
 #include "journeys/activity/WelfareJourney.h"
 #include "protocol/activity.pb.h"
 #include "protocol/recharge.pb.h"
@@ -57,6 +59,9 @@ TEST_F(WelfareJourneySignIn, TheNextCellSignsTodayAndTheCityLosesItsSignInIcon) 
   EXPECT_TRUE(tab()->isCanSignShown());
   EXPECT_TRUE(strip().getTipState(ActMenu::DAILY_SIGNIN));
   EXPECT_TRUE(game.showsText(_tr("sign_title%{day}", {{"day", 5}})));
+  // The day's rewards stay above the ticker's strip.
+  const NoticeView& ticker = runningScene().getNoticeView();
+  EXPECT_GE(game.node("node_container").worldBounds().y, ticker.position().y + ticker.stripHeight());
   shot("sign-in");
 
   // A later cell is only looked at.

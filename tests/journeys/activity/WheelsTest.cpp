@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/activity/MoneyTree.h"
@@ -8,6 +9,7 @@
 #include "client/view/activity/ActivityMoneyTree.h"
 #include "client/view/activity/ActivityMoneyView.h"
 #include "config/activity.pb.h"
+#include "config/player.pb.h"
 #include "engine/text/TextNode.h"
 #include "journeys/activity/WelfareJourney.h"
 #include "protocol/activity.pb.h"
@@ -55,6 +57,25 @@ TEST_F(WelfareJourney, MoneyTreeShakesToTheLimitAndThenLeadsToTheVipPages) {
   picture("money-tree-vip-pages");
   game.waitFor("ActivityVipInfoView", 2);
   picture("money-tree-vip-pages");
+}
+
+// The Japanese build sells no VIP levels: a tree whose shakes are spent only says so.
+TEST_F(WelfareJourney, MoneyTreeOfTheJapaneseBuildToastsWhenTheShakesAreSpent) {
+  loginAs(support::players::fresh().with([](standin::Player& player) {
+    player.treasury().grant(standin::Reward::gold(100));
+    player.today().set_use_money_tree_count(2);
+  }));
+  cfg::CharacterInitDataConfig japanese;
+  japanese.set_data(3);
+  AllConfig::Instance().findTable("characterinitdata")->put(static_cast<int>(InitData::Language), &japanese);
+  openHall();
+  tapTab(ActMenu::MONEY_TREE);
+  ASSERT_NE(game.find<ActivityMoneyTree>(), nullptr);
+  EXPECT_EQ(textOf("label_count"), "2/2");
+  game.tap("bn_charge");
+  game.waitForText(_tr("has no times"), 1);
+  EXPECT_FALSE(game.showsText(_tr("add_buy_counts_after_vip_up")));
+  EXPECT_EQ(game.server.countRequests<proto::UseMoneyTree>(), 0);
 }
 
 TEST_F(WelfareJourney, MoneyTreeShakeAnsweredAfterTheTabHasGoneStillReachesThePurse) {

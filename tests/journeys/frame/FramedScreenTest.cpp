@@ -2,6 +2,7 @@
 #include "client/view/component/frames/HelpView.h"
 #include "client/view/component/frames/TabControlEx.h"
 #include "client/view/component/tips/TipPic.h"
+#include "client/view/notice/NoticeView.h"
 #include "engine/draw/Sprite.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
@@ -59,6 +60,15 @@ TEST_F(FrameworkJourney, TheFramedScreenFillsEveryScreenShape) {
     EXPECT_FLOAT_EQ(screen().getCanvasContentSize().height,
                     canvas.height + screen().getTabMenu().getContentSize().height);
     game.picture(name + "-no-tabs");
+
+    // Kept clear of the ticker, the canvas stands on its strip.
+    screen().setClearOfTicker(true);
+    const NoticeView& ticker = runningScene().getNoticeView();
+    const engine::Rect raised = screen().getListContainer().worldBounds();
+    EXPECT_FLOAT_EQ(raised.y, ticker.position().y + ticker.stripHeight());
+    EXPECT_FLOAT_EQ(raised.maxY(), screen().getEaveBottomPositionY());
+    EXPECT_EQ(raised.size(), screen().getCanvasContentSize());
+    screen().setClearOfTicker(false);
   }
 }
 

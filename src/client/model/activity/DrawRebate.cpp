@@ -6,7 +6,8 @@
 
 namespace client {
 
-DrawRebate::DrawRebate() : _claim(this, &DrawRebate::onClaimed) {
+// The tab shows no spinner for a claim: a reply that never comes leaves it as it was.
+DrawRebate::DrawRebate() : _claim(this, &DrawRebate::onClaimed, RequestWait::None) {
   _claim.replied().connect(this, [this](const Reply& reply) {
     if (std::exchange(_isOwnAnswer, false)) _claimed.emit(reply);
   });

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "base/Owner.h"
 #include "client/model/Request.h"
 #include "client/model/item/Reward.h"
@@ -13,12 +11,8 @@ namespace client {
 class LevelGifts : public base::Owner {
 public:
   using Reply = proto::AskForLevelRewardResult;
-  enum class Bag { Items, Cards, Equipment };
 
   LevelGifts();
-
-  // The first bag, in the order items, cards, equipment, that has no free cell for a kind of these rewards.
-  static std::optional<Bag> fullBagFor(const RewardList& rewards);
 
   void askForLevelReward();
   // The gains are read before the reply's sync is applied.

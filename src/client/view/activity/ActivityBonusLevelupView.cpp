@@ -3,6 +3,7 @@
 #include "client/config/SoundFiles.h"
 #include "client/framework/Localization.h"
 #include "client/manager/SoundManager.h"
+#include "client/model/FullBags.h"
 #include "client/model/Prompts.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/player/Player.h"
@@ -19,25 +20,8 @@ using namespace engine;
 namespace {
 
 constexpr int kTouchPriority = -129;
-constexpr int kTidyQuestionZ = 100;
-constexpr double kGainInterval = 0.3;
-constexpr float kGainLine = 40;
 
 LevelGifts& levelGifts() { return Activity::Instance().levelGifts(); }
-
-struct Tidying {
-  const char* text;
-  void (*open)();
-};
-
-Tidying tidyingOf(LevelGifts::Bag bag) {
-  switch (bag) {
-    case LevelGifts::Bag::Items: return {"bag is full,clean up?", &ActivityHall::goToItemView};
-    case LevelGifts::Bag::Cards: return {"card bag is full,clean up?", &ActivityHall::goToCardBagView};
-    case LevelGifts::Bag::Equipment: return {"equip bag is full,clean up?", &ActivityHall::goToEquipBagView};
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -66,7 +50,7 @@ void ActivityBonusLevelupView::init() {
   listen(levelGifts().claimed(), &ActivityBonusLevelupView::askForLevelRewardResult);
   const float top = screenSize().height - stripHeight();
   _header->setPositionY(top - _header->size().height);
-  const float bottom = runningScene().getBottomContentSize().height;
+  const float bottom = footHeight();
   _listArea->setPosition({0, bottom});
   _listArea->setSize({screenSize().width, _header->position().y - bottom});
   showBonusList(welfare::getLevelBonus());
@@ -110,15 +94,9 @@ void ActivityBonusLevelupView::fetchCallback(int index) {
 }
 
 bool ActivityBonusLevelupView::checkDisplayPopToCleanBag(int index) {
-  const auto bag = LevelGifts::fullBagFor(_gifts.at(index).data);
-  if (!bag) return true;
-  const Tidying tidying = tidyingOf(*bag);
-  prompts().ask({.text = _tr(tidying.text),
-                 .onConfirm = {this, [open = tidying.open] { open(); }},
-                 .confirmNormalFrame = "button-nor-zhengli.png",
-                 .confirmPressedFrame = "button-sel-zhengli.png",
-                 .sceneZ = kTidyQuestionZ});
-  return false;
+  const auto bag = firstFullBag(_gifts.at(index).data);
+  if (bag) offerToTidy(*bag);
+  return !bag;
 }
 
 void ActivityBonusLevelupView::askForLevelRewardResult(const LevelGifts::Reply& reply) {
@@ -131,8 +109,7 @@ void ActivityBonusLevelupView::askForLevelRewardResult(const LevelGifts::Reply& 
   }
   _playSnd(SFX_ITEM_ACQUIRED);
   const GainedItems& gains = levelGifts().lastGains();
-  for (int i = 0; i < std::ssize(gains); ++i)
-    prompts().floatGain(gains[i], -kGainLine * (i + 1), kGainInterval * i);
+  prompts().floatGains(gains);
   showBonusList(welfare::getLevelBonus());
   updateTips();
 }

@@ -1,9 +1,7 @@
 #include "client/view/activity/ActivityChargeBonusView.h"
 
-#include "base/Date.h"
 #include "client/config/SoundFiles.h"
 #include "client/framework/Localization.h"
-#include "client/helper/TimeText.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/activity/Activity.h"
 #include "client/view/activity/ActivityChargeListItem.h"
@@ -20,8 +18,6 @@ namespace {
 constexpr float kRowHeight = 164;
 constexpr float kListWidth = 640;
 constexpr int kListPriority = -200;
-constexpr double kDayPeriod = 60;
-constexpr double kSecondPeriod = 1;
 
 bool isRecharge(ActMenu menu) { return menu == ActMenu::CHARGE_BONUS; }
 
@@ -60,7 +56,7 @@ void ActivityChargeBonusView::onEnter() {
 void ActivityChargeBonusView::init() {
   const float top = screenSize().height - stripHeight();
   _header->setPositionY(top - _header->size().height);
-  const float bottom = runningScene().getBottomContentSize().height;
+  const float bottom = footHeight();
   _listArea->setPosition({(screenSize().width - kListWidth) / 2, bottom});
   _listArea->setSize({kListWidth, _header->position().y - bottom});
 
@@ -94,24 +90,8 @@ void ActivityChargeBonusView::showBonusList(const std::vector<Milestone>& milest
 }
 
 void ActivityChargeBonusView::showLeftTime() {
-  if (!_leftTimeLabel->isVisible()) return;
-  _leftTime = Activity::Instance().getActivityLeftTime(_activityId).leftTime;
-  if (_leftTime <= 0) return;
-  // The period is chosen once: a countdown that starts beyond a day goes on by the minute.
-  _period = _leftTime > base::kDay ? kDayPeriod : kSecondPeriod;
-  _leftTimeLabel->setText(timeLeftText(_leftTime));
-  _timer = scheduler().every(_period, {this, [this](double) { tick(); }});
-}
-
-// An event that ends while its tab shows takes the player home.
-void ActivityChargeBonusView::tick() {
-  if (_leftTime <= 0) {
-    _timer.cancel();
-    _leftTimeLabel->setText(clockText(0));
-    return ActivityHall::displayHomeView();
-  }
-  _leftTime = std::max<int64_t>(_leftTime - static_cast<int64_t>(_period), 0);
-  _leftTimeLabel->setText(timeLeftText(_leftTime));
+  _countdown.emplace(*_leftTimeLabel, EventCountdown::AtEnd::GoHome);
+  _countdown->start(_activityId);
 }
 
 }  // namespace client

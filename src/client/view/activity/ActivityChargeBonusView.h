@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "client/model/activity/EventGifts.h"
 #include "client/view/activity/ActivityTab.h"
-#include "engine/core/Scheduler.h"
+#include "client/view/activity/EventCountdown.h"
 
 namespace engine {
 class Label;
@@ -30,7 +31,6 @@ private:
   void init();
   void showBonusList(const std::vector<Milestone>& milestones);
   void showLeftTime();
-  void tick();
 
   int _activityId;
   engine::Node* _header = nullptr;
@@ -39,11 +39,9 @@ private:
   engine::Label* _leftTimeLabel = nullptr;
   std::vector<Milestone> _milestones;
   int64_t _total = 0;
-  int64_t _leftTime = 0;
-  double _period = 1;
   bool _isTouch = false;
   bool _isInitialised = false;
-  engine::Scheduler::Timer _timer;
+  std::optional<EventCountdown> _countdown;
 };
 
 }  // namespace client

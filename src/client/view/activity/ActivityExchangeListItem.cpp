@@ -7,6 +7,7 @@
 #include "client/config/SoundFiles.h"
 #include "client/framework/Localization.h"
 #include "client/manager/SoundManager.h"
+#include "client/model/FullBags.h"
 #include "client/model/Prompts.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/activity/EventExchange.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr int kCostsInWidth = 4;
 constexpr int kMostTimes = 99999;
-constexpr int kTidyQuestionZ = 100;
 constexpr float kTipLift = 10;
 constexpr float kAmountInset = 4;
 constexpr int kUnit = 10000;
@@ -160,23 +160,12 @@ void ActivityExchangeListItem::exchangeCallback() {
       PopupView::PriceIcon::None);
 }
 
+// The target alone needs room, and only in the item or the card bag.
 bool ActivityExchangeListItem::checkHasEnoughCell() {
-  struct Tidying {
-    const char* text;
-    void (*open)();
-  };
-  std::optional<Tidying> tidying;
-  if (_target.type == kRewardItem && !package().checkItemBagEnoughSpace(1))
-    tidying = Tidying{"bag is full,clean up?", &ActivityHall::goToItemView};
-  if (_target.type == kRewardCard && !package().checkCardBagEnoughSpace(1))
-    tidying = Tidying{"card bag is full,clean up?", &ActivityHall::goToCardBagView};
-  if (!tidying) return true;
-  prompts().ask({.text = _tr(tidying->text),
-                 .onConfirm = {this, [open = tidying->open] { open(); }},
-                 .confirmNormalFrame = "button-nor-zhengli.png",
-                 .confirmPressedFrame = "button-sel-zhengli.png",
-                 .sceneZ = kTidyQuestionZ});
-  return false;
+  if (_target.type != kRewardItem && _target.type != kRewardCard) return true;
+  const auto bag = firstFullBag({_target});
+  if (bag) offerToTidy(*bag);
+  return !bag;
 }
 
 void ActivityExchangeListItem::touchTargetCallback() {

@@ -1,8 +1,6 @@
 #include "client/view/activity/ActivityExchangeView.h"
 
-#include "base/Date.h"
 #include "client/framework/Localization.h"
-#include "client/helper/TimeText.h"
 #include "client/model/Prompts.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/hub/GameData.h"
@@ -24,10 +22,6 @@ namespace {
 constexpr float kListWidth = 640;
 constexpr float kListFoot = 20;
 constexpr int kTouchPriority = -300;
-constexpr double kDayPeriod = 60;
-constexpr double kSecondPeriod = 1;
-constexpr double kGainInterval = 0.3;
-constexpr float kGainLine = 40;
 constexpr char kFestivalTitle[] = "img/activity/exchange_zhongqiujie.png";
 
 bool isFestival(ActMenu menu) { return menu == ActMenu::ZHONG_QIU; }
@@ -67,7 +61,7 @@ void ActivityExchangeView::init() {
   const float top = screenSize().height - stripHeight();
   _titleArea->setPosition(
       {(screenSize().width - _titleArea->size().width) / 2, top - _titleArea->size().height});
-  const float bottom = runningScene().getBottomContentSize().height + kListFoot;
+  const float bottom = footHeight() + kListFoot;
   _listArea->setPosition({(screenSize().width - kListWidth) / 2, bottom});
   _listArea->setSize({kListWidth, std::max(0.f, _titleArea->position().y - bottom)});
 
@@ -87,24 +81,8 @@ bool ActivityExchangeView::pointIsInListRect(Vec2 point) const {
 }
 
 void ActivityExchangeView::showLeftTime() {
-  if (!_leftTimeLabel->isVisible()) return;
-  _leftTime = Activity::Instance().getActivityLeftTime(_activityId).leftTime;
-  if (_leftTime <= 0) return;
-  // The period is chosen once: a countdown that starts beyond a day goes on by the minute.
-  _period = _leftTime > base::kDay ? kDayPeriod : kSecondPeriod;
-  _leftTimeLabel->setText(timeLeftText(_leftTime));
-  _timer = scheduler().every(_period, {this, [this](double) { tick(); }});
-}
-
-// At the end the tab stays, showing that no time is left; the daily refresh takes the player home.
-void ActivityExchangeView::tick() {
-  if (_leftTime <= 0) {
-    _timer.cancel();
-    _leftTimeLabel->setText(clockText(0));
-    return;
-  }
-  _leftTime = std::max<int64_t>(_leftTime - static_cast<int64_t>(_period), 0);
-  _leftTimeLabel->setText(_leftTime > 0 ? timeLeftText(_leftTime) : clockText(0));
+  _countdown.emplace(*_leftTimeLabel, EventCountdown::AtEnd::Stay);
+  _countdown->start(_activityId);
 }
 
 void ActivityExchangeView::showExchangeList(std::vector<const cfg::ExchangeConfig*> rows) {
@@ -145,8 +123,7 @@ void ActivityExchangeView::exchangeResult(const EventExchange::Reply& reply) {
     default: return prompts().toast(_tr(Reply::Error_Name(reply.error())));
   }
   const GainedItems& gains = exchanges().lastGains();
-  for (int i = 0; i < std::ssize(gains); ++i)
-    prompts().floatGain(gains[i], -kGainLine * (i + 1), kGainInterval * i);
+  prompts().floatGains(gains);
   // Every row reads its counters and what is owned again, where the list was scrolled to.
   if (_table) _table->reloadData();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "client/model/activity/EventExchange.h"
 #include "client/view/activity/ActivityTab.h"
-#include "engine/core/Scheduler.h"
+#include "client/view/activity/EventCountdown.h"
 
 namespace engine {
 class Label;
@@ -37,7 +38,6 @@ private:
   void registerTouchEvent();
   bool pointIsInListRect(engine::Vec2 point) const;
   void showLeftTime();
-  void tick();
   void showExchangeList(std::vector<const cfg::ExchangeConfig*> rows);
   void exchangeResult(const EventExchange::Reply& reply);
   void systomRefresh();
@@ -49,11 +49,9 @@ private:
   engine::Label* _leftTimeLabel = nullptr;
   engine::TableView* _table = nullptr;
   std::vector<const cfg::ExchangeConfig*> _rows;
-  int64_t _leftTime = 0;
-  double _period = 1;
   bool _touchInView = false;
   bool _isInitialised = false;
-  engine::Scheduler::Timer _timer;
+  std::optional<EventCountdown> _countdown;
 };
 
 }  // namespace client

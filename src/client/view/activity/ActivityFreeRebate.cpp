@@ -27,8 +27,6 @@ using namespace engine;
 namespace {
 
 constexpr double kSecond = 1;
-constexpr double kGainInterval = 0.3;
-constexpr float kGainLine = 40;
 // The kind's own background leaves a little more room at its foot.
 constexpr float kClaimLift = 12;
 constexpr char kOneDrawBackground[] = "img/activity/bg_miandanOne.png";
@@ -86,7 +84,7 @@ void ActivityFreeRebate::onEnter() {
   if (std::exchange(_isInitialised, true)) return;
   // Centred in the room between the strip and the bottom menu.
   const float top = screenSize().height - stripHeight();
-  const float bottom = runningScene().getBottomContentSize().height;
+  const float bottom = footHeight();
   _frame->setPosition({(screenSize().width - _frame->size().width) / 2,
                        bottom + std::max(0.f, (top - bottom - _frame->size().height) / 2)});
   initOutLineLabel();
@@ -175,8 +173,7 @@ void ActivityFreeRebate::entryLotteryCallback() {
 void ActivityFreeRebate::queryDrawCardRebateResultS2C(const DrawRebate::Reply& reply) {
   if (reply.error() != DrawRebate::Reply::NO_ERROR_CODE) return;
   const GainedItems& gains = drawRebate().lastGains();
-  for (int i = 0; i < std::ssize(gains); ++i)
-    prompts().floatGain(gains[i], -kGainLine * (i + 1), kGainInterval * i);
+  prompts().floatGains(gains);
   _claim->setEnabled(false);
   _claimable->setText("0");
 }

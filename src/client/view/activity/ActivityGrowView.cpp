@@ -23,8 +23,6 @@ namespace {
 constexpr int kVipQuestionZ = 100;
 constexpr int kFundVipLevel = 2;
 constexpr char kRunningTitle[] = "activity/chengzhangjihua_1.png";
-constexpr double kGainInterval = 0.3;
-constexpr float kGainLine = 40;
 
 GrowthFund& fund() { return Activity::Instance().growthFund(); }
 
@@ -63,7 +61,7 @@ void ActivityGrowView::init() {
   _buy->setEnabled(player().getGrowPlanBuyFlag() <= 0);
   const float top = screenSize().height - stripHeight();
   _header->setPositionY(top - _header->size().height);
-  const float bottom = runningScene().getBottomContentSize().height;
+  const float bottom = footHeight();
   _listArea->setSize({ActivityGrowListItem::kSize.width, _header->position().y - bottom});
   _listArea->setPosition({(screenSize().width - _listArea->size().width) / 2, bottom});
   showList();
@@ -129,8 +127,7 @@ void ActivityGrowView::onClaimed(const GrowthFund::ClaimReply& reply) {
     default: return;
   }
   const GainedItems& gains = fund().lastGains();
-  for (int k = 0; k < std::ssize(gains); ++k)
-    prompts().floatGain(gains[k], -kGainLine * (k + 1), kGainInterval * k);
+  prompts().floatGains(gains);
   showList();
   updateTips();
 }

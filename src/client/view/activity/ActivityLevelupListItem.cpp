@@ -20,7 +20,6 @@ constexpr char kOutOfReachFace[] = "#bn_act_lingqu2.png";
 constexpr int kRewardsInWidth = 3;
 constexpr int kGuideFirstClaim = 116201;
 constexpr float kIconScale = 0.9f;
-constexpr float kTipLift = 10;
 
 bool hasTip(const Reward& reward) { return reward.type == kRewardItem || reward.type == kRewardCard; }
 
@@ -28,12 +27,15 @@ bool hasTip(const Reward& reward) { return reward.type == kRewardItem || reward.
 
 ActivityLevelupListItem::ActivityLevelupListItem(int giftLevel, int playerLevel, bool hasFetched,
                                                  RewardList rewards)
-    : BaseView("levelGiftRow"), _rewards(std::move(rewards)) {
+    : BaseView("levelGiftRow") {
   LayoutBinding binding(*this, "ActivityLevelupListItemCCB");
   Label* title = nullptr;
-  binding.outlet("label_title", title)
-      .outlet("node_rewards", _rewardArea)
-      .outlet("menu_fetch", _fetch)
+  Node* unusedBackground = nullptr;
+  binding.outlet("label_name", title)
+      .outlet("node_container", _rewardArea)
+      .outlet("bn_fetch", _fetch)
+      .outlet("sprite9_sel", unusedBackground)
+      .outlet("sprite9_nor", unusedBackground)
       .on("fetchCallback", [this] { onFetch(); });
   addChild(Layouts::Instance().load("ActivityLevelupListItem.ccbi", binding.requireEveryOutlet()));
   setSize(kSize);
@@ -49,13 +51,20 @@ ActivityLevelupListItem::ActivityLevelupListItem(int giftLevel, int playerLevel,
     _fetch->setEnabled(false);
   }
 
+  showBonusInfo(std::move(rewards));
+}
+
+// Three rewards to the strip's width; more scroll.
+void ActivityLevelupListItem::showBonusInfo(RewardList rewards) {
+  _rewards = std::move(rewards);
+  _rewardArea->removeAllChildren();
   const Size area = _rewardArea->size();
   auto* table = _rewardArea->add<TableView>(area, Direction::Horizontal);
   table->setName("levelGiftRewards");
   table->setSource(this, {.count = [this] { return static_cast<int>(_rewards.size()); },
                           .cellSize = {area.width / kRewardsInWidth, area.height},
                           .fill = [this](TableCell& cell, int i) { fillReward(cell, i); }});
-  table->cellTouched.connect(this, [this](TableCell& cell) { showTip(cell.index()); });
+  table->cellTouched.connect(this, [this](TableCell& cell) { showTip(cell); });
 }
 
 void ActivityLevelupListItem::fillReward(TableCell& cell, int index) {
@@ -66,10 +75,11 @@ void ActivityLevelupListItem::fillReward(TableCell& cell, int index) {
   icon->setScale(kIconScale);
 }
 
-void ActivityLevelupListItem::showTip(int index) {
-  const Reward& reward = _rewards.at(index);
+// The bubble stands on the middle of the cell's top edge.
+void ActivityLevelupListItem::showTip(const TableCell& cell) {
+  const Reward& reward = _rewards.at(cell.index());
   if (!hasTip(reward) || (_isInList && !_isInList())) return;
-  TipsInfo::showTip(_rewardArea, reward.configId, {.offset = Vec2(0, _rewardArea->size().height + kTipLift)});
+  TipsInfo::showTip(&cell, reward.configId, {.offset = Vec2(cell.size().width / 2, cell.size().height)});
 }
 
 void ActivityLevelupListItem::setListIndex(int index) {

@@ -33,11 +33,13 @@ public:
   // The rewards show their tips only while this answers true.
   void setTouchRectDelegate(std::function<bool()> isInList) { _isInList = std::move(isInList); }
   void setListIndex(int index);
+  int getListIndex() const { return _index; }
+  void showBonusInfo(RewardList rewards);
   bool canClaim() const;
 
 private:
   void fillReward(engine::TableCell& cell, int index);
-  void showTip(int index);
+  void showTip(const engine::TableCell& cell);
   void onFetch();
 
   RewardList _rewards;

@@ -36,8 +36,6 @@ constexpr float kBurstAbove = 360;
 constexpr float kWordBelow = 150;
 constexpr float kWordRise = 80;
 constexpr float kWordSink = 100;
-constexpr float kGainLine = 40;
-constexpr double kGainInterval = 0.3;
 constexpr double kEffectSeconds = 1;
 constexpr int kEffectTimerTag = 1;
 constexpr int kVipPopupZ = 100;
@@ -123,6 +121,8 @@ void ActivityMoneyTree::startCharge() {
   _playSnd(SFX_CLICK);
   const int used = MoneyTree::getUsedCount();
   if (used >= MoneyTree::getCountsMax()) {
+    // The Japanese build sells no VIP levels for more shakes.
+    if (Localization::getLanguageType() == LanguageType::JPN) return toastNoTimes();
     // More shakes come with a higher VIP level: the VIP info lists what each level adds.
     prompts().ask({.text = _tr("add_buy_counts_after_vip_up"),
                    .onConfirm = {this, [] { ActivityHall::gotoVipPrivilegeView(); }},
@@ -140,8 +140,7 @@ void ActivityMoneyTree::chargeResult(const proto::UseMoneyTreeResult& reply) {
   switch (reply.result()) {
     case Reply::success: {
       const GainedItems& gains = tree().lastShake().gains;
-      for (int i = 0; i < std::ssize(gains); ++i)
-        prompts().floatGain(gains[i], -kGainLine * (i + 1), kGainInterval * i);
+      prompts().floatGains(gains);
       startPlayAnim(tree().isBurst());
       updateInfo();
       return;

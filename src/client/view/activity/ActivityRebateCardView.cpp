@@ -25,7 +25,7 @@ ActivityRebateCardView::ActivityRebateCardView(ActMenu menu) : ActivityTab(menu,
 void ActivityRebateCardView::onEnter() {
   ActivityTab::onEnter();
   const float top = screenSize().height - stripHeight();
-  const float bottom = runningScene().getBottomContentSize().height;
+  const float bottom = footHeight();
   _content->setPositionY((top + bottom) / 2);
 
   // The app stores sell the card themselves; elsewhere it is bought on the recharge page. A shell that

@@ -7,9 +7,9 @@
 #include "client/framework/Localization.h"
 #include "client/manager/ResManager.h"
 #include "client/manager/SoundManager.h"
+#include "client/model/FullBags.h"
 #include "client/model/Prompts.h"
 #include "client/model/activity/Activity.h"
-#include "client/model/activity/LevelGifts.h"
 #include "client/view/component/card/DropItemView.h"
 #include "client/view/component/tips/TipsInfo.h"
 #include "engine/draw/Sprite.h"
@@ -26,37 +26,16 @@ namespace {
 
 constexpr int kMostCells = ActivitySignInView::kColumns * ActivitySignInView::kRows;
 constexpr int kTouchPriority = -128;
-constexpr int kTidyQuestionZ = 100;
 constexpr int kEffectSparkle = 6010011;
 constexpr int kCanSignGlint = 5020152;
 constexpr int kRewardsInWidth = 4;
 constexpr int kTipOfType = 20;
-constexpr double kGainInterval = 0.3;
-constexpr float kGainLine = 40;
 constexpr float kCellIconScale = 0.78f;
 constexpr float kRewardIconScale = 0.85f;
 constexpr Color kTitleColor{255, 234, 0};
 constexpr Color kDayColor{255, 243, 207};
 
 MonthlySignIn& signIn() { return Activity::Instance().signIn(); }
-
-// The question that offers to tidy the first bag that has no room, and the screen of that bag.
-void offerToTidy(LevelGifts::Bag bag) {
-  const auto [text, open] = [bag]() -> std::pair<const char*, void (*)()> {
-    switch (bag) {
-      case LevelGifts::Bag::Items: return {"bag is full,clean up?", &ActivityHall::goToItemView};
-      case LevelGifts::Bag::Cards: return {"card bag is full,clean up?", &ActivityHall::goToCardBagView};
-      case LevelGifts::Bag::Equipment:
-        return {"equip bag is full,clean up?", &ActivityHall::goToEquipBagView};
-    }
-    return {"", nullptr};
-  }();
-  prompts().ask({.text = _tr(text),
-                 .onConfirm = {&signIn(), [open] { open(); }},
-                 .confirmNormalFrame = "button-nor-zhengli.png",
-                 .confirmPressedFrame = "button-sel-zhengli.png",
-                 .sceneZ = kTidyQuestionZ});
-}
 
 }  // namespace
 
@@ -118,6 +97,9 @@ void ActivitySignInView::drawCell(int i, int signedCount, bool isSignedToday) {
   auto* cell = _grid->add<Sprite>(SpriteFrame("#activity_signin_cell.png"));
   cell->setName("signInCell" + std::to_string(i));
   cell->setPosition(cellCentre(i));
+  // Each cell keeps inside its share of the grid.
+  const Size share{_grid->size().width / kColumns, _grid->size().height / kRows};
+  cell->setScale(std::min({1.0f, share.width / cell->size().width, share.height / cell->size().height}));
   const Vec2 middle = cell->size().center();
   const MonthlySignIn::Day& day = _calendar.at(i);
   if (!day.rewards.empty()) {
@@ -216,7 +198,7 @@ void ActivitySignInView::showRewards(const RewardList& rewards) {
 void ActivitySignInView::checkSignIn(int i) {
   if (signIn().getIsAlreadySigned()) return;
   if (i != signIn().getSignedCount() + 1) return;
-  if (const auto bag = LevelGifts::fullBagFor(_calendar.at(i).rewards)) return offerToTidy(*bag);
+  if (const auto bag = firstFullBag(_calendar.at(i).rewards)) return offerToTidy(*bag);
   signIn().askForMonthReward();
 }
 
@@ -235,8 +217,7 @@ void ActivitySignInView::onSigned(const MonthlySignIn::Reply& reply) {
   markSigned(signIn().getSignedCount());
   const GainedItems& gains = signIn().lastGains();
   if (reply.has_client_sync()) {
-    for (int k = 0; k < std::ssize(gains); ++k)
-      prompts().floatGain(gains[k], -kGainLine * (k + 1), kGainInterval * k);
+    prompts().floatGains(gains);
     _playSnd(SFX_ITEM_ACQUIRED);
   }
   updateTips();

@@ -18,6 +18,8 @@ float ActivityTab::stripHeight() const {
   return hall ? hall->getTopMenuSize().height : 0;
 }
 
+float ActivityTab::footHeight() { return runningScene().getFootHeight(); }
+
 void ActivityTab::updateTips() const {
   if (const ActivityHall* hall = getDelegate()) {
     if (ActivityBaseView* strip = hall->getBaseView()) strip->updateTopTip(_menu);

@@ -15,6 +15,8 @@ public:
 protected:
   // The strip's height; 0 once the hall has gone.
   float stripHeight() const;
+  // Where the tab's content ends at the screen's foot, clear of the bottom menu and the ticker above it.
+  static float footHeight();
   // Redraws the red dots of this tab and of the bottom menu's activity entry, after a claim.
   void updateTips() const;
 

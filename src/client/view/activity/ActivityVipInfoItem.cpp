@@ -113,6 +113,9 @@ void ActivityVipInfoItem::build() {
   _pack = row.vip_gift() > 0 ? getAllItemsOfDrop(row.vip_gift()) : RewardList{};
   showPack();
   showPrices(row.vip_gift_original(), row.vip_gift_price());
+  // A level without a pack has nothing to price: its gift section keeps only the disabled button.
+  for (Node* price : std::initializer_list<Node*>{_oldPrice, _newPrice, _money1, _money2, _strike})
+    price->setVisible(!_pack.empty());
   _buy->setEnabled(!_pack.empty() && _vipLevel <= player().getVipLevel() &&
                    !player().getVipBuyRecord(_vipLevel));
   stack();

@@ -7,9 +7,9 @@
 #include "client/config/SoundFiles.h"
 #include "client/framework/Localization.h"
 #include "client/manager/SoundManager.h"
+#include "client/model/FullBags.h"
 #include "client/model/Prompts.h"
 #include "client/model/activity/Activity.h"
-#include "client/model/activity/LevelGifts.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -31,14 +31,11 @@ namespace {
 constexpr float kDesignWidth = 640;
 constexpr int kPagerPriority = -200;
 constexpr int kMaskPriority = -1000;
-constexpr int kTidyQuestionZ = 100;
 constexpr float kPageTurn = 25;
 constexpr double kFirstGlide = 0.1;
 constexpr double kTurnGlide = 0.3;
 constexpr double kPageLock = 1;
 constexpr double kMaskSeconds = 6;
-constexpr double kGainInterval = 0.3;
-constexpr float kGainLine = 40;
 constexpr float kBadgeScale = 0.9f;
 constexpr float kCaptionGap = 10;
 constexpr float kBackMargin = 8;
@@ -50,24 +47,6 @@ int levelCount() { return static_cast<int>(AllConfig::vipinitdata().size()); }
 int experienceOf(int level) {
   const auto* row = AllConfig::vipinitdata().find(level + 1);
   return row ? row->vip_exp() : 0;
-}
-
-// The question that offers to tidy the first bag that has no room, and the screen of that bag.
-void offerToTidy(LevelGifts::Bag bag) {
-  const auto [text, open] = [bag]() -> std::pair<const char*, void (*)()> {
-    switch (bag) {
-      case LevelGifts::Bag::Items: return {"bag is full,clean up?", &ActivityHall::goToItemView};
-      case LevelGifts::Bag::Cards: return {"card bag is full,clean up?", &ActivityHall::goToCardBagView};
-      case LevelGifts::Bag::Equipment:
-        return {"equip bag is full,clean up?", &ActivityHall::goToEquipBagView};
-    }
-    return {"", nullptr};
-  }();
-  prompts().ask({.text = _tr(text),
-                 .onConfirm = {&vipPacks(), [open] { open(); }},
-                 .confirmNormalFrame = "button-nor-zhengli.png",
-                 .confirmPressedFrame = "button-sel-zhengli.png",
-                 .sceneZ = kTidyQuestionZ});
 }
 
 }  // namespace
@@ -167,7 +146,7 @@ void ActivityVipInfoView::buildHeader() {
 }
 
 void ActivityVipInfoView::buildPager() {
-  const float bottom = runningScene().getBottomContentSize().height;
+  const float bottom = footHeight();
   const float top = _header->position().y - _header->size().height;
   const Size area{kDesignWidth, top - bottom};
   _listArea->setSize(area);
@@ -237,7 +216,8 @@ void ActivityVipInfoView::turnBy(int step) {
 }
 
 void ActivityVipInfoView::buyVipGift(int pageIndex, int vipLevel, const RewardList& pack) {
-  if (const auto bag = LevelGifts::fullBagFor(pack)) return offerToTidy(*bag);
+  // The pack is looked through in its own order: the first thing without room names the bag.
+  if (const auto bag = firstFullBagInOrder(pack)) return offerToTidy(*bag);
   _buyingPage = pageIndex;
   vipPacks().buyVipGift(vipLevel);
   _mask = Mask::show({.opacity = 0, .priority = kMaskPriority});
@@ -257,8 +237,7 @@ void ActivityVipInfoView::onBought(const VipPacks::Reply& reply) {
   switch (reply.error()) {
     case Reply::NO_ERROR_CODE: {
       const GainedItems& gains = vipPacks().lastGains();
-      for (int k = 0; k < std::ssize(gains); ++k)
-        prompts().floatGain(gains[k], -kGainLine * (k + 1), kGainInterval * k);
+      prompts().floatGains(gains);
       if (ActivityVipInfoItem* bought = page(_buyingPage)) bought->rebuild();
       break;
     }

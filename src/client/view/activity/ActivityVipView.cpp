@@ -19,8 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr int kBuyQuestionZ = 100;
-constexpr double kGainInterval = 0.3;
-constexpr float kGainLine = 40;
 
 VipGifts& vipGifts() { return Activity::Instance().vipGifts(); }
 
@@ -47,7 +45,7 @@ void ActivityVipView::init() {
   listen(vipGifts().claimed(), &ActivityVipView::onClaimed);
   const float top = screenSize().height - stripHeight();
   _header->setPositionY(top - _header->size().height);
-  const float bottom = runningScene().getBottomContentSize().height;
+  const float bottom = footHeight();
   _listArea->setSize({ActivityVipListItem::kSize.width, _header->position().y - bottom});
   _listArea->setPosition({(screenSize().width - _listArea->size().width) / 2, bottom});
   showList();
@@ -106,8 +104,7 @@ void ActivityVipView::onClaimed(const VipGifts::Reply& reply) {
     default: return;
   }
   const GainedItems& gains = vipGifts().lastGains();
-  for (int k = 0; k < std::ssize(gains); ++k)
-    prompts().floatGain(gains[k], -kGainLine * (k + 1), kGainInterval * k);
+  prompts().floatGains(gains);
   showList();
   updateTips();
 }

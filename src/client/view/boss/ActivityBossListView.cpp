@@ -29,7 +29,7 @@ void ActivityBossListView::onEnter() {
   listen(Activity::Instance().bosses().stateChanged(),
          [this](const std::shared_ptr<Boss>&) { updateBossListByState(); });
 
-  const float bottom = runningScene().getBottomContentSize().height;
+  const float bottom = footHeight();
   const Size screen = screenSize();
   _listContainer->setSize({kListWidth, std::max(0.0f, screen.height - stripHeight() - bottom)});
   _listContainer->setAnchor({0.5f, 0});

@@ -19,14 +19,16 @@ constexpr float kStep = 4;
 }  // namespace
 
 NoticeView::NoticeView() : BaseView("NoticeView") {
-  Sprite* strip = add<Sprite>("#common_top_bottom_glod_block.png");
-  strip->setAnchor(anchor::kBottom);
-  strip->setPositionX(size().width / 2);
+  _strip = add<Sprite>("#common_top_bottom_glod_block.png");
+  _strip->setAnchor(anchor::kBottom);
+  _strip->setPositionX(size().width / 2);
   _window = add<ClipMask>(kWindowSize);
   _window->setPositionX((size().width - kWindowSize.width) / 2);
   setVisible(false);
   schedule(kTickSeconds, [this] { tick(); });
 }
+
+float NoticeView::stripHeight() const { return _strip->size().height * _strip->scaleY(); }
 
 void NoticeView::tick() {
   if (!_label) return startNext();

@@ -12,11 +12,14 @@ public:
   // While on, random hints fill the gaps between notices.
   void setEnabledLocalNotice(bool enabled) { _enabledLocalNotice = enabled; }
   bool getEnabledLocalNotice() const { return _enabledLocalNotice; }
+  // How high the strip stands from the view's foot.
+  float stripHeight() const;
 
 private:
   void tick();
   void startNext();
 
+  engine::Node* _strip = nullptr;
   engine::Node* _window = nullptr;
   engine::Node* _label = nullptr;
   bool _enabledLocalNotice = false;

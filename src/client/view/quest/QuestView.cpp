@@ -8,9 +8,8 @@
 #include "client/framework/Localization.h"
 #include "client/manager/GuideManager.h"
 #include "client/manager/SoundManager.h"
-#include "client/model/Navigator.h"
+#include "client/model/FullBags.h"
 #include "client/model/Prompts.h"
-#include "client/model/Routes.h"
 #include "client/model/hub/Feature.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
@@ -66,11 +65,7 @@ void ask(std::string text, base::Callback<void()> onConfirm) {
 // nothing is asked.
 bool offersTidying(const Task& task) {
   if (task.getDropItemDatas().empty() || package().checkItemBagEnoughSpace(1)) return false;
-  prompts().ask({.text = _tr("bag is full,clean up?"),
-                 .onConfirm = {&gameData(), [] { navigator().go(route::Bag{}); }},
-                 .confirmNormalFrame = "button-nor-zhengli.png",
-                 .confirmPressedFrame = "button-sel-zhengli.png",
-                 .sceneZ = kPopupDepth});
+  offerToTidy(FullBag::Items);
   return true;
 }
 

@@ -55,14 +55,14 @@ void EaveView::setTitleTextureName(const std::string& name) {
   _title->setFrame(titlePicture(name));
 }
 
-void EaveView::arrange(float tabMenuHeight, float canvasHeight) {
+void EaveView::arrange(float tabMenuHeight, float canvasHeight, float footClearance) {
   const float canvasTop = size().height - getRoofHeight() - tabMenuHeight;
   _largeBackground->setVisible(tabMenuHeight > 0);
   _sizeContent->setSize({size().width, _sizeContent->position().y - canvasTop});
-  for (Node* canvas : {_border, _listContainer}) {
-    canvas->setSize({size().width, canvasHeight});
-    canvas->setPositionY(canvasTop - canvasHeight);
-  }
+  _border->setSize({size().width, canvasHeight + footClearance});
+  _border->setPositionY(canvasTop - canvasHeight - footClearance);
+  _listContainer->setSize({size().width, canvasHeight});
+  _listContainer->setPositionY(canvasTop - canvasHeight);
   _emptyPicture->setPosition(_border->boundingBox().center());
 }
 

@@ -34,7 +34,8 @@ public:
   // From the screen's top to the foot of the roof.
   float getRoofHeight() const { return _shortBackground->size().height; }
   // Makes room under the roof for a tab menu, or for none at a height of 0, and gives the rest to the canvas.
-  void arrange(float tabMenuHeight, float canvasHeight);
+  // The frame reaches `footClearance` further down than the canvas, round the ticker's strip.
+  void arrange(float tabMenuHeight, float canvasHeight, float footClearance = 0);
 
   engine::Node& getNodeContainer() const { return *_nodeContainer; }
   engine::Node& getNodeListViewContainer() const { return *_listContainer; }

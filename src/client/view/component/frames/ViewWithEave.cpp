@@ -43,7 +43,7 @@ bool ViewWithEave::tabControlOnClick(int) {
 }
 
 Size ViewWithEave::getCanvasContentSize() const {
-  const float taken = _eave->getRoofHeight() + tabMenuHeight() + runningScene().getBottomContentSize().height;
+  const float taken = _eave->getRoofHeight() + tabMenuHeight() + footHeight();
   return {screenSize().width, screenSize().height - taken};
 }
 
@@ -54,7 +54,19 @@ void ViewWithEave::setHelpEnabled(bool enabled) {
 
 void ViewWithEave::setTabControlEnabled(bool enabled) {
   _tabMenu->setVisible(enabled);
-  _eave->arrange(tabMenuHeight(), getCanvasContentSize().height);
+  // The frame still reaches down to the bottom menu, round the strip.
+  _eave->arrange(tabMenuHeight(), getCanvasContentSize().height,
+                 footHeight() - runningScene().getBottomContentSize().height);
+}
+
+void ViewWithEave::setClearOfTicker(bool isClear) {
+  _isClearOfTicker = isClear;
+  setTabControlEnabled(getTabControlEnabled());
+}
+
+float ViewWithEave::footHeight() const {
+  const SceneWithTopBottom& scene = runningScene();
+  return _isClearOfTicker ? scene.getFootHeight() : scene.getBottomContentSize().height;
 }
 
 }  // namespace client

@@ -22,6 +22,9 @@ public:
   // It covers the screen, above the list and below the roof.
   engine::Node& getNodeContainer() const { return _eave->getNodeContainer(); }
   engine::Size getCanvasContentSize() const;
+  // The canvas stands on the ticker's strip rather than on the bottom menu, for a screen whose last lines a
+  // passing notice must not hide. Set it before the canvas is filled.
+  void setClearOfTicker(bool isClear);
   void setEmptyImgVisible(bool visible) { _eave->setEmptyImgVisible(visible); }
 
   EaveView& getEaveView() const { return *_eave; }
@@ -44,11 +47,13 @@ public:
 
 private:
   float tabMenuHeight() const { return getTabControlEnabled() ? _tabMenu->getContentSize().height : 0; }
+  float footHeight() const;
 
   EaveView* _eave = add<EaveView>();
   TabControl* _tabMenu = add<TabControl>();
   base::Weak<engine::Node> _listContainer = &_eave->getNodeListViewContainer();
   bool _isHelpEnabled = false;
+  bool _isClearOfTicker = false;
 };
 
 }  // namespace client

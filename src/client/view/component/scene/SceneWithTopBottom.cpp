@@ -1,5 +1,6 @@
 #include "client/view/component/scene/SceneWithTopBottom.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "client/common/EventType.h"
@@ -138,6 +139,10 @@ void SceneWithTopBottom::setBottomVisible(bool visible) {
 Size SceneWithTopBottom::getTopContentSize() const { return _topBlock->getSize(); }
 
 Size SceneWithTopBottom::getBottomContentSize() const { return _bottomBlock->getSize(); }
+
+float SceneWithTopBottom::getFootHeight() const {
+  return std::max(getBottomContentSize().height, _noticeView->position().y + _noticeView->stripHeight());
+}
 
 Size SceneWithTopBottom::getMiddleContentSize() const {
   return {screenSize().width,

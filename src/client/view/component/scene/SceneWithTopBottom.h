@@ -37,6 +37,9 @@ public:
   engine::Size getBottomContentSize() const;
   // What the two bars leave free.
   engine::Size getMiddleContentSize() const;
+  // How high a framed screen keeps the screen's foot clear: above the bottom menu runs the ticker's strip,
+  // which would pass over the screen's last lines.
+  float getFootHeight() const;
   GameBottomBar& getBottomBlock() const { return *_bottomBlock; }
   NoticeView& getNoticeView() const { return *_noticeView; }
 
