@@ -8,13 +8,16 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/draw/Sprite.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-// Below this many pixels to the point the plain picture is sharp enough; the tiles would only be reduced.
-constexpr float kSharpFrom = 1.6f;
+// Below this many points of the screen to the point of the picture the tiles are not shown: they would be
+// drawn reduced, over the picture, which costs twice, while the camera moves too fast for their detail to
+// be seen.
+constexpr float kSharpFrom = 2.5f;
 
 // "zoom=3 side=128 columns=6 rows=10"; nothing when a number is missing or makes no sense.
 std::optional<std::array<int, 4>> readGrid(const fs::path& file) {
@@ -88,26 +91,34 @@ Rect CloseUpTiles::areaOf(int column, int row) const {
   return {x, size().height - fromTop - height, width, height};
 }
 
-void CloseUpTiles::load(const Rect& area) {
+bool CloseUpTiles::allUnder(const Rect& area, const std::function<bool(int, int)>& check) const {
   const Rect within = area.intersection(localBounds());
-  if (within.isEmpty()) return;
+  if (within.isEmpty()) return false;
   const auto first = [this](float at) { return std::max(0, static_cast<int>(std::floor(at / _side))); };
   const auto last = [this](float at) { return static_cast<int>(std::ceil(at / _side)) - 1; };
   const int left = first(within.x), right = std::min(_columns - 1, last(within.maxX()));
   const int top = first(size().height - within.maxY()),
             bottom = std::min(_rows - 1, last(size().height - within.y));
+  bool all = true;
   for (int column = left; column <= right; ++column) {
     for (int row = top; row <= bottom; ++row) {
-      const Rect spot = areaOf(column, row);
-      if (spot.isEmpty() || _tiles.contains({column, row})) continue;
-      const fs::path file = _folder / fmt::format("{}_{}.png", column, row);
-      Tile& tile = _tiles[{column, row}];
-      tile.texture = std::make_shared<Texture>(
-          spot.size(), [file] { return decodeTile(file); }, [file] { return file; });
-      if (!tile.texture->prepare()) tile.decoding = std::async(std::launch::async, decodeTile, file);
+      if (!areaOf(column, row).isEmpty()) all = check(column, row) && all;
     }
   }
-  if (!_watch.isActive()) _watch = scheduleEachFrame([this] { showReadyTiles(); });
+  return all;
+}
+
+void CloseUpTiles::load(const Rect& area) {
+  allUnder(area, [this](int column, int row) {
+    if (_tiles.contains({column, row})) return true;
+    const fs::path file = _folder / fmt::format("{}_{}.png", column, row);
+    Tile& tile = _tiles[{column, row}];
+    tile.texture = std::make_shared<Texture>(
+        areaOf(column, row).size(), [file] { return decodeTile(file); }, [file] { return file; });
+    if (!tile.texture->prepare()) tile.decoding = std::async(std::launch::async, decodeTile, file);
+    return true;
+  });
+  if (!_tiles.empty() && !_watch.isActive()) _watch = scheduleEachFrame([this] { showReadyTiles(); });
 }
 
 void CloseUpTiles::showReadyTiles() {
@@ -126,14 +137,34 @@ void CloseUpTiles::showReadyTiles() {
     sprite->setPosition(spot.origin());
     tile.isShown = true;
   }
-  // While the picture is drawn small, the plain one is as sharp, and the tiles would be reduced each frame.
   setVisible(drawnScale(*this) >= kSharpFrom);
+  // Where the tiles cover all that the screen shows of the picture, the picture beneath them is not drawn.
+  const Rect seen = toWorldTransform().inverse().bounds({Vec2(), screenSize()});
+  hidePicture(isVisible() && allUnder(seen, [this](int column, int row) {
+                const auto tile = _tiles.find({column, row});
+                return tile != _tiles.end() && tile->second.isShown;
+              }));
+}
+
+void CloseUpTiles::hidePicture(bool hide) {
+  Node& picture = *parent();
+  if (hide == _hidesPicture || (hide && (picture.opacity() != 255 || !picture.isVisible()))) return;
+  _hidesPicture = hide;
+  // Its opacity then no longer reaches the tiles, which stay as they are.
+  picture.setCascadeOpacity(!hide);
+  picture.setOpacity(hide ? 0 : 255);
 }
 
 void CloseUpTiles::release() {
   _watch.cancel();
+  if (parent()) hidePicture(false);
   removeAllChildren();
   _tiles.clear();
+}
+
+void CloseUpTiles::onExit() {
+  // The picture is whole again, whatever becomes of the tiles.
+  if (parent()) hidePicture(false);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <map>
 #include <string_view>
@@ -16,7 +17,8 @@ class Sprite;
 // beside it (`hall.png` has `hall@zoom/tiles.txt` and `hall@zoom/{column}_{row}.png`). It lies over the
 // picture's sprite, at its size. Only the tiles under a close-up are read, on the worker threads, ahead of
 // the close-up; each shows once its pixels are in and the picture is drawn large enough to need it, so that
-// no frame waits for them. `release` lets them all go.
+// no frame waits for them. While they cover all that the screen shows of the picture, the picture itself is
+// not drawn beneath them. `release` lets them all go.
 class CloseUpTiles : public Node {
 public:
   static constexpr char kName[] = "closeUpTiles";
@@ -44,13 +46,19 @@ private:
     bool isShown = false;
   };
 
+  void onExit() override;
+
   Rect areaOf(int column, int row) const;
+  // Checks every tile under an area, and says whether each passed; false for an area beside the picture.
+  bool allUnder(const Rect& area, const std::function<bool(int column, int row)>& check) const;
   void showReadyTiles();
+  void hidePicture(bool hide);
 
   std::filesystem::path _folder;
   int _zoom, _side, _columns, _rows;
   std::map<std::pair<int, int>, Tile> _tiles;
   Timer _watch;
+  bool _hidesPicture = false;
 };
 
 }  // namespace engine
