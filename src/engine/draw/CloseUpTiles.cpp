@@ -74,15 +74,16 @@ CloseUpTiles* CloseUpTiles::over(Sprite& sprite, std::string_view picture) {
     base::log::error("{}: is no grid of tiles", grid->string());
     return nullptr;
   }
+  // The zoom is in the tiles' pixels, which are drawn at the size of the part of the picture they show.
   const auto [zoom, side, columns, rows] = *numbers;
-  auto* tiles = sprite.addChild(make<CloseUpTiles>(grid->parent_path(), zoom, side, columns, rows));
+  auto* tiles = sprite.addChild(make<CloseUpTiles>(grid->parent_path(), side, columns, rows));
   tiles->setName(kName);
   tiles->setSize(sprite.size());
   return tiles;
 }
 
-CloseUpTiles::CloseUpTiles(fs::path folder, int zoom, int side, int columns, int rows)
-    : _folder(std::move(folder)), _zoom(zoom), _side(side), _columns(columns), _rows(rows) {}
+CloseUpTiles::CloseUpTiles(fs::path folder, int side, int columns, int rows)
+    : _folder(std::move(folder)), _side(side), _columns(columns), _rows(rows) {}
 
 Rect CloseUpTiles::areaOf(int column, int row) const {
   const float x = static_cast<float>(column * _side), fromTop = static_cast<float>(row * _side);

@@ -26,14 +26,14 @@ public:
   // Over the sprite of a picture file, named `kName`; nothing, quietly, when the build drew no tiles of it.
   static CloseUpTiles* over(Sprite& sprite, std::string_view picture);
 
-  CloseUpTiles(std::filesystem::path folder, int zoom, int side, int columns, int rows);
+  // The tiles' files, and their grid: squares of `side` points, counted from the picture's top left.
+  CloseUpTiles(std::filesystem::path folder, int side, int columns, int rows);
 
   // Starts reading the tiles under an area of the picture, in its points as its sprite places them; those
   // read before stay.
   void load(const Rect& area);
   void release();
 
-  int zoom() const { return _zoom; }
   // Read or being read.
   int tilesHeld() const { return static_cast<int>(_tiles.size()); }
   int tilesShown() const { return static_cast<int>(children().size()); }
@@ -55,7 +55,7 @@ private:
   void hidePicture(bool hide);
 
   std::filesystem::path _folder;
-  int _zoom, _side, _columns, _rows;
+  int _side, _columns, _rows;
   std::map<std::pair<int, int>, Tile> _tiles;
   Timer _watch;
   bool _hidesPicture = false;
