@@ -18,6 +18,7 @@
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
+#include "client/view/battle/token/BattleCardView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/component/tips/StorePopup.h"
 #include "client/view/enhance/CardLevelUpView.h"
@@ -241,6 +242,29 @@ TEST_F(Bench, BattleFrames) {
     replay(proto::PVE_NORMAL, fullField(5));
     std::vector<double> times;
     while (scheduler().timeScale() != 1) times.push_back(millisecondsOf([this] { frame(); }));
+    figure.rounds.push_back(bench::percentile(times, 0.99));
+  }
+  bench::report(figure);
+}
+
+// The camera closes in on a fallen leader, while the sharp tiles of the ground under it are read. Every frame
+// of the camera's moves paints the whole screen enlarged, which takes about as long as the battle's limit
+// on this kind of machine with or without the tiles; the figure is followed, not judged.
+TEST_F(Bench, KillZoomFrames) {
+  Figure figure{"kill_zoom_frame_p99_ms"};
+  game.loginAs(players::veteran());
+  for (int round = 0; round < kRounds; ++round) {
+    preview(proto::PVE_NORMAL);
+    BattleCardView* leader = nullptr;
+    for (const auto& [index, card] : battle().getCards()) {
+      if (!card->getOrgCard() && !leader) leader = screen().getCardViewByCardPos(card->getPos());
+    }
+    ASSERT_NE(leader, nullptr);
+    leader->getData()->setIsPrimary(true);
+    Task<> falling = leader->playDead(false);
+    falling.start();
+    std::vector<double> times;
+    while (!falling.isDone()) times.push_back(millisecondsOf([this] { frame(); }));
     figure.rounds.push_back(bench::percentile(times, 0.99));
   }
   bench::report(figure);

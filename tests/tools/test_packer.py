@@ -199,6 +199,20 @@ class PackerTest(unittest.TestCase):
         self.assertEqual(self.size_of("ui/faces@zoom.png"), (3 * width, 3 * height))
         self.assertFalse((self.out / "img/ui/ui@zoom.png").exists())
 
+    def test_a_close_up_folder_cuts_its_pictures_at_their_zoom_in_tiles(self):
+        self.pack({ART: "[folder ground] closeup=3\nfield.png fill 300x140\n[folder ground]\nmist.png fill 300x140"})
+        tiles = self.out / "img/ground/field@zoom"
+        self.assertEqual((tiles / "tiles.txt").read_text(), "zoom=3 side=128 columns=3 rows=2\n")
+        self.assertEqual(
+            {name.name: self.size_of(f"ground/field@zoom/{name.name}") for name in tiles.glob("*.png")},
+            {"0_0.png": (384, 384), "1_0.png": (384, 384), "2_0.png": (132, 384),
+             "0_1.png": (384, 36), "1_1.png": (384, 36), "2_1.png": (132, 36)},
+        )
+        # The picture itself keeps its size, and gets no whole twin at the zoom; other sections get no tiles.
+        self.assertEqual(self.size_of("ground/field.png"), (300, 140))
+        self.assertFalse((self.out / "img/ground/field@zoom.png").exists())
+        self.assertFalse((self.out / "img/ground/mist@zoom").exists())
+
     def test_a_second_run_touches_only_what_changed(self):
         self.pack({ART: "kept.png star 8\nlost.png star 9\ngone.png star 10\nedited.png star 11", "out/foreign": ""})
         written = (self.out / "img/kept.png").stat().st_mtime_ns

@@ -167,6 +167,13 @@ bool Texture::dropPrepared() {
   return false;
 }
 
+bool Texture::isReady() const {
+  using namespace std::chrono_literals;
+  if (_pixels) return true;
+  const auto isDone = [](const auto& band) { return band.wait_for(0s) == std::future_status::ready; };
+  return _unpacking && std::ranges::all_of(_unpacking->bands, isDone);
+}
+
 Rect Texture::pixelArea(const Rect& area) {
   const Rect all = pixels()->bounds();
   if (all.isEmpty() || _size.isEmpty()) return {};

@@ -51,6 +51,8 @@ public:
   bool prepare();
   // Frees pixels that were prepared and have not been drawn. Says whether they are still being made.
   bool dropPrepared();
+  // Whether drawing it now waits for nothing: its pixels are there, or every band of them is unpacked.
+  bool isReady() const;
 
 private:
   struct Variant {

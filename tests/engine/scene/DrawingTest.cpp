@@ -4,6 +4,7 @@
 #include "Stage.h"
 #include "engine/draw/CircleMask.h"
 #include "engine/draw/ClipMask.h"
+#include "engine/draw/CloseUpTiles.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/NineSlice.h"
 #include "engine/draw/ProgressTimer.h"
@@ -533,6 +534,107 @@ TEST_F(EngineDrawing, ACloseUpTwinIsTakenOnAnyOutputAtTheSameSize) {
   EXPECT_EQ(pixel(100, 100), kYellow);
   director.setOutput({640, 960}, {1280, 1920});
   EXPECT_EQ(pixel(219, 219), kYellow);
+}
+
+// A 300x200 picture, grey, cut at twice its size in six tiles of 100 points, each of its own colour; the
+// build left the pixels of the top left one beside it, the others are decoded.
+class EngineCloseUp : public EngineDrawing {
+protected:
+  static constexpr Color kTiles[2][3] = {{kRed, kGreen, kBlue}, {kYellow, kWhite, Color(255, 0, 255)}};
+
+  EngineCloseUp() {
+    write("img/field.png", Bitmap(300, 200, Color(128, 128, 128)));
+    write("img/field@zoom/tiles.txt", "zoom=2 side=100 columns=3 rows=2\n");
+    for (int row = 0; row < 2; ++row) {
+      for (int column = 0; column < 3; ++column)
+        write(fmt::format("img/field@zoom/{}_{}.png", column, row), Bitmap(200, 200, kTiles[row][column]));
+    }
+    const Bitmap first(200, 200, kTiles[0][0]);
+    write("img/field@zoom/0_0.pixels", pixel_file::make(first, pixel_file::rowsPerBand(200)));
+    scene->removeAllChildren();
+    picture = scene->add<Sprite>("img/field.png");
+    picture->setPosition(320, 480);
+    tiles = CloseUpTiles::over(*picture, "img/field.png");
+  }
+
+  // Frames go by until the tiles that are read are all shown, or a second of the clock has passed.
+  void settle() {
+    for (int frame = 0; frame < 100 && tiles->tilesShown() < tiles->tilesHeld(); ++frame) {
+      engine.advance(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    engine.advance(kFrame);
+  }
+  // In the middle of the tile, counted from the picture's top left.
+  Color middleOf(int column, int row) const {
+    const Vec2 at = picture->toWorld({column * 100.f + 50, 200 - row * 100.f - 50});
+    return pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+  }
+
+  Sprite* picture;
+  CloseUpTiles* tiles;
+};
+
+TEST_F(EngineCloseUp, OnlyTheTilesUnderTheAreaAreReadAndTheyShowWhenDrawnLarge) {
+  ASSERT_NE(tiles, nullptr);
+  const struct {
+    Rect area;  // In the picture's points, from its bottom left.
+    int tiles;
+  } cases[] = {
+      {{10, 110, 20, 20}, 1},     // within the top left one
+      {{90, 90, 20, 20}, 4},      // across the corner of four
+      {{100, 0, 100, 100}, 1},    // exactly the bottom middle one
+      {{-50, -50, 500, 500}, 6},  // beyond the picture, which holds only six
+      {{400, 0, 50, 50}, 0},      // beside it
+  };
+  for (const auto& [area, count] : cases) {
+    tiles->load(area);
+    EXPECT_EQ(tiles->tilesHeld(), count) << area.x << ", " << area.y;
+    tiles->release();
+  }
+
+  tiles->load({10, 110, 100, 20});
+  settle();
+  ASSERT_EQ(tiles->tilesShown(), 2);
+  EXPECT_EQ(middleOf(0, 0), Color(128, 128, 128)) << "drawn at its size, the plain picture is as sharp";
+  picture->setScale(3);
+  engine.advance(kFrame);
+  EXPECT_EQ(middleOf(0, 0), kRed);
+  EXPECT_EQ(middleOf(1, 0), kGreen);
+  EXPECT_EQ(middleOf(0, 1), Color(128, 128, 128)) << "not read";
+  EXPECT_EQ(picture->opacity(), 255) << "it still shows beside the tiles";
+  tiles->release();
+  EXPECT_EQ(tiles->tilesHeld(), 0);
+  EXPECT_EQ(middleOf(0, 0), Color(128, 128, 128));
+}
+
+TEST_F(EngineCloseUp, TilesThatCoverTheScreensViewOfThePictureHideItUntilTheyGo) {
+  picture->setScale(3);
+  tiles->load({0, 0, 300, 200});
+  settle();
+  EXPECT_EQ(picture->opacity(), 0);
+  EXPECT_EQ(middleOf(0, 1), kYellow);
+  picture->setScale(1);
+  engine.advance(kFrame);
+  EXPECT_EQ(picture->opacity(), 255);
+  EXPECT_EQ(middleOf(0, 1), Color(128, 128, 128));
+  picture->setScale(3);
+  engine.advance(kFrame);
+  EXPECT_EQ(picture->opacity(), 0);
+  const NodePtr taken = picture->detach();
+  EXPECT_EQ(picture->opacity(), 255) << "whatever becomes of the tiles";
+}
+
+TEST_F(EngineCloseUp, APictureWithoutTilesOrWithABrokenGridGetsNone) {
+  write("img/plain.png", Bitmap(10, 10, kRed));
+  EXPECT_EQ(CloseUpTiles::over(*picture, "img/plain.png"), nullptr);
+  EXPECT_FALSE(log.takeError(""));
+  for (const char* grid :
+       {"zoom=2 side=100", "zoom=2 side=0 columns=3 rows=2", "zoom=x side=1 columns=1 rows=1"}) {
+    write("img/field@zoom/tiles.txt", grid);
+    EXPECT_EQ(CloseUpTiles::over(*picture, "img/field.png"), nullptr) << grid;
+    EXPECT_TRUE(log.takeError("tiles.txt")) << grid;
+  }
 }
 
 TEST_F(EngineDrawing, MissingAndBrokenPicturesAreNamedAndDrawNothing) {

@@ -1,9 +1,11 @@
 #include "PreparedBattle.h"
 #include "client/model/battle/BattleOutcome.h"
 #include "client/view/battle/playback/BattleDialogueView.h"
+#include "client/view/battle/token/BattleCardView.h"
 #include "config/campaign.pb.h"
 #include "config/card.pb.h"
 #include "config/skill.pb.h"
+#include "engine/draw/CloseUpTiles.h"
 
 namespace client {
 namespace {
@@ -79,6 +81,21 @@ TEST_F(BattleJourney, ASkipEndsTheReplayAfterThePresentEvent) {
   EXPECT_EQ(scheduler().timeScale(), 1);
   EXPECT_GT(battle().getCardByIndex(2)->getHp(), 900);
   EXPECT_FALSE(game.shows("btnSkip") || game.shows("btnSpeed1"));
+}
+
+// No control shows in the close-up, so the result is called in as the end of the replay would call it.
+TEST_F(BattleJourney, AResultInTheCloseUpOnAFallenLeaderLetsGoOfTheSharpGround) {
+  loginAs(players::veteran());
+  replay(proto::PVP_NORMAL, duel(30));
+  BattleCardView& leader = *screen().getCardViewByCardPos(17);
+  leader.getData()->setIsPrimary(true);
+  screen().startTask(leader.playDead(false));
+  game.advance(0.8);
+  const auto& ground = *screen().find<engine::CloseUpTiles>(engine::CloseUpTiles::kName);
+  EXPECT_GT(ground.tilesShown(), 0);
+  screen().showResult();
+  EXPECT_EQ(ground.tilesHeld(), 0);
+  EXPECT_EQ(ground.parent()->opacity(), 255);
 }
 
 TEST_F(BattleJourney, AWinThatDoesNotCountMayBeSkipped) {

@@ -3,6 +3,7 @@
 #include "client/config/AllConfig.h"
 #include "client/config/GameInitConfig.h"
 #include "client/model/battle/Battle.h"
+#include "client/view/battle/board/BattleBackdrop.h"
 #include "client/view/battle/effect/Pictures.h"
 #include "client/view/battle/token/BattleCardView.h"
 #include "client/view/battle/token/BattleWallView.h"
@@ -20,7 +21,7 @@ namespace client {
 // A bare battlefield on which a test stands tokens and walls, and plays their operations one by one.
 class StagedField : public engine::Layer, public TokenStage {
 public:
-  StagedField() { addPicture(*this, battle->getViewConfig().bg(), engine::screenCenter()); }
+  StagedField() { BattleBackdrop::showGround(*this, battle->getViewConfig().bg()); }
 
   Battle* getBattleData() const override { return battle.get(); }
   engine::Vec2 getPosByIndex(int cell) const override { return cellPoint(cell); }

@@ -1,6 +1,7 @@
 #include "StagedField.h"
 #include "client/manager/ResManager.h"
 #include "client/view/component/animation/CcbiAnim.h"
+#include "engine/draw/CloseUpTiles.h"
 #include "engine/text/BitmapLabel.h"
 
 namespace {
@@ -187,13 +188,19 @@ TEST_F(BattleLooksJourney, CutInsAndDeaths) {
   game.picture("battle/combined-banner");
   game.advance(1);
 
+  // The ground comes sharp under the close-up from the few tiles under it, which go after it.
+  const auto& ground = *field->find<CloseUpTiles>(CloseUpTiles::kName);
   tokens[26]->playDead(false).start();
   game.advance(0.6);
   game.picture("battle/leader-falls");
   game.advance(0.7);
   game.picture("battle/leader-fallen");
+  EXPECT_TRUE(ground.isVisible());
+  EXPECT_GT(ground.tilesShown(), 0);
+  EXPECT_LE(ground.tilesHeld(), 20) << "of sixty";
   game.advance(1.6);
   game.picture("battle/leader-banner");
+  EXPECT_EQ(ground.tilesHeld(), 0);
 }
 
 }  // namespace

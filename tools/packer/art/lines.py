@@ -46,12 +46,16 @@ class Reader:
         self.entries = []
         self.sheet_ids = {}
         self.sheet_close_ups = {}
+        # Loose pictures that the camera closes in on, by path: drawn again at that zoom, in tiles.
+        self.picture_close_ups = {}
         self.looks = {}
         self._problems = problems
         self._folder = self._sheet = ""
+        self._close_up = 0
 
     def read(self, lines):
         self._folder = self._sheet = ""
+        self._close_up = 0
         for place, line in lines:
             with self._problems.at(place):
                 if section := re.fullmatch(r"\[(\w+) *(.*?)\](.*)", line):
@@ -61,8 +65,10 @@ class Reader:
                         self._entry(place, _split(variant), index if _counts_ids(line) else 0)
 
     def _section(self, kind, name, options):
+        self._close_up = 0
         if kind == "folder":
             self._folder, self._sheet = name, ""
+            self._close_up = int(options.get("closeup", 0))
         elif kind == "sheet" and name.endswith(".plist"):
             self._folder, self._sheet = name.rpartition("/")[0], name
             if "id" in options:
@@ -94,6 +100,8 @@ class Reader:
             entry.ids = [] if suffix else ids
             if face:
                 entry.layers[0].options["face"] = face
+            if self._close_up and name.endswith(".png") and "%" not in name:
+                self.picture_close_ups[f"{self._folder}/{entry.name}".lstrip("/")] = self._close_up
             self.entries.append(entry)
 
 

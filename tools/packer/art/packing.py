@@ -14,6 +14,9 @@ from .studio import Studio
 from .svg import el
 
 FIRST_UNNAMED_SHEET_ID = 2_400_001
+# The side of a close-up tile, in points: the few under a close-up are read, not the whole picture at its
+# zoom.
+CLOSE_UP_TILE = 128
 # A token stands in a 100-point frame, and keeps its detail when the battle closes in on it.
 PORTRAIT_VIEWS = {"card": (480, 600), "head": (120, 120), "token": (300, 300)}
 
@@ -30,7 +33,9 @@ def pack_art(project, database, texts, output, problems):
             studio.learn(script)
             if hasattr(script, "art"):
                 reader.read((Place(path, f"1 ({line[:60]})"), line) for line in script.art(database.rows))
-    gallery = Gallery(project, studio, database, texts, output, reader.sheet_ids, reader.sheet_close_ups)
+    gallery = Gallery(
+        project, studio, database, texts, output, reader.sheet_ids, reader.sheet_close_ups, reader.picture_close_ups
+    )
     for entry in reader.entries:
         with problems.at(entry.place):
             gallery.add(entry)
@@ -41,7 +46,9 @@ def pack_art(project, database, texts, output, problems):
 class Gallery:
     """Everything drawn so far."""
 
-    def __init__(self, project, studio, database, texts, output, sheet_ids, close_ups=None):
+    def __init__(
+        self, project, studio, database, texts, output, sheet_ids, close_ups=None, picture_close_ups=None
+    ):
         self.frames = {}
         self.exhibits = []  # (place, name, picture), for contact sheets
         self._project, self._studio, self._database, self._texts, self._output = (
@@ -54,6 +61,8 @@ class Gallery:
         self._sheet_ids = dict(sheet_ids)
         # Sheets that the camera closes in on get a twin drawn at that zoom, which the game always prefers.
         self._close_ups = dict(close_ups or {})
+        # Loose pictures that it closes in on are drawn again at that zoom, cut in tiles.
+        self._picture_close_ups = dict(picture_close_ups or {})
         self._sheets = {}
         self._drawn = {}
         self._zooms = {"": 1, "@2x": 2} if project.dense else {"": 1}
@@ -214,6 +223,23 @@ class Gallery:
             self._output.add(
                 f"img/{path.removesuffix('.png')}{mark}.png", png_job(picture, zoom, self._project.language), place
             )
+        if zoom := self._picture_close_ups.get(path):
+            self._write_tiles(path, picture, zoom, place)
+
+    def _write_tiles(self, path, picture, zoom, place):
+        """`hall.png` at 3 gives `hall@zoom/tiles.txt` and `hall@zoom/{column}_{row}.png`, each a square of the
+        picture (smaller at its right and bottom edges) drawn at the zoom."""
+        folder, side = f"img/{path.removesuffix('.png')}@zoom", CLOSE_UP_TILE
+        columns, rows = -(-picture.w // side), -(-picture.h // side)
+        self._output.add(
+            f"{folder}/tiles.txt", f"zoom={zoom} side={side} columns={columns} rows={rows}\n", place
+        )
+        for column in range(columns):
+            for row in range(rows):
+                x, y = column * side, row * side
+                whole = el("svg", picture.body, x=-x, y=-y, width=picture.w, height=picture.h)
+                tile = Picture(min(side, picture.w - x), min(side, picture.h - y), whole)
+                self._output.add(f"{folder}/{column}_{row}.png", png_job(tile, zoom, self._project.language), place)
 
     def _write_sheet(self, sheet, frames, place):
         atlas, stem = Atlas(frames.values()), sheet.removesuffix(".plist")

@@ -1,8 +1,12 @@
 #include "client/view/battle/board/BattleBackdrop.h"
 
+#include "client/config/AllConfig.h"
 #include "client/manager/ResManager.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "config/battle.pb.h"
+#include "config/resource.pb.h"
+#include "engine/draw/CloseUpTiles.h"
+#include "engine/draw/Sprite.h"
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 
@@ -24,8 +28,16 @@ void showButterflies(Node& sky) {
 
 }  // namespace
 
+Node* BattleBackdrop::showGround(Node& screen, int picture) {
+  Node* shown = _res(picture).showIn(screen, screenCenter());
+  auto* ground = dynamic_cast<Sprite*>(shown);
+  if (const auto* row = ground ? AllConfig::sprite().find(picture) : nullptr)
+    CloseUpTiles::over(*ground, row->path());
+  return shown;
+}
+
 void BattleBackdrop::show(Node& screen, const cfg::BattleThemeConfig& theme) {
-  _res(theme.bg()).showIn(screen, screenCenter());
+  showGround(screen, theme.bg());
 
   removeWeather();
   _weather = runningScene().addChildView(make<Node>());

@@ -10,6 +10,9 @@ namespace client {
 class BattleBackdrop {
 public:
   void show(engine::Node& screen, const cfg::BattleThemeConfig& theme);
+  // The ground alone, at the screen's centre, with the sharp tiles that the close-up on a fallen leader
+  // reads under it. Gives nothing for an id that is no picture file.
+  static engine::Node* showGround(engine::Node& screen, int picture);
   void removeWeather();
 
 private:

@@ -1,9 +1,11 @@
 #include "client/view/battle/effect/CutIns.h"
 
+#include "base/Weak.h"
 #include "client/model/battle/BattleCard.h"
 #include "client/view/battle/effect/Pictures.h"
 #include "client/view/battle/token/TokenStage.h"
 #include "engine/action/Actions.h"
+#include "engine/draw/CloseUpTiles.h"
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 #include "engine/text/BitmapLabel.h"
@@ -21,6 +23,22 @@ constexpr double kZoomInTime = 0.35 * kFallTime;
 constexpr double kZoomHoldTime = 1.25;
 constexpr double kZoomOutTime = 0.5 * kFallTime;
 constexpr float kZoom = 3;
+// Around what the close-up shows, in points of the field: the ground's sharp tiles are read that much
+// wider, for the last of the zoom in and the first of the zoom out.
+constexpr float kCloseUpMargin = 48;
+
+// Starts reading the ground's sharp tiles under the close-up on the cell; they come in while the camera
+// closes in, and go when it is back.
+base::Weak<CloseUpTiles> readGroundUnder(Node& screen, Vec2 cell) {
+  auto* tiles = screen.find<CloseUpTiles>(CloseUpTiles::kName);
+  if (!tiles) return nullptr;
+  const Size shown{screenSize().width / kZoom, screenSize().height / kZoom};
+  const Rect view{cell.x - shown.width / 2 - kCloseUpMargin, cell.y - shown.height / 2 - kCloseUpMargin,
+                  shown.width + 2 * kCloseUpMargin, shown.height + 2 * kCloseUpMargin};
+  const Transform tilesToScreen = screen.toWorldTransform().inverse() * tiles->toWorldTransform();
+  tiles->load(tilesToScreen.inverse().bounds(view));
+  return tiles;
+}
 
 }  // namespace
 
@@ -61,11 +79,15 @@ double showLeaderDeath(Node& screen, Vec2 token, Vec2 cell, bool isPlayersLeader
   const Size size = screenSize();
   const Vec2 centre{size.width / 2, size.height / 2};
   const int banner = isPlayersLeader ? kOwnLeaderFell : kEnemyLeaderFell;
+  const base::Weak<CloseUpTiles> ground = readGroundUnder(screen, cell);
   screen.setAnchor({cell.x / size.width, cell.y / size.height});
-  screen.run(sequence(
-      easeSineInOut(spawn(scaleTo(kZoomInTime, kZoom), moveTo(kZoomInTime, centre - cell))),
-      delay(kZoomHoldTime), easeSineOut(spawn(scaleTo(kZoomOutTime, 1), moveTo(kZoomOutTime, {}))),
-      call([&screen, banner, centre] { playOnce(banner, screen, centre, battle_z::kLeaderBanner); })));
+  screen.run(sequence(easeSineInOut(spawn(scaleTo(kZoomInTime, kZoom), moveTo(kZoomInTime, centre - cell))),
+                      delay(kZoomHoldTime),
+                      easeSineOut(spawn(scaleTo(kZoomOutTime, 1), moveTo(kZoomOutTime, {}))),
+                      call([&screen, banner, centre, ground] {
+                        if (CloseUpTiles* tiles = ground.get()) tiles->release();
+                        playOnce(banner, screen, centre, battle_z::kLeaderBanner);
+                      })));
   return kSceneTime;
 }
 

@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "client/model/battle/BattleConfig.h"
 #include "engine/action/Actions.h"
+#include "engine/draw/CloseUpTiles.h"
 #include "engine/scene/Director.h"
 
 namespace client::battle_camera {
@@ -18,6 +19,11 @@ constexpr double kZoomSeconds = 0.35;
 constexpr double kReturnSeconds = 0.5;
 
 bool isFollowing() { return settings().BATTLE_CAMERA_FOLLOW; }
+
+// A close-up on a fallen leader that is cut short lets go of the ground's sharp tiles, as its end would.
+void endCloseUp(Node& screen) {
+  if (auto* tiles = screen.find<CloseUpTiles>(CloseUpTiles::kName)) tiles->release();
+}
 
 double jolt() { return 8 + static_cast<double>(base::Random::Instance().between(1, 800)) / 100; }
 
@@ -38,6 +44,7 @@ void glideBack(Node& screen) {
 
 void snapBack(Node& screen) {
   screen.stopAllActions();
+  endCloseUp(screen);
   screen.setScale(1);
   screen.setPosition({});
 }
@@ -45,6 +52,7 @@ void snapBack(Node& screen) {
 void settle(Node& screen) {
   if (!isFollowing()) return snapBack(screen);
   screen.stopAllActions();
+  endCloseUp(screen);
   glideBack(screen);
 }
 
