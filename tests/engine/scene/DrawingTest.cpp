@@ -92,6 +92,13 @@ TEST_F(EngineDrawing, SpritesShowEveryWayOfDrawing) {
       {"added, tinted, faded, turned and enlarged",
        [](Sprite& s) { addTintedLight(s), s.setRotation(90), s.setScale(4); },
        {Color(128, 0, 0), kRed, {255, 64, 0}, {128, 64, 0}}},
+      // A fade alone scales every channel alike.
+      {"added, faded, turned and enlarged",
+       [](Sprite& s) {
+         s.setBlend(Blend::Add), s.setOpacity(128), s.addChild(make<ColorLayer>(kRed), -1);
+         s.setRotation(90), s.setScale(4);
+       },
+       {Color(128, 0, 128), kRed, {255, 128, 128}, {128, 128, 0}}},
   };
   for (const auto& [what, arrange, expected] : cases) {
     arrange(*show<Sprite>("#all.png"));
