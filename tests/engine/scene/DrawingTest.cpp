@@ -249,6 +249,44 @@ TEST_F(EngineDrawing, ChangesFarApartArePaintedAsSmallAreasApart) {
   EXPECT_TRUE(isSame(frame, whole));
 }
 
+// Quads that are alike, such as the same picture thrice in one place, are matched one to one between frames,
+// also among changes at either end of the list.
+TEST_F(EngineDrawing, AlikeQuadsAreMatchedOneToOne) {
+  Node* first = scene->addChild(make<Sprite>("#white.png"), -1);
+  Node* last = scene->addChild(make<Sprite>("#white.png"), 1);
+  Node* twins[] = {scene->add<Sprite>("#red.png"), scene->add<Sprite>("#red.png"), nullptr};
+  Node* between = scene->add<Sprite>("#white.png");
+  twins[2] = scene->add<Sprite>("#red.png");
+  for (Node* twin : twins) twin->setPosition(100, 100);
+  between->setPosition(400, 600);
+  int step = 0;
+  const auto moveEnds = [&] {
+    ++step;
+    first->setPosition(600 + step, 900);
+    last->setPosition(600 + step, 50);
+  };
+  const Rect twinsArea{90, 850, 20, 20};
+  moveEnds();
+  DrawList before, after;
+  director.record(before);
+
+  between->removeFromParent();
+  moveEnds();
+  director.record(after);
+  const std::vector<Rect> areas = changedAreas(before, after);
+  EXPECT_TRUE(std::ranges::any_of(areas, [](const Rect& area) {
+    return area.intersects({390, 350, 20, 20});
+  }));
+  EXPECT_FALSE(std::ranges::any_of(areas, [&](const Rect& area) { return area.intersects(twinsArea); }));
+
+  before = after;
+  twins[1]->removeFromParent();
+  moveEnds();
+  director.record(after);
+  EXPECT_TRUE(std::ranges::any_of(changedAreas(before, after),
+                                  [&](const Rect& area) { return area.intersects(twinsArea); }));
+}
+
 // A picture shown at another size is resampled once and kept; what is kept must show as the first painting
 // did, wherever the picture moves by whole pixels and whichever way it is flipped.
 TEST_F(EngineDrawing, APictureShownAtAnotherSizeLooksAlikeInEveryFrame) {
