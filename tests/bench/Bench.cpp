@@ -2,10 +2,13 @@
 // `./test --bench`; docs/bench.md says what each figure times. Every frame that a figure counts is painted
 // and shown in a window of the game's size, by the renderer that the game would choose.
 // The in-process figures run the stand-in in this process, so their memory includes it.
+#include <cxxabi.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "bench/Processes.h"
@@ -54,6 +57,17 @@ double millisecondsOf(const std::function<void()>& work) {
 }
 
 double residentMib() { return bench::residentMib(getpid()); }
+
+// The class of the screen's view that shows, for saying which switch took longest.
+std::string shownScreen() {
+  const auto* view = runningScene().getCurrentView();
+  if (!view) return "no screen";
+  const char* mangled = typeid(*view).name();
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 ? name.get() : mangled;
+}
 
 class Bench : public BattleJourney {
 protected:
@@ -274,18 +288,33 @@ TEST_F(Bench, KillZoomFrames) {
 // find them kept.
 TEST_F(Bench, ScreenSwitches) {
   Figure figure{"screen_switch_max_ms", {}, 33}, revisits{"screen_revisit_max_ms"};
+  std::string slowest;
+  double slowestMs = 0;
   for (int round = 0; round < kRounds; ++round) {
     game.loginAs(players::veteran());
     double longest[2] = {};
-    for (double& pass : longest) {
+    for (int pass = 0; pass < 2; ++pass) {
+      const auto keep = [&](double ms, const std::string& what) {
+        longest[pass] = std::max(longest[pass], ms);
+        if (ms > slowestMs) {
+          slowestMs = ms;
+          slowest =
+              fmt::format("{} on the {} visit of round {}", what, pass == 0 ? "first" : "second", round + 1);
+        }
+      };
       // The battle goes first: the campaign then shows the chapter of the stage fought, on both passes alike.
-      pass = visitTheBattle();
-      for (const auto& enter : entrances()) pass = std::max(pass, visit(enter));
+      keep(visitTheBattle(), "the first stage's battle");
+      const auto all = entrances();
+      for (size_t index = 0; index < all.size(); ++index) {
+        const double ms = visit(all[index]);
+        keep(ms, fmt::format("entrance {} ({})", index + 1, shownScreen()));
+      }
     }
     figure.rounds.push_back(std::max(longest[0], longest[1]));
     revisits.rounds.push_back(longest[1]);
     game.close();
   }
+  bench::note(fmt::format("the longest switch, {:.1f} ms: {}", slowestMs, slowest));
   bench::report(figure);
   bench::report(revisits);
 }

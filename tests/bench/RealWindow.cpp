@@ -140,7 +140,8 @@ Shares idleShares(pid_t game, pid_t server) {
 std::string rendererOf(const std::string& log) {
   std::smatch match;
   static const std::regex kLine("Drawing with the (\\S+) renderer");
-  return std::regex_search(log, match, kLine) ? match[1].str() : "unknown";
+  if (std::regex_search(log, match, kLine)) return match[1].str();
+  return log.find("Drawing in software") != std::string::npos ? "software" : "unknown";
 }
 
 }  // namespace

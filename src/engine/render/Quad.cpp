@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <deque>
+#include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -144,19 +145,30 @@ std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after) {
     return std::move(areas).take();
   }
 
-  // A quad found in both frames changes nothing by itself; the others show where the frames differ.
-  std::unordered_map<const Quad*, std::deque<size_t>, QuadHash, QuadEqual> earlier;
-  for (size_t i = 0; i < old.size(); ++i) earlier[&old[i]].push_back(i);
+  // A quad found in both frames changes nothing by itself; the others show where the frames differ. Equal
+  // quads of the last frame are matched first to first: each key leads to the earliest not yet matched, and
+  // each of those to the next equal one.
+  constexpr size_t kNone = SIZE_MAX;
+  std::unordered_map<const Quad*, size_t, QuadHash, QuadEqual> earliest;
+  earliest.reserve(old.size());
+  std::vector<size_t> nextEqual(old.size(), kNone), latest(old.size());
+  for (size_t i = 0; i < old.size(); ++i) {
+    const auto [found, isNew] = earliest.try_emplace(&old[i], i);
+    const size_t first = found->second;
+    if (!isNew) nextEqual[std::exchange(latest[first], i)] = i;
+    if (isNew) latest[i] = i;
+  }
   std::vector<bool> oldKept(old.size(), false);
   std::vector<const Quad*> nowKept;
+  nowKept.reserve(now.size());
   for (const Quad& quad : now) {
-    const auto found = earlier.find(&quad);
-    if (found == earlier.end() || found->second.empty()) {
+    const auto found = earliest.find(&quad);
+    if (found == earliest.end() || found->second == kNone) {
       areas.add(quad.clip);
       continue;
     }
-    oldKept[found->second.front()] = true;
-    found->second.pop_front();
+    oldKept[found->second] = true;
+    found->second = nextEqual[found->second];
     nowKept.push_back(&quad);
   }
   std::vector<const Quad*> oldKeptInOrder;

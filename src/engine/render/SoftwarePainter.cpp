@@ -254,6 +254,22 @@ void tint(const Image& image, Color color) {
   auto* rows = reinterpret_cast<uint8_t*>(pixman_image_get_data(image.get()));
   const int width = pixman_image_get_width(image.get()), height = pixman_image_get_height(image.get());
   const int stride = pixman_image_get_stride(image.get());
+  if (c.r == c.a && c.g == c.a && c.b == c.a) {
+    // A fade alone scales every channel alike, two at a time in one word, with the same rounding.
+    const uint32_t factor = c.a;
+    for (int y = 0; y < height; ++y) {
+      auto* pixel = reinterpret_cast<uint32_t*>(rows + static_cast<ptrdiff_t>(y) * stride);
+      for (int x = 0; x < width; ++x) {
+        const uint32_t p = pixel[x];
+        uint32_t low = (p & 0x00ff00ff) * factor + 0x00800080;
+        low = ((low + (low >> 8 & 0x00ff00ff)) >> 8) & 0x00ff00ff;
+        uint32_t high = (p >> 8 & 0x00ff00ff) * factor + 0x00800080;
+        high = (high + (high >> 8 & 0x00ff00ff)) & 0xff00ff00;
+        pixel[x] = low | high;
+      }
+    }
+    return;
+  }
   for (int y = 0; y < height; ++y) {
     auto* pixel = reinterpret_cast<uint32_t*>(rows + static_cast<ptrdiff_t>(y) * stride);
     for (int x = 0; x < width; ++x) {

@@ -93,6 +93,13 @@ TEST_F(EngineDrawing, SpritesShowEveryWayOfDrawing) {
       {"added, tinted, faded, turned and enlarged",
        [](Sprite& s) { addTintedLight(s), s.setRotation(90), s.setScale(4); },
        {Color(128, 0, 0), kRed, {255, 64, 0}, {128, 64, 0}}},
+      // A fade alone scales every channel alike.
+      {"added, faded, turned and enlarged",
+       [](Sprite& s) {
+         s.setBlend(Blend::Add), s.setOpacity(128), s.addChild(make<ColorLayer>(kRed), -1);
+         s.setRotation(90), s.setScale(4);
+       },
+       {Color(128, 0, 128), kRed, {255, 128, 128}, {128, 128, 0}}},
   };
   for (const auto& [what, arrange, expected] : cases) {
     arrange(*show<Sprite>("#all.png"));
@@ -241,6 +248,44 @@ TEST_F(EngineDrawing, ChangesFarApartArePaintedAsSmallAreasApart) {
   Bitmap whole = director.snapshot();
   for (int y = 100; y < 860; ++y) std::fill_n(whole.row(y) + 100, 440, 0xffff00ffu);
   EXPECT_TRUE(isSame(frame, whole));
+}
+
+// Quads that are alike, such as the same picture thrice in one place, are matched one to one between frames,
+// also among changes at either end of the list.
+TEST_F(EngineDrawing, AlikeQuadsAreMatchedOneToOne) {
+  Node* first = scene->addChild(make<Sprite>("#white.png"), -1);
+  Node* last = scene->addChild(make<Sprite>("#white.png"), 1);
+  Node* twins[] = {scene->add<Sprite>("#red.png"), scene->add<Sprite>("#red.png"), nullptr};
+  Node* between = scene->add<Sprite>("#white.png");
+  twins[2] = scene->add<Sprite>("#red.png");
+  for (Node* twin : twins) twin->setPosition(100, 100);
+  between->setPosition(400, 600);
+  int step = 0;
+  const auto moveEnds = [&] {
+    ++step;
+    first->setPosition(600 + step, 900);
+    last->setPosition(600 + step, 50);
+  };
+  const Rect twinsArea{90, 850, 20, 20};
+  moveEnds();
+  DrawList before, after;
+  director.record(before);
+
+  between->removeFromParent();
+  moveEnds();
+  director.record(after);
+  const std::vector<Rect> areas = changedAreas(before, after);
+  EXPECT_TRUE(std::ranges::any_of(areas, [](const Rect& area) {
+    return area.intersects({390, 350, 20, 20});
+  }));
+  EXPECT_FALSE(std::ranges::any_of(areas, [&](const Rect& area) { return area.intersects(twinsArea); }));
+
+  before = after;
+  twins[1]->removeFromParent();
+  moveEnds();
+  director.record(after);
+  EXPECT_TRUE(std::ranges::any_of(changedAreas(before, after),
+                                  [&](const Rect& area) { return area.intersects(twinsArea); }));
 }
 
 // A picture shown at another size is resampled once and kept; what is kept must show as the first painting
