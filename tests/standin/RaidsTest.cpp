@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Date.h"
 #include "protocol/battle.pb.h"
 #include "protocol/expedition.pb.h"
 #include "standin/core/Game.h"
@@ -18,6 +19,8 @@ using Target = proto::PVPQueryTargetResultS2C;
 // The expedition's costs in the tables, in tokens: a search 1, an attack 1, a challenge 3, a revenge 2.
 constexpr int kSearch = 1;
 constexpr int kAttack = 1;
+// The weakest of the made-up players: a level-7 line-up that the veteran always beats.
+constexpr char kWeakest[] = "织席少年";
 
 players::Edit withTokens(int tokens) {
   return [tokens](standin::Player& player) { player.daily().mutable_command()->set_current(tokens); };
@@ -38,6 +41,20 @@ struct StandinRaids : testing::Test {
     return fmt::format("cards {{{} }}", cards);
   }
   static int tokens(StandinClient& client) { return client.player().daily().command().current(); }
+
+  // Every other player is under protection, so a search can find only the one named.
+  void leaveOpenOnly(const char* nickname) {
+    const int64_t until = host.now() + base::kHour;
+    host.editWorld([&](standin::Game& game) {
+      const int64_t open = game.players().findByNickname(nickname)->id();
+      for (const standin::Player* each : game.players().all()) {
+        game.players()
+            .find(each->id())
+            ->part<proto::PlayerPVPBaseInfo>()
+            .set_protecttime(each->id() == open ? 0 : until);
+      }
+    });
+  }
 };
 
 TEST_F(StandinRaids, ASearchIsPaidAndNeedsTheTokensOfAnAttackToo) {
@@ -124,23 +141,27 @@ TEST_F(StandinRaids, ARankReachedForTheFirstTimePaysItsAwardOnce) {
     player.part<proto::PlayerPVPBaseInfo>().set_source(55);
   }));
   const auto source = [&client] { return client.player().part<proto::PlayerPVPBaseInfo>().source(); };
-  // The dice of a fight may favour the defence: raid until a win lifts the score past 59.
-  const auto raidUntilRisen = [&] {
-    for (int tries = 0; tries < 12 && source() < 60; ++tries) {
-      const int64_t target = client.ask<proto::PVPQueryTargetC2S, Target>().target().base().player();
-      client.ask<proto::PVPFightCheckC2S, Check>(fmt::format("target: {} target_type: 0", target));
-      client.ask<proto::PVPFightReqC2S, proto::FightResult>(fightOf(client.player()));
-      client.take<proto::PVPFightResultS2C>();
-    }
-    ASSERT_GE(source(), 60);
+  // A raid on a target that cannot win lifts the score past 59.
+  const auto winARaid = [&] {
+    leaveOpenOnly(kWeakest);
+    const auto found = client.ask<proto::PVPQueryTargetC2S, Target>();
+    ASSERT_EQ(found.target().base().name(), kWeakest);
+    ASSERT_EQ((client.ask<proto::PVPFightCheckC2S, Check>(
+                   fmt::format("target: {} target_type: 0", found.target().base().player())))
+                  .error(),
+              Check::NO_ERROR_CODE);
+    EXPECT_EQ((client.ask<proto::PVPFightReqC2S, proto::FightResult>(fightOf(client.player())).result_lv()),
+              proto::FightResult::WIN_LEVEL_2);
+    client.take<proto::PVPFightResultS2C>();
+    ASSERT_EQ(source(), 55 + 12);
   };
   const int64_t gold = client.player().common().money();
-  raidUntilRisen();
+  winARaid();
   EXPECT_EQ(client.player().common().money(), gold + 20);
   EXPECT_EQ(client.player().part<record::Raids>().best_rank(), 2);
 
   client.edit([](standin::Player& player) { player.part<proto::PlayerPVPBaseInfo>().set_source(55); });
-  raidUntilRisen();
+  winARaid();
   EXPECT_EQ(client.player().common().money(), gold + 20) << "a rank reached again pays nothing";
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "base/Date.h"
 #include "client/config/AllConfig.h"
 #include "client/model/expedition/Expedition.h"
 #include "client/model/hub/GameData.h"
@@ -25,6 +26,8 @@ constexpr int kDrums = 22401010;
 constexpr int kWindow = 30;
 constexpr int kBottomEntry = 2;
 constexpr char kRaider[] = "江东猛虎";
+// The weakest of the made-up players: a level-7 line-up that the veteran always beats.
+constexpr char kWeakest[] = "织席少年";
 
 players::Edit withTokens(int tokens) {
   return [tokens](standin::Player& player) { player.daily().mutable_command()->set_current(tokens); };
@@ -44,6 +47,22 @@ players::Edit raidedBy(const char* nickname) {
     for (int tries = 0; tries < 20 && player.part<record::Raids>().enemies().empty(); ++tries)
       game.feature<standin::Raids>().raidFrom(*raider, player);
     player.part<proto::PlayerPVPBaseInfo>().set_protecttime(0);
+  };
+}
+
+// Every other player is under protection, so a search can find only the one named.
+players::Edit leavingOpenOnly(const char* nickname) {
+  return [nickname](standin::Player& player) {
+    auto& game = player.game();
+    const standin::Player* open = game.players().findByNickname(nickname);
+    ASSERT_NE(open, nullptr);
+    for (const standin::Player* each : game.players().all()) {
+      if (each->id() != player.id() && each != open)
+        game.players()
+            .find(each->id())
+            ->part<proto::PlayerPVPBaseInfo>()
+            .set_protecttime(game.clock().now() + base::kHour);
+    }
   };
 }
 
@@ -145,24 +164,23 @@ TEST_F(CompetitiveJourney, ExpeditionTooFewTokensOfferToBuyAndSendNothing) {
 
 // The first rank ends at 59 points: a won raid from 55 lifts the player into the second.
 TEST_F(CompetitiveJourney, ExpeditionRankRiseShowsOnTheReturnFromAWin) {
-  start(players::veteran().with(withTokens(20)).with([](standin::Player& player) {
-    player.part<proto::PlayerPVPBaseInfo>().set_player(player.id());
-    player.part<proto::PlayerPVPBaseInfo>().set_source(55);
-  }));
+  start(players::veteran()
+            .with(withTokens(20))
+            .with(leavingOpenOnly(kWeakest))
+            .with([](standin::Player& player) {
+              player.part<proto::PlayerPVPBaseInfo>().set_player(player.id());
+              player.part<proto::PlayerPVPBaseInfo>().set_source(55);
+            }));
   openExpedition(game);
-  // The dice of a fight may favour the defence: raid until a win.
-  for (int tries = 0; tries < 6 && serverRaids(game).source() < 60; ++tries) {
-    search(game);
-    game.waitUntil([this] { return !view(game).isSearching(); }, 3, "the search to end");
-    game.tap("btnStartBattle");
-    game.waitUntil([this] { return !game.shows("ExpeditionView"); }, 5, "the battle");
-    game.fightToTheEnd();
-    game.leaveResult();
-    game.waitFor("ExpeditionView");
-    if (serverRaids(game).source() < 60) {
-      EXPECT_FALSE(game.shows("anim_MilitaryRank"));
-    }
-  }
+  EXPECT_FALSE(game.shows("anim_MilitaryRank"));
+  search(game);
+  EXPECT_EQ(game.textOf("labelTargetName"), kWeakest);
+  game.waitUntil([this] { return !view(game).isSearching(); }, 3, "the search to end");
+  game.tap("btnStartBattle");
+  game.waitUntil([this] { return !game.shows("ExpeditionView"); }, 5, "the battle");
+  game.fightToTheEnd();
+  game.leaveResult();
+  game.waitFor("ExpeditionView");
   ASSERT_GE(serverRaids(game).source(), 60);
   EXPECT_TRUE(game.shows("anim_MilitaryRank"));
   game.advance(1.2);

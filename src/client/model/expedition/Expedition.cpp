@@ -100,8 +100,9 @@ void Expedition::replaceSelf(const proto::PlayerPVPBaseInfo& record) {
     _hasNewReport = _isRankChanged = false;
     _attackReport.reset();
   }
+  // A new own record starts from its own rank, so the first rise after it shows too.
   _self.emplace(record);
-  if (hadRecord) _self->setLastRank(record.rank());
+  _self->setLastRank(record.rank());
 }
 
 void Expedition::updateSelf(const proto::PlayerPVPBaseInfo& record) {

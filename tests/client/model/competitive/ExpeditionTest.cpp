@@ -79,14 +79,19 @@ TEST_F(ExpeditionModel, ASyncEditsEnemiesAndAwardsButOnlyAddsReports) {
   EXPECT_FALSE(model().getHasNewReport()) << "another player";
 }
 
+// The first full reply's rank is already the one shown: the first sync after it may raise the flag.
 TEST_F(ExpeditionModel, ARiseIsMeasuredFromTheLastRankShown) {
-  query("rank: 1");
-  const std::tuple<int, bool, int> steps[] = {{3, false, 3}, {5, true, 3}, {4, true, 3}, {2, true, 2}};
+  query("rank: 3");
+  const std::tuple<int, bool, int> steps[] = {{5, true, 3}, {4, true, 3}, {2, true, 2}};
   for (const auto& [rank, isChanged, lastRank] : steps) {
     push("", fmt::format("rank: {}", rank));
     EXPECT_EQ(model().getIsRankChanged(), isChanged) << rank;
     EXPECT_EQ(model().getSelfPvpBaseData()->getLastRank(), lastRank) << rank;
   }
+  model().acknowledgeRankChange();
+  query("rank: 6");
+  EXPECT_FALSE(model().getIsRankChanged()) << "a full reply never raises the flag";
+  EXPECT_EQ(model().getSelfPvpBaseData()->getLastRank(), 6);
 }
 
 TEST_F(ExpeditionModel, ATargetCanBeAttackedForThirtySeconds) {
