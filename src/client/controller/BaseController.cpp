@@ -7,10 +7,12 @@
 namespace client {
 
 void BaseController::enter() {
-  base::log::info("BaseController enter: [{}] enter", base::typeName(typeid(*this)));
+  base::log::info("BaseController enter: [{}] enter", name());
   ControllerFactory::Instance().markEntered(shared_from_this());
 }
 
-void BaseController::exit() { base::log::info("last controller:[{}] exit", base::typeName(typeid(*this))); }
+void BaseController::exit() { base::log::info("last controller:[{}] exit", name()); }
+
+std::string BaseController::name() const { return base::typeName(typeid(*this)); }
 
 }  // namespace client

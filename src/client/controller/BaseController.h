@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "base/Owner.h"
 #include "client/common/ControllerType.h"
@@ -17,6 +18,8 @@ public:
 
   // Called when the next controller is entered.
   virtual void exit();
+  // The controller's class, as the log names it.
+  virtual std::string name() const;
 
 protected:
   // Leaves the controller that was entered before, which may be this one.

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 
+#include "base/TypeName.h"
 #include "client/controller/ControllerFactory.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/scene/Node.h"
@@ -44,6 +45,8 @@ public:
       runningScene().replaceView(engine::make<View>());
     }
   }
+  // Named after its screen: the template's own name says nothing of it.
+  std::string name() const override { return base::typeName(typeid(View)); }
 };
 
 }  // namespace client

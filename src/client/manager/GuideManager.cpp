@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
+
 #include "client/config/GameInitConfig.h"
 #include "client/controller/ControllerFactory.h"
 #include "client/controller/battle/BattleController.h"
@@ -172,6 +174,7 @@ GuideRun GuideManager::run(std::optional<ControllerType> wanted) {
     guide().goNextStep();
     if (outcome == Outcome::Skipped) continue;
     if (_tap) _tap = {screen, step};
+    base::log::info("Guide step {} shows", step->getStepId());
     return {true, step};
   }
   return {};

@@ -1,5 +1,7 @@
 #include "client/view/component/popup/ModalPopup.h"
 
+#include "base/Log.h"
+
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Easing.h"
@@ -32,6 +34,8 @@ ModalPopup::ModalPopup(std::string name, int priority)
   engine::LayoutBinding binding(*this);
   binding.outlet("layer_mask", _mask).outlet("popupContent", _content);
   addChild(engine::Layouts::Instance().load("ModalPopup.ccbi", binding.requireEveryOutlet()));
+  entered.connect(this, [this] { base::log::info("Popup {} opens", this->name()); });
+  exited.connect(this, [this] { base::log::info("Popup {} closes", this->name()); });
 }
 
 void ModalPopup::close() { removeFromParent(); }

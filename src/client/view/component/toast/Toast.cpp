@@ -69,6 +69,7 @@ Toast::IconNum Toast::IconNum::of(const GainedItem& gain, Vec2 position) {
 
 void Toast::showText(const std::string& text, Vec2 position, Action onEnd) {
   if (text.empty()) return base::log::warning("Toast: empty string !");
+  base::log::info("Toast: {}", text);
   const auto label = make<Label>(text, kTextFormat);
   label->setColor(kTextColor);
   label->setOutline(colors::kBlack);
