@@ -22,6 +22,7 @@
 #include "standin/bag/ItemUse.h"
 #include "standin/battle/Formations.h"
 #include "standin/battle/Reviews.h"
+#include "standin/chat/Chats.h"
 #include "standin/boss/Bosses.h"
 #include "standin/campaign/Chests.h"
 #include "standin/campaign/StageFights.h"
@@ -35,6 +36,7 @@
 #include "standin/expedition/Raids.h"
 #include "standin/friend/Friends.h"
 #include "standin/gift/Gifts.h"
+#include "standin/guild/GuildStages.h"
 #include "standin/guild/Guilds.h"
 #include "standin/login/Nicknames.h"
 #include "standin/login/StarterGift.h"
@@ -111,6 +113,8 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Mails>(game));
   features.push_back(std::make_unique<Mines>(game));
   features.push_back(std::make_unique<Guilds>(game));
+  features.push_back(std::make_unique<GuildStages>(game));
+  features.push_back(std::make_unique<Chats>(game));
   features.push_back(std::make_unique<Ladder>(game));
   features.push_back(std::make_unique<Arena>(game));
   features.push_back(std::make_unique<Raids>(game));

@@ -35,6 +35,7 @@ using Arena = Plain<ControllerType::ARENA_CONTROLLER>;
 using Tower = Plain<ControllerType::BABEL_CONTROLLER>;
 using Friends = Plain<ControllerType::FRIEND_CONTROLLER>;
 using Guild = Plain<ControllerType::GUILD_CONTROLLER>;
+using GuildStages = Plain<ControllerType::GUILD_STAGES_CONTROLLER>;
 
 struct Login {
   static constexpr auto kind = ControllerType::REGIST_CONTROLLER;
