@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "client/model/chat/Chat.h"
+#include "client/view/chat/ChatMessageView.h"
 #include "client/view/chat/ChatView.h"
 #include "client/view/component/controls/RichText.h"
 #include "engine/widget/EditBox.h"
@@ -49,6 +50,15 @@ TEST_F(ChatJourney, LinesOnBothChannelsComeBackToTheSpeaker) {
   EXPECT_EQ(lines(Chat::ChannelWorld).back().getPlayer().getName(), player().getName());
   EXPECT_TRUE(showsLine(braces)) << "drawn literally";
   EXPECT_EQ(game.node<engine::EditBox>("editInput").text(), "");
+  // A line of several rows makes its bubble, and its own row, taller; the others keep their height.
+  std::string tall;
+  for (int i = 0; i < 45; ++i) tall += "战";
+  say(tall);
+  game.waitUntil([] { return lines(Chat::ChannelWorld).size() == 2; }, 2, "the tall line");
+  game.advance(0.5);
+  ASSERT_NE(table().cellAt(0), nullptr);
+  EXPECT_GT(table().cellAt(0)->size().height, ChatMessageView::kSize.height);
+  EXPECT_EQ(table().cellAt(1)->size().height, ChatMessageView::kSize.height);
   say(std::string(99, 'a') + "A");
   EXPECT_TRUE(game.showsText(_tr("input_too_long")));
   EXPECT_EQ(game.node<engine::EditBox>("editInput").text(), std::string(99, 'a') + "A") << "the text stays";

@@ -63,14 +63,15 @@ TEST_F(GuildStagesRowsTest, AChapterPastItsCloseTimeIsNoLongerOpen) {
   EXPECT_EQ(look(kOtherChapter), (Look{.open = Button::Enabled}));
 }
 
-// A push that removes the player leaves the instance known, but the rows are drawn as for nobody's record.
+// A push that removes the player takes the guild's chapter with it; the rows are drawn as for nobody's
+// record, and nothing can be opened.
 TEST_F(GuildStagesRowsTest, WithoutAGuildTheRowsOfferNothingToOpen) {
   EXPECT_EQ(look(), (Look{.enter = Button::Enabled})) << "no instance, no guild";
   join("CHAIRMAN", kOtherChapter);
   receive<proto::GuildSyncS2C>(fmt::format("sync {{ member {{ sync: _REMOVE_ player {{ player: {} }} }} }}", kPlayerId));
   ASSERT_FALSE(Guild::Instance().getSelfHaveGuild());
-  EXPECT_EQ(look(), (Look{}));
-  EXPECT_EQ(look(kOtherChapter), (Look{.isOpen = true, .enter = Button::Enabled}));
+  EXPECT_EQ(look(), (Look{.enter = Button::Enabled}));
+  EXPECT_EQ(look(kOtherChapter), (Look{.enter = Button::Enabled}));
   prompts.toasts.clear();
   EXPECT_FALSE(GuildStagesRows::mayOpen(kChapter));
   EXPECT_TRUE(prompts.toasts.empty());
