@@ -35,7 +35,8 @@ struct StandinGuildStages : testing::Test {
       guild.mutable_base()->mutable_base()->set_guild_id(3);
       guild.mutable_base()->mutable_base()->set_guild_money(money);
       guild.mutable_base()->mutable_base()->set_guild_level(level);
-      for (const auto& [client, job] : {std::pair{&chairman, Job::CHAIRMAN}, std::pair{&member, Job::ORDINARY}}) {
+      for (const auto& [client, job] :
+           {std::pair{&chairman, Job::CHAIRMAN}, std::pair{&member, Job::ORDINARY}}) {
         auto& entry = *guild.add_member();
         entry.mutable_player()->set_player(client->player().id());
         entry.mutable_player()->set_job(job);

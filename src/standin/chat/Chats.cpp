@@ -16,16 +16,18 @@ constexpr int64_t kWorldPause = 40;
 constexpr int64_t kGuildPause = 55;
 
 constexpr const char* kWorldLines[] = {
-    "有人一起打世界首领吗？",      "通天塔第三十层怎么过？求指点",  "新区开服，大家多多关照！",
-    "今天的比武场好热闹",          "谁有多余的武将碎片，换一下",    "刚抽到一张五星武将，开心！",
-    "征战被人连抢三次，谁干的？",  "公会招人，每天捐献的速来",
+    "有人一起打世界首领吗？",     "通天塔第三十层怎么过？求指点", "新区开服，大家多多关照！",
+    "今天的比武场好热闹",         "谁有多余的武将碎片，换一下",   "刚抽到一张五星武将，开心！",
+    "征战被人连抢三次，谁干的？", "公会招人，每天捐献的速来",
 };
 constexpr const char* kGuildLines[] = {
-    "副本开了，大家记得去打一下",  "今天捐献了吗？",          "首领还剩一点血，谁补一刀",
-    "会长威武！",                  "晚上八点一起打副本",      "缺体力的可以先打前面的关卡",
+    "副本开了，大家记得去打一下", "今天捐献了吗？",
+    "首领还剩一点血，谁补一刀",   "会长威武！",
+    "晚上八点一起打副本",         "缺体力的可以先打前面的关卡",
 };
 
-proto::ChatS2C lineOf(const proto::RelationRecord& sayer, const std::string& content, proto::ChatChannel channel) {
+proto::ChatS2C lineOf(const proto::RelationRecord& sayer, const std::string& content,
+                      proto::ChatChannel channel) {
   proto::ChatS2C line;
   *line.mutable_sayer() = sayer;
   line.set_content(content);
@@ -100,7 +102,8 @@ void Chats::speakInGuilds() {
       if (player->isOnline()) online.push_back(player);
     }
     if (idle.empty() || online.empty()) continue;
-    const auto line = lineOf(game.dice().pick(idle)->relationRecord(), game.dice().pick(kGuildLines), proto::TO_GUILD);
+    const auto line =
+        lineOf(game.dice().pick(idle)->relationRecord(), game.dice().pick(kGuildLines), proto::TO_GUILD);
     for (const Player* hearer : online) hearer->send(line);
   }
 }

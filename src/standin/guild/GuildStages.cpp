@@ -120,7 +120,8 @@ void GuildStages::open(Request& request, const proto::GuildOpenInstanceC2S& mess
   using Reply = proto::GuildOpenInstanceResultS2C;
   proto::GuildSync* guild = guildOf(request.player.id());
   if (!guild) return request.replyWith<Reply>(Error::GUILD_NOT_JOINED);
-  if (!isManager(*memberOf(*guild, request.player.id()))) return request.replyWith<Reply>(Error::GUILD_NO_RIGHT);
+  if (!isManager(*memberOf(*guild, request.player.id())))
+    return request.replyWith<Reply>(Error::GUILD_NO_RIGHT);
   const auto* row = AllConfig::guild_instance().find(message.chepter());
   const auto* first = firstStageOf(message.chepter());
   if (!row || !first) return request.replyWith<Reply>(Error::CONDITION_NOT_MATCH);
@@ -187,8 +188,8 @@ void GuildStages::fight(Request& request, const proto::GuildFightReqC2S& message
     wholeHp += warrior.hp;
     hpBefore += *warrior.hpLeft;
   }
-  Fight fight = simulate(
-      {armyOf(player, lineUp), defenders, stage->id(), static_cast<uint64_t>(game.dice().between(0, INT32_MAX))});
+  Fight fight = simulate({armyOf(player, lineUp), defenders, stage->id(),
+                          static_cast<uint64_t>(game.dice().between(0, INT32_MAX))});
   int64_t hpAfter = 0;
   for (const int64_t hp : fight.defendersLeft.hp) hpAfter += std::max<int64_t>(0, hp);
   const int64_t damage = std::max<int64_t>(0, hpBefore - hpAfter);

@@ -25,7 +25,9 @@ protected:
     game.fill("editInput", text);
     game.tap("btnSend");
   }
-  static const Chat::Lines& lines(ChatChannel channel) { return Chat::Instance().getMessagesByChannel(channel); }
+  static const Chat::Lines& lines(ChatChannel channel) {
+    return Chat::Instance().getMessagesByChannel(channel);
+  }
   // Whether a row on screen draws exactly this text.
   static bool showsLine(const std::string& text) {
     return !support::sight::shownNodes([&text](const engine::Node& node) {
@@ -74,7 +76,9 @@ TEST_F(ChatJourney, LinesOnBothChannelsComeBackToTheSpeaker) {
   // The made-up players speak on both channels; a world line leaves the guild list as it was.
   const int shown = table().cellCount();
   const auto othersSpoke = [this] {
-    const auto byOther = [this](const ChatMessage& line) { return line.getPlayer().getId() != player().getId(); };
+    const auto byOther = [this](const ChatMessage& line) {
+      return line.getPlayer().getId() != player().getId();
+    };
     return std::ranges::any_of(lines(Chat::ChannelWorld), byOther) &&
            std::ranges::any_of(lines(Chat::ChannelGuild), byOther);
   };

@@ -12,7 +12,8 @@
 namespace client {
 
 // A guild of two: the player, in the job given, and one of the made-up players.
-inline support::players::Preset inGuild(Trelvonic::Protocol::GuildMemberRecord::Job job, int64_t money = 50000) {
+inline support::players::Preset inGuild(Trelvonic::Protocol::GuildMemberRecord::Job job,
+                                        int64_t money = 50000) {
   return support::players::veteran().with([job, money](standin::Player& player) {
     auto& guild = *player.game().shared<record::Guilds>().add_guild();
     auto& base = *guild.mutable_base();
@@ -21,7 +22,8 @@ inline support::players::Preset inGuild(Trelvonic::Protocol::GuildMemberRecord::
     base.mutable_base()->set_guild_name("虎豹骑");
     base.mutable_base()->set_guild_level(5);
     base.mutable_base()->set_guild_money(money);
-    const auto join = [&guild](const standin::Player& member, Trelvonic::Protocol::GuildMemberRecord::Job as) {
+    const auto join = [&guild](const standin::Player& member,
+                               Trelvonic::Protocol::GuildMemberRecord::Job as) {
       auto& entry = *guild.add_member();
       entry.set_sync(Trelvonic::Protocol::GuildSync::_ADD_);
       entry.mutable_player()->set_player(member.id());
@@ -30,7 +32,8 @@ inline support::players::Preset inGuild(Trelvonic::Protocol::GuildMemberRecord::
       *entry.mutable_data() = member.relationRecord();
     };
     join(player, job);
-    join(*player.game().players().findByNickname("江东猛虎"), Trelvonic::Protocol::GuildMemberRecord::ORDINARY);
+    join(*player.game().players().findByNickname("江东猛虎"),
+         Trelvonic::Protocol::GuildMemberRecord::ORDINARY);
   });
 }
 
@@ -45,7 +48,8 @@ protected:
   }
   Trelvonic::Protocol::GuildSync serverGuild() {
     Trelvonic::Protocol::GuildSync guild;
-    game.server.editWorld([&guild](standin::Game& world) { guild = world.shared<record::Guilds>().guild(0); });
+    game.server.editWorld(
+        [&guild](standin::Game& world) { guild = world.shared<record::Guilds>().guild(0); });
     return guild;
   }
 };

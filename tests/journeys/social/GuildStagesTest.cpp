@@ -24,7 +24,8 @@ using HallStandInController = ScreenController<HallStandIn, route::Guild>;
 
 void standInForTheHall() {
   auto& factory = ControllerFactory::Instance();
-  if (!factory.hasScreen(ControllerType::GUILD_CONTROLLER)) factory.add<HallStandInController, route::Guild>();
+  if (!factory.hasScreen(ControllerType::GUILD_CONTROLLER))
+    factory.add<HallStandInController, route::Guild>();
 }
 
 GuildChapterItemView& row(int chapterId) {
@@ -70,15 +71,20 @@ TEST_F(GuildStagesJourney, AManagerOpensAChapterFightsItsBossAndLandsInTheHall) 
   game.waitFor("ScenarioPopCheckPoint", 2);
   picture("guild-stage-popup");
   game.tapFlag(1);
-  EXPECT_EQ(support::sight::shownNodes([](const engine::Node& node) { return node.name() == "ScenarioPopCheckPoint"; })
-                .size(),
+  EXPECT_EQ(support::sight::shownNodes([](const engine::Node& node) {
+              return node.name() == "ScenarioPopCheckPoint";
+            }).size(),
             1)
       << "a second tap opens no second popup";
 
   game.tap("btnGoFight");
   game.waitUntil([] { return navigator().isOn(ControllerType::BATTLE_CONTROLLER); }, 5, "the battle");
   game.fightToTheEnd();
-  game.leaveResult();
+  game.readResult();
+  game.advance(1);
+  picture("guild-fight-result");
+  game.tap("btnCloseResult");
+  game.claimMainTaskAward();
   game.waitUntil([] { return navigator().isOn(ControllerType::GUILD_CONTROLLER); }, 5, "the guild hall");
   game.advance(1);
   picture("guild-after-fight");
@@ -137,6 +143,33 @@ TEST_F(GuildStagesJourney, AMemberOnlyEntersAndARemovedPlayerSendsNothing) {
   EXPECT_TRUE(buttonOf(row(kFirstChapter), "btnEnter").isEnabled()) << "drawn as for no member record";
   EXPECT_FALSE(GuildStagesRows::mayOpen(kFirstChapter));
   picture("guild-chapters-removed");
+}
+
+// The open chapter's row counts its time down once a second, and past its close time it is a closed row
+// again.
+TEST_F(GuildStagesJourney, AnOpenChapterCountsDownAndThenClosesItsRow) {
+  arrive(inGuild(Job::CHAIRMAN).with([](standin::Player& player) {
+    auto& instance = *player.game().shared<record::Guilds>().mutable_guild(0)->mutable_instance();
+    instance.set_sync(true);
+    instance.mutable_instance()->set_chepter(kFirstChapter);
+    instance.mutable_instance()->set_current_stage(kFirstStage);
+    instance.mutable_instance()->set_bosshp(2500);
+    instance.mutable_instance()->set_close_time(player.game().clock().now() + 65);
+  }));
+  enterStages();
+  const auto level = [] { return row(kFirstChapter).find<engine::Label>("labelLevel")->text(); };
+  const int64_t left = GuildStagesRows::secondsLeft();
+  EXPECT_EQ(level(), GuildStagesRows::countdownText(left));
+  EXPECT_EQ(row(kFirstChapter).find<engine::Label>("labelPercent")->text(), "15%")
+      << "75% of the first of five";
+  game.advance(2);
+  EXPECT_EQ(level(), GuildStagesRows::countdownText(left - 2));
+  picture("guild-chapter-countdown");
+
+  game.advance(static_cast<double>(left));
+  EXPECT_EQ(level(), _tr("所需公会等级:") + "1");
+  EXPECT_TRUE(buttonOf(row(kFirstChapter), "btnOpen").isEnabled()) << "closed, it may be opened again";
+  EXPECT_FALSE(buttonOf(row(kFirstChapter), "btnEnter").isVisible());
 }
 
 }  // namespace

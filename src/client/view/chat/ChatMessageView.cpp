@@ -25,7 +25,7 @@ constexpr float kBubbleRoom = 80;
 std::shared_ptr<RichText> drawnContent(const ChatMessage& message) {
   const bool isShared = message.getShareInfo().has_value();
   return make<RichText>(message.getContent(), Size{isShared ? kSharedWidth : kPlainWidth, 0}, kFontSize,
-                  isShared ? kSharedColour : kPlainColour);
+                        isShared ? kSharedColour : kPlainColour);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ GuildChapterItemView::GuildChapterItemView(int chapterId, base::Weak<GuildStages
       .outlet("btnEnter", _btnEnter)
       .on("openHandler", this, &GuildChapterItemView::openHandler)
       .on("enterHandler", this, &GuildChapterItemView::enterHandler);
-  setSize(addChild(Layouts::Instance().load("GuildChapterItemView.ccbi", binding.requireEveryOutlet()))->size());
+  setSize(
+      addChild(Layouts::Instance().load("GuildChapterItemView.ccbi", binding.requireEveryOutlet()))->size());
 
   if (const auto chapter = Scenario::Instance().getChapterById(_chapterId)) {
     _labelName->setText(chapter->getName());

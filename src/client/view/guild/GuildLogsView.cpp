@@ -34,8 +34,10 @@ GuildLogsView::GuildLogsView() : ModalPopup("GuildLogsView", kPriority) {
   auto* table = list->add<TableView>(list->size());
   table->setTouchPriority(kPriority);
   table->setSource(this, {.count = [this] { return static_cast<int>(_lines.size()); },
-                          .sizeOf = [heights, width = list->size().width](
-                                        int index) { return Size{width, heights.at(index) + kLineGap}; },
+                          .sizeOf =
+                              [heights, width = list->size().width](int index) {
+                                return Size{width, heights.at(index) + kLineGap};
+                              },
                           .fill =
                               [this](TableCell& cell, int index) {
                                 cell.removeAllChildren();

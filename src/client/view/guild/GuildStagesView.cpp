@@ -41,7 +41,7 @@ void GuildStagesView::onEnter() {
 
   const Size canvas = getCanvasContentSize();
   _scrollView = getListContainer()->add<ScrollView>(Size{canvas.width + kMapOverhang, canvas.height},
-                                                   Direction::Horizontal);
+                                                    Direction::Horizontal);
   _scrollView->setName("guildMapScroll");
   _scrollView->setPositionX(-kMapOverhang / 2);
   _scrollView->setBounce(false);
@@ -51,15 +51,15 @@ void GuildStagesView::onEnter() {
   const auto map = make<ScenarioMapView>(this, *chapter, false, getBaseTouchPriority() - 1);
   _scrollView->setContainer(map);
   const auto* instance = Guild::Instance().getGuildStageInstance();
-  map->lookAtMapFlagByStage(instance ? Scenario::Instance().getStageById(instance->getCurrentStageId()) : nullptr);
+  map->lookAtMapFlagByStage(instance ? Scenario::Instance().getStageById(instance->getCurrentStageId())
+                                     : nullptr);
   addLogButton();
 }
 
 void GuildStagesView::addLogButton() {
-  const auto [menu, button] = UIHelper::ccMenuWithSprite(
-      {"#guild_log_btn.png", "#guild_log_btn1.png", "#guild_log_btn1.png"}, {this, [] {
-        ModalPopup::open<GuildLogsView>();
-      }});
+  const auto [menu, button] =
+      UIHelper::ccMenuWithSprite({"#guild_log_btn.png", "#guild_log_btn1.png", "#guild_log_btn1.png"},
+                                 {this, [] { ModalPopup::open<GuildLogsView>(); }});
   button->setName("btnGuildLog");
   const Rect frame = getPopBg()->boundingBox();
   button->setPosition(frame.x + kLogButtonInset.x, frame.y + frame.height - kLogButtonInset.y);

@@ -68,7 +68,8 @@ TEST_F(GuildStagesRowsTest, AChapterPastItsCloseTimeIsNoLongerOpen) {
 TEST_F(GuildStagesRowsTest, WithoutAGuildTheRowsOfferNothingToOpen) {
   EXPECT_EQ(look(), (Look{.enter = Button::Enabled})) << "no instance, no guild";
   join("CHAIRMAN", kOtherChapter);
-  receive<proto::GuildSyncS2C>(fmt::format("sync {{ member {{ sync: _REMOVE_ player {{ player: {} }} }} }}", kPlayerId));
+  receive<proto::GuildSyncS2C>(
+      fmt::format("sync {{ member {{ sync: _REMOVE_ player {{ player: {} }} }} }}", kPlayerId));
   ASSERT_FALSE(Guild::Instance().getSelfHaveGuild());
   EXPECT_EQ(look(), (Look{.enter = Button::Enabled}));
   EXPECT_EQ(look(kOtherChapter), (Look{.enter = Button::Enabled}));
@@ -80,9 +81,11 @@ TEST_F(GuildStagesRowsTest, WithoutAGuildTheRowsOfferNothingToOpen) {
 TEST_F(GuildStagesRowsTest, OpeningNeedsTheMoneyAndTheLevelItCosts) {
   join("CHAIRMAN");
   EXPECT_TRUE(GuildStagesRows::mayOpen(kOtherChapter)) << "800 money and level 3, exactly as it costs";
-  receive<proto::GuildSyncS2C>("sync { base { sync: true base { guild_id: 5 guild_money: 799 guild_level: 3 } } }");
+  receive<proto::GuildSyncS2C>(
+      "sync { base { sync: true base { guild_id: 5 guild_money: 799 guild_level: 3 } } }");
   EXPECT_FALSE(GuildStagesRows::mayOpen(kOtherChapter));
-  receive<proto::GuildSyncS2C>("sync { base { sync: true base { guild_id: 5 guild_money: 900 guild_level: 2 } } }");
+  receive<proto::GuildSyncS2C>(
+      "sync { base { sync: true base { guild_id: 5 guild_money: 900 guild_level: 2 } } }");
   EXPECT_FALSE(GuildStagesRows::mayOpen(kOtherChapter));
   EXPECT_THAT(prompts.toasts, ElementsAre(_tr("GUILD_MONEY_LIMIT"), _tr("GUILD_LEVEL_LIMIT")));
 }
@@ -95,7 +98,8 @@ TEST_F(GuildStagesRowsTest, TheCountdownShowsDaysThenTheClockThenThatItClosed) {
       {0, _tr("left time") + "00:00:00"},
       {-1, _tr("unOpen")},
   };
-  for (const auto& [seconds, text] : cases) EXPECT_EQ(GuildStagesRows::countdownText(seconds), text) << seconds;
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(GuildStagesRows::countdownText(seconds), text) << seconds;
 }
 
 }  // namespace
