@@ -70,7 +70,8 @@ TEST_F(GuildStagesJourney, AManagerOpensAChapterFightsItsBossAndLandsInTheHall) 
   game.tapFlag(1);
   game.waitFor("ScenarioPopCheckPoint", 2);
   picture("guild-stage-popup");
-  game.tapFlag(1);
+  game.tapAt(game.spotOn(game.node("flag_1")));
+  game.advance(1);
   EXPECT_EQ(support::sight::shownNodes([](const engine::Node& node) {
               return node.name() == "ScenarioPopCheckPoint";
             }).size(),
@@ -107,6 +108,9 @@ TEST_F(GuildStagesJourney, AManagerOpensAChapterFightsItsBossAndLandsInTheHall) 
   game.tap("btnGuildLog");
   game.waitFor("GuildLogsView", 2);
   picture("guild-log");
+  game.tapAt(game.spotOn(game.node("flag_1")));
+  game.advance(1);
+  EXPECT_FALSE(game.shows("ScenarioPopCheckPoint")) << "the map beneath the log takes no tap";
   const auto logLines = support::sight::shownNodes([](const engine::Node& node) {
     const auto* line = dynamic_cast<const RichText*>(&node);
     return line && line->drawnText().find(player().getName()) != std::string::npos;

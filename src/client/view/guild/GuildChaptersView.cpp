@@ -20,7 +20,7 @@ constexpr int kBackdropZ = -1;
 }  // namespace
 
 GuildChaptersView::GuildChaptersView(base::Weak<GuildStagesController> controller)
-    : PopModule(kPopSize, kDefaultPriority, true) {
+    : PopModule(kPopSize) {
   setName("GuildChaptersView");
   setDelegate(std::move(controller));
 }
@@ -34,7 +34,6 @@ void GuildChaptersView::onEnter() {
   const Size canvas = getCanvasContentSize();
   _table = getListContainer()->add<TableView>(canvas);
   _table->setName("chapterTable");
-  _table->setTouchPriority(getBaseTouchPriority());
   _table->setSource(this, {.count = [] { return static_cast<int>(GuildStagesRows::chapters().size()); },
                            .cellSize = {canvas.width, kRowSize.height},
                            .fill =
@@ -43,7 +42,6 @@ void GuildChaptersView::onEnter() {
                                  cell.removeAllChildren();
                                  auto* row = cell.add<GuildChapterItemView>(chapter->getId(), getDelegate());
                                  row->setPositionX((canvas.width - kRowSize.width) / 2);
-                                 setTouchPriorityWithin(*row, getBaseTouchPriority() - 1);
                                }});
   Guild::Instance().setGuildView(this);
 }

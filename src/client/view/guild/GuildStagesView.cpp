@@ -28,7 +28,7 @@ constexpr int kLogButtonZ = 20;
 }  // namespace
 
 GuildStagesView::GuildStagesView(base::Weak<GuildStagesController> controller, int chapterId)
-    : PopModule(kPopSize, kDefaultPriority, true), _chapterId(chapterId) {
+    : PopModule(kPopSize), _chapterId(chapterId) {
   setName("GuildStagesView");
   setDelegate(std::move(controller));
 }
@@ -45,10 +45,9 @@ void GuildStagesView::onEnter() {
   _scrollView->setName("guildMapScroll");
   _scrollView->setPositionX(-kMapOverhang / 2);
   _scrollView->setBounce(false);
-  _scrollView->setTouchPriority(getBaseTouchPriority());
 
   const auto chapter = Scenario::Instance().getChapterById(_chapterId);
-  const auto map = make<ScenarioMapView>(this, *chapter, false, getBaseTouchPriority() - 1);
+  const auto map = make<ScenarioMapView>(this, *chapter, false);
   _scrollView->setContainer(map);
   const auto* instance = Guild::Instance().getGuildStageInstance();
   map->lookAtMapFlagByStage(instance ? Scenario::Instance().getStageById(instance->getCurrentStageId())
@@ -63,7 +62,7 @@ void GuildStagesView::addLogButton() {
   button->setName("btnGuildLog");
   const Rect frame = getPopBg()->boundingBox();
   button->setPosition(frame.x + kLogButtonInset.x, frame.y + frame.height - kLogButtonInset.y);
-  addChild(menu, kLogButtonZ)->setTouchPriority(getBaseTouchPriority() - 1);
+  addChild(menu, kLogButtonZ);
 }
 
 void GuildStagesView::onCloseHandler() {
