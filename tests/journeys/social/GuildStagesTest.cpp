@@ -105,6 +105,7 @@ TEST_F(GuildStagesJourney, AManagerOpensAChapterFightsItsBossAndLandsInTheHall) 
   game.tap(buttonOf(row(kFirstChapter), "btnEnter"));
   game.waitFor("GuildStagesView", 2);
   game.advance(1);
+  picture("guild-map-progress");
   game.tap("btnGuildLog");
   game.waitFor("GuildLogsView", 2);
   picture("guild-log");
