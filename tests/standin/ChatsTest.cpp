@@ -10,9 +10,6 @@
 namespace {
 
 using namespace support;
-using testing::Contains;
-
-constexpr int kChatMessage = 5192;
 
 // Two guild members and an outsider.
 struct StandinChats : testing::Test {
@@ -65,22 +62,28 @@ TEST_F(StandinChats, EmptyAndOverlongLinesAreDropped) {
   EXPECT_EQ(heard(speaker), 1);
 }
 
-TEST_F(StandinChats, TheMadeUpPlayersTalkOnBothChannels) {
-  for (int second = 0; second < 120; ++second) host.tick(1);
-  std::set<proto::ChatChannel> channels;
-  for (;;) {
-    proto::ChatS2C line;
-    try {
-      line = fellow.take<proto::ChatS2C>();
-    } catch (const std::runtime_error&) {
-      break;
+TEST_F(StandinChats, MadeUpPlayersAnswerOnBothChannels) {
+  host.tick(30);
+  EXPECT_EQ(heard(fellow), 0) << "nobody talks unasked";
+  say("有人吗", "TO_WORLD");
+  say("副本开了", "TO_GUILD");
+  say("快来", "TO_GUILD");
+  EXPECT_EQ(heard(fellow), 3);
+  EXPECT_EQ(heard(speaker), 3);
+  for (int second = 0; second < 13; ++second) host.tick(1);
+
+  std::map<proto::ChatChannel, int> answers;
+  for (const auto& hearer : {&fellow, &speaker}) {
+    for (int i = 0; i < 2; ++i) {
+      const auto line = hearer->take<proto::ChatS2C>();
+      EXPECT_NE(line.sayer().id(), speaker.player().id());
+      EXPECT_NE(line.sayer().id(), fellow.player().id());
+      ++answers[line.channel()];
     }
-    EXPECT_NE(line.sayer().id(), speaker.player().id());
-    channels.insert(line.channel());
   }
-  EXPECT_THAT(channels, Contains(proto::TO_WORLD));
-  EXPECT_THAT(channels, Contains(proto::TO_GUILD));
-  EXPECT_EQ(heard(outsider) > 0, true) << "the world's lines";
+  EXPECT_EQ(answers[proto::TO_WORLD], 2);
+  EXPECT_EQ(answers[proto::TO_GUILD], 2) << "one answer to the two guild lines, for each member";
+  EXPECT_EQ(heard(outsider), 2) << "the world's line and its answer";
 }
 
 }  // namespace

@@ -1,19 +1,19 @@
 #include "standin/chat/Chats.h"
 
+#include <algorithm>
+
 #include "base/Utf8.h"
 #include "protocol/chat.pb.h"
 #include "protocol/guild.pb.h"
 #include "standin/guild/GuildStages.h"
-#include "standin/guilds.pb.h"
 
 namespace standin {
 namespace {
 
 // A line no longer than the box of the client takes, counted in characters.
 constexpr size_t kLongestLine = 100;
-// Seconds between two lines of the made-up players, on each channel.
-constexpr int64_t kWorldPause = 40;
-constexpr int64_t kGuildPause = 55;
+// Seconds before a made-up player answers.
+constexpr int64_t kSoonest = 4, kLatest = 12;
 
 constexpr const char* kWorldLines[] = {
     "有人一起打世界首领吗？",     "通天塔第三十层怎么过？求指点", "新区开服，大家多多关照！",
@@ -50,14 +50,14 @@ void Chats::say(Request& request, const proto::ChatC2S& message) {
     return;
   const proto::ChatS2C line = lineOf(speaker.relationRecord(), content, message.channel());
   switch (message.channel()) {
-    case proto::TO_WORLD: return game.broadcast(line);
+    case proto::TO_WORLD: game.broadcast(line); return awaitAnswer(proto::TO_WORLD, speaker.id());
     case proto::TO_GUILD: {
       const proto::GuildSync* guild = game.feature<GuildStages>().guildOf(speaker.id());
       if (!guild) return;
       for (const auto& member : guild->member()) {
         if (const Player* hearer = game.players().find(member.data().id())) hearer->send(line);
       }
-      return;
+      return awaitAnswer(proto::TO_GUILD, speaker.id());
     }
     case proto::TO_PLAYER: {
       const Player* hearer = game.players().find(message.player());
@@ -69,43 +69,49 @@ void Chats::say(Request& request, const proto::ChatC2S& message) {
   }
 }
 
+// One answer at a time on each channel, however much is said meanwhile.
+void Chats::awaitAnswer(proto::ChatChannel channel, int64_t speaker) {
+  const auto isOnChannel = [channel](const Answer& answer) { return answer.channel == channel; };
+  if (std::ranges::any_of(_answers, isOnChannel)) return;
+  _answers.push_back({now() + game.dice().between(kSoonest, kLatest), channel, speaker});
+}
+
 void Chats::onWorldTick() {
-  if (now() >= _nextWorldLine) {
-    if (_nextWorldLine > 0) speakForTheWorld();
-    _nextWorldLine = now() + kWorldPause;
-  }
-  if (now() >= _nextGuildLine) {
-    if (_nextGuildLine > 0) speakInGuilds();
-    _nextGuildLine = now() + kGuildPause;
+  const auto due =
+      std::ranges::partition(_answers, [this](const Answer& answer) { return answer.at > now(); });
+  std::vector<Answer> answers(due.begin(), due.end());
+  _answers.erase(due.begin(), due.end());
+  for (const Answer& answer : answers) {
+    if (answer.channel == proto::TO_WORLD) answerTheWorld();
+    if (answer.channel == proto::TO_GUILD) answerInGuildOf(answer.speaker);
   }
 }
 
 // The made-up players are those whom nobody logs in as.
-void Chats::speakForTheWorld() {
+void Chats::answerTheWorld() {
   std::vector<const Player*> idle;
   for (const Player* player : game.players().all()) {
     if (player->user().empty()) idle.push_back(player);
   }
-  if (idle.empty() || game.sessions().onlinePlayers().empty()) return;
+  if (idle.empty()) return;
   const Player& sayer = *game.dice().pick(idle);
   game.broadcast(lineOf(sayer.relationRecord(), game.dice().pick(kWorldLines), proto::TO_WORLD));
 }
 
-// In each guild that has somebody online, one of its made-up members speaks.
-void Chats::speakInGuilds() {
-  for (const auto& guild : game.shared<record::Guilds>().guild()) {
-    std::vector<const Player*> idle, online;
-    for (const auto& member : guild.member()) {
-      const Player* player = game.players().find(member.data().id());
-      if (!player) continue;
-      if (player->user().empty()) idle.push_back(player);
-      if (player->isOnline()) online.push_back(player);
-    }
-    if (idle.empty() || online.empty()) continue;
-    const auto line =
-        lineOf(game.dice().pick(idle)->relationRecord(), game.dice().pick(kGuildLines), proto::TO_GUILD);
-    for (const Player* hearer : online) hearer->send(line);
+// One of the guild's made-up members answers, if it has any.
+void Chats::answerInGuildOf(int64_t speaker) {
+  const proto::GuildSync* guild = game.feature<GuildStages>().guildOf(speaker);
+  if (!guild) return;
+  std::vector<const Player*> idle, hearers;
+  for (const auto& member : guild->member()) {
+    const Player* player = game.players().find(member.data().id());
+    if (!player) continue;
+    (player->user().empty() ? idle : hearers).push_back(player);
   }
+  if (idle.empty()) return;
+  const auto line =
+      lineOf(game.dice().pick(idle)->relationRecord(), game.dice().pick(kGuildLines), proto::TO_GUILD);
+  for (const Player* hearer : hearers) hearer->send(line);
 }
 
 }  // namespace standin

@@ -7,6 +7,7 @@
 #include "engine/widget/EditBox.h"
 #include "engine/widget/TableView.h"
 #include "journeys/social/GuildStagesJourney.h"
+#include "protocol/chat.pb.h"
 #include "support/driver/Sight.h"
 
 namespace client {
@@ -73,22 +74,33 @@ TEST_F(ChatJourney, LinesOnBothChannelsComeBackToTheSpeaker) {
   EXPECT_TRUE(showsLine("副本开了，一起上！"));
   picture("chat-guild");
 
-  // The made-up players speak on both channels; a world line leaves the guild list as it was.
+  // A line to the world leaves the guild's list as it was; the guild's made-up member answers in it.
   const int shown = table().cellCount();
-  const auto othersSpoke = [this] {
-    const auto byOther = [this](const ChatMessage& line) {
+  const size_t world = lines(Chat::ChannelWorld).size();
+  game.server.editWorld([](standin::Game& everyone) {
+    Trelvonic::Protocol::ChatS2C line;
+    *line.mutable_sayer() = everyone.players().findByNickname("卧龙听雨")->relationRecord();
+    line.set_content("谁来切磋？");
+    line.set_channel(Trelvonic::Protocol::TO_WORLD);
+    everyone.broadcast(line);
+  });
+  game.waitUntil([world] { return lines(Chat::ChannelWorld).size() > world; }, 2, "the world's line");
+  EXPECT_EQ(table().cellCount(), shown);
+  const auto answered = [this] {
+    return std::ranges::any_of(lines(Chat::ChannelGuild), [this](const ChatMessage& line) {
       return line.getPlayer().getId() != player().getId();
-    };
-    return std::ranges::any_of(lines(Chat::ChannelWorld), byOther) &&
-           std::ranges::any_of(lines(Chat::ChannelGuild), byOther);
+    });
   };
-  game.waitUntil(othersSpoke, 130, "the made-up players");
+  game.waitUntil(answered, 20, "the made-up member's answer");
+  game.advance(0.5);
   EXPECT_EQ(table().cellCount(), std::ssize(lines(Chat::ChannelGuild)));
   EXPECT_GT(table().cellCount(), shown);
   picture("chat-guild-others");
   game.tap("btnWorld");
   game.advance(0.5);
   EXPECT_EQ(table().cellCount(), std::ssize(lines(Chat::ChannelWorld)));
+  EXPECT_TRUE(showsLine("谁来切磋？"));
+  picture("chat-world-others");
 
   EXPECT_TRUE(Chat::Instance().getHasNewMessage());
   game.tap("closeButton");

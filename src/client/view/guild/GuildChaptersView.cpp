@@ -19,8 +19,7 @@ constexpr int kBackdropZ = -1;
 
 }  // namespace
 
-GuildChaptersView::GuildChaptersView(base::Weak<GuildStagesController> controller)
-    : PopModule(kPopSize) {
+GuildChaptersView::GuildChaptersView(base::Weak<GuildStagesController> controller) : PopModule(kPopSize) {
   setName("GuildChaptersView");
   setDelegate(std::move(controller));
 }
