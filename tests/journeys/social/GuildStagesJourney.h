@@ -67,11 +67,10 @@ protected:
   }
   Trelvonic::Protocol::GuildSync serverGuild() {
     Trelvonic::Protocol::GuildSync guild;
-    game.server.editWorld(
-        [&guild](standin::Game& world) {
-          for (const auto& each : world.shared<record::Guilds>().guild())
-            if (each.base().base().guild_id() == kStagesGuildId) guild = each;
-        });
+    game.server.editWorld([&guild](standin::Game& world) {
+      for (const auto& each : world.shared<record::Guilds>().guild())
+        if (each.base().base().guild_id() == kStagesGuildId) guild = each;
+    });
     return guild;
   }
 };
