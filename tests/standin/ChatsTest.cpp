@@ -22,7 +22,11 @@ struct StandinChats : testing::Test {
     host.editWorld([this](standin::Game& world) {
       auto& guild = *world.shared<record::Guilds>().add_guild();
       guild.mutable_base()->mutable_base()->set_guild_id(3);
-      const auto join = [&guild](int64_t id) { guild.add_member()->mutable_data()->set_id(id); };
+      const auto join = [&guild](int64_t id) {
+        auto& member = *guild.add_member();
+        member.mutable_player()->set_player(id);
+        member.mutable_data()->set_id(id);
+      };
       join(speaker.player().id());
       join(fellow.player().id());
       join(world.players().findByNickname("江东猛虎")->id());

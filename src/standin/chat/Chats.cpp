@@ -55,7 +55,7 @@ void Chats::say(Request& request, const proto::ChatC2S& message) {
       const proto::GuildSync* guild = game.feature<GuildStages>().guildOf(speaker.id());
       if (!guild) return;
       for (const auto& member : guild->member()) {
-        if (const Player* hearer = game.players().find(member.data().id())) hearer->send(line);
+        if (const Player* hearer = game.players().find(member.player().player())) hearer->send(line);
       }
       return awaitAnswer(proto::TO_GUILD, speaker.id());
     }
@@ -104,7 +104,7 @@ void Chats::answerInGuildOf(int64_t speaker) {
   if (!guild) return;
   std::vector<const Player*> idle, hearers;
   for (const auto& member : guild->member()) {
-    const Player* player = game.players().find(member.data().id());
+    const Player* player = game.players().find(member.player().player());
     if (!player) continue;
     (player->user().empty() ? idle : hearers).push_back(player);
   }

@@ -28,7 +28,7 @@ constexpr int kWhole = 10000;
 
 const proto::GuildSync::Member* memberOf(const proto::GuildSync& guild, int64_t player) {
   for (const auto& member : guild.member()) {
-    if (member.data().id() == player || member.player().player() == player) return &member;
+    if (member.player().player() == player) return &member;
   }
   return nullptr;
 }
@@ -111,7 +111,7 @@ void GuildStages::tellMembers(const proto::GuildSync& guild, const proto::GuildS
   proto::GuildSyncS2C push;
   *push.mutable_sync() = change;
   for (const auto& member : guild.member()) {
-    const Player* other = game.players().find(member.data().id());
+    const Player* other = game.players().find(member.player().player());
     if (other && other->id() != except && other->isOnline()) other->send(push);
   }
 }
