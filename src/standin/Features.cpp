@@ -28,6 +28,7 @@
 #include "standin/campaign/StageFights.h"
 #include "standin/campaign/StageTries.h"
 #include "standin/card_bag/Sales.h"
+#include "standin/chat/Chats.h"
 #include "standin/draw/Draws.h"
 #include "standin/enhance/SkillUps.h"
 #include "standin/enhance/Surmounts.h"
@@ -36,6 +37,7 @@
 #include "standin/expedition/Raids.h"
 #include "standin/friend/Friends.h"
 #include "standin/gift/Gifts.h"
+#include "standin/guild/GuildStages.h"
 #include "standin/guild/Guilds.h"
 #include "standin/login/Nicknames.h"
 #include "standin/login/StarterGift.h"
@@ -113,6 +115,8 @@ std::vector<std::unique_ptr<Feature>> makeFeatures(Game& game) {
   features.push_back(std::make_unique<Mails>(game));
   features.push_back(std::make_unique<Mines>(game));
   features.push_back(std::make_unique<Guilds>(game));
+  features.push_back(std::make_unique<GuildStages>(game));
+  features.push_back(std::make_unique<Chats>(game));
   features.push_back(std::make_unique<Ladder>(game));
   features.push_back(std::make_unique<Arena>(game));
   features.push_back(std::make_unique<Raids>(game));

@@ -21,6 +21,7 @@
 #include "client/model/hub/GameData.h"
 #include "client/model/hub/NetRegister.h"
 #include "client/view/arena/ArenaEnterEffectAnimation.h"
+#include "client/view/chat/ChatPopupOpener.h"
 #include "client/view/component/scene/ScenePrompts.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/store/PopShopListOpener.h"
@@ -84,6 +85,7 @@ struct Client::Services {
   SoundManager sounds;
   ScenePrompts prompts;
   PopShopListOpener storePopups;
+  ChatPopupOpener chatPopups;
   ArenaOverlays arenaOverlays;
   GameData hub;
   GuideManager guideManager;

@@ -236,7 +236,7 @@ TEST_F(GuildJourney, AFounderPicksAFlagAcceptsAnApplicantAndRunsTheGuild) {
   game.tap("btn_menu_close");
   game.advance(0.5);
   game.tap("btn_stages");
-  EXPECT_TRUE(game.showsText(_tr("feature_not_open"))) << "the stages screen is not in this build yet";
+  game.waitFor("GuildChaptersView", 2);
 }
 
 TEST_F(GuildJourney, TheChairmanAppointsKicksDonatesOnceHandsOverAndQuits) {

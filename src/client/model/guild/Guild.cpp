@@ -184,6 +184,7 @@ void Guild::onOpenInstanceResult(const proto::GuildOpenInstanceResultS2C& reply)
   const Done done = std::exchange(_pending.openInstance, {});
   if (!isGranted(reply.error())) return;
   parseGuildSync(reply.sync());
+  updateView();
   done();
 }
 

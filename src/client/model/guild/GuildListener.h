@@ -4,7 +4,7 @@
 
 namespace client {
 
-// The guild hall, or the list of guild chapters.
+// The guild hall.
 class GuildListener {
 public:
   // With a tab, the hall also turns to it.

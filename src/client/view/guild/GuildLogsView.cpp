@@ -11,6 +11,9 @@ using namespace engine;
 namespace {
 
 constexpr Size kTable{550, 790};
+// The dark well under the lines, so that their light words read on the paper of the frame.
+constexpr Size kWell{572, 796};
+constexpr Vec2 kWellOffset{20, 14};
 constexpr Vec2 kTableOffset{40, 20};
 constexpr float kTextWidth = 520;
 constexpr float kFontSize = 21;
@@ -33,6 +36,9 @@ void GuildLogsView::onEnter() {
   setTitleWithSprite(make<Sprite>("#guild_log_title.png"));
   std::vector<float> heights;
   for (const auto& line : _lines) heights.push_back(lineText(line)->size().height + kLineGap);
+  auto* well = getPopBg()->add<NineSlice>("#panel_dark.png", kWell);
+  well->setAnchor({0, 0});
+  well->setPosition(kWellOffset);
   auto* table = getPopBg()->add<TableView>(kTable);
   table->setPosition(kTableOffset);
   table->setSource(this, {.count = [this] { return static_cast<int>(_lines.size()); },

@@ -3,6 +3,7 @@
 #include "client/framework/Localization.h"
 #include "client/model/Prompts.h"
 #include "client/view/component/bars/GameBottomBar.h"
+#include "client/view/component/popup/ChatPopup.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/home/popup/ActivityMissionView.h"
 #include "client/view/home/popup/ActivityPopList.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int kShadeZ = 1000;
 constexpr int kShadeOpacity = 170;
-
-void sayNotOpen() { prompts().toast(_tr("feature_not_open")); }
 
 // The ticker and the bottom menu are drawn above the home screen, and so above the backdrop of a popup that
 // is that screen's child: the one is hidden and the other dimmed while the popup is open.
@@ -57,7 +56,7 @@ void openNoticeBoard() { ModalPopup::open<HomeActView>(); }
 
 void openFirstRecharge() { ModalPopup::open<HomeActFirstCharge>(); }
 
-void openChat() { sayNotOpen(); }
+void openChat() { ChatPopup::show(ChatChannel::World); }
 
 void openMissions(Node&) { openOnHome<ActivityMissionView>(); }
 

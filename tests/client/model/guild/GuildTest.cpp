@@ -177,7 +177,7 @@ TEST_F(GuildModel, ARefusalAppliesNothingAndDropsItsRequest) {
   guild().reqGuildCreateApplyC2S(6, done());
   receive<proto::GuildCreateApplyResultS2C>("error: CONDITION_NOT_MATCH");
   EXPECT_THAT(prompts.toasts, ElementsAre(_tr("system error"), "退会24小时内无法进行申请操作"));
-  EXPECT_THAT(events, IsEmpty());
+  EXPECT_THAT(events, ElementsAre("view")) << "the late grant redraws, but runs no refused request's done";
   EXPECT_FALSE(prompts.isLoading);
 
   for (int word = proto::GuildResult::CONDITION_NOT_MATCH; word <= proto::GuildResult::Error_MAX; ++word)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+
+#include "client/model/chat/Chat.h"
+#include "client/view/component/popup/ModalPopup.h"
+
+namespace engine {
+class Button;
+class EditBox;
+class TableView;
+}  // namespace engine
+
+namespace client {
+
+// One chat channel, newest line at the bottom, over a bar to write in. Lines of the channel shown appear as
+// they come; while it is on screen, every line counts as read.
+class ChatView : public ModalPopup, public ChatListener {
+public:
+  static constexpr int kPriority = -256;
+  static constexpr float kGrowFrom = kFullSize;
+
+  explicit ChatView(ChatChannel channel = Chat::ChannelWorld);
+
+  // Without a guild the guild channel is refused, and nothing changes.
+  void switchChannel(ChatChannel channel);
+  void updateView(ChatChannel channel) override;
+  ChatChannel getChannel() const { return _channel; }
+
+protected:
+  void onEnter() override;
+  void onExit() override;
+
+private:
+  void buildTableView();
+  void sendHandler();
+  const ChatMessage& lineAt(int row) const;
+
+  ChatChannel _channel = Chat::ChannelWorld;
+  const Chat::Lines* _lines = nullptr;
+  // Lines never move, so their rows' heights are kept by address.
+  mutable std::map<const ChatMessage*, float> _heights;
+
+  engine::Node* _nodeList = nullptr;
+  engine::TableView* _table = nullptr;
+  engine::Button* _btnWorld = nullptr;
+  engine::Button* _btnGuild = nullptr;
+  engine::EditBox* _editInput = nullptr;
+};
+
+}  // namespace client

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "client/view/component/BaseView.h"
+
+namespace engine {
+class Button;
+class Label;
+class ProgressTimer;
+}  // namespace engine
+
+namespace client {
+
+class GuildStagesController;
+
+// One guild chapter: its picture and name, and either what opening it takes or, while it is open, its
+// progress and the time it has left.
+class GuildChapterItemView : public BaseView {
+public:
+  // The chapter is kept by id, since every login makes the chapters anew.
+  GuildChapterItemView(int chapterId, base::Weak<GuildStagesController> controller);
+
+  void updateView();
+  int getChapterId() const { return _chapterId; }
+
+private:
+  void showCountdown();
+  void openHandler();
+  void enterHandler();
+
+  int _chapterId;
+  base::Weak<GuildStagesController> _controller;
+  engine::Timer _countdown;
+  int64_t _secondsLeft = 0;
+
+  engine::Node* _nodePicture = nullptr;
+  engine::Label* _labelName = nullptr;
+  engine::Node* _nodeProgress = nullptr;
+  engine::ProgressTimer* _barProgress = nullptr;
+  engine::Label* _labelPercent = nullptr;
+  engine::Node* _nodeCost = nullptr;
+  engine::Label* _labelCost = nullptr;
+  engine::Label* _labelLevel = nullptr;
+  engine::Button* _btnOpen = nullptr;
+  engine::Button* _btnEnter = nullptr;
+};
+
+}  // namespace client

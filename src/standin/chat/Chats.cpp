@@ -1,0 +1,117 @@
+#include "standin/chat/Chats.h"
+
+#include <algorithm>
+
+#include "base/Utf8.h"
+#include "protocol/chat.pb.h"
+#include "protocol/guild.pb.h"
+#include "standin/guild/GuildStages.h"
+
+namespace standin {
+namespace {
+
+// A line no longer than the box of the client takes, counted in characters.
+constexpr size_t kLongestLine = 100;
+// Seconds before a made-up player answers.
+constexpr int64_t kSoonest = 4, kLatest = 12;
+
+constexpr const char* kWorldLines[] = {
+    "有人一起打世界首领吗？",     "通天塔第三十层怎么过？求指点", "新区开服，大家多多关照！",
+    "今天的比武场好热闹",         "谁有多余的武将碎片，换一下",   "刚抽到一张五星武将，开心！",
+    "征战被人连抢三次，谁干的？", "公会招人，每天捐献的速来",
+};
+constexpr const char* kGuildLines[] = {
+    "副本开了，大家记得去打一下", "今天捐献了吗？",
+    "首领还剩一点血，谁补一刀",   "会长威武！",
+    "晚上八点一起打副本",         "缺体力的可以先打前面的关卡",
+};
+
+proto::ChatS2C lineOf(const proto::RelationRecord& sayer, const std::string& content,
+                      proto::ChatChannel channel) {
+  proto::ChatS2C line;
+  *line.mutable_sayer() = sayer;
+  line.set_content(content);
+  line.set_channel(channel);
+  return line;
+}
+
+}  // namespace
+
+Chats::Chats(Game& game) : Feature(game) { listen(&Chats::say); }
+
+// Who hears a line is the server's choice: everyone for the world, the guild for its channel, and the one
+// player named for a private line. The speaker always hears it too.
+void Chats::say(Request& request, const proto::ChatC2S& message) {
+  Player& speaker = request.player;
+  const std::string& content = message.content();
+  const std::u32string characters = base::utf8::decode(content);
+  if (characters.empty() || characters.size() > kLongestLine ||
+      characters.find(base::utf8::kReplacement) != std::u32string::npos)
+    return;
+  const proto::ChatS2C line = lineOf(speaker.relationRecord(), content, message.channel());
+  switch (message.channel()) {
+    case proto::TO_WORLD: game.broadcast(line); return awaitAnswer(proto::TO_WORLD, speaker.id());
+    case proto::TO_GUILD: {
+      const proto::GuildSync* guild = game.feature<GuildStages>().guildOf(speaker.id());
+      if (!guild) return;
+      for (const auto& member : guild->member()) {
+        if (const Player* hearer = game.players().find(member.player().player())) hearer->send(line);
+      }
+      return awaitAnswer(proto::TO_GUILD, speaker.id());
+    }
+    case proto::TO_PLAYER: {
+      const Player* hearer = game.players().find(message.player());
+      if (!hearer || hearer->id() == speaker.id()) return;
+      hearer->send(line);
+      return speaker.send(line);
+    }
+    default: return;
+  }
+}
+
+// One answer at a time on each channel, however much is said meanwhile.
+void Chats::awaitAnswer(proto::ChatChannel channel, int64_t speaker) {
+  const auto isOnChannel = [channel](const Answer& answer) { return answer.channel == channel; };
+  if (std::ranges::any_of(_answers, isOnChannel)) return;
+  _answers.push_back({now() + game.dice().between(kSoonest, kLatest), channel, speaker});
+}
+
+void Chats::onWorldTick() {
+  const auto due =
+      std::ranges::partition(_answers, [this](const Answer& answer) { return answer.at > now(); });
+  std::vector<Answer> answers(due.begin(), due.end());
+  _answers.erase(due.begin(), due.end());
+  for (const Answer& answer : answers) {
+    if (answer.channel == proto::TO_WORLD) answerTheWorld();
+    if (answer.channel == proto::TO_GUILD) answerInGuildOf(answer.speaker);
+  }
+}
+
+// The made-up players are those whom nobody logs in as.
+void Chats::answerTheWorld() {
+  std::vector<const Player*> idle;
+  for (const Player* player : game.players().all()) {
+    if (player->user().empty()) idle.push_back(player);
+  }
+  if (idle.empty()) return;
+  const Player& sayer = *game.dice().pick(idle);
+  game.broadcast(lineOf(sayer.relationRecord(), game.dice().pick(kWorldLines), proto::TO_WORLD));
+}
+
+// One of the guild's made-up members answers, if it has any.
+void Chats::answerInGuildOf(int64_t speaker) {
+  const proto::GuildSync* guild = game.feature<GuildStages>().guildOf(speaker);
+  if (!guild) return;
+  std::vector<const Player*> idle, hearers;
+  for (const auto& member : guild->member()) {
+    const Player* player = game.players().find(member.player().player());
+    if (!player) continue;
+    (player->user().empty() ? idle : hearers).push_back(player);
+  }
+  if (idle.empty()) return;
+  const auto line =
+      lineOf(game.dice().pick(idle)->relationRecord(), game.dice().pick(kGuildLines), proto::TO_GUILD);
+  for (const Player* hearer : hearers) hearer->send(line);
+}
+
+}  // namespace standin

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "protocol/chat.pb.h"
+#include "protocol/guild.pb.h"
+#include "standin/core/Game.h"
+#include "standin/guilds.pb.h"
+#include "standin/player/Player.h"
+#include "support/standin/StandinClient.h"
+
+namespace {
+
+using namespace support;
+
+// Two guild members and an outsider.
+struct StandinChats : testing::Test {
+  StandinHost host;
+  StandinClient speaker{host, players::veteran()};
+  StandinClient fellow{host, players::veteran()};
+  StandinClient outsider{host, players::veteran()};
+
+  StandinChats() {
+    host.editWorld([this](standin::Game& world) {
+      auto& guild = *world.shared<record::Guilds>().add_guild();
+      guild.mutable_base()->mutable_base()->set_guild_id(3);
+      const auto join = [&guild](int64_t id) {
+        auto& member = *guild.add_member();
+        member.mutable_player()->set_player(id);
+        member.mutable_data()->set_id(id);
+      };
+      join(speaker.player().id());
+      join(fellow.player().id());
+      join(world.players().findByNickname("江东猛虎")->id());
+    });
+  }
+  void say(const std::string& content, const char* channel) {
+    speaker.send<proto::ChatC2S>(fmt::format("content: '{}' channel: {}", content, channel));
+  }
+  static int heard(StandinClient& client) {
+    return static_cast<int>(std::ranges::count(client.takeNames(), std::string("ChatS2C")));
+  }
+};
+
+TEST_F(StandinChats, TheWorldHearsEveryLineAndTheSpeakerHearsItBack) {
+  say("今晚攻城", "TO_WORLD");
+  const auto echo = speaker.take<proto::ChatS2C>();
+  EXPECT_EQ(echo.content(), "今晚攻城");
+  EXPECT_EQ(echo.sayer().id(), speaker.player().id());
+  EXPECT_EQ(echo.channel(), proto::TO_WORLD);
+  EXPECT_EQ(fellow.take<proto::ChatS2C>().content(), "今晚攻城");
+  EXPECT_EQ(heard(outsider), 1);
+}
+
+TEST_F(StandinChats, TheGuildChannelReachesOnlyItsMembers) {
+  say("副本开了", "TO_GUILD");
+  EXPECT_EQ(heard(speaker), 1);
+  EXPECT_EQ(heard(fellow), 1);
+  EXPECT_EQ(heard(outsider), 0);
+}
+
+TEST_F(StandinChats, EmptyAndOverlongLinesAreDropped) {
+  say("", "TO_WORLD");
+  say(std::string(101, 'a'), "TO_WORLD");
+  say("无人", "TO_NOBODY");
+  EXPECT_EQ(heard(speaker), 0);
+  say(std::string(100, 'a'), "TO_WORLD");
+  EXPECT_EQ(heard(speaker), 1);
+}
+
+TEST_F(StandinChats, MadeUpPlayersAnswerOnBothChannels) {
+  host.tick(30);
+  EXPECT_EQ(heard(fellow), 0) << "nobody talks unasked";
+  say("有人吗", "TO_WORLD");
+  say("副本开了", "TO_GUILD");
+  say("快来", "TO_GUILD");
+  EXPECT_EQ(heard(fellow), 3);
+  EXPECT_EQ(heard(speaker), 3);
+  for (int second = 0; second < 13; ++second) host.tick(1);
+
+  std::map<proto::ChatChannel, int> answers;
+  for (const auto& hearer : {&fellow, &speaker}) {
+    for (int i = 0; i < 2; ++i) {
+      const auto line = hearer->take<proto::ChatS2C>();
+      EXPECT_NE(line.sayer().id(), speaker.player().id());
+      EXPECT_NE(line.sayer().id(), fellow.player().id());
+      ++answers[line.channel()];
+    }
+  }
+  EXPECT_EQ(answers[proto::TO_WORLD], 2);
+  EXPECT_EQ(answers[proto::TO_GUILD], 2) << "one answer to the two guild lines, for each member";
+  EXPECT_EQ(heard(outsider), 2) << "the world's line and its answer";
+}
+
+}  // namespace
