@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "Monkey.h"
 #include "Robustness.h"
 #include "client/model/Navigator.h"
@@ -11,6 +14,9 @@ namespace {
 
 constexpr int kGesturesPerRound = 50;
 constexpr std::array kReplyDelays{0.0, 0.0, 0.1, 0.5, 2.0};
+// Each seed plays this long, and together they play the half hour that a player's evening takes.
+constexpr double kMinutesPerSeed = 10;
+constexpr std::array<uint64_t, 3> kSeeds{1, 2, 3};
 
 void disturbTheLine(support::StandinHost& server, base::Dice& dice) {
   if (dice.chance(0.1)) server.setReplyDelay(dice.pick(kReplyDelays));
@@ -27,14 +33,41 @@ void playARound(support::Game& game, Monkey& monkey, base::Dice& dice) {
   monkey.findTheWayHome();
 }
 
-TEST_F(Robustness, AVeteranPlaysAtRandomOnABadLine) {
-  game.loginAs(players::veteran());
-  Monkey monkey(game, dice);
-  for (int round = 0; round < scaled(8) && !HasFailure(); ++round) {
-    playARound(game, monkey, dice);
-    expectTheServersState();
-  }
+// How far chance went: the clock, and what it showed of the game.
+void tellHowFar(double minutes, const Monkey& monkey) {
+  fmt::print(stderr, "{:.1f} minutes of game time\n{} screens: {}\n{} popups: {}\n", minutes,
+             monkey.screensSeen().size(), fmt::join(monkey.screensSeen(), ", "), monkey.popupsSeen().size(),
+             fmt::join(monkey.popupsSeen(), ", "));
 }
+
+class RandomPlay : public Robustness, public testing::WithParamInterface<uint64_t> {
+protected:
+  RandomPlay() : Robustness(GetParam()) {}
+
+  // Round after round until the clock has run so long.
+  void playFor(double minutes) {
+    while (minutesPlayed() < scaled(minutes) && !HasFailure()) {
+      playARound(game, monkey, dice);
+      expectTheServersState();
+    }
+    tellHowFar(minutesPlayed(), monkey);
+  }
+
+  Monkey monkey{game, dice};
+};
+
+TEST_P(RandomPlay, AVeteranPlaysAtRandomOnABadLine) {
+  game.loginAs(players::veteran());
+  playFor(kMinutesPerSeed);
+}
+
+TEST_P(RandomPlay, ANewcomerPlaysAtRandomOnABadLine) {
+  game.launch();
+  playFor(kMinutesPerSeed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::ValuesIn(kSeeds),
+                         [](const auto& seed) { return std::to_string(seed.param); });
 
 // From the home screen, chance seldom gets as far as a fight.
 TEST_F(Robustness, TheCampaignIsPlayedAtRandomOnABadLine) {
@@ -54,15 +87,7 @@ TEST_F(Robustness, TheCampaignIsPlayedAtRandomOnABadLine) {
     playARound(game, monkey, dice);
     expectTheServersState();
   }
-}
-
-TEST_F(Robustness, ANewcomerPlaysAtRandomOnABadLine) {
-  game.launch();
-  Monkey monkey(game, dice);
-  for (int round = 0; round < scaled(6) && !HasFailure(); ++round) {
-    playARound(game, monkey, dice);
-    expectTheServersState();
-  }
+  tellHowFar(minutesPlayed(), monkey);
 }
 
 }  // namespace
