@@ -7,6 +7,7 @@
 #include "client/model/Routes.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
+#include "client/model/player/Player.h"
 #include "standin/player/Player.h"
 
 namespace robustness {
@@ -18,26 +19,62 @@ constexpr std::array kReplyDelays{0.0, 0.0, 0.1, 0.5, 2.0};
 constexpr double kMinutesPerSeed = 10;
 constexpr std::array<uint64_t, 3> kSeeds{1, 2, 3};
 
-void disturbTheLine(support::StandinHost& server, base::Dice& dice) {
-  if (dice.chance(0.1)) server.setReplyDelay(dice.pick(kReplyDelays));
-  if (dice.chance(0.03)) server.dropConnections();
-}
+// A line that now and then slows down, stalls, drops or finds no server, and comes back.
+class BadLine {
+public:
+  BadLine(support::StandinHost& server, base::Dice& dice) : _server(server), _dice(dice) {}
+
+  // Before each gesture.
+  void disturb() {
+    if (_outage > 0) {
+      if (--_outage == 0) mend();
+      return;
+    }
+    if (_dice.chance(0.1)) _server.setReplyDelay(_dice.pick(kReplyDelays));
+    if (_dice.chance(0.03)) _server.dropConnections();
+    // What a stalled line holds back comes all at once; only the pings still pass, as the line stays up.
+    if (_dice.chance(0.01)) {
+      _server.holdReplies();
+      _isStalled = true;
+      _outage = static_cast<int>(_dice.between(3, 30));
+    } else if (_dice.chance(0.004)) {
+      _server.stop();
+      _isStopped = true;
+      _outage = static_cast<int>(_dice.between(3, 30));
+    }
+  }
+
+  void mend() {
+    _outage = 0;
+    _server.setReplyDelay(0);
+    if (std::exchange(_isStalled, false)) _server.releaseReplies();
+    if (std::exchange(_isStopped, false)) _server.start();
+  }
+
+private:
+  support::StandinHost& _server;
+  base::Dice& _dice;
+  int _outage = 0;  // Gestures until the line comes back.
+  bool _isStalled = false;
+  bool _isStopped = false;
+};
 
 // Plays on a bad line, and then goes home on a good one.
 void playARound(support::Game& game, Monkey& monkey, base::Dice& dice) {
+  BadLine line(game.server, dice);
   for (int gesture = 0; gesture < kGesturesPerRound; ++gesture) {
-    disturbTheLine(game.server, dice);
+    line.disturb();
     monkey.play();
   }
-  game.server.setReplyDelay(0);
+  line.mend();
   monkey.findTheWayHome();
 }
 
-// How far chance went: the clock, and what it showed of the game.
+// How far chance went: the clock, the player's level, and what it showed of the game.
 void tellHowFar(double minutes, const Monkey& monkey) {
-  fmt::print(stderr, "{:.1f} minutes of game time\n{} screens: {}\n{} popups: {}\n", minutes,
-             monkey.screensSeen().size(), fmt::join(monkey.screensSeen(), ", "), monkey.popupsSeen().size(),
-             fmt::join(monkey.popupsSeen(), ", "));
+  fmt::print(stderr, "{:.1f} minutes of game time, at level {}\n{} screens: {}\n{} popups: {}\n", minutes,
+             client::player().getLevel(), monkey.screensSeen().size(), fmt::join(monkey.screensSeen(), ", "),
+             monkey.popupsSeen().size(), fmt::join(monkey.popupsSeen(), ", "));
 }
 
 class RandomPlay : public Robustness, public testing::WithParamInterface<uint64_t> {
