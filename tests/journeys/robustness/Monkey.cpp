@@ -71,6 +71,16 @@ bool looksLikeAnExit(const std::string& description) {
       kExitWords, [&](const char* word) { return description.find(word) < description.find(" in "); });
 }
 
+// What swallows a touch in the middle of the screen, for a player who finds no way on.
+std::string takerInTheMiddle() {
+  auto& finger = TouchDispatcher::Instance();
+  finger.press(screenCenter());
+  const Node* swallower = finger.swallower();
+  const std::string taker = swallower ? sight::describe(*swallower) : "nothing";
+  finger.cancel();
+  return taker;
+}
+
 // Without the namespaces, which the screens' templates repeat in their arguments.
 std::string className(const void* object, const std::type_info& type) {
   if (!object) return "none";
@@ -113,7 +123,8 @@ void Monkey::findTheWayHome() {
     if (tries > kMostTriesToGetHome) {
       _game.picture("robustness/stuck");
       throw support::Driver::Failure(
-          fmt::format("Nothing leads home. The screen reads: {}", fmt::join(_game.texts(), " | ")));
+          fmt::format("Nothing leads home. A touch in the middle goes to {}.\nThe screen reads: {}",
+                      takerInTheMiddle(), fmt::join(_game.texts(), " | ")));
     }
     // The first battle's guide waits for this drag, and takes no taps.
     if (_game.shows("GuideBattleView")) _game.drag(client::cellPoint(9), client::cellPoint(13));

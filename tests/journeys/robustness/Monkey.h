@@ -18,6 +18,9 @@ public:
   void play();
   // Tries whatever the screens offer until the home screen takes touches. Throws when nothing leads there.
   void findTheWayHome();
+  // A building of the city, an entry of the bottom menu, an icon of the top row or a tab, whichever was taken
+  // least often.
+  void takeAWayIn();
 
   // The screens, by their controllers' classes, and the popups, by theirs, that the monkey has seen.
   const std::set<std::string>& screensSeen() const { return _screens; }
@@ -30,8 +33,6 @@ private:
   void tapButton();
   void tapTwice();
   void tapAnywhere();
-  // A building of the city, an entry of the bottom menu, an icon of the top row or a tab.
-  void takeAWayIn();
   void enterBuilding();
   void drag();
   void dragAList();

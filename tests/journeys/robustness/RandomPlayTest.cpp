@@ -59,9 +59,10 @@ private:
   bool _isStopped = false;
 };
 
-// Plays on a bad line, and then goes home on a good one.
+// Sets out from home on a bad line, plays, and then goes home on a good one.
 void playARound(support::Game& game, Monkey& monkey, base::Dice& dice) {
   BadLine line(game.server, dice);
+  monkey.takeAWayIn();
   for (int gesture = 0; gesture < kGesturesPerRound; ++gesture) {
     line.disturb();
     monkey.play();
