@@ -39,6 +39,8 @@ constexpr std::array kWaysIn{"GameBottomBar", "node_allIcons", "HomeTop", "hallT
 // The city is swiped until the building's middle is between these, at this share of the screen's height.
 constexpr std::pair kCitySight{40.f, 600.f};
 constexpr float kCitySwipeHeight = 0.73f;
+// Each swipe goes this share of the screen's width to either side of the middle.
+constexpr float kCitySwipeShare = 0.3f;
 constexpr int kMostSwipesToABuilding = 4;
 
 bool anyTarget(const Node&, const std::string&) { return true; }
@@ -177,10 +179,10 @@ void Monkey::enterBuilding() {
     if (!bounds) return;
     const float x = bounds->center().x;
     if (x > kCitySight.first && x < kCitySight.second) break;
-    const float middle = screenCenter().x, reach = screenSize().width * 0.3f;
+    const float middle = screenCenter().x, swing = screenSize().width * kCitySwipeShare;
     const float y = screenSize().height * kCitySwipeHeight;
     const float sign = x > middle ? -1 : 1;
-    _game.fling({middle - sign * reach, y}, {middle + sign * reach, y});
+    _game.fling({middle - sign * swing, y}, {middle + sign * swing, y});
     _game.advance(2);
   }
   if (const auto bounds = place()) {

@@ -59,10 +59,9 @@ private:
   bool _isStopped = false;
 };
 
-// Sets out from home on a bad line, plays, and then goes home on a good one.
+// Plays on a bad line, and then goes home on a good one.
 void playARound(support::Game& game, Monkey& monkey, base::Dice& dice) {
   BadLine line(game.server, dice);
-  monkey.takeAWayIn();
   for (int gesture = 0; gesture < kGesturesPerRound; ++gesture) {
     line.disturb();
     monkey.play();
@@ -85,6 +84,8 @@ protected:
   // Round after round until the clock has run so long.
   void playFor(double minutes) {
     while (minutesPlayed() < scaled(minutes) && !HasFailure()) {
+      // Chance alone seldom leaves the city's neighbourhood.
+      monkey.takeAWayIn();
       playARound(game, monkey, dice);
       expectTheServersState();
     }
@@ -104,7 +105,7 @@ TEST_P(RandomPlay, ANewcomerPlaysAtRandomOnABadLine) {
   playFor(kMinutesPerSeed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::ValuesIn(kSeeds),
+INSTANTIATE_TEST_SUITE_P(Robustness, RandomPlay, testing::ValuesIn(kSeeds),
                          [](const auto& seed) { return std::to_string(seed.param); });
 
 // From the home screen, chance seldom gets as far as a fight.
