@@ -95,6 +95,27 @@ TEST_F(QuestJourneyAchievement, AClaimThatTimesOutLeavesTheRowUnclaimed) {
   EXPECT_GT(player().getCoin(), coins);
 }
 
+// The back key leaves while the claim is out: the city takes touches, and the late reply still pays.
+TEST_F(QuestJourneyAchievement, LeavingWhileAClaimIsOutLeavesNothingOverTheCity) {
+  start();
+  openScreen();
+  game.tap("tab2");
+  game.advance(0.5);
+  game.server.holdReplies();
+  game.tap(*game.node("achievement_" + std::to_string(kFirstLevelStep)).find("bn_reward"));
+  game.back();
+  game.waitForHome();
+  game.advance(AchievementView::kMaskSeconds);
+
+  const int64_t coins = player().getCoin();
+  game.server.releaseReplies();
+  game.advance(1);
+  EXPECT_GT(player().getCoin(), coins);
+  game.tap(*game.node("HomeView").find("menu_mail"));
+  game.advance(1);
+  EXPECT_TRUE(navigator().isOn(ControllerType::MAIL_CONTROLLER));
+}
+
 TEST_F(QuestJourneyAchievement, TheDailyGiftIsPaidEvenWhenTheTabHasChanged) {
   // Enough points for the second rank.
   start(players::veteran().with([](standin::Player& player) {

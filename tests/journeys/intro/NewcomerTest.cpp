@@ -102,6 +102,25 @@ TEST_F(LoginJourney, ARefusedNicknameSaysWhyAndStaysInTheBox) {
   EXPECT_TRUE(game.shows("CreateRoleView"));
 }
 
+// The server binds the name, but its answer dies with the line; the next tap on the button hears that the
+// name is bound already.
+TEST_F(LoginJourney, ANicknameWhoseAnswerWasLostWithTheLineStillLeadsOn) {
+  reachNickname(game);
+  game.fill("nameInputBg", "常山赵子龙");
+  game.server.setReplyDelay(1);
+  game.tap("confirmBtn");
+  game.server.dropConnections();
+  game.server.setReplyDelay(0);
+  game.advance(2);
+  ASSERT_EQ(game.serverPlayer().name(), "常山赵子龙");
+  ASSERT_TRUE(game.shows("CreatePlayerNameView"));
+
+  game.tap("confirmBtn");
+  game.advance(0.5);
+  EXPECT_TRUE(game.shows("CreateRoleView"));
+  EXPECT_EQ(player().getName(), "常山赵子龙");
+}
+
 TEST_F(LoginJourney, TheDiceSuggestNicknamesAndAChannelHearsOfTheNewRoleOnce) {
   reachNickname(game);
   const std::string first = typedName(game);

@@ -29,9 +29,9 @@ const char* setting(const char* name) {
 }
 
 // Read whole, as a double would round the larger seeds and the run would not repeat.
-uint64_t seedSetting() {
+uint64_t seedSetting(uint64_t otherwise) {
   const char* value = setting("TRELVONIC_SEED");
-  return value ? std::stoull(value) : 1;
+  return value ? std::stoull(value) : otherwise;
 }
 
 double lengthSetting() {
@@ -76,7 +76,7 @@ Holdings holdingsIn(const proto::PlayerBaseInformation& state) {
 }  // namespace
 
 // A sanitizer ends the program without a word from the test, so the seed is told beforehand too.
-Robustness::Robustness() : seed(seedSetting()), dice(seed) {
+Robustness::Robustness(uint64_t defaultSeed) : seed(seedSetting(defaultSeed)), dice(seed) {
   fmt::print(stderr, "TRELVONIC_SEED={}\n", seed);
   if (std::getenv("TRELVONIC_VERBOSE")) base::log::setConsoleLevel(base::log::Level::Debug);
 }
@@ -86,6 +86,12 @@ Robustness::~Robustness() {
 }
 
 int Robustness::scaled(int length) { return static_cast<int>(length * lengthSetting()); }
+
+double Robustness::scaled(double length) { return length * lengthSetting(); }
+
+double Robustness::minutesPlayed() const {
+  return (game.deviceTime.precise() - support::StandinHost::kStartTime) / 60;
+}
 
 void Robustness::expectTheServersState() {
   EXPECT_THAT(clientsHoldings(),

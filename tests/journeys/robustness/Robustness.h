@@ -9,10 +9,13 @@ namespace robustness {
 // long it goes on.
 class Robustness : public support::Journey {
 protected:
-  Robustness();
+  explicit Robustness(uint64_t defaultSeed = 1);
   ~Robustness() override;
 
   static int scaled(int length);
+  static double scaled(double length);
+  // On the clock that the journey advances, since the game was first opened.
+  double minutesPlayed() const;
   // The client's cards, equipment, items and currencies are the server's.
   void expectTheServersState();
 

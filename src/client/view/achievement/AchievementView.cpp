@@ -84,6 +84,11 @@ void AchievementView::onEnter() {
   _executeNewBird();
 }
 
+void AchievementView::onExit() {
+  removeMaskLayer();
+  ViewWithEave::onExit();
+}
+
 bool AchievementView::tabControlOnClick(int index) {
   ViewWithEave::tabControlOnClick(index);
   if (index >= 0 && index < kTabCount) showViewByType(AchievementType{index});

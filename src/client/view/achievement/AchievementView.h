@@ -36,6 +36,8 @@ public:
 
 private:
   void onEnter() override;
+  // The mask is the scene's, and its time-out is the view's: it goes with the view.
+  void onExit() override;
   void buildList();
   void fetchBonusResult(const Achievement::ClaimReply& reply);
   // The claimed stamp went up at the tap; a claim that did not go through takes it down again.

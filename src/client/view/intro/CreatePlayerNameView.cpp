@@ -76,7 +76,11 @@ void CreatePlayerNameView::onRandomName(const proto::PlayerQueryRndNameS2C& repl
 void CreatePlayerNameView::onBindResult(const Reply& reply) {
   switch (reply.state()) {
     case Reply::Ok: return enter();
-    case Reply::NoRightToChangeNickName: return;
+    // A name that is bound already: the answer to the first bind may have been lost with a dropped line, and
+    // the login since has brought the name, so the player goes on with it.
+    case Reply::NoRightToChangeNickName:
+      if (!player().getName().empty()) enter();
+      return;
     case Reply::NameHasErrorCode:
     case Reply::NameNotValid: return toast(_tr("invalid_name"));
     case Reply::NameIsTooLong: return toast(_tr("name_too_long"));
