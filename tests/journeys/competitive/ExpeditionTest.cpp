@@ -240,8 +240,13 @@ TEST_F(CompetitiveJourney, ExpeditionRankListChallengeReopensTheLists) {
   game.waitFor("ExpeditionRankRow", 3);
   picture("expedition_rank_list");
   game.tap("btnChallenge");
+  game.waitUntil([&] { return !game.shows("ExpeditionView"); }, 5, "the battle");
+  EXPECT_FALSE(game.shows("ExpeditionRankListPopView")) << "the lists leave with their screen";
   fightAndReturn(game);
   game.waitFor("ExpeditionRankListPopView", 2);
+  const auto lists = support::sight::shownNodes(
+      [](const engine::Node& node) { return node.name() == "ExpeditionRankListPopView"; });
+  EXPECT_EQ(lists.size(), 1U) << "one popup of the lists";
   EXPECT_EQ(tokens(game), 7) << "a challenge costs three tokens";
   picture("expedition_rank_list_again");
   game.tap("btnPopRank");
