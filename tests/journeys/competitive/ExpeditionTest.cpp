@@ -254,6 +254,55 @@ TEST_F(CompetitiveJourney, ExpeditionRankListChallengeReopensTheLists) {
   picture("expedition_rank_list_own");
 }
 
+// The streak list offers a challenge to the first three and, lower down, to streaks of ten or more, but never
+// on the own row nor to a player under protection. A protected player is asked first, and still challenges.
+TEST_F(CompetitiveJourney, ExpeditionStreakListOffersChallengesByPlaceStreakAndProtection) {
+  // By streak: a protected leader, the player, then 11, 10 and 9.
+  const std::pair<const char*, int> streaks[] = {{"卧龙听雨", 30}, {"铜雀春深", 11}, {"西凉铁骑", 10}, {"白衣渡江", 9}};
+  start(players::veteran().with(withTokens(10)).with([&](standin::Player& player) {
+    auto& game = player.game();
+    auto& own = player.part<proto::PlayerPVPBaseInfo>();
+    own.set_player(player.id());
+    own.set_keepwin(12);
+    own.set_protecttime(game.clock().now() + base::kHour);
+    for (const auto& [nickname, streak] : streaks) {
+      standin::Player* other = game.players().findByNickname(nickname);
+      ASSERT_NE(other, nullptr) << nickname;
+      other->part<proto::PlayerPVPBaseInfo>().set_keepwin(streak);
+    }
+    game.players()
+        .findByNickname(streaks[0].first)
+        ->part<proto::PlayerPVPBaseInfo>()
+        .set_protecttime(game.clock().now() + base::kHour);
+  }));
+  openExpedition(game);
+  game.tap("btn_home_rank_list");
+  game.waitFor("ExpeditionRankRow", 3);
+  game.advance(0.5);
+  const auto shows = [this](size_t row, const char* part) {
+    const engine::Node* node = game.node("ExpeditionRankRow", row).find(part);
+    return node && support::sight::spotOn(*node).has_value();
+  };
+  // Place, challenge offered, protection note.
+  const std::tuple<size_t, bool, bool> rows[] = {
+      {0, false, true}, {1, false, false}, {2, true, false}, {3, true, false}, {4, false, false}};
+  for (const auto& [row, offered, isProtected] : rows) {
+    EXPECT_EQ(game.textOf("labelPosition", row), std::to_string(row + 1));
+    EXPECT_EQ(shows(row, "nodeChallenge"), offered) << "row " << row + 1;
+    EXPECT_EQ(shows(row, "labelProtecting"), isProtected) << "row " << row + 1;
+  }
+  EXPECT_EQ(game.textOf("labelName", 1), game.serverPlayer().name());
+  picture("expedition_streak_list");
+
+  game.tap(*game.node("ExpeditionRankRow", 2).find("btnChallenge"));
+  game.waitForText(_tr("challenge_protect_will_invalid"), 2);
+  EXPECT_EQ(tokens(game), 10) << "nothing is sent before the answer";
+  game.tap("leftMenuItem");
+  fightAndReturn(game);
+  EXPECT_EQ(tokens(game), 7) << "a rank challenge, as without protection";
+  game.waitFor("ExpeditionRankListPopView", 2);
+}
+
 // The second rank holds 60 to 159 points; the day's score tiers begin at 20, 50 and 100.
 TEST_F(CompetitiveJourney, ExpeditionInformationTabShowsTheRankAwardsAndClaimsTheDailyAward) {
   start(players::veteran().with(withTokens(10)).with([](standin::Player& player) {
