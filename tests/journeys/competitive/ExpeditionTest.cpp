@@ -7,11 +7,13 @@
 #include "client/view/component/bars/GameBottomBar.h"
 #include "client/view/component/frames/TabControlItem.h"
 #include "client/view/component/frames/TabMenu.h"
+#include "client/view/component/popup/MessageBox.h"
 #include "client/view/expedition/BattleReportList.h"
 #include "client/view/expedition/ExpeditionView.h"
 #include "config/expedition.pb.h"
 #include "engine/widget/Button.h"
 #include "journeys/competitive/CompetitiveJourney.h"
+#include "protocol/expedition.pb.h"
 #include "standin/core/Game.h"
 #include "standin/expedition/Raids.h"
 #include "standin/player/Players.h"
@@ -247,6 +249,7 @@ TEST_F(CompetitiveJourney, ExpeditionRankListChallengeReopensTheLists) {
   const auto lists = support::sight::shownNodes(
       [](const engine::Node& node) { return node.name() == "ExpeditionRankListPopView"; });
   EXPECT_EQ(lists.size(), 1U) << "one popup of the lists";
+  EXPECT_FALSE(runningScene().getBottomBlock().isVisible()) << "the lists keep the bars hidden";
   EXPECT_EQ(tokens(game), 7) << "a challenge costs three tokens";
   picture("expedition_rank_list_again");
   game.tap("btnPopRank");
@@ -258,7 +261,8 @@ TEST_F(CompetitiveJourney, ExpeditionRankListChallengeReopensTheLists) {
 // on the own row nor to a player under protection. A protected player is asked first, and still challenges.
 TEST_F(CompetitiveJourney, ExpeditionStreakListOffersChallengesByPlaceStreakAndProtection) {
   // By streak: a protected leader, the player, then 11, 10 and 9.
-  const std::pair<const char*, int> streaks[] = {{"卧龙听雨", 30}, {"铜雀春深", 11}, {"西凉铁骑", 10}, {"白衣渡江", 9}};
+  const std::pair<const char*, int> streaks[] = {
+      {"卧龙听雨", 30}, {"铜雀春深", 11}, {"西凉铁骑", 10}, {"白衣渡江", 9}};
   start(players::veteran().with(withTokens(10)).with([&](standin::Player& player) {
     auto& game = player.game();
     auto& own = player.part<proto::PlayerPVPBaseInfo>();
@@ -301,6 +305,21 @@ TEST_F(CompetitiveJourney, ExpeditionStreakListOffersChallengesByPlaceStreakAndP
   fightAndReturn(game);
   EXPECT_EQ(tokens(game), 7) << "a rank challenge, as without protection";
   game.waitFor("ExpeditionRankListPopView", 2);
+}
+
+// A challenge costs more tokens than the player has: the tokens are offered for sale and nothing is sent.
+TEST_F(CompetitiveJourney, ExpeditionRankChallengeWithoutItsTokensOffersToBuyThem) {
+  start(players::veteran().with(withTokens(AllConfig::battleinitdata().at(1).challenge() - 1)));
+  openExpedition(game);
+  game.tap("btn_home_rank_list");
+  game.waitFor("ExpeditionRankListPopView", 2);
+  game.tap("btnMaxRank");
+  game.waitFor("ExpeditionRankRow", 3);
+  game.tap("btnChallenge");
+  game.advance(0.6);
+  EXPECT_NE(game.find<MessageBox>(), nullptr);
+  EXPECT_EQ(game.server.countRequests<proto::PVPFightCheckC2S>(), 0);
+  EXPECT_TRUE(game.shows("ExpeditionRankListPopView"));
 }
 
 // The second rank holds 60 to 159 points; the day's score tiers begin at 20, 50 and 100.
