@@ -383,6 +383,23 @@ TEST_F(CompetitiveJourney, ExpeditionInformationTabShowsTheRankAwardsAndClaimsTh
   picture("expedition_daily_award_claimed");
 }
 
+// Below the day's first tier the server pays nothing: the claim is refused, and the button stays for later.
+TEST_F(CompetitiveJourney, ExpeditionDailyClaimRefusedKeepsTheButton) {
+  start(players::veteran().with([](standin::Player& player) {
+    auto& raids = player.part<proto::PlayerPVPBaseInfo>();
+    raids.set_player(player.id());
+    raids.set_source(120);
+    raids.set_dayscore(AllConfig::pvpscorebonus().at(1).score_min() - 1);
+  }));
+  openExpedition(game);
+  game.tap("tab4");
+  game.advance(0.3);
+  game.tap("btnGetAward");
+  game.waitForText(_tr("get_award_faild"), 2);
+  EXPECT_EQ(serverRaids(game).award_time(), 0);
+  EXPECT_TRUE(game.node<engine::Button>("btnGetAward").isEnabled());
+}
+
 // At the top there is nothing further: no next rank, no next tier.
 TEST_F(CompetitiveJourney, ExpeditionTopRankAndTopTierOfferNothingFurther) {
   start(players::veteran().with([](standin::Player& player) {
