@@ -7,11 +7,13 @@
 #include "client/view/component/bars/GameBottomBar.h"
 #include "client/view/component/frames/TabControlItem.h"
 #include "client/view/component/frames/TabMenu.h"
+#include "client/view/component/popup/MessageBox.h"
 #include "client/view/expedition/BattleReportList.h"
 #include "client/view/expedition/ExpeditionView.h"
 #include "config/expedition.pb.h"
 #include "engine/widget/Button.h"
 #include "journeys/competitive/CompetitiveJourney.h"
+#include "protocol/expedition.pb.h"
 #include "standin/core/Game.h"
 #include "standin/expedition/Raids.h"
 #include "standin/player/Players.h"
@@ -240,13 +242,84 @@ TEST_F(CompetitiveJourney, ExpeditionRankListChallengeReopensTheLists) {
   game.waitFor("ExpeditionRankRow", 3);
   picture("expedition_rank_list");
   game.tap("btnChallenge");
+  game.waitUntil([&] { return !game.shows("ExpeditionView"); }, 5, "the battle");
+  EXPECT_FALSE(game.shows("ExpeditionRankListPopView")) << "the lists leave with their screen";
   fightAndReturn(game);
   game.waitFor("ExpeditionRankListPopView", 2);
+  const auto lists = support::sight::shownNodes(
+      [](const engine::Node& node) { return node.name() == "ExpeditionRankListPopView"; });
+  EXPECT_EQ(lists.size(), 1U) << "one popup of the lists";
+  EXPECT_FALSE(runningScene().getBottomBlock().isVisible()) << "the lists keep the bars hidden";
   EXPECT_EQ(tokens(game), 7) << "a challenge costs three tokens";
   picture("expedition_rank_list_again");
   game.tap("btnPopRank");
   game.advance(0.3);
   picture("expedition_rank_list_own");
+}
+
+// The streak list offers a challenge to the first three and, lower down, to streaks of ten or more, but never
+// on the own row nor to a player under protection. A protected player is asked first, and still challenges.
+TEST_F(CompetitiveJourney, ExpeditionStreakListOffersChallengesByPlaceStreakAndProtection) {
+  // By streak: a protected leader, the player, then 11, 10 and 9.
+  const std::pair<const char*, int> streaks[] = {
+      {"卧龙听雨", 30}, {"铜雀春深", 11}, {"西凉铁骑", 10}, {"白衣渡江", 9}};
+  start(players::veteran().with(withTokens(10)).with([&](standin::Player& player) {
+    auto& game = player.game();
+    auto& own = player.part<proto::PlayerPVPBaseInfo>();
+    own.set_player(player.id());
+    own.set_keepwin(12);
+    own.set_protecttime(game.clock().now() + base::kHour);
+    for (const auto& [nickname, streak] : streaks) {
+      standin::Player* other = game.players().findByNickname(nickname);
+      ASSERT_NE(other, nullptr) << nickname;
+      other->part<proto::PlayerPVPBaseInfo>().set_keepwin(streak);
+    }
+    game.players()
+        .findByNickname(streaks[0].first)
+        ->part<proto::PlayerPVPBaseInfo>()
+        .set_protecttime(game.clock().now() + base::kHour);
+  }));
+  openExpedition(game);
+  game.tap("btn_home_rank_list");
+  game.waitFor("ExpeditionRankRow", 3);
+  game.advance(0.5);
+  const auto shows = [this](size_t row, const char* part) {
+    const engine::Node* node = game.node("ExpeditionRankRow", row).find(part);
+    return node && support::sight::spotOn(*node).has_value();
+  };
+  // Place, challenge offered, protection note.
+  const std::tuple<size_t, bool, bool> rows[] = {
+      {0, false, true}, {1, false, false}, {2, true, false}, {3, true, false}, {4, false, false}};
+  for (const auto& [row, offered, isProtected] : rows) {
+    EXPECT_EQ(game.textOf("labelPosition", row), std::to_string(row + 1));
+    EXPECT_EQ(shows(row, "nodeChallenge"), offered) << "row " << row + 1;
+    EXPECT_EQ(shows(row, "labelProtecting"), isProtected) << "row " << row + 1;
+  }
+  EXPECT_EQ(game.textOf("labelName", 1), game.serverPlayer().name());
+  picture("expedition_streak_list");
+
+  game.tap(*game.node("ExpeditionRankRow", 2).find("btnChallenge"));
+  game.waitForText(_tr("challenge_protect_will_invalid"), 2);
+  EXPECT_EQ(tokens(game), 10) << "nothing is sent before the answer";
+  game.tap("leftMenuItem");
+  fightAndReturn(game);
+  EXPECT_EQ(tokens(game), 7) << "a rank challenge, as without protection";
+  game.waitFor("ExpeditionRankListPopView", 2);
+}
+
+// A challenge costs more tokens than the player has: the tokens are offered for sale and nothing is sent.
+TEST_F(CompetitiveJourney, ExpeditionRankChallengeWithoutItsTokensOffersToBuyThem) {
+  start(players::veteran().with(withTokens(AllConfig::battleinitdata().at(1).challenge() - 1)));
+  openExpedition(game);
+  game.tap("btn_home_rank_list");
+  game.waitFor("ExpeditionRankListPopView", 2);
+  game.tap("btnMaxRank");
+  game.waitFor("ExpeditionRankRow", 3);
+  game.tap("btnChallenge");
+  game.advance(0.6);
+  EXPECT_NE(game.find<MessageBox>(), nullptr);
+  EXPECT_EQ(game.server.countRequests<proto::PVPFightCheckC2S>(), 0);
+  EXPECT_TRUE(game.shows("ExpeditionRankListPopView"));
 }
 
 // The second rank holds 60 to 159 points; the day's score tiers begin at 20, 50 and 100.
@@ -308,6 +381,23 @@ TEST_F(CompetitiveJourney, ExpeditionInformationTabShowsTheRankAwardsAndClaimsTh
   EXPECT_GT(game.serverPlayer().common().coin(), coins);
   EXPECT_FALSE(game.node<engine::Button>("btnGetAward").isEnabled());
   picture("expedition_daily_award_claimed");
+}
+
+// Below the day's first tier the server pays nothing: the claim is refused, and the button stays for later.
+TEST_F(CompetitiveJourney, ExpeditionDailyClaimRefusedKeepsTheButton) {
+  start(players::veteran().with([](standin::Player& player) {
+    auto& raids = player.part<proto::PlayerPVPBaseInfo>();
+    raids.set_player(player.id());
+    raids.set_source(120);
+    raids.set_dayscore(AllConfig::pvpscorebonus().at(1).score_min() - 1);
+  }));
+  openExpedition(game);
+  game.tap("tab4");
+  game.advance(0.3);
+  game.tap("btnGetAward");
+  game.waitForText(_tr("get_award_faild"), 2);
+  EXPECT_EQ(serverRaids(game).award_time(), 0);
+  EXPECT_TRUE(game.node<engine::Button>("btnGetAward").isEnabled());
 }
 
 // At the top there is nothing further: no next rank, no next tier.

@@ -41,8 +41,9 @@ void ExpeditionController::enter(const route::Expedition& route) {
   _view = view.get();
   view->updateView(false);
   _expedition->reqRanks();
-  if (_isChallenge) view->onClickHomeRankList();
   runningScene().replaceView(view);
+  // The lists lie on the screen, so they open once it is placed.
+  if (_isChallenge) view->onClickHomeRankList();
 }
 
 void ExpeditionController::exit() {

@@ -18,7 +18,6 @@ public:
   static constexpr int kLayer = scene_z::kScreen;
   static constexpr int kPriority = -128;
   static constexpr float kCellSide = 100;
-  static constexpr float kTextWidth = 460;
 
   explicit ExpeditionDailyAwardView(const Expedition& model);
 

@@ -41,8 +41,10 @@ private:
 };
 
 // The streak, hero and popularity lists of the raids, from which a player is challenged directly.
+// It lies on the expedition screen and leaves with it, so a challenge's battle is not covered by it.
 class ExpeditionRankListPopView : public ModalPopup {
 public:
+  static constexpr int kLayer = scene_z::kScreen;
   static constexpr float kRowHeight = 110;
 
   explicit ExpeditionRankListPopView(ExpeditionView& screen);
