@@ -447,17 +447,18 @@ TEST_F(Bench, FullLoad) {
 TEST_F(Bench, Soak) {
   constexpr int kFramesOnEach = 20;
   game.loginAs(players::veteran());
-  // Pictures are packed in the background: what they hold meanwhile is not growth.
-  const auto settledMib = [] {
+  // Both are taken at the city, two seconds after entering it. Pictures are packed in the background:
+  // what they hold meanwhile is not growth.
+  const auto cityMib = [this] {
+    navigator().go(route::Home{});
+    game.advance(2);
     std::this_thread::sleep_for(500ms);
     return residentMib();
   };
   for (int round = 0; round < 10; ++round) playARound(kFramesOnEach);
-  const double warm = settledMib();
+  const double warm = cityMib();
   for (int round = 0; round < 50; ++round) playARound(kFramesOnEach);
-  navigator().go(route::Home{});
-  game.advance(2);
-  const double last = settledMib();
+  const double last = cityMib();
   bench::note(fmt::format("soak: {:.1f} MiB after ten rounds, {:.1f} MiB after sixty", warm, last));
   bench::report("soak_rss_mib", last, 150, Judged::ByMedian);
   bench::report("soak_growth_percent", 100 * (last / warm - 1), 2, Judged::ByMedian);
