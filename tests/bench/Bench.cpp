@@ -407,7 +407,8 @@ TEST_F(Bench, IdleScreens) {
       {"mail", [] { navigator().go(route::Mail{}); }},
   };
   std::vector<Figure> figures;
-  for (const Entrance& screen : idling) figures.push_back({screen.name + "_idle_cpu_percent", {}, kLimit});
+  for (const Entrance& screen : idling)
+    figures.push_back({"idle_" + screen.name + "_cpu_percent", {}, kLimit});
   game.loginAs(players::veteran());
   for (int round = 0; round < kRounds; ++round) {
     for (size_t index = 0; index < idling.size(); ++index) {
