@@ -5,9 +5,12 @@
 #include <cxxabi.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -31,6 +34,7 @@
 #include "client/view/line_up/CardFormationDetailView.h"
 #include "client/view/store/PopShopListView.h"
 #include "engine/app/Window.h"
+#include "engine/scene/Director.h"
 #include "journeys/field/PreparedBattle.h"
 #include "standin/player/Player.h"
 
@@ -58,6 +62,13 @@ double millisecondsOf(const std::function<void()>& work) {
 
 double residentMib() { return bench::residentMib(getpid()); }
 
+// All this process's threads, finer than the kernel's ticks.
+double processorSeconds() {
+  timespec spent{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+  return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
+}
+
 // The class of the screen's view that shows, for saying which switch took longest.
 std::string shownScreen() {
   const auto* view = runningScene().getCurrentView();
@@ -77,80 +88,101 @@ protected:
     _window.present();
   }
 
-  static std::vector<std::function<void()>> entrances() {
-    return {[] { navigator().go(route::Scenario{}); },
-            [] { navigator().go(route::System{}); },
-            [] { navigator().go(route::ActivityStage{}); },
-            [] { navigator().go(route::FormationEditor{proto::BATTLE_INDEX_PVP}); },
-            [] { navigator().go(route::PlayStates{}); },
-            [] {
-              navigator().go(route::PlayStates{1, true});
-            },
-            [] {
-              // The equipment popup over the first card's detail.
-              navigator().go(route::PlayStates{1, true});
-              const auto cards = package().getBattleCards();
-              if (!cards.empty() && cards.front()->getWeapon())
-                ModalPopup::open<EquipmentReinforceView>(cards.front()->getWeapon());
-            },
-            [] { navigator().go(route::Bag{}); },
-            [] { navigator().go(route::LevelUp{route::LevelUp::Tab::SkillUp}); },
-            [] {
-              navigator().go(
-                  route::LevelUp{route::LevelUp::Tab::SkillUp, package().getAllCards().front()->getId()});
-            },
-            [] { openOnDetail<CardLevelUpView>(); },
-            [] { openOnDetail<CardSurmountView>(); },
-            [] { navigator().go(route::Collection{}); },
-            [] { navigator().go(route::Lottery{}); },
-            [] { navigator().go(route::FlashSale{}); },
-            [] { navigator().go(route::Shop{}); },
-            [] { navigator().go(route::Shop{ShopCurViewType::PAY}); },
-            [] { navigator().go(route::VipShop{}); },
-            [] {
-              // The tower store's popup over the shop's other-stores tab.
-              navigator().go(route::Shop{ShopCurViewType::OtherShops});
-              StorePopup::Instance().open(ShopCurViewType::Bable, PopShopListView::kDefaultPriority, true);
-            },
-            [] { navigator().go(route::Achievement{1}); },
-            [] { navigator().go(route::Achievement{0}); },
-            [] { navigator().go(route::Activity{}); },
-            [] { navigator().go(route::Activity{ActMenu::LEVELUP_BONUS}); },
-            [] { navigator().go(route::Activity{ActMenu::EXCHANGE}); },
-            [] { navigator().go(route::Activity{ActMenu::REBATE_ONE}); },
-            [] { navigator().go(route::Activity{ActMenu::DAILY_SIGNIN}); },
-            [] { navigator().go(route::Activity{ActMenu::VIP_SIGNIN}); },
-            [] { navigator().go(route::Activity{ActMenu::VIP_PRIVILEGE}); },
-            [] { navigator().go(route::Activity{ActMenu::CHARGE_REBATE}); },
-            [] { navigator().go(route::Activity{ActMenu::GROW_PLAN}); },
-            [] { navigator().go(route::Activity{ActMenu::MONEY_CONSUME}); },
-            [] { navigator().go(route::Activity{ActMenu::MONEY_TREE}); },
-            [] { navigator().go(route::Activity{ActMenu::QUICK_MONEY}); },
-            [] {
-              // The day's activity popup over the city.
-              navigator().go(route::Home{});
-              home_popups::openLiveness(*runningScene().getCurrentView());
-            },
-            [] { navigator().go(route::CardSoul{CardSoulMenu::REFINE_CARD}); },
-            [] { navigator().go(route::CardSoul{CardSoulMenu::REFINE_CARD_CHIP}); },
-            [] { navigator().go(route::CardSoul{CardSoulMenu::CARD_REBORN}); },
-            [] { navigator().go(route::Talent{}); },
-            [] { navigator().go(route::Quest{}); },
-            [] { navigator().go(route::Activity{ActMenu::BOSS}); },
-            [] {
-              // The fight screen of the first boss, as its list's join button opens it.
-              auto& activity = Activity::Instance();
-              activity.bossFight().setTargetBoss(activity.bosses().getAllBoss().front());
-              navigator().go(route::Activity{ActMenu::BOSS, true});
-            },
-            [] { navigator().go(route::Friends{}); },
-            [] { navigator().go(route::Mail{}); },
-            [] { navigator().go(route::RankMatch{}); },
-            [] { navigator().go(route::Expedition{}); },
-            [] { navigator().go(route::Tower{}); },
-            [] { navigator().go(route::Arena{}); },
-            [] { navigator().go(route::Activity{ActMenu::ARENA}); },
-            [] { navigator().go(route::Home{}); }};
+  // A screen of the game, or a popup over one, and how the bench goes there.
+  struct Entrance {
+    std::string name;
+    std::function<void()> enter;
+  };
+
+  // Every feature's main screen, the main tabs of the larger ones, and the popups that stand for a screen.
+  static std::vector<Entrance> entrances() {
+    return {
+        {"campaign", [] { navigator().go(route::Scenario{}); }},
+        {"system", [] { navigator().go(route::System{}); }},
+        {"activity stages", [] { navigator().go(route::ActivityStage{}); }},
+        {"arena formation", [] { navigator().go(route::FormationEditor{proto::BATTLE_INDEX_PVP}); }},
+        {"line-up", [] { navigator().go(route::PlayStates{}); }},
+        {"card detail",
+         [] {
+           navigator().go(route::PlayStates{1, true});
+         }},
+        {"equipment popup",
+         [] {
+           // The equipment popup over the first card's detail.
+           navigator().go(route::PlayStates{1, true});
+           const auto cards = package().getBattleCards();
+           if (!cards.empty() && cards.front()->getWeapon())
+             ModalPopup::open<EquipmentReinforceView>(cards.front()->getWeapon());
+         }},
+        {"bag", [] { navigator().go(route::Bag{}); }},
+        {"card bag", [] { navigator().go(route::CardBag{}); }},
+        {"equipment bag", [] { navigator().go(route::CardBag{true}); }},
+        {"improvement", [] { navigator().go(route::LevelUp{route::LevelUp::Tab::SkillUp}); }},
+        {"improvement of a card",
+         [] {
+           navigator().go(
+               route::LevelUp{route::LevelUp::Tab::SkillUp, package().getAllCards().front()->getId()});
+         }},
+        {"level-up popup", [] { openOnDetail<CardLevelUpView>(); }},
+        {"surmount popup", [] { openOnDetail<CardSurmountView>(); }},
+        {"collection", [] { navigator().go(route::Collection{}); }},
+        {"draw hall", [] { navigator().go(route::Lottery{}); }},
+        {"flash sale", [] { navigator().go(route::FlashSale{}); }},
+        {"shop", [] { navigator().go(route::Shop{}); }},
+        {"recharge", [] { navigator().go(route::Shop{ShopCurViewType::PAY}); }},
+        {"VIP privileges", [] { navigator().go(route::VipPrivileges{}); }},
+        {"VIP store", [] { navigator().go(route::VipShop{}); }},
+        {"tower store popup",
+         [] {
+           // The tower store's popup over the shop's other-stores tab.
+           navigator().go(route::Shop{ShopCurViewType::OtherShops});
+           StorePopup::Instance().open(ShopCurViewType::Bable, PopShopListView::kDefaultPriority, true);
+         }},
+        {"achievements", [] { navigator().go(route::Achievement{1}); }},
+        {"achievements, first view", [] { navigator().go(route::Achievement{0}); }},
+        {"activity hall", [] { navigator().go(route::Activity{}); }},
+        {"activity: level-up bonus", [] { navigator().go(route::Activity{ActMenu::LEVELUP_BONUS}); }},
+        {"activity: exchange", [] { navigator().go(route::Activity{ActMenu::EXCHANGE}); }},
+        {"activity: rebate", [] { navigator().go(route::Activity{ActMenu::REBATE_ONE}); }},
+        {"activity: daily sign-in", [] { navigator().go(route::Activity{ActMenu::DAILY_SIGNIN}); }},
+        {"activity: VIP sign-in", [] { navigator().go(route::Activity{ActMenu::VIP_SIGNIN}); }},
+        {"activity: VIP privilege", [] { navigator().go(route::Activity{ActMenu::VIP_PRIVILEGE}); }},
+        {"activity: charge rebate", [] { navigator().go(route::Activity{ActMenu::CHARGE_REBATE}); }},
+        {"activity: growth plan", [] { navigator().go(route::Activity{ActMenu::GROW_PLAN}); }},
+        {"activity: spending", [] { navigator().go(route::Activity{ActMenu::MONEY_CONSUME}); }},
+        {"activity: money tree", [] { navigator().go(route::Activity{ActMenu::MONEY_TREE}); }},
+        {"activity: quick money", [] { navigator().go(route::Activity{ActMenu::QUICK_MONEY}); }},
+        {"day's activity popup",
+         [] {
+           // The day's activity popup over the city.
+           navigator().go(route::Home{});
+           home_popups::openLiveness(*runningScene().getCurrentView());
+         }},
+        {"card soul store", [] { navigator().go(route::CardSoul{CardSoulMenu::SHOP}); }},
+        {"card soul: refine", [] { navigator().go(route::CardSoul{CardSoulMenu::REFINE_CARD}); }},
+        {"card soul: refine chips", [] { navigator().go(route::CardSoul{CardSoulMenu::REFINE_CARD_CHIP}); }},
+        {"card soul: rebirth", [] { navigator().go(route::CardSoul{CardSoulMenu::CARD_REBORN}); }},
+        {"talents", [] { navigator().go(route::Talent{}); }},
+        {"quests", [] { navigator().go(route::Quest{}); }},
+        {"daily quests", [] { navigator().go(route::Quest{true}); }},
+        {"world boss", [] { navigator().go(route::Activity{ActMenu::BOSS}); }},
+        {"world boss fight",
+         [] {
+           // The fight screen of the first boss, as its list's join button opens it.
+           auto& activity = Activity::Instance();
+           activity.bossFight().setTargetBoss(activity.bosses().getAllBoss().front());
+           navigator().go(route::Activity{ActMenu::BOSS, true});
+         }},
+        {"friends", [] { navigator().go(route::Friends{}); }},
+        {"mail", [] { navigator().go(route::Mail{}); }},
+        {"ladder", [] { navigator().go(route::RankMatch{}); }},
+        {"expedition", [] { navigator().go(route::Expedition{}); }},
+        {"tower", [] { navigator().go(route::Tower{}); }},
+        {"arena", [] { navigator().go(route::Arena{}); }},
+        {"activity: arena", [] { navigator().go(route::Activity{ActMenu::ARENA}); }},
+        {"guild hall", [] { navigator().go(route::Guild{}); }},
+        {"mining field", [] { navigator().go(route::Mining{}); }},
+        {"city", [] { navigator().go(route::Home{}); }}};
   }
 
   // A popup of the first line-up card's detail, opened as its button does.
@@ -163,14 +195,39 @@ protected:
                             CardFormationDetailView::kPopupPriority);
   }
 
-  // The longest frame of a screen's first one and a half seconds.
-  double visit(const std::function<void()>& enter) {
+  // The longest frame of a screen's first frames, a second and a half of them by default.
+  double visit(const std::function<void()>& enter, int frames = 90) {
     double longest = millisecondsOf([&] {
       enter();
       frame();
     });
-    for (int count = 0; count < 90; ++count) longest = std::max(longest, millisecondsOf([this] { frame(); }));
+    for (int count = 0; count < frames; ++count)
+      longest = std::max(longest, millisecondsOf([this] { frame(); }));
     return longest;
+  }
+
+  // The game's processor share while the screen shown is left alone, over that much of the game's time.
+  // Frames follow the window's own loop: once two frames in a row found nothing due before the next
+  // interval, the loop sleeps until the next timer, a second at most, and then takes one step over the
+  // whole sleep. The share is the processor time of this process over the game's time, so it holds the
+  // stand-in's ticks besides the game.
+  double idlePercent(double seconds) {
+    constexpr double kLongestSleep = 1;
+    const double interval = scheduler().frameInterval();
+    const double start = processorSeconds();
+    int stillFrames = 0;
+    double passed = 0, dt = interval;
+    while (passed < seconds) {
+      game.deviceTime.advance(dt);
+      game.server.tick(dt);
+      Director::Instance().step(dt);
+      _window.present();
+      passed += dt;
+      const double untilNeeded = Director::Instance().isInTransition() ? 0 : scheduler().secondsUntilDue();
+      stillFrames = untilNeeded > interval ? stillFrames + 1 : 0;
+      dt = stillFrames >= 2 ? std::min(untilNeeded, kLongestSleep) : interval;
+    }
+    return 100 * (processorSeconds() - start) / passed;
   }
 
   // Twelve against twelve, each striking the card across the field.
@@ -214,10 +271,10 @@ protected:
   }
 
   // Every screen and a fight. A day passes first, which brings back stamina and tries.
-  void playARound() {
+  void playARound(int framesOnEach = 90) {
     game.server.skip(24 * 3600);
-    for (const auto& enter : entrances()) {
-      visit(enter);
+    for (const auto& entrance : entrances()) {
+      visit(entrance.enter, framesOnEach);
       frame();
     }
     game.prepareStage(Scenario::kFirstStageId);
@@ -285,38 +342,83 @@ TEST_F(Bench, KillZoomFrames) {
 }
 
 // Each round a fresh client visits every screen twice: the first visits decode their pictures, the second
-// find them kept.
+// find them kept. The slowest screens are named, with their worst first visit and worst revisit.
 TEST_F(Bench, ScreenSwitches) {
+  constexpr size_t kNamed = 10;
   Figure figure{"screen_switch_max_ms", {}, 33}, revisits{"screen_revisit_max_ms"};
-  std::string slowest;
-  double slowestMs = 0;
+  // By the bench's name of the entrance: the worst of each pass over the rounds, and the view it showed.
+  struct Worst {
+    double ms[2] = {};
+    std::string shown;
+  };
+  std::map<std::string, Worst> worst;
   for (int round = 0; round < kRounds; ++round) {
     game.loginAs(players::veteran());
     double longest[2] = {};
     for (int pass = 0; pass < 2; ++pass) {
-      const auto keep = [&](double ms, const std::string& what) {
+      const auto keep = [&](double ms, const std::string& name) {
         longest[pass] = std::max(longest[pass], ms);
-        if (ms > slowestMs) {
-          slowestMs = ms;
-          slowest =
-              fmt::format("{} on the {} visit of round {}", what, pass == 0 ? "first" : "second", round + 1);
-        }
+        Worst& entry = worst[name];
+        if (ms > entry.ms[pass]) entry.ms[pass] = ms;
+        entry.shown = shownScreen();
       };
       // The battle goes first: the campaign then shows the chapter of the stage fought, on both passes alike.
       keep(visitTheBattle(), "the first stage's battle");
-      const auto all = entrances();
-      for (size_t index = 0; index < all.size(); ++index) {
-        const double ms = visit(all[index]);
-        keep(ms, fmt::format("entrance {} ({})", index + 1, shownScreen()));
-      }
+      for (const Entrance& entrance : entrances()) keep(visit(entrance.enter), entrance.name);
     }
     figure.rounds.push_back(std::max(longest[0], longest[1]));
     revisits.rounds.push_back(longest[1]);
     game.close();
   }
-  bench::note(fmt::format("the longest switch, {:.1f} ms: {}", slowestMs, slowest));
+  std::vector<std::pair<std::string, Worst>> slowest(worst.begin(), worst.end());
+  std::ranges::sort(slowest, std::greater{},
+                    [](const auto& entry) { return std::max(entry.second.ms[0], entry.second.ms[1]); });
+  bench::note(
+      fmt::format("{} screens visited; the slowest, worst first visit / worst revisit:", worst.size()));
+  for (size_t index = 0; index < std::min(kNamed, slowest.size()); ++index) {
+    const auto& [name, entry] = slowest[index];
+    bench::note(fmt::format("  {:.1f} / {:.1f} ms  {} ({})", entry.ms[0], entry.ms[1], name, entry.shown));
+  }
   bench::report(figure);
   bench::report(revisits);
+}
+
+// Each screen is left to settle for a few seconds, then left alone for ten seconds of the game's time,
+// three times over, against the city's limit.
+TEST_F(Bench, IdleScreens) {
+  constexpr double kSettle = 5, kIdleSpan = 10, kLimit = 3;
+  const std::vector<Entrance> idling = {
+      {"city", [] { navigator().go(route::Home{}); }},
+      {"campaign", [] { navigator().go(route::Scenario{}); }},
+      {"draw_hall", [] { navigator().go(route::Lottery{}); }},
+      {"activity_hall", [] { navigator().go(route::Activity{}); }},
+      {"mining_field", [] { navigator().go(route::Mining{}); }},
+      {"guild_hall", [] { navigator().go(route::Guild{}); }},
+      {"line_up", [] { navigator().go(route::PlayStates{}); }},
+      {"bag", [] { navigator().go(route::Bag{}); }},
+      {"shop", [] { navigator().go(route::Shop{}); }},
+      {"quests", [] { navigator().go(route::Quest{}); }},
+      {"talents", [] { navigator().go(route::Talent{}); }},
+      {"tower", [] { navigator().go(route::Tower{}); }},
+      {"arena", [] { navigator().go(route::Arena{}); }},
+      {"expedition", [] { navigator().go(route::Expedition{}); }},
+      {"ladder", [] { navigator().go(route::RankMatch{}); }},
+      {"friends", [] { navigator().go(route::Friends{}); }},
+      {"mail", [] { navigator().go(route::Mail{}); }},
+  };
+  std::vector<Figure> figures;
+  for (const Entrance& screen : idling)
+    figures.push_back({"idle_" + screen.name + "_cpu_percent", {}, kLimit});
+  game.loginAs(players::veteran());
+  for (int round = 0; round < kRounds; ++round) {
+    for (size_t index = 0; index < idling.size(); ++index) {
+      idling[index].enter();
+      game.advance(kSettle);
+      figures[index].rounds.push_back(idlePercent(kIdleSpan));
+    }
+  }
+  bench::note("idle shares in the bench: the game's loop on its own clock, with the stand-in in the process");
+  for (const Figure& each : figures) bench::report(each);
 }
 
 // Until the frame after it has been shown.
@@ -340,19 +442,27 @@ TEST_F(Bench, FullLoad) {
                 }));
 }
 
+// Sixty rounds over every screen and a fight. Each screen shows for a third of a second, which is long
+// enough for its pictures and replies; memory is what the rounds are for. The bench's stand-in and window
+// share the process, so its memory is more than the game's own.
 TEST_F(Bench, Soak) {
+  constexpr int kFramesOnEach = 20;
   game.loginAs(players::veteran());
-  // Pictures are packed in the background: what they hold meanwhile is not growth.
-  const auto settledMib = [] {
+  // Both are taken at the city, two seconds after entering it. Pictures are packed in the background:
+  // what they hold meanwhile is not growth.
+  const auto cityMib = [this] {
+    navigator().go(route::Home{});
+    game.advance(2);
     std::this_thread::sleep_for(500ms);
     return residentMib();
   };
-  for (int round = 0; round < 10; ++round) playARound();
-  const double warm = settledMib();
-  for (int round = 0; round < 50; ++round) playARound();
-  const double last = settledMib();
-  bench::report("soak_rss_mib", last, {}, Judged::ByMedian);
-  bench::report("soak_growth_percent", 100 * (last / warm - 1), {}, Judged::ByMedian);
+  for (int round = 0; round < 10; ++round) playARound(kFramesOnEach);
+  const double warm = cityMib();
+  for (int round = 0; round < 50; ++round) playARound(kFramesOnEach);
+  const double last = cityMib();
+  bench::note(fmt::format("soak: {:.1f} MiB after ten rounds, {:.1f} MiB after sixty", warm, last));
+  bench::report("soak_rss_mib", last, 150, Judged::ByMedian);
+  bench::report("soak_growth_percent", 100 * (last / warm - 1), 2, Judged::ByMedian);
 }
 
 // The start-up's pause before it loads, then the login screen's intro, which plays while the fade over
