@@ -69,8 +69,11 @@ void CloseUpSheets::load() {
 
 void CloseUpSheets::showReadyTwins() {
   using namespace std::chrono_literals;
+  const bool isClose = drawnScale(*this) >= kSharpFrom;
+  // One twin more a frame at most, once the field is drawn large: the first frame that draws a twin brings
+  // all its pixels to the screen, which for several at once would make that frame late.
   for (auto& [sheet, twin] : _twins) {
-    if (twin.isReady) continue;
+    if (twin.isReady || !isClose) continue;
     if (twin.decoding.valid()) {
       if (twin.decoding.wait_for(0s) != std::future_status::ready) continue;
       twin.texture = std::make_shared<Texture>(twin.texture->size(), twin.decoding.get());
@@ -78,8 +81,8 @@ void CloseUpSheets::showReadyTwins() {
       continue;
     }
     twin.isReady = true;
+    break;
   }
-  const bool isClose = drawnScale(*this) >= kSharpFrom;
   for (const Drawn& drawn : _drawn) {
     Sprite* sprite = drawn.sprite.get();
     if (!sprite) continue;
