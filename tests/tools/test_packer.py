@@ -194,13 +194,17 @@ class PackerTest(unittest.TestCase):
         self.assertIn(f"char id={ord('胜')} ", (self.out / "img/fx/n.fnt").read_text())
 
     def test_a_close_up_sheet_is_drawn_again_at_its_zoom(self):
-        self.pack({ART: "[sheet ui/faces.plist] closeup=3\nface.png fill 30x10\n[sheet ui/ui.plist]\nplain.png fill 30x10"})
-        width, height = self.size_of("ui/faces.png")
-        self.assertEqual(self.size_of("ui/faces@zoom.png"), (3 * width, 3 * height))
+        self.pack({ART: "[sheet ui/faces.plist] closeup=3\nface.png fill 30x10\n[sheet ui/ui.plist]\nplain.png fill 30x10\n"
+                        "[sheet ui/cells.plist] zoomed=3\ncell.png fill 20x20"})
+        for sheet, twin in (("faces", "@zoom"), ("cells", "@zoomed")):
+            width, height = self.size_of(f"ui/{sheet}.png")
+            self.assertEqual(self.size_of(f"ui/{sheet}{twin}.png"), (3 * width, 3 * height))
         self.assertFalse((self.out / "img/ui/ui@zoom.png").exists())
+        self.assertFalse((self.out / "img/ui/cells@zoom.png").exists(), "a zoomed twin is not taken always")
 
     def test_a_close_up_folder_cuts_its_pictures_at_their_zoom_in_tiles(self):
-        self.pack({ART: "[folder ground] closeup=3\nfield.png fill 300x140\n[folder ground]\nmist.png fill 300x140"})
+        self.pack({ART: "[folder ground] closeup=3\nfield.png fill 300x140\n[folder ground]\nmist.png fill 300x140\n"
+                        "[folder ground] zoomed=3\nflag.png fill 20x30"})
         tiles = self.out / "img/ground/field@zoom"
         self.assertEqual((tiles / "tiles.txt").read_text(), "zoom=3 side=128 columns=3 rows=2\n")
         self.assertEqual(
@@ -212,6 +216,9 @@ class PackerTest(unittest.TestCase):
         self.assertEqual(self.size_of("ground/field.png"), (300, 140))
         self.assertFalse((self.out / "img/ground/field@zoom.png").exists())
         self.assertFalse((self.out / "img/ground/mist@zoom").exists())
+        # A picture read whole while the camera is closed in gets its twin whole, and no tiles.
+        self.assertEqual(self.size_of("ground/flag@zoomed.png"), (60, 90))
+        self.assertFalse((self.out / "img/ground/flag@zoom").exists())
 
     def test_a_second_run_touches_only_what_changed(self):
         self.pack({ART: "kept.png star 8\nlost.png star 9\ngone.png star 10\nedited.png star 11", "out/foreign": ""})

@@ -17,6 +17,11 @@ void Sprite::setTextureRect(const Rect& area) {
   setSize(_shown.size());
 }
 
+void Sprite::setTexture(std::shared_ptr<Texture> texture) {
+  _shown.texture = texture;
+  _frame.texture = std::move(texture);
+}
+
 void Sprite::draw(Canvas& canvas) const { canvas.draw(_shown, localBounds(), _paint); }
 
 }  // namespace engine

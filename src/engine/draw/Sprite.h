@@ -16,6 +16,9 @@ public:
   void setFrame(SpriteFrame frame);
   // Shows only this part of the picture, measured from its top left corner, and takes the part's size.
   void setTextureRect(const Rect& area);
+  // Draws the same areas from another texture of the same size in points, such as a sharper twin of its
+  // sheet, and keeps its size.
+  void setTexture(std::shared_ptr<Texture> texture);
 
   // These mirror the picture but not the children.
   bool isFlippedX() const { return _paint.flipX; }

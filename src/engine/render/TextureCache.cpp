@@ -98,6 +98,16 @@ TextureCache::Entry* TextureCache::open(std::string_view file) {
   return _byName[std::string(file)] = &_byPath[key];
 }
 
+std::optional<fs::path> TextureCache::zoomedTwinOf(const Texture& picture) const {
+  const auto entry = std::ranges::find_if(
+      _byPath, [&](const auto& known) { return known.second.texture.get() == &picture; });
+  if (entry == _byPath.end()) return std::nullopt;
+  const fs::path plain(entry->first);
+  const fs::path twin = twinOr(plain, "@zoomed");
+  if (twin == plain) return std::nullopt;
+  return twin;
+}
+
 void TextureCache::removeUnused() {
   freePaintersCopies();
   releaseUnused(kSpareBytes);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,9 @@ public:
   // On a dense output the `@2x` twin of a picture is preferred; an `@zoom` twin, drawn for close-ups, is
   // taken on any output.
   void setOutputScale(float pixelsPerPoint);
+  // The file of the twin of a loaded picture that the build drew for close-ups alone (`cells@zoomed.png`
+  // beside `cells.png`); nothing when there is none. The cache does not read it: whoever does keeps it.
+  std::optional<std::filesystem::path> zoomedTwinOf(const Texture& picture) const;
 
 private:
   struct Entry {

@@ -4,6 +4,7 @@
 #include "Stage.h"
 #include "engine/draw/CircleMask.h"
 #include "engine/draw/ClipMask.h"
+#include "engine/draw/CloseUpSheets.h"
 #include "engine/draw/CloseUpTiles.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/NineSlice.h"
@@ -579,6 +580,45 @@ TEST_F(EngineDrawing, ACloseUpTwinIsTakenOnAnyOutputAtTheSameSize) {
   EXPECT_EQ(pixel(100, 100), kYellow);
   director.setOutput({640, 960}, {1280, 1920});
   EXPECT_EQ(pixel(219, 219), kYellow);
+}
+
+// The kit's twin for close-ups alone is yellow, at thrice its size; a picture beside it has none.
+TEST_F(EngineDrawing, ASheetsZoomedTwinIsDrawnOnlyWhileItsNodeIsDrawnLargeAndGoesAfter) {
+  write("img/kit/kit@zoomed.png", Bitmap(120, 120, kYellow));
+  write("img/blue.png", Bitmap(10, 10, kBlue));
+  Node* field = show<Node>();
+  field->add<Sprite>("#red.png");
+  field->add<Node>()->add<Sprite>("#white.png")->setPosition(0, 20);
+  field->add<Sprite>("img/blue.png")->setPosition(20, 0);
+  const Node* drawnLater = field->add<Sprite>("#red.png");
+  CloseUpSheets& sheets = CloseUpSheets::of(*field);
+  EXPECT_EQ(&CloseUpSheets::of(*field), &sheets);
+  EXPECT_EQ(pixel(100, 100), kRed) << "the plain sheet is always taken";
+  sheets.load();
+  EXPECT_EQ(sheets.twinsHeld(), 1);
+  field->setScale(3);
+  for (int frame = 0; frame < 100 && sheets.spritesSharp() == 0; ++frame) {
+    engine.advance(kFrame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(sheets.spritesSharp(), 3) << "nested ones too, not the picture without a twin";
+  EXPECT_EQ(pixel(100, 100), kYellow);
+  EXPECT_EQ(pixel(100, 160), kYellow) << "the white frame, from its place on the twin";
+  EXPECT_EQ(pixel(160, 100), kBlue);
+  EXPECT_EQ(drawnLater->size(), Size(20, 20));
+
+  field->setScale(1);
+  engine.advance(kFrame);
+  EXPECT_EQ(sheets.spritesSharp(), 0) << "drawn at its size, the sheet is as sharp";
+  EXPECT_EQ(pixel(100, 100), kRed);
+  field->setScale(3);
+  engine.advance(kFrame);
+  EXPECT_EQ(pixel(100, 100), kYellow);
+  sheets.release();
+  EXPECT_EQ(sheets.twinsHeld(), 0);
+  EXPECT_EQ(pixel(100, 100), kRed);
+  engine.advance(kFrame);
+  EXPECT_EQ(pixel(100, 100), kRed) << "until the next close-up";
 }
 
 // A 300x200 picture, grey, cut at twice its size in six tiles of 100 points, each of its own colour; the

@@ -5,6 +5,7 @@
 #include "config/campaign.pb.h"
 #include "config/card.pb.h"
 #include "config/skill.pb.h"
+#include "engine/draw/CloseUpSheets.h"
 #include "engine/draw/CloseUpTiles.h"
 
 namespace client {
@@ -91,11 +92,17 @@ TEST_F(BattleJourney, AResultInTheCloseUpOnAFallenLeaderLetsGoOfTheSharpGround) 
   leader.getData()->setIsPrimary(true);
   screen().startTask(leader.playDead(false));
   game.advance(0.8);
+  game.picture("battle/leader-close-up");
   const auto& ground = *screen().find<engine::CloseUpTiles>(engine::CloseUpTiles::kName);
   EXPECT_GT(ground.tilesShown(), 0);
+  // The cells' frames, among others, are drawn from their sheets' sharp twins.
+  const auto& sheets = *screen().find<engine::CloseUpSheets>(engine::CloseUpSheets::kName);
+  EXPECT_GT(sheets.spritesSharp(), 0);
   screen().showResult();
   EXPECT_EQ(ground.tilesHeld(), 0);
   EXPECT_EQ(ground.parent()->opacity(), 255);
+  EXPECT_EQ(sheets.twinsHeld(), 0);
+  EXPECT_EQ(sheets.spritesSharp(), 0);
 }
 
 TEST_F(BattleJourney, AWinThatDoesNotCountMayBeSkipped) {

@@ -1,6 +1,7 @@
 #include "StagedField.h"
 #include "client/manager/ResManager.h"
 #include "client/view/component/animation/CcbiAnim.h"
+#include "engine/draw/CloseUpSheets.h"
 #include "engine/draw/CloseUpTiles.h"
 #include "engine/text/BitmapLabel.h"
 
@@ -198,9 +199,12 @@ TEST_F(BattleLooksJourney, CutInsAndDeaths) {
   EXPECT_TRUE(ground.isVisible());
   EXPECT_GT(ground.tilesShown(), 0);
   EXPECT_LE(ground.tilesHeld(), 20) << "of sixty";
+  const auto& sheets = *field->find<CloseUpSheets>(CloseUpSheets::kName);
+  EXPECT_GT(sheets.spritesSharp(), 0) << "the tokens' bars and badges";
   game.advance(1.6);
   game.picture("battle/leader-banner");
   EXPECT_EQ(ground.tilesHeld(), 0);
+  EXPECT_EQ(sheets.twinsHeld(), 0);
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ class Entry:
         return default
 
 
+def _twins(options):
+    """The twins that a section's pictures get at a zoom, by their mark: `closeup` makes those that the game
+    always takes (a sheet's) or reads in tiles under a close-up (a loose picture's), `zoomed` whole ones that
+    it reads only while the camera is closed in."""
+    marks = (("closeup", "@zoom"), ("zoomed", "@zoomed"))
+    return {mark: int(options[option]) for option, mark in marks if option in options}
+
+
 class Reader:
     """Turns lines into entries. Sections end with their file; sheet ids and looks hold everywhere."""
 
@@ -46,16 +54,17 @@ class Reader:
         self.entries = []
         self.sheet_ids = {}
         self.sheet_close_ups = {}
-        # Loose pictures that the camera closes in on, by path: drawn again at that zoom, in tiles.
+        # Loose pictures that the camera closes in on, by path, with their twins' marks and zooms: `@zoom` is
+        # drawn in tiles, `@zoomed` whole.
         self.picture_close_ups = {}
         self.looks = {}
         self._problems = problems
         self._folder = self._sheet = ""
-        self._close_up = 0
+        self._close_up = {}
 
     def read(self, lines):
         self._folder = self._sheet = ""
-        self._close_up = 0
+        self._close_up = {}
         for place, line in lines:
             with self._problems.at(place):
                 if section := re.fullmatch(r"\[(\w+) *(.*?)\](.*)", line):
@@ -65,16 +74,16 @@ class Reader:
                         self._entry(place, _split(variant), index if _counts_ids(line) else 0)
 
     def _section(self, kind, name, options):
-        self._close_up = 0
+        self._close_up = {}
         if kind == "folder":
             self._folder, self._sheet = name, ""
-            self._close_up = int(options.get("closeup", 0))
+            self._close_up = _twins(options)
         elif kind == "sheet" and name.endswith(".plist"):
             self._folder, self._sheet = name.rpartition("/")[0], name
             if "id" in options:
                 self.sheet_ids[name] = int(options["id"])
-            if "closeup" in options:
-                self.sheet_close_ups[name] = int(options["closeup"])
+            if twins := _twins(options):
+                self.sheet_close_ups.setdefault(name, {}).update(twins)
         elif kind == "look":
             if self.looks.setdefault(name, options) != options:
                 raise Fault(f"there is already a look {name}")

@@ -59,9 +59,10 @@ class Gallery:
             output,
         )
         self._sheet_ids = dict(sheet_ids)
-        # Sheets that the camera closes in on get a twin drawn at that zoom, which the game always prefers.
+        # Sheets that the camera closes in on get twins drawn at that zoom, by their marks: the game always
+        # prefers `@zoom`, and takes `@zoomed` only while the camera is closed in.
         self._close_ups = dict(close_ups or {})
-        # Loose pictures that it closes in on are drawn again at that zoom, cut in tiles.
+        # Loose pictures that it closes in on are drawn again at that zoom, cut in tiles or whole.
         self._picture_close_ups = dict(picture_close_ups or {})
         self._sheets = {}
         self._drawn = {}
@@ -219,11 +220,13 @@ class Gallery:
             self._database.add(table, {"id": number, **fields}, place)
 
     def _write_picture(self, path, picture, place):
-        for mark, zoom in self._zooms.items():
+        twins = self._picture_close_ups.get(path, {})
+        zooms = self._zooms | ({"@zoomed": twins["@zoomed"]} if "@zoomed" in twins else {})
+        for mark, zoom in zooms.items():
             self._output.add(
                 f"img/{path.removesuffix('.png')}{mark}.png", png_job(picture, zoom, self._project.language), place
             )
-        if zoom := self._picture_close_ups.get(path):
+        if zoom := twins.get("@zoom"):
             self._write_tiles(path, picture, zoom, place)
 
     def _write_tiles(self, path, picture, zoom, place):
@@ -243,9 +246,7 @@ class Gallery:
 
     def _write_sheet(self, sheet, frames, place):
         atlas, stem = Atlas(frames.values()), sheet.removesuffix(".plist")
-        zooms = dict(self._zooms)
-        if close_up := self._close_ups.get(sheet):
-            zooms["@zoom"] = close_up
+        zooms = dict(self._zooms) | self._close_ups.get(sheet, {})
         for mark, zoom in zooms.items():
             self._output.add(f"img/{stem}{mark}.png", atlas.job(zoom, self._project.language), place)
         lines = "".join(

@@ -5,6 +5,7 @@
 #include "client/view/battle/effect/Pictures.h"
 #include "client/view/battle/token/TokenStage.h"
 #include "engine/action/Actions.h"
+#include "engine/draw/CloseUpSheets.h"
 #include "engine/draw/CloseUpTiles.h"
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
@@ -80,12 +81,15 @@ double showLeaderDeath(Node& screen, Vec2 token, Vec2 cell, bool isPlayersLeader
   const Vec2 centre{size.width / 2, size.height / 2};
   const int banner = isPlayersLeader ? kOwnLeaderFell : kEnemyLeaderFell;
   const base::Weak<CloseUpTiles> ground = readGroundUnder(screen, cell);
+  // The cells' frames, and whatever else on the field has a sheet drawn for the close-up, come sharp too.
+  CloseUpSheets::of(screen).load();
   screen.setAnchor({cell.x / size.width, cell.y / size.height});
   screen.run(sequence(easeSineInOut(spawn(scaleTo(kZoomInTime, kZoom), moveTo(kZoomInTime, centre - cell))),
                       delay(kZoomHoldTime),
                       easeSineOut(spawn(scaleTo(kZoomOutTime, 1), moveTo(kZoomOutTime, {}))),
                       call([&screen, banner, centre, ground] {
                         if (CloseUpTiles* tiles = ground.get()) tiles->release();
+                        CloseUpSheets::of(screen).release();
                         playOnce(banner, screen, centre, battle_z::kLeaderBanner);
                       })));
   return kSceneTime;

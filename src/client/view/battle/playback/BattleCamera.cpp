@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "client/model/battle/BattleConfig.h"
 #include "engine/action/Actions.h"
+#include "engine/draw/CloseUpSheets.h"
 #include "engine/draw/CloseUpTiles.h"
 #include "engine/scene/Director.h"
 
@@ -20,9 +21,11 @@ constexpr double kReturnSeconds = 0.5;
 
 bool isFollowing() { return settings().BATTLE_CAMERA_FOLLOW; }
 
-// A close-up on a fallen leader that is cut short lets go of the ground's sharp tiles, as its end would.
+// A close-up on a fallen leader that is cut short lets go of the ground's sharp tiles and of the sharp
+// sheets, as its end would.
 void endCloseUp(Node& screen) {
   if (auto* tiles = screen.find<CloseUpTiles>(CloseUpTiles::kName)) tiles->release();
+  if (auto* sheets = screen.find<CloseUpSheets>(CloseUpSheets::kName)) sheets->release();
 }
 
 double jolt() { return 8 + static_cast<double>(base::Random::Instance().between(1, 800)) / 100; }
