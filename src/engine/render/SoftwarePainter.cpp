@@ -300,18 +300,39 @@ public:
     for (Entry& entry : _entries) {
       if (entry.isFor(quad)) return entry.turned;
     }
-    if (_entries.size() >= kKept) _entries.erase(_entries.begin());
+    std::erase_if(_entries, [this](const Entry& entry) {
+      if (!entry.owner.expired()) return false;
+      _bytes -= bytesOf(entry.turned);
+      return true;
+    });
+    // Beyond the budget the steps kept first stay and the latest is turned afresh in each frame that needs
+    // it: letting each new step take the place of the oldest would, on a sweep that comes round again, find
+    // none of them.
+    if (_entries.size() > kKeptFirst && _bytes > kBudgetBytes) {
+      _bytes -= bytesOf(_entries.back().turned);
+      _entries.pop_back();
+    }
     Entry& entry = _entries.emplace_back(Entry{quad.pixels, quad});
     entry.quad.pixels.reset();
     entry.turned = turn(quad, enlarged);
+    _bytes += bytesOf(entry.turned);
     return entry.turned;
   }
 
-  void clear() { _entries.clear(); }
+  void clear() {
+    _entries.clear();
+    _bytes = 0;
+  }
 
 private:
-  // Two, for two sweeps at once.
-  static constexpr size_t kKept = 2;
+  // Every step of a sweep that comes round again, such as the rays' behind the title, which take about
+  // ninety steps of 0.6 MB. Two at least, for two sweeps at once.
+  static constexpr size_t kBudgetBytes = 64 << 20;
+  static constexpr size_t kKeptFirst = 2;
+
+  static size_t bytesOf(const Turned& turned) {
+    return static_cast<size_t>(turned.coarse.width()) * turned.coarse.height() * sizeof(uint32_t);
+  }
 
   struct Entry {
     // The picture may be freed, and another made at the same address.
@@ -348,6 +369,7 @@ private:
   }
 
   std::vector<Entry> _entries;
+  size_t _bytes = 0;
 };
 
 TurnedLights& turnedLights() {
@@ -375,8 +397,10 @@ void addEnlarged(Bitmap& frame, const Quad& quad, const Box& box, float enlarged
 }
 
 void paint(Bitmap& frame, const Quad& quad, const Box& box) {
+  // Chosen by the whole quad, not the part being painted, so that a small repaint, such as that under an
+  // ember, gives the same pixels as the whole frame.
   if (quad.pixels && quad.blend == Blend::Add && !quad.isUpright() && !quad.tiled &&
-      box.width * box.height >= kWorthEnlargingPixels) {
+      quad.clip.width * quad.clip.height >= kWorthEnlargingPixels) {
     if (const float enlarged = enlargementOf(quad); enlarged >= kWorthEnlarging)
       return addEnlarged(frame, quad, box, enlarged);
   }
