@@ -117,7 +117,9 @@ const Screen kScreens[] = {
     {"Tower", go<route::Tower>},
     {"Arena", go<route::Arena>},
     {"Friends", go<route::Friends>},
-    {"Mail", go<route::Mail>}};
+    {"Mail", go<route::Mail>},
+    {"Guild", go<route::Guild>},
+    {"Mining", go<route::Mining>}};
 
 class RobustnessToMessages : public Robustness, public testing::WithParamInterface<Screen> {
 protected:
