@@ -175,17 +175,7 @@ TEST_F(Robustness, TheServersProgramKilledInAFightComesBackWithAllThatItHadConfi
   game.tap("btnStartBattle");
   game.waitUntil([] { return engine::scheduler().timeScale() != 1; }, 10, "the replay");
   game.advance(dice.real(0.5, 2));
-  program.process().kill();
-  game.waitUntil([] { return !client::net().isConnected; }, 5, "the broken line");
-  game.advance(dice.real(0, 2));
-  program.process().start();
-
-  game.waitUntil(
-      [&] {
-        if (game.showsText(client::_tr("network_error_pls_retry"))) game.tapText(client::_tr("ok"));
-        return client::net().isConnected && !client::runningScene().isLoading();
-      },
-      20, "the reconnection");
+  on.killAndRestart(game, dice);
   game.fightToTheEnd();
   game.leaveResult();
   program.settle();
