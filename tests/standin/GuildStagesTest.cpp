@@ -99,6 +99,16 @@ TEST_F(StandinGuildStages, FightsWearDownTheSharedBossAndLogEveryBlow) {
   EXPECT_EQ(check.info().mapid(), kFirstStage);
   EXPECT_GT(check.info().target_size(), 0);
 
+  // A line-up without a leader fights nothing: the boss, the log and the stamina stay as they were.
+  const int staminaBefore = member.player().daily().spirit().current();
+  std::string unled = lineUp(member);
+  unled.replace(unled.find("leader: 1"), 9, "leader: 0");
+  EXPECT_EQ((member.ask<proto::GuildFightReqC2S, Check>(unled).error()), Check::INVALID_FORMATION);
+  EXPECT_EQ(guild().instance().instance().bosshp(), 10000);
+  EXPECT_EQ(member.player().daily().spirit().current(), staminaBefore);
+  const proto::GuildSync unfought = guild();
+  for (const auto& stageLog : unfought.record()) EXPECT_EQ(stageLog.record_size(), 0);
+
   int fights = 0;
   for (StandinClient* fighter : {&member, &chairman}) {
     const int stamina = fighter->player().daily().spirit().current();

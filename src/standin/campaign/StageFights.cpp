@@ -30,24 +30,6 @@ Check::Error checkEntry(Player& player, const proto::FightMap& map, int checkPoi
   return isOnOffer ? StageBook(player).checkEntry(*stage) : Check::STAGE_CLOSE;
 }
 
-void describeEnemies(const cfg::StageConfig& stage, Check::Info& info) {
-  info.set_mapid(stage.id());
-  for (const auto& entry : AllConfig::monstergroup().at(stage.monster_group()).monster_group()) {
-    const auto& monster = AllConfig::monster().at(entry.array(1));
-    auto& target = *info.add_target();
-    target.set_pos(entry.array(0));
-    target.set_leader(info.target_size() == 1);
-    target.set_monster(monster.id());
-    target.set_config(monster.unit());
-    target.set_level(monster.level());
-  }
-  for (const auto& [cell, terrain] : terrainOf(stage.id())) {
-    auto& field = *info.add_fields();
-    field.set_index(cell);
-    field.set_type(terrain);
-  }
-}
-
 Check answer(const proto::FightMap& map, Check::Error word) {
   Check reply;
   reply.set_error(word);
@@ -67,6 +49,40 @@ Result::Level gradeOf(const Fight& fight, const cfg::StageConfig& stage) {
 
 }  // namespace
 
+void describeEnemies(const cfg::StageConfig& stage, proto::FightErrorBS2CS::Info& info) {
+  info.set_mapid(stage.id());
+  for (const auto& entry : AllConfig::monstergroup().at(stage.monster_group()).monster_group()) {
+    const auto& monster = AllConfig::monster().at(entry.array(1));
+    auto& target = *info.add_target();
+    target.set_pos(entry.array(0));
+    target.set_leader(info.target_size() == 1);
+    target.set_monster(monster.id());
+    target.set_config(monster.unit());
+    target.set_level(monster.level());
+  }
+  for (const auto& [cell, terrain] : terrainOf(stage.id())) {
+    auto& field = *info.add_fields();
+    field.set_index(cell);
+    field.set_type(terrain);
+  }
+}
+
+std::optional<StageBattle> fightAtStage(Player& player, const proto::CardPositions& cards, Army defenders,
+                                        const cfg::StageConfig& stage) {
+  auto lineUp = Formations::from(cards);
+  if (Formations::check(player, lineUp) != Formations::Reply::NO_ERROR_CODE) return std::nullopt;
+  const uint64_t seed = player.game().dice().between(0, INT32_MAX);
+  Fight fight = simulate({armyOf(player, lineUp), std::move(defenders), stage.id(), seed});
+  return StageBattle{std::move(lineUp), std::move(fight)};
+}
+
+proto::FightResult resultOf(Fight& fight, proto::FightResult::Level grade) {
+  Result reply;
+  reply.set_result_lv(grade);
+  *reply.mutable_result() = std::move(fight.record);
+  return reply;
+}
+
 StageFights::StageFights(Game& game) : Feature(game) {
   handle(&StageFights::checkCampaign);
   handle(&StageFights::checkActivity);
@@ -84,28 +100,24 @@ void StageFights::checkActivity(Request& request, const proto::ActivityFightReqC
 void StageFights::fight(Request& request, const proto::FightReqCS2BS& message) {
   Player& player = request.player;
   const proto::FightMap& map = message.map();
-  const auto lineUp = Formations::from(message.cards());
   if (const auto refusal = checkEntry(player, map, message.activity_id()); refusal != Check::NO_ERROR_CODE)
     return request.reply(answer(map, refusal));
-  if (Formations::check(player, lineUp) != Formations::Reply::NO_ERROR_CODE)
-    return request.reply(answer(map, Check::INVALID_FORMATION));
-
   const auto& stage = AllConfig::stage().at(map.map());
-  const uint64_t seed = game.dice().between(0, INT32_MAX);
-  Fight fight = simulate({armyOf(player, lineUp), garrisonOf(stage), stage.id(), seed});
-  Result reply;
-  reply.set_result_lv(gradeOf(fight, stage));
-  if (reply.result_lv() == Result::WIN_LEVEL_2) {
+  auto battle = fightAtStage(player, message.cards(), garrisonOf(stage), stage);
+  if (!battle) return request.reply(answer(map, Check::INVALID_FORMATION));
+
+  Fight& fight = battle->fight;
+  const Result::Level grade = gradeOf(fight, stage);
+  if (grade == Result::WIN_LEVEL_2) {
     fight.dropChests(std::ssize(settleWin(player, stage)));
-    for (const auto& place : lineUp.cards())
+    for (const auto& place : battle->lineUp.cards())
       addExperience(*player.inventory().findCard(place.card()), stage.stage_card_exp());
     if (isOfCampaign(stage)) noteFirstKill(player, stage.id(), fight.record);
   } else {
     const int stamina = std::min(kStaminaForFailure, StageBook(player).staminaCost(stage));
     std::ignore = player.treasury().spend(Reward::of(Reward::Kind::Stamina, stamina));
   }
-  *reply.mutable_result() = std::move(fight.record);
-  request.reply(std::move(reply));
+  request.reply(resultOf(fight, grade));
 }
 
 void StageFights::noteFirstKill(const Player& player, int stage, const proto::NormalBattleResult& battle) {

@@ -7,11 +7,11 @@
 #include "config/guild.pb.h"
 #include "protocol/battle.pb.h"
 #include "protocol/guild.pb.h"
-#include "standin/battle/Formations.h"
 #include "standin/battle/Muster.h"
 #include "standin/battle/Simulator.h"
 #include "standin/campaign/Spoils.h"
 #include "standin/campaign/StageBook.h"
+#include "standin/campaign/StageFights.h"
 #include "standin/core/Lists.h"
 #include "standin/guilds.pb.h"
 
@@ -58,24 +58,6 @@ Check refusal(Check::Error word) {
   reply.set_error(word);
   reply.mutable_info()->set_fighttype(proto::PVE_GUILD);
   return reply;
-}
-
-void describeEnemies(const cfg::StageConfig& stage, Check::Info& info) {
-  info.set_mapid(stage.id());
-  for (const auto& entry : AllConfig::monstergroup().at(stage.monster_group()).monster_group()) {
-    const auto& monster = AllConfig::monster().at(entry.array(1));
-    auto& target = *info.add_target();
-    target.set_pos(entry.array(0));
-    target.set_leader(info.target_size() == 1);
-    target.set_monster(monster.id());
-    target.set_config(monster.unit());
-    target.set_level(monster.level());
-  }
-  for (const auto& [cell, terrain] : terrainOf(stage.id())) {
-    auto& field = *info.add_fields();
-    field.set_index(cell);
-    field.set_type(terrain);
-  }
 }
 
 // Open while it is not closed by time, and its last boss still stands.
@@ -176,9 +158,6 @@ void GuildStages::fight(Request& request, const proto::GuildFightReqC2S& message
   if (!stage) return request.reply(refusal(Check::STAGE_CLOSE));
   if (player.daily().spirit().current() < StageBook(player).staminaCost(*stage))
     return request.reply(refusal(Check::NEED_MORE_SPIRIT));
-  const auto lineUp = Formations::from(message.cards());
-  if (Formations::check(player, lineUp) != Formations::Reply::NO_ERROR_CODE)
-    return request.reply(refusal(Check::INVALID_FORMATION));
 
   auto& instance = *guild->mutable_instance()->mutable_instance();
   Army defenders = garrisonOf(*stage);
@@ -188,8 +167,9 @@ void GuildStages::fight(Request& request, const proto::GuildFightReqC2S& message
     wholeHp += warrior.hp;
     hpBefore += *warrior.hpLeft;
   }
-  Fight fight = simulate({armyOf(player, lineUp), defenders, stage->id(),
-                          static_cast<uint64_t>(game.dice().between(0, INT32_MAX))});
+  auto battle = fightAtStage(player, message.cards(), std::move(defenders), *stage);
+  if (!battle) return request.reply(refusal(Check::INVALID_FORMATION));
+  Fight& fight = battle->fight;
   int64_t hpAfter = 0;
   for (const int64_t hp : fight.defendersLeft.hp) hpAfter += std::max<int64_t>(0, hp);
   const int64_t damage = std::max<int64_t>(0, hpBefore - hpAfter);
@@ -209,10 +189,7 @@ void GuildStages::fight(Request& request, const proto::GuildFightReqC2S& message
 
   // Every fight pays, won or lost: the damage is the guild's gain.
   fight.dropChests(std::ssize(settleWin(player, *stage)));
-  Result reply;
-  reply.set_result_lv(fight.isWon() ? Result::WIN_LEVEL_2 : Result::LOSE_LEVEL_2);
-  *reply.mutable_result() = std::move(fight.record);
-  request.reply(std::move(reply));
+  request.reply(resultOf(fight, fight.isWon() ? Result::WIN_LEVEL_2 : Result::LOSE_LEVEL_2));
 
   proto::GuildSync change = instanceChange(*guild);
   *change.add_record() = log;

@@ -161,9 +161,12 @@ TEST_F(GuildStagesJourney, AnOpenChapterCountsDownAndThenClosesItsRow) {
   picture("guild-chapter-countdown");
 
   game.advance(static_cast<double>(left));
-  EXPECT_EQ(level(), _tr("所需公会等级:") + "1");
+  EXPECT_EQ(level(), _tr("unOpen")) << "the row says its time ran out";
+  EXPECT_TRUE(row(kFirstChapter).find<engine::Node>("nodeCost")->isVisible());
   EXPECT_TRUE(buttonOf(row(kFirstChapter), "btnOpen").isEnabled()) << "closed, it may be opened again";
   EXPECT_FALSE(buttonOf(row(kFirstChapter), "btnEnter").isVisible());
+  EXPECT_TRUE(buttonOf(row(kFirstChapter + 1), "btnOpen").isEnabled()) << "nothing else is open either";
+  picture("guild-chapter-closed");
 }
 
 }  // namespace

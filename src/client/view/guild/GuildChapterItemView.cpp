@@ -66,10 +66,13 @@ void GuildChapterItemView::updateView() {
   show(*_btnOpen, look.open);
   show(*_btnEnter, look.enter);
   if (!look.isOpen) {
+    // A row whose time ran out says so until the list is drawn anew.
     const auto* row = AllConfig::guild_instance().find(_chapterId);
-    _labelLevel->setText(_tr("所需公会等级:") + std::to_string(row ? row->open_lv() : 0));
+    _labelLevel->setText(_hasRunOut ? _tr("unOpen")
+                                    : _tr("所需公会等级:") + std::to_string(row ? row->open_lv() : 0));
     return;
   }
+  _hasRunOut = false;
   const int progress = Guild::Instance().getGuildStageInstance()->getProgress();
   _barProgress->setPercentage(static_cast<float>(progress));
   _labelPercent->setText(std::to_string(progress) + "%");
@@ -85,6 +88,8 @@ void GuildChapterItemView::showCountdown() {
   _labelLevel->setText(GuildStagesRows::countdownText(_secondsLeft));
   if (_secondsLeft >= 0) return;
   _countdown.cancel();
+  _hasRunOut = true;
+  if (_onRunOut) return _onRunOut();
   updateView();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "client/view/component/BaseView.h"
 
 namespace engine {
@@ -21,6 +23,9 @@ public:
 
   void updateView();
   int getChapterId() const { return _chapterId; }
+  // Called in place of this row's own redraw when its chapter's time runs out, so that the rows beside it
+  // can offer their chapters again.
+  void setOnRunOut(std::function<void()> redraw) { _onRunOut = std::move(redraw); }
 
 private:
   void showCountdown();
@@ -31,6 +36,8 @@ private:
   base::Weak<GuildStagesController> _controller;
   engine::Timer _countdown;
   int64_t _secondsLeft = 0;
+  bool _hasRunOut = false;
+  std::function<void()> _onRunOut;
 
   engine::Node* _nodePicture = nullptr;
   engine::Label* _labelName = nullptr;

@@ -41,12 +41,24 @@ void GuildChaptersView::onEnter() {
                                  cell.removeAllChildren();
                                  auto* row = cell.add<GuildChapterItemView>(chapter->getId(), getDelegate());
                                  row->setPositionX((canvas.width - kRowSize.width) / 2);
+                                 row->setOnRunOut([this] { redrawRows(); });
                                }});
   listen(Guild::Instance().changed(), &GuildChaptersView::updateView);
 }
 
 void GuildChaptersView::updateView() {
   if (_table) _table->reloadData();
+}
+
+// Every row in sight is drawn again as it stands; each keeps what it showed of its own countdown.
+void GuildChaptersView::redrawRows() {
+  for (int index = 0; _table && index < _table->cellCount(); ++index) {
+    if (TableCell* cell = _table->cellAt(index)) {
+      for (const auto& child : cell->children()) {
+        if (auto* row = dynamic_cast<GuildChapterItemView*>(child.get())) row->updateView();
+      }
+    }
+  }
 }
 
 void GuildChaptersView::onCloseHandler() {

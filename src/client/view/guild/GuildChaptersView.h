@@ -16,6 +16,7 @@ public:
   explicit GuildChaptersView(base::Weak<GuildStagesController> controller);
 
   void updateView();
+  void redrawRows();
   void onCloseHandler() override;
 
 protected:
