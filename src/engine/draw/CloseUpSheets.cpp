@@ -1,36 +1,9 @@
 #include "engine/draw/CloseUpSheets.h"
 
-#include <cmath>
-
-#include "base/Files.h"
-#include "base/Log.h"
 #include "engine/draw/Sprite.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
-namespace fs = std::filesystem;
-namespace {
-
-// As for the ground's tiles: below this many points of the screen to the point of the field the sprites
-// keep their sheets, whose pixels the screen then needs no more of than they have.
-constexpr float kSharpFrom = 2.5f;
-
-Bitmap decodeTwin(const fs::path& file) {
-  try {
-    if (auto pixels = Bitmap::decode(base::readFile(file))) return std::move(*pixels);
-    base::log::error("{}: is not a picture", file.string());
-  } catch (const base::FileError& error) {
-    base::log::error("{}", error.what());
-  }
-  return {};
-}
-
-float drawnScale(const Node& node) {
-  const Transform world = node.toWorldTransform();
-  return std::hypot(world.a, world.b);
-}
-
-}  // namespace
 
 CloseUpSheets& CloseUpSheets::of(Node& zoomed) {
   for (const NodePtr& child : zoomed.children()) {
@@ -41,56 +14,55 @@ CloseUpSheets& CloseUpSheets::of(Node& zoomed) {
   return *sheets;
 }
 
-void CloseUpSheets::collect(Node& node) {
+void CloseUpSheets::collect(Node& node, const std::optional<Rect>& area) {
   for (const NodePtr& child : node.children()) {
-    if (auto* sprite = dynamic_cast<Sprite*>(child.get()); sprite && sprite->frame().texture) {
+    // What is hidden now stays so in the close-up: a fallen token's states, an outline that is not lit.
+    if (!child->isVisible()) continue;
+    auto* sprite = dynamic_cast<Sprite*>(child.get());
+    if (sprite && sprite->frame().texture &&
+        (!area || (parent()->toWorldTransform().inverse() * sprite->toWorldTransform())
+                      .bounds(sprite->localBounds())
+                      .intersects(*area))) {
       const TexturePtr& sheet = sprite->frame().texture;
       const auto [checked, isNew] = _checked.try_emplace(sheet.get(), false);
       if (isNew) {
         if (const auto file = TextureCache::Instance().zoomedTwinOf(*sheet)) {
-          Twin& twin = _twins[sheet.get()];
-          twin.texture = std::make_shared<Texture>(
-              sheet->size(), [file = *file] { return decodeTwin(file); }, [file = *file] { return file; });
-          if (!twin.texture->prepare()) twin.decoding = std::async(std::launch::async, decodeTwin, *file);
+          _twins[sheet.get()].picture = {*file, sheet->size()};
           checked->second = true;
         }
       }
       if (checked->second) _drawn.push_back({sprite, sheet, &_twins.at(sheet.get())});
     }
-    collect(*child);
+    collect(*child, area);
   }
 }
 
-void CloseUpSheets::load() {
+void CloseUpSheets::load(std::optional<Rect> area) {
   if (!_checked.empty()) return;
-  collect(*parent());
+  collect(*parent(), area);
   if (!_twins.empty()) _watch = scheduleEachFrame([this] { showReadyTwins(); });
 }
 
 void CloseUpSheets::showReadyTwins() {
-  using namespace std::chrono_literals;
-  const bool isClose = drawnScale(*this) >= kSharpFrom;
+  const bool isClose = drawnScale(*this) >= kCloseUpFrom;
   // One twin more a frame at most, once the field is drawn large: the first frame that draws a twin brings
   // all its pixels to the screen, which for several at once would make that frame late.
   for (auto& [sheet, twin] : _twins) {
-    if (twin.isReady || !isClose) continue;
-    if (twin.decoding.valid()) {
-      if (twin.decoding.wait_for(0s) != std::future_status::ready) continue;
-      twin.texture = std::make_shared<Texture>(twin.texture->size(), twin.decoding.get());
-    } else if (!twin.texture->isReady()) {
-      continue;
-    }
+    if (twin.isReady || !isClose || !twin.picture.isReady()) continue;
     twin.isReady = true;
     break;
   }
+  // A sprite that plays frames takes its sheet again with each of them; they began before the close-up, so
+  // each frame they change before this runs, and it is drawn from the twin all the same.
   for (const Drawn& drawn : _drawn) {
     Sprite* sprite = drawn.sprite.get();
     if (!sprite) continue;
     const TexturePtr& now = sprite->frame().texture;
+    const TexturePtr& sharp = drawn.twin->picture.texture();
     // A sprite that has taken another picture meanwhile is left as it is.
     if (isClose && drawn.twin->isReady && now == drawn.sheet) {
-      sprite->setTexture(drawn.twin->texture);
-    } else if (!isClose && now == drawn.twin->texture) {
+      sprite->setTexture(sharp);
+    } else if (!isClose && now == sharp) {
       sprite->setTexture(drawn.sheet);
     }
   }
@@ -99,14 +71,15 @@ void CloseUpSheets::showReadyTwins() {
 int CloseUpSheets::spritesSharp() const {
   return static_cast<int>(std::ranges::count_if(_drawn, [](const Drawn& drawn) {
     const Sprite* sprite = drawn.sprite.get();
-    return sprite && sprite->frame().texture == drawn.twin->texture;
+    return sprite && drawn.twin->isReady && sprite->frame().texture == drawn.twin->picture.texture();
   }));
 }
 
 void CloseUpSheets::release() {
   _watch.cancel();
   for (const Drawn& drawn : _drawn) {
-    if (Sprite* sprite = drawn.sprite.get(); sprite && sprite->frame().texture == drawn.twin->texture)
+    if (Sprite* sprite = drawn.sprite.get();
+        sprite && sprite->frame().texture == drawn.twin->picture.texture())
       sprite->setTexture(drawn.sheet);
   }
   _drawn.clear();

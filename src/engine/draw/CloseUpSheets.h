@@ -1,12 +1,11 @@
 #pragma once
 
-#include <future>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "base/Weak.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/Node.h"
+#include "engine/draw/CloseUpPicture.h"
 
 namespace engine {
 
@@ -14,10 +13,11 @@ class Sprite;
 
 // The sharp twins of the sheets that a close-up shows, which the build draws at the zoom for that alone
 // (`cells.png` has `cells@zoomed.png`), so that they cost their memory only while the camera is closed in.
-// It sits in the node that the camera scales. `load` reads the twins of the sheets that the sprites under
-// that node draw from, on the worker threads; once a twin's pixels are in and the node is drawn large enough
-// to need it, its sprites draw from it, and below that they draw from their sheet again. `release` puts every
-// sprite back on its sheet and lets the twins go.
+// It sits in the node that the camera scales. `load` reads the twins of the sheets that the shown sprites
+// under that node draw from, on the worker threads: all of them, or those of the sprites that stand in the
+// area that the close-up will show. Once a twin's pixels are in and the node is drawn large enough to need
+// it, its sprites draw from it, also those that play frames of the sheet, and below that they draw from their
+// sheet again. `release` puts every sprite back on its sheet and lets the twins go.
 class CloseUpSheets : public Node {
 public:
   static constexpr char kName[] = "closeUpSheets";
@@ -25,7 +25,8 @@ public:
   // The one in the node, added the first time.
   static CloseUpSheets& of(Node& zoomed);
 
-  void load();
+  // `area` is in the points of the node that the camera scales.
+  void load(std::optional<Rect> area = std::nullopt);
   void release();
 
   // Read or being read.
@@ -35,9 +36,7 @@ public:
 
 private:
   struct Twin {
-    TexturePtr texture;
-    // When the build left no pixels beside the twin, its picture is decoded on a thread of its own.
-    std::future<Bitmap> decoding;
+    CloseUpPicture picture;
     bool isReady = false;
   };
   struct Drawn {
@@ -46,7 +45,7 @@ private:
     Twin* twin;
   };
 
-  void collect(Node& node);
+  void collect(Node& node, const std::optional<Rect>& area);
   void showReadyTwins();
 
   // By the sheet they stand for; none for a sheet that has no twin.

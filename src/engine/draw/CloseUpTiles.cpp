@@ -14,11 +14,6 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-// Below this many points of the screen to the point of the picture the tiles are not shown: they would be
-// drawn reduced, over the picture, which costs twice, while the camera moves too fast for their detail to
-// be seen.
-constexpr float kSharpFrom = 2.5f;
-
 // "zoom=3 side=128 columns=6 rows=10"; nothing when a number is missing or makes no sense.
 std::optional<std::array<int, 4>> readGrid(const fs::path& file) {
   std::map<std::string, int> numbers;
@@ -39,22 +34,6 @@ std::optional<std::array<int, 4>> readGrid(const fs::path& file) {
     grid[i++] = found->second;
   }
   return grid;
-}
-
-Bitmap decodeTile(const fs::path& file) {
-  try {
-    if (auto pixels = Bitmap::decode(base::readFile(file))) return std::move(*pixels);
-    base::log::error("{}: is not a picture", file.string());
-  } catch (const base::FileError& error) {
-    base::log::error("{}", error.what());
-  }
-  return {};
-}
-
-// How many points of the screen a point of the node covers, along x.
-float drawnScale(const Node& node) {
-  const Transform world = node.toWorldTransform();
-  return std::hypot(world.a, world.b);
 }
 
 }  // namespace
@@ -111,34 +90,24 @@ bool CloseUpTiles::allUnder(const Rect& area, const std::function<bool(int, int)
 
 void CloseUpTiles::load(const Rect& area) {
   allUnder(area, [this](int column, int row) {
-    if (_tiles.contains({column, row})) return true;
-    const fs::path file = _folder / fmt::format("{}_{}.png", column, row);
-    Tile& tile = _tiles[{column, row}];
-    tile.texture = std::make_shared<Texture>(
-        areaOf(column, row).size(), [file] { return decodeTile(file); }, [file] { return file; });
-    if (!tile.texture->prepare()) tile.decoding = std::async(std::launch::async, decodeTile, file);
+    if (!_tiles.contains({column, row}))
+      _tiles[{column, row}].picture = {_folder / fmt::format("{}_{}.png", column, row),
+                                       areaOf(column, row).size()};
     return true;
   });
   if (!_tiles.empty() && !_watch.isActive()) _watch = scheduleEachFrame([this] { showReadyTiles(); });
 }
 
 void CloseUpTiles::showReadyTiles() {
-  using namespace std::chrono_literals;
   for (auto& [place, tile] : _tiles) {
-    if (tile.isShown) continue;
-    if (tile.decoding.valid()) {
-      if (tile.decoding.wait_for(0s) != std::future_status::ready) continue;
-      tile.texture = std::make_shared<Texture>(tile.texture->size(), tile.decoding.get());
-    } else if (!tile.texture->isReady()) {
-      continue;
-    }
+    if (tile.isShown || !tile.picture.isReady()) continue;
     const Rect spot = areaOf(place.first, place.second);
-    auto* sprite = addChild(make<Sprite>(SpriteFrame(tile.texture)));
+    auto* sprite = addChild(make<Sprite>(SpriteFrame(tile.picture.texture())));
     sprite->setAnchor({0, 0});
     sprite->setPosition(spot.origin());
     tile.isShown = true;
   }
-  setVisible(drawnScale(*this) >= kSharpFrom);
+  setVisible(drawnScale(*this) >= kCloseUpFrom);
   // Where the tiles cover all that the screen shows of the picture, the picture beneath them is not drawn.
   const Rect seen = toWorldTransform().inverse().bounds({Vec2(), screenSize()});
   hidePicture(isVisible() && allUnder(seen, [this](int column, int row) {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <map>
 #include <string_view>
 #include <utility>
 
-#include "engine/render/Texture.h"
+#include "engine/draw/CloseUpPicture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -40,9 +39,7 @@ public:
 
 private:
   struct Tile {
-    TexturePtr texture;
-    // When the build left no pixels beside the tile, its picture is decoded on a thread of its own.
-    std::future<Bitmap> decoding;
+    CloseUpPicture picture;
     bool isShown = false;
   };
 

@@ -28,17 +28,6 @@ constexpr uint64_t kFramesToWait = 60;
 // those of a popup that has closed: about every five seconds of frames drawn.
 constexpr uint64_t kFramesBetweenReleases = 150;
 
-// Logs an error and gives an empty bitmap when it cannot be read.
-Bitmap decodeFile(const fs::path& file) {
-  try {
-    if (auto pixels = Bitmap::decode(base::readFile(file))) return std::move(*pixels);
-    base::log::error("{}: is not a picture", file.string());
-  } catch (const base::FileError& error) {
-    base::log::error("{}", error.what());
-  }
-  return {};
-}
-
 // A PNG tells its size in its first bytes; anything else is decoded to learn it.
 Size sizeOf(const fs::path& file) {
   constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
@@ -71,6 +60,16 @@ fs::path sharpestOf(const fs::path& file, bool dense) {
 }
 
 }  // namespace
+
+Bitmap decodeFile(const fs::path& file) {
+  try {
+    if (auto pixels = Bitmap::decode(base::readFile(file))) return std::move(*pixels);
+    base::log::error("{}: is not a picture", file.string());
+  } catch (const base::FileError& error) {
+    base::log::error("{}", error.what());
+  }
+  return {};
+}
 
 TexturePtr TextureCache::load(std::string_view file) {
   const auto known = _byName.find(file);

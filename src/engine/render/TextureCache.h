@@ -12,7 +12,11 @@
 
 namespace engine {
 
+class Bitmap;
 class Texture;
+
+// The pixels of a picture file; an error in the log and an empty bitmap when it cannot be read.
+Bitmap decodeFile(const std::filesystem::path& file);
 
 // Picture files by name, each read once.
 class TextureCache : public base::Service<TextureCache> {

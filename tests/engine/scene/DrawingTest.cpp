@@ -621,6 +621,36 @@ TEST_F(EngineDrawing, ASheetsZoomedTwinIsDrawnOnlyWhileItsNodeIsDrawnLargeAndGoe
   EXPECT_EQ(pixel(100, 100), kRed) << "until the next close-up";
 }
 
+// Only the sheets of what stands in the close-up are read; a sprite that plays frames of one keeps to its
+// twin from frame to frame, although each frame it plays comes from the plain sheet.
+TEST_F(EngineDrawing, ACloseUpReadsOnlyTheTwinsOfWhatItShowsAndKeepsPlayingFramesSharp) {
+  write("img/kit/kit@zoomed.png", Bitmap(120, 120, kYellow));
+  Node* field = show<Node>();
+  auto* playing = field->add<Sprite>("#red.png");
+  playing->run(repeatForever(
+      animate({FrameCache::Instance().frame("red.png"), FrameCache::Instance().frame("white.png")}, kFrame)));
+  field->add<Sprite>("#red.png")->setPosition(60, 0);
+  CloseUpSheets& sheets = CloseUpSheets::of(*field);
+  sheets.load(Rect(200, 200, 10, 10));
+  EXPECT_EQ(sheets.twinsHeld(), 0) << "nothing stands there";
+  sheets.release();
+
+  sheets.load(Rect(-15, -15, 30, 30));
+  EXPECT_EQ(sheets.twinsHeld(), 1);
+  field->setScale(3);
+  for (int frame = 0; frame < 100 && sheets.spritesSharp() == 0; ++frame) {
+    engine.advance(kFrame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  for (int frame = 0; frame < 4; ++frame) {
+    engine.advance(kFrame);
+    EXPECT_EQ(sheets.spritesSharp(), 1) << "frame " << frame;
+    EXPECT_EQ(pixel(100, 100), kYellow) << "frame " << frame;
+  }
+  EXPECT_EQ(pixel(280, 100), kRed) << "beside the close-up, from the plain sheet";
+  sheets.release();
+}
+
 // A 300x200 picture, grey, cut at twice its size in six tiles of 100 points, each of its own colour; the
 // build left the pixels of the top left one beside it, the others are decoded.
 class EngineCloseUp : public EngineDrawing {

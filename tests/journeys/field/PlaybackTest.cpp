@@ -85,7 +85,7 @@ TEST_F(BattleJourney, ASkipEndsTheReplayAfterThePresentEvent) {
 }
 
 // No control shows in the close-up, so the result is called in as the end of the replay would call it.
-TEST_F(BattleJourney, AResultInTheCloseUpOnAFallenLeaderLetsGoOfTheSharpGround) {
+TEST_F(BattleJourney, AResultInTheCloseUpOnAFallenLeaderEndsItAndLetsGoOfTheSharpPictures) {
   loginAs(players::veteran());
   replay(proto::PVP_NORMAL, duel(30));
   BattleCardView& leader = *screen().getCardViewByCardPos(17);
@@ -93,12 +93,17 @@ TEST_F(BattleJourney, AResultInTheCloseUpOnAFallenLeaderLetsGoOfTheSharpGround) 
   screen().startTask(leader.playDead(false));
   game.advance(0.8);
   game.picture("battle/leader-close-up");
+  EXPECT_EQ(screen().scaleX(), 3);
+  const Vec2 cell = screen().toWorldTransform().apply(screen().getPosByIndex(17));
+  EXPECT_NEAR((cell - screenCenter()).length(), 0, 0.5) << "the fallen leader's cell is in the middle";
   const auto& ground = *screen().find<engine::CloseUpTiles>(engine::CloseUpTiles::kName);
   EXPECT_GT(ground.tilesShown(), 0);
   // The cells' frames, among others, are drawn from their sheets' sharp twins.
   const auto& sheets = *screen().find<engine::CloseUpSheets>(engine::CloseUpSheets::kName);
   EXPECT_GT(sheets.spritesSharp(), 0);
   screen().showResult();
+  EXPECT_EQ(screen().scaleX(), 1) << "the sheet is not shown enlarged";
+  EXPECT_EQ(screen().position(), Vec2());
   EXPECT_EQ(ground.tilesHeld(), 0);
   EXPECT_EQ(ground.parent()->opacity(), 255);
   EXPECT_EQ(sheets.twinsHeld(), 0);

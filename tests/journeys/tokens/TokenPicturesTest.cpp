@@ -13,6 +13,25 @@ using enum PbDamageType;
 
 constexpr int kColumns = BattleConfig::BattleFieldCol;
 
+// The first node of the branch with the tag, or none.
+const Node* tagged(const Node& branch, int tag) {
+  if (branch.tag() == tag) return &branch;
+  for (const NodePtr& child : branch.children()) {
+    if (const Node* found = tagged(*child, tag)) return found;
+  }
+  return nullptr;
+}
+
+// How many pixels of its picture the first sprite of the branch draws along each of its points.
+float density(const Node& branch) {
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&branch))
+    return sprite->frame().texture->pixelArea({0, 0, 10, 10}).width / 10;
+  for (const NodePtr& child : branch.children()) {
+    if (const float found = density(*child)) return found;
+  }
+  return 0;
+}
+
 size_t countNodes(const Node& root) {
   size_t count = 1;
   for (const NodePtr& child : root.children()) count += countNodes(*child);
@@ -189,7 +208,12 @@ TEST_F(BattleLooksJourney, CutInsAndDeaths) {
   game.picture("battle/combined-banner");
   game.advance(1);
 
-  // The ground comes sharp under the close-up from the few tiles under it, which go after it.
+  // The ground comes sharp under the close-up from the few tiles under it, which go after it; so do the
+  // states beside the fallen leader, which play their frames meanwhile, but not those far from it.
+  constexpr int kShield = 6, kBurning = 1;
+  tokens[22]->execChangeStatusEvent(change(kShield));
+  tokens[5]->execChangeStatusEvent(change(kBurning));
+  const Node &near = *tagged(*tokens[22], kShield), &far = *tagged(*tokens[5], kBurning);
   const auto& ground = *field->find<CloseUpTiles>(CloseUpTiles::kName);
   tokens[26]->playDead(false).start();
   game.advance(0.6);
@@ -201,7 +225,11 @@ TEST_F(BattleLooksJourney, CutInsAndDeaths) {
   EXPECT_LE(ground.tilesHeld(), 20) << "of sixty";
   const auto& sheets = *field->find<CloseUpSheets>(CloseUpSheets::kName);
   EXPECT_GT(sheets.spritesSharp(), 0) << "the tokens' bars and badges";
-  game.advance(1.6);
+  for (int frame = 0; frame < 3; ++frame, game.advance(0.1)) {
+    EXPECT_EQ(density(near), 3) << "frame " << frame;
+    EXPECT_EQ(density(far), 1);
+  }
+  game.advance(1.3);
   game.picture("battle/leader-banner");
   EXPECT_EQ(ground.tilesHeld(), 0);
   EXPECT_EQ(sheets.twinsHeld(), 0);

@@ -24,18 +24,22 @@ constexpr double kZoomInTime = 0.35 * kFallTime;
 constexpr double kZoomHoldTime = 1.25;
 constexpr double kZoomOutTime = 0.5 * kFallTime;
 constexpr float kZoom = 3;
-// Around what the close-up shows, in points of the field: the ground's sharp tiles are read that much
-// wider, for the last of the zoom in and the first of the zoom out.
+// Around what the close-up shows, in points of the field: its sharp pictures are read for that much more,
+// for the last of the zoom in and the first of the zoom out.
 constexpr float kCloseUpMargin = 48;
 
-// Starts reading the ground's sharp tiles under the close-up on the cell; they come in while the camera
-// closes in, and go when it is back.
-base::Weak<CloseUpTiles> readGroundUnder(Node& screen, Vec2 cell) {
+// What the close-up on the cell shows of the screen, in its points, with the margin.
+Rect closeUpOn(Vec2 cell) {
+  const Size shown{screenSize().width / kZoom, screenSize().height / kZoom};
+  return {cell.x - shown.width / 2 - kCloseUpMargin, cell.y - shown.height / 2 - kCloseUpMargin,
+          shown.width + 2 * kCloseUpMargin, shown.height + 2 * kCloseUpMargin};
+}
+
+// Starts reading the ground's sharp tiles under the close-up; they come in while the camera closes in, and
+// go when it is back.
+base::Weak<CloseUpTiles> readGroundUnder(Node& screen, const Rect& view) {
   auto* tiles = screen.find<CloseUpTiles>(CloseUpTiles::kName);
   if (!tiles) return nullptr;
-  const Size shown{screenSize().width / kZoom, screenSize().height / kZoom};
-  const Rect view{cell.x - shown.width / 2 - kCloseUpMargin, cell.y - shown.height / 2 - kCloseUpMargin,
-                  shown.width + 2 * kCloseUpMargin, shown.height + 2 * kCloseUpMargin};
   const Transform tilesToScreen = screen.toWorldTransform().inverse() * tiles->toWorldTransform();
   tiles->load(tilesToScreen.inverse().bounds(view));
   return tiles;
@@ -80,9 +84,10 @@ double showLeaderDeath(Node& screen, Vec2 token, Vec2 cell, bool isPlayersLeader
   const Size size = screenSize();
   const Vec2 centre{size.width / 2, size.height / 2};
   const int banner = isPlayersLeader ? kOwnLeaderFell : kEnemyLeaderFell;
-  const base::Weak<CloseUpTiles> ground = readGroundUnder(screen, cell);
-  // The cells' frames, and whatever else on the field has a sheet drawn for the close-up, come sharp too.
-  CloseUpSheets::of(screen).load();
+  const Rect view = closeUpOn(cell);
+  const base::Weak<CloseUpTiles> ground = readGroundUnder(screen, view);
+  // The cells' frames, and whatever else in the close-up has a sheet drawn for it, come sharp too.
+  CloseUpSheets::of(screen).load(view);
   screen.setAnchor({cell.x / size.width, cell.y / size.height});
   screen.run(sequence(easeSineInOut(spawn(scaleTo(kZoomInTime, kZoom), moveTo(kZoomInTime, centre - cell))),
                       delay(kZoomHoldTime),
