@@ -1,5 +1,7 @@
 #include "standin/battle/Formations.h"
 
+#include <algorithm>
+
 #include "config/card.pb.h"
 #include "config/player.pb.h"
 #include "protocol/card_position.pb.h"
@@ -53,6 +55,15 @@ Formations::Reply::Error Formations::check(Player& player, const proto::BattleFo
   }
   if (leaders != 1) return Reply::NO_LEADER;
   return cost > leadershipOf(player) ? Reply::LEADSHIP_LIMIT : Reply::NO_ERROR_CODE;
+}
+
+proto::BattleFormation Formations::defenceOf(const Player& player, proto::BattleIndex defence) {
+  const auto& saved = player.state().battle().battle();
+  for (const auto index : {defence, proto::BATTLE_INDEX_NORMAL_1}) {
+    const auto found = std::ranges::find(saved, index, &proto::BattleFormation::id);
+    if (found != saved.end() && !found->cards().empty()) return *found;
+  }
+  return {};
 }
 
 proto::BattleFormation Formations::from(const proto::CardPositions& cards) {

@@ -20,6 +20,8 @@ public:
   static Reply::Error check(Player& player, const proto::BattleFormation& formation);
   // The line-up of a fight request.
   static proto::BattleFormation from(const proto::CardPositions& cards);
+  // The line-up saved as that defence, else the first attack formation; none where neither has a card.
+  static proto::BattleFormation defenceOf(const Player& player, proto::BattleIndex defence);
 
 private:
   void save(Request& request, const proto::SaveBattleFormationC2S& message);

@@ -20,6 +20,15 @@ int64_t Reviews::keep(const proto::SharedReport& report, const proto::NormalBatt
   return rows.at(0).number(0);
 }
 
+int64_t Reviews::keepDuel(proto::FightType type, const Player& attacker, const Player& defender,
+                          const proto::NormalBattleResult& battle) {
+  proto::SharedReport report;
+  report.set_ft(type);
+  *report.mutable_attacker() = attacker.relationRecord();
+  *report.mutable_defender() = defender.relationRecord();
+  return keep(report, battle);
+}
+
 void Reviews::review(Request& request, const proto::PVPQueryReportReview& message) {
   const auto rows = game.database().run("SELECT battle FROM reviews WHERE id = ?", {message.review_id()});
   proto::PVPQueryReportReviewResult reply;

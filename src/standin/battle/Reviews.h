@@ -13,6 +13,9 @@ public:
 
   // Gives the review id, which is also the id under which either of the report's players may share it.
   int64_t keep(const proto::SharedReport& report, const proto::NormalBattleResult& battle);
+  // A fight of one player against another's defence.
+  int64_t keepDuel(proto::FightType type, const Player& attacker, const Player& defender,
+                   const proto::NormalBattleResult& battle);
 
 private:
   void review(Request& request, const proto::PVPQueryReportReview& message);

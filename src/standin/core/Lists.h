@@ -28,6 +28,13 @@ auto& findOrAdd(List& list, Getter keyOf, Setter setKey, const Key& key) {
   return added;
 }
 
+// Adds the entry at the end, and drops the oldest beyond the `kept` last.
+template <class List, class Entry>
+void keepLast(List& list, const Entry& entry, int kept) {
+  *list.Add() = entry;
+  if (list.size() > kept) list.DeleteSubrange(0, list.size() - kept);
+}
+
 // The other entries keep their addresses.
 template <class List, class Getter, class Key>
 void eraseFrom(List& list, Getter keyOf, Key key) {

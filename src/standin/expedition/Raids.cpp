@@ -5,11 +5,11 @@
 #include <ranges>
 
 #include "config/expedition.pb.h"
-#include "standin/battle/Cells.h"
 #include "standin/battle/Formations.h"
 #include "standin/battle/Muster.h"
 #include "standin/battle/Reviews.h"
 #include "standin/battle/Simulator.h"
+#include "standin/core/Lists.h"
 #include "standin/raids.pb.h"
 #include "standin/ranking/Rankings.h"
 
@@ -62,14 +62,8 @@ int rankOfScore(int score) {
   return 1;
 }
 
-// The line-up saved for raids' defence, else the first attack formation.
 proto::BattleFormation defenceOf(const Player& player) {
-  const auto& saved = player.state().battle().battle();
-  for (const auto index : {proto::BATTLE_INDEX_PVP, proto::BATTLE_INDEX_NORMAL_1}) {
-    const auto found = std::ranges::find(saved, index, &proto::BattleFormation::id);
-    if (found != saved.end() && !found->cards().empty()) return *found;
-  }
-  return {};
+  return Formations::defenceOf(player, proto::BATTLE_INDEX_PVP);
 }
 
 // The award of the day's score: the first tier that holds it.
@@ -97,9 +91,7 @@ int64_t bountyOf(int streak) {
 }
 
 void keepReport(Player& player, const proto::PVPReport& report) {
-  auto& reports = *keptOf(player).mutable_reports();
-  *reports.Add() = report;
-  if (reports.size() > kReportsKept) reports.DeleteSubrange(0, reports.size() - kReportsKept);
+  keepLast(*keptOf(player).mutable_reports(), report, kReportsKept);
 }
 
 // The war drums of the next raid, which the raid uses up.
@@ -251,10 +243,7 @@ void Raids::check(Request& request, const proto::PVPFightCheckC2S& message) {
     keptOf(player).set_checked(message.target());
     keptOf(player).set_checked_type(message.target_type());
     Player& opponent = *game.players().find(message.target());
-    proto::CardPositions cards;
-    Rankings::describe(opponent, defenceOf(opponent), cards);
-    for (auto& card : *cards.mutable_card_pos()) card.set_pos(cells::mirror(card.pos()));
-    *reply.mutable_info()->mutable_target() = std::move(*cards.mutable_card_pos());
+    Rankings::describeFacing(opponent, defenceOf(opponent), *reply.mutable_info()->mutable_target());
   }
   request.reply(std::move(reply));
 }
@@ -308,11 +297,8 @@ proto::PVPReport Raids::raid(Player& attacker, Player& defender, const proto::Ba
     attacker.treasury().grant({Reward::coins(coinLoot(defender) + bountyOf(*stoppedStreak)),
                                Reward::of(Reward::Kind::TalentPoint, talentLoot(defender))});
   }
-  proto::SharedReport shared;
-  shared.set_ft(proto::PVP_NORMAL);
-  *shared.mutable_attacker() = attacker.relationRecord();
-  *shared.mutable_defender() = defender.relationRecord();
-  const int64_t review = game.feature<Reviews>().keep(shared, fight.record);
+  const int64_t review =
+      game.feature<Reviews>().keepDuel(proto::PVP_NORMAL, attacker, defender, fight.record);
   report.set_report_id(review);
   report.set_review_id(review);
   report.set_fighttime(now());

@@ -5,11 +5,11 @@
 
 #include "config/rank_match.pb.h"
 #include "protocol/battle.pb.h"
-#include "standin/battle/Cells.h"
 #include "standin/battle/Formations.h"
 #include "standin/battle/Muster.h"
 #include "standin/battle/Reviews.h"
 #include "standin/battle/Simulator.h"
+#include "standin/core/Lists.h"
 #include "standin/ladder.pb.h"
 #include "standin/player/CardLevels.h"
 #include "standin/ranking/Rankings.h"
@@ -36,14 +36,8 @@ int64_t standing(const Player& player) {
   return cfg::LADDER_PLACE < deeds.size() ? deeds[cfg::LADDER_PLACE] : 0;
 }
 
-// The line-up saved for the ladder's defence, else the first attack formation.
 proto::BattleFormation defenceOf(const Player& player) {
-  const auto& saved = player.state().battle().battle();
-  for (const auto index : {proto::BATTLE_INDEX_RANK_MATCH, proto::BATTLE_INDEX_NORMAL_1}) {
-    const auto found = std::ranges::find(saved, index, &proto::BattleFormation::id);
-    if (found != saved.end() && !found->cards().empty()) return *found;
-  }
-  return {};
+  return Formations::defenceOf(player, proto::BATTLE_INDEX_RANK_MATCH);
 }
 
 int64_t armyStrength(const Army& army) {
@@ -53,9 +47,7 @@ int64_t armyStrength(const Army& army) {
 }
 
 void keepReport(Player& player, const Report& report) {
-  auto& reports = *ladderOf(player).mutable_reports();
-  *reports.Add() = report;
-  if (reports.size() > kReportsKept) reports.DeleteSubrange(0, reports.size() - kReportsKept);
+  keepLast(*ladderOf(player).mutable_reports(), report, kReportsKept);
 }
 
 }  // namespace
@@ -160,11 +152,7 @@ void Ladder::check(Request& request, const proto::PVPRankMatchFightCheckC2S& mes
   reply.mutable_info()->set_fighttype(proto::PVP_RANK_MATCH);
   if (reply.error() == Check::NO_ERROR_CODE) {
     Player& opponent = *game.players().find(message.target());
-    proto::CardPositions cards;
-    Rankings::describe(opponent, defenceOf(opponent), cards);
-    // The defender's cells, as the board shows them.
-    for (auto& card : *cards.mutable_card_pos()) card.set_pos(cells::mirror(card.pos()));
-    *reply.mutable_info()->mutable_target() = std::move(*cards.mutable_card_pos());
+    Rankings::describeFacing(opponent, defenceOf(opponent), *reply.mutable_info()->mutable_target());
   }
   request.reply(std::move(reply));
 }
@@ -196,11 +184,8 @@ void Ladder::fight(Request& request, const proto::PVPRankMatchFightReqC2S& messa
   content.set_attacker_rank(attackerPlace);
   content.set_defender_rank(defenderPlace);
   content.set_time(now());
-  proto::SharedReport shared;
-  shared.set_ft(proto::PVP_RANK_MATCH);
-  *shared.mutable_attacker() = player.relationRecord();
-  *shared.mutable_defender() = opponent.relationRecord();
-  const int64_t review = game.feature<Reviews>().keep(shared, fight.record);
+  const int64_t review =
+      game.feature<Reviews>().keepDuel(proto::PVP_RANK_MATCH, player, opponent, fight.record);
   content.set_report_id(review);
   content.set_review_id(review);
 

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "standin/battle/Cells.h"
 #include "standin/player/CardLevels.h"
 #include "standin/ranking/Ladder.h"
 
@@ -49,6 +50,14 @@ void Rankings::describe(Player& player, const proto::BattleFormation& formation,
     entry.set_config(card->config_id());
     entry.set_level(levelOf(*card));
   }
+}
+
+void Rankings::describeFacing(Player& player, const proto::BattleFormation& formation,
+                              google::protobuf::RepeatedPtrField<proto::CardPosition>& cards) {
+  proto::CardPositions described;
+  describe(player, formation, described);
+  for (auto& card : *described.mutable_card_pos()) card.set_pos(cells::mirror(card.pos()));
+  cards = std::move(*described.mutable_card_pos());
 }
 
 proto::PlayerSummary Rankings::summaryOf(const Player& player) {

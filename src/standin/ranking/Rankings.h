@@ -1,11 +1,11 @@
 #pragma once
 
+#include "protocol/card_position.pb.h"
 #include "protocol/home.pb.h"
 #include "standin/core/Feature.h"
 
 namespace Trelvonic::Protocol {
 class BattleFormation;
-class CardPositions;
 }  // namespace Trelvonic::Protocol
 
 namespace standin {
@@ -18,6 +18,9 @@ public:
   static proto::PlayerSummary summaryOf(const Player& player);
   // A saved line-up as other players see it: each card with its config and level.
   static void describe(Player& player, const proto::BattleFormation& formation, proto::CardPositions& cards);
+  // The same for a defender, with each card on the cell where the attacker's board shows it.
+  static void describeFacing(Player& player, const proto::BattleFormation& formation,
+                             google::protobuf::RepeatedPtrField<proto::CardPosition>& cards);
 
   void greet(Player& player) override { player.send(all()); }
 

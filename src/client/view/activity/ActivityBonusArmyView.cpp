@@ -62,10 +62,7 @@ ActivityBonusArmyView::ActivityBonusArmyView(ActMenu menu) : ActivityTab(menu, "
       .outlet("menu_fetch", _fetch)
       .outlet("node_sparkles", _sparkles)
       .on("fetchCallback", [this] { fetchCallback(); })
-      .on("backCallback", [] {
-        _playSnd(SFX_CLICK_BACK);
-        ActivityHall::goBackView();
-      });
+      .on("backCallback", &ActivityTab::backToHall);
   addChild(Layouts::Instance().load("ActivityBonusArmyView.ccbi", binding.requireEveryOutlet()));
   firstCaption->setText(_tr(Strings::TIMES_1));
   secondCaption->setText(_tr(Strings::TIMES_2));

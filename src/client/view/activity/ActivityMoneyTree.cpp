@@ -73,10 +73,7 @@ ActivityMoneyTree::ActivityMoneyTree(ActMenu menu) : ActivityTab(menu, "Activity
       .outlet("mAnimationManager", _timelines)
       .on("startCharge", [this] { startCharge(); })
       .on("playFinishCallback", [this] { playFinishCallback(); })
-      .on("backCallback", [] {
-        _playSnd(SFX_CLICK_BACK);
-        ActivityHall::goBackView();
-      });
+      .on("backCallback", &ActivityTab::backToHall);
   addChild(Layouts::Instance().load("ActivityMoneyTree.ccbi", binding.requireEveryOutlet()));
   curCost->setText(_tr("current_cost"));
   gained->setText(_tr("gain") + ":");

@@ -61,10 +61,7 @@ ActivityMoneyView::ActivityMoneyView(ActMenu menu) : ActivityTab(menu, "Activity
       .outlet("txtLeftNum", _leftNum)
       .outlet("btnDenote", _pay)
       .outlet("spContent", _content)
-      .on("backCallback", [] {
-        _playSnd(SFX_CLICK_BACK);
-        ActivityHall::goBackView();
-      });
+      .on("backCallback", &ActivityTab::backToHall);
   addChild(Layouts::Instance().load("ActivityMoneyView.ccbi", binding.requireEveryOutlet()));
   _pay->tapped.connect(this, [this](Button&) { onPay(); });
 }

@@ -79,10 +79,7 @@ ActivityShootView::ActivityShootView(ActMenu menu) : ActivityTab(menu, "Activity
       .outlet("btnShootTen", _shootTen)
       .outlet("btnHelp", _help)
       .outlet("spPro", _bar)
-      .on("backCallback", [] {
-        _playSnd(SFX_CLICK_BACK);
-        ActivityHall::goBackView();
-      });
+      .on("backCallback", &ActivityTab::backToHall);
   addChild(Layouts::Instance().load("ActivityShootView.ccbi", binding.requireEveryOutlet()));
   for (int chest = 1; chest <= ArcheryLottery::kChests; ++chest)
     _chests[chest - 1]->tapped.connect(this, [this, chest](Button&) { openChest(chest); });

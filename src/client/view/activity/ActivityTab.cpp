@@ -1,5 +1,7 @@
 #include "client/view/activity/ActivityTab.h"
 
+#include "client/config/SoundFiles.h"
+#include "client/manager/SoundManager.h"
 #include "client/view/activity/ActivityBaseView.h"
 #include "client/view/component/bars/GameBottomBar.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -16,6 +18,11 @@ ActivityTab::ActivityTab(ActMenu menu, std::string name) : BaseView(std::move(na
 float ActivityTab::stripHeight() const {
   const ActivityHall* hall = getDelegate();
   return hall ? hall->getTopMenuSize().height : 0;
+}
+
+void ActivityTab::backToHall() {
+  _playSnd(SFX_CLICK_BACK);
+  ActivityHall::goBackView();
 }
 
 float ActivityTab::footHeight() { return runningScene().getFootHeight(); }

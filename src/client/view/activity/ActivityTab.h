@@ -19,6 +19,8 @@ protected:
   static float footHeight();
   // Redraws the red dots of this tab and of the bottom menu's activity entry, after a claim.
   void updateTips() const;
+  // The back button of a tab's own layout: the hall shows its menu again.
+  static void backToHall();
 
 private:
   ActMenu _menu;

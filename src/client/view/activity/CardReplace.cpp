@@ -72,10 +72,7 @@ CardReplace::CardReplace(ActMenu menu) : ActivityTab(menu, "CardReplace") {
       .on("onSelectDstCard", this, &CardReplace::onSelectDstCard)
       .on("onCardDetail", this, &CardReplace::onCardDetail)
       .on("onStartExchange", this, &CardReplace::onStartExchange)
-      .on("backCallback", [] {
-        _playSnd(SFX_CLICK_BACK);
-        ActivityHall::goBackView();
-      });
+      .on("backCallback", &ActivityTab::backToHall);
   addChild(Layouts::Instance().load("CardReplace.ccbi", binding.requireEveryOutlet()));
 }
 

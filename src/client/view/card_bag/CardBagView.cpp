@@ -16,18 +16,16 @@
 #include "client/model/package/ItemOrder.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
+#include "client/view/component/bars/SelectionBar.h"
 #include "client/view/component/card/PlayStatesCardListItem.h"
 #include "client/view/component/card/PlayStatesEquipmentListItem.h"
 #include "client/view/component/popup/FilterPopup.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
-#include "engine/action/Actions.h"
-#include "engine/action/Easing.h"
 #include "engine/draw/Sprite.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/LayoutBinding.h"
 #include "engine/layout/Layouts.h"
 #include "engine/render/FrameCache.h"
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichLabel.h"
 #include "engine/widget/TableView.h"
@@ -48,7 +46,6 @@ constexpr int kWatchPriority = -300;
 constexpr int kConfirmPriority = -200;
 constexpr float kRowHeight = 157;
 constexpr float kListWidth = 640;
-constexpr double kToolBarSeconds = 0.6;
 constexpr Color kInfoGreen{0, 255, 16};
 constexpr Size kOwnedBox{240, 30};
 constexpr uint32_t kRed = 16711680, kWhite = 16777215;
@@ -169,16 +166,12 @@ void CardBagView::showListView(const Items& list, Type type) {
   setEmptyImgVisible(_shown.empty());
 
   _listContainer->removeAllChildren();
-  auto* table = _listContainer->add<TableView>(Size{kListWidth, height});
+  auto* table = addRowTable(*_listContainer, this,
+                            {.size = {kListWidth, height},
+                             .rowHeight = kRowHeight,
+                             .count = [this] { return static_cast<int>(_shown.size()); },
+                             .fill = [this](TableCell& cell, int index) { fillRow(cell, index); }});
   _table = table;
-  table->setSource(this, {.count = [this] { return static_cast<int>(_shown.size()); },
-                          .cellSize = {kListWidth, kRowHeight},
-                          .fill =
-                              [this, rowsPerPage](TableCell& cell, int index) {
-                                fillRow(cell, index);
-                                if (!cell.children().empty())
-                                  UIHelper::showScrollListView(*cell.children().front(), index, rowsPerPage);
-                              }});
   table->cellTouched.connect(this, [this](TableCell& cell) { onRowTouched(cell); });
   updateToolBar();
 }
@@ -245,20 +238,9 @@ void CardBagView::onRowTouched(TableCell& cell) {
 }
 
 void CardBagView::updateToolBar() {
-  if (_selectedCount < 1) {
-    runningScene().setBottomVisible(true);
-    _toolBar->stopAllActions();
-    _toolBar->setVisible(false);
-    return;
-  }
-  runningScene().setBottomVisible(false);
+  if (!raiseSelectionBar(*_toolBar, _selectedCount > 0)) return;
   _selectedNum->setText(fmt::format("{}", _selectedCount));
   _salePrice->setText(fmt::format("{}", _totalPrice));
-  if (_toolBar->isVisible()) return;
-  const float x = (screenSize().width - _toolBar->size().width) / 2;
-  _toolBar->setPosition(x, -_toolBar->size().height);
-  _toolBar->setVisible(true);
-  _toolBar->run(easeExponentialOut(moveTo(kToolBarSeconds, {x, 0})));
 }
 
 void CardBagView::showMenuByState(Type type) {

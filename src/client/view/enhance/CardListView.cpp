@@ -16,18 +16,16 @@
 #include "client/model/item/Skill.h"
 #include "client/model/package/ItemOrder.h"
 #include "client/model/tower/Bable.h"
+#include "client/view/component/bars/SelectionBar.h"
 #include "client/view/component/card/PlayStatesCardListItem.h"
 #include "client/view/component/popup/FilterPopup.h"
 #include "client/view/component/popup/PopupView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
-#include "engine/action/Actions.h"
-#include "engine/action/Easing.h"
 #include "engine/draw/Sprite.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/LayoutBinding.h"
 #include "engine/layout/Layouts.h"
 #include "engine/render/FrameCache.h"
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widget/TableView.h"
 
@@ -42,7 +40,6 @@ constexpr int kWatchPriority = -300;
 constexpr int kConfirmPriority = -200;
 constexpr float kRowHeight = 154;
 constexpr float kListWidth = 640;
-constexpr double kBottomBarSeconds = 0.6;
 constexpr Color kInfoGreen{0, 255, 16};
 constexpr Color kFilterColors[] = {{199, 198, 198}, {167, 232, 0},  {0, 176, 228},
                                    {222, 1, 255},   {255, 223, 14}, {255, 239, 165}};
@@ -163,29 +160,18 @@ void CardListView::showList(const CardList& list) {
   if (_shown.empty()) _selectAllMark->setVisible(false);
 
   _listContainer->removeAllChildren();
-  auto* table = _listContainer->add<TableView>(Size{kListWidth, height});
+  auto* table = addRowTable(*_listContainer, this,
+                            {.size = {kListWidth, height},
+                             .rowHeight = kRowHeight,
+                             .count = [this] { return static_cast<int>(_shown.size()); },
+                             .fill = [this](TableCell& cell, int index) { fillRow(cell, index); }});
   _table = table;
-  table->setSource(this, {.count = [this] { return static_cast<int>(_shown.size()); },
-                          .cellSize = {kListWidth, kRowHeight},
-                          .fill =
-                              [this, rowsPerPage](TableCell& cell, int index) {
-                                fillRow(cell, index);
-                                if (!cell.children().empty())
-                                  UIHelper::showScrollListView(*cell.children().front(), index, rowsPerPage);
-                              }});
   table->cellTouched.connect(this, [this](TableCell& cell) { onRowTouched(cell); });
-  const auto highlight = [](TableCell& cell, bool on) {
-    if (cell.children().empty()) return;
-    if (auto* row = dynamic_cast<PlayStatesCardListItem*>(cell.children().front().get()))
-      row->setSelectedHighlight(on);
-  };
-  table->cellHighlighted.connect(this, [highlight](TableCell& cell) { highlight(cell, true); });
-  table->cellUnhighlighted.connect(this, [highlight](TableCell& cell) { highlight(cell, false); });
+  highlightCardRowsOnPress(*table, this);
 }
 
 void CardListView::fillRow(TableCell& cell, int index) {
-  auto* row = cell.children().empty() ? cell.add<PlayStatesCardListItem>()
-                                      : static_cast<PlayStatesCardListItem*>(cell.children().front().get());
+  auto* row = &cell.reuse<PlayStatesCardListItem>();
   const auto& card = _shown[index];
   row->setCard(card);
   row->setButtonEnableDelegate([this] { return _touchBeganInList; });
@@ -229,9 +215,7 @@ void CardListView::toggle(const CardPtr& card, TableCell& cell) {
   if (_purpose == CardListType::CARD_SOUL && !card->isSelected && _selectedCount >= EnhancePicks::kMaxRefined)
     return prompts().toast(_tr("657"), Prompts::Place::Low);
   card->isSelected = !card->isSelected;
-  if (!cell.children().empty())
-    static_cast<PlayStatesCardListItem*>(cell.children().front().get())
-        ->setSelectedIconVisible(card->isSelected);
+  if (auto* row = cell.content<PlayStatesCardListItem>()) row->setSelectedIconVisible(card->isSelected);
   if (!card->isSelected) _selectAllMark->setVisible(false);
   count(*card, card->isSelected ? 1 : -1);
   updateBottomBar();
@@ -257,13 +241,7 @@ void CardListView::selectAllCallback() {
 }
 
 void CardListView::updateBottomBar() {
-  if (_selectedCount < 1) {
-    runningScene().setBottomVisible(true);
-    _bottom->stopAllActions();
-    _bottom->setVisible(false);
-    return;
-  }
-  runningScene().setBottomVisible(false);
+  if (!raiseSelectionBar(*_bottom, _selectedCount > 0)) return;
   _selectedNum->setText(fmt::format("{}", _selectedCount));
   const bool costOnly = _purpose == CardListType::CARD_REBORN || _purpose == CardListType::CARD_SOUL;
   _totals1->setVisible(!costOnly);
@@ -271,11 +249,6 @@ void CardListView::updateBottomBar() {
   _coinCost->setText(fmt::format("{}", _money));
   _gain->setText(fmt::format("{}", _experience));
   _coinCost2->setText(fmt::format("{}", _money));
-  if (_bottom->isVisible()) return;
-  const float x = (screenSize().width - _bottom->size().width) / 2;
-  _bottom->setPosition(x, -_bottom->size().height);
-  _bottom->setVisible(true);
-  _bottom->run(easeExponentialOut(moveTo(kBottomBarSeconds, {x, 0})));
 }
 
 void CardListView::filterCallback() {

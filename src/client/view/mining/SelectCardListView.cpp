@@ -118,28 +118,18 @@ void SelectCardListView::showListView(const CardList& cards) {
   const int rowsPerPage = static_cast<int>(std::ceil(height / kRowHeight));
   UIHelper::setIsNeedScrollList(rowsPerPage > 0);
 
-  auto* table = _listContainer->add<TableView>(Size{kListWidth, height});
+  auto* table = addRowTable(*_listContainer, this,
+                            {.size = {kListWidth, height},
+                             .rowHeight = kRowHeight,
+                             .count = [this] { return static_cast<int>(_shown.size()); },
+                             .fill = [this](TableCell& cell, int index) { fillRow(cell, index); }});
   _table = table;
-  table->setSource(this, {.count = [this] { return static_cast<int>(_shown.size()); },
-                          .cellSize = {kListWidth, kRowHeight},
-                          .fill =
-                              [this, rowsPerPage](TableCell& cell, int index) {
-                                fillRow(cell, index);
-                                UIHelper::showScrollListView(*cell.children().front(), index, rowsPerPage);
-                              }});
   table->cellTouched.connect(this, [this](TableCell& cell) { onRowTouched(cell.index()); });
-  const auto highlight = [](TableCell& cell, bool on) {
-    if (cell.children().empty()) return;
-    if (auto* row = dynamic_cast<PlayStatesCardListItem*>(cell.children().front().get()))
-      row->setSelectedHighlight(on);
-  };
-  table->cellHighlighted.connect(this, [highlight](TableCell& cell) { highlight(cell, true); });
-  table->cellUnhighlighted.connect(this, [highlight](TableCell& cell) { highlight(cell, false); });
+  highlightCardRowsOnPress(*table, this);
 }
 
 void SelectCardListView::fillRow(TableCell& cell, int index) {
-  auto* row = cell.children().empty() ? cell.add<PlayStatesCardListItem>()
-                                      : static_cast<PlayStatesCardListItem*>(cell.children().front().get());
+  auto* row = &cell.reuse<PlayStatesCardListItem>();
   row->setName("cardRow" + std::to_string(index + 1));
   const auto& card = _shown[index];
   row->setCard(card);
@@ -156,8 +146,9 @@ void SelectCardListView::fillRow(TableCell& cell, int index) {
 void SelectCardListView::setTick(int index, bool visible) {
   if (index < 0 || index >= std::ssize(_shown) || !_table) return;
   _shown[index]->isSelected = visible;
-  if (TableCell* cell = _table->cellAt(index); cell && !cell->children().empty())
-    static_cast<PlayStatesCardListItem*>(cell->children().front().get())->setSelectedIconVisible(visible);
+  if (TableCell* cell = _table->cellAt(index)) {
+    if (auto* row = cell->content<PlayStatesCardListItem>()) row->setSelectedIconVisible(visible);
+  }
 }
 
 void SelectCardListView::onRowTouched(int index) {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
+#include "client/helper/UIHelper.h"
 #include "client/model/card_bag/FormationBadge.h"
 #include "client/model/hub/BattleAbility.h"
 #include "client/model/item/Card.h"
@@ -12,6 +15,7 @@
 #include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/TableView.h"
 
 namespace client {
 using namespace engine;
@@ -153,6 +157,27 @@ void PlayStatesCardListItem::headerCallback() {
 
 float PlayStatesCardListItem::nameEnd() const {
   return _name->position().x + _name->size().width * (1 - _name->anchor().x);
+}
+
+TableView* addRowTable(Node& holder, base::Owner* owner, RowTable table) {
+  const int rowsPerPage = static_cast<int>(std::ceil(table.size.height / table.rowHeight));
+  auto* view = holder.add<TableView>(table.size);
+  view->setSource(owner, {.count = std::move(table.count),
+                          .cellSize = {table.size.width, table.rowHeight},
+                          .fill = [fill = std::move(table.fill), rowsPerPage](TableCell& cell, int index) {
+                            fill(cell, index);
+                            if (!cell.children().empty())
+                              UIHelper::showScrollListView(*cell.children().front(), index, rowsPerPage);
+                          }});
+  return view;
+}
+
+void highlightCardRowsOnPress(TableView& table, base::Owner* owner) {
+  const auto highlight = [](TableCell& cell, bool on) {
+    if (auto* row = cell.content<PlayStatesCardListItem>()) row->setSelectedHighlight(on);
+  };
+  table.cellHighlighted.connect(owner, [highlight](TableCell& cell) { highlight(cell, true); });
+  table.cellUnhighlighted.connect(owner, [highlight](TableCell& cell) { highlight(cell, false); });
 }
 
 }  // namespace client

@@ -12,10 +12,16 @@
 #include "protocol/formation_state.pb.h"
 #include "schema/Messages.h"
 
+namespace base {
+class Owner;
+}
+
 namespace engine {
 class Button;
 class Label;
 class Sprite;
+class TableCell;
+class TableView;
 }  // namespace engine
 
 namespace client {
@@ -73,5 +79,18 @@ private:
   engine::Node *_highlight = nullptr, *_border = nullptr;
   engine::Button *_select = nullptr, *_headButton = nullptr;
 };
+
+// The table of a list of rows, laid over `holder`: while the list first shows, the rows of its first page
+// slide in one after the other.
+struct RowTable {
+  engine::Size size;
+  float rowHeight = 0;
+  std::function<int()> count;
+  std::function<void(engine::TableCell& cell, int index)> fill;
+};
+engine::TableView* addRowTable(engine::Node& holder, base::Owner* owner, RowTable table);
+
+// Lights a card row while a finger rests on it.
+void highlightCardRowsOnPress(engine::TableView& table, base::Owner* owner);
 
 }  // namespace client
