@@ -379,6 +379,8 @@ TEST_P(KilledInADeal, TheServersProgramKilledInADealGivesAllThatWasPaidForAndNot
       << "paid " << deal.paid(second, third) << ", given " << deal.given(second, third) << ": " << second
       << " to " << third;
   fmt::print(stderr, "The deal under the kill was {}\n", deal.given(second, third) ? "made" : "lost");
+  game.advance(1);
+  game.picture(fmt::format("robustness/killed-in-a-{}", deal.name));
   // The killed one was lost whole: the client can still make it.
   if (deal.oncePerDay && !deal.paid(second, third)) makeUndisturbed(third, 2);
 
