@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 #include "bench/Processes.h"
@@ -511,6 +512,11 @@ class FailurePrinter : public testing::EmptyTestEventListener {
 }  // namespace client
 
 int main(int argc, char** argv) {
+  // The window run's veteran starts on these, and nothing is measured.
+  if (argc == 3 && std::string_view(argv[1]) == "--veteran-files") {
+    bench::writeVeteransFiles(argv[2]);
+    return 0;
+  }
   setenv("SDL_AUDIODRIVER", "dummy", false);
   std::optional<bench::Display> display;
   try {

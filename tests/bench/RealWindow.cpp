@@ -1,6 +1,7 @@
 #include "bench/RealWindow.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include "base/Files.h"
 #include "bench/Processes.h"
 #include "support/base/Folders.h"
+#include "support/standin/StandinHost.h"
 #include "support/standin/StandinProcess.h"
 
 namespace bench {
@@ -175,6 +177,27 @@ WindowRound playAsANewPlayer(pid_t displayProcess) {
   round.cityResidentMib = residentMib(game.process());
   if (game.log().find("[error]") != std::string::npos) game.fail("The game logged an error");
   return round;
+}
+
+void writeVeteransFiles(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  support::StandinHost host;
+  const auto account = host.createAccount(support::players::veteran());
+  const auto pass = host.passFor(account);
+  host.stop();
+  fs::create_directories(folder);
+  fs::copy(host.dataFolder(), folder / "standin", fs::copy_options::recursive);
+
+  nlohmann::json identity = {{"centre_name", account.name},
+                             {"user_channel", "centre"},
+                             {"user_id", std::to_string(account.playerId)},
+                             {"user_name", pass.user}};
+  base::writeFileAtomically(folder / "settings.json", identity.dump(2));
+  identity.update(
+      {{"centre_password", account.password}, {"user_password", pass.key}, {"user_signkey", pass.sign}});
+  fs::create_directories(folder / "private");
+  fs::permissions(folder / "private", fs::perms::owner_all);
+  base::writeFileAtomically(folder / "private" / "credentials.json", identity.dump(2));
 }
 
 double introSeconds() {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <string>
 
 namespace bench {
@@ -24,6 +25,11 @@ struct WindowRound {
 // The programs `trelvonic` and `trelvonic-standin` of this build, on the display that DISPLAY names. The
 // stand-in listens on free ports, which the game is given by its `version` file and its site.
 WindowRound playAsANewPlayer(pid_t displayProcess);
+
+// Files with which the real programs start on a veteran: the stand-in's in `folder`/standin, where `./play
+// --data-dir folder` has it keep them, and beside them the game's settings and secrets, which hold the
+// veteran's account as a previous login would have left it.
+void writeVeteransFiles(const std::filesystem::path& folder);
 
 // Until the end of the intro's timeline, from the packed layout of the login screen.
 double introSeconds();

@@ -178,6 +178,37 @@ TEST_F(FrameworkJourney, AStepClosesThePopupsThatItsMaskWouldBlockButNotAnAlert)
   EXPECT_EQ(popups(), 0);
 }
 
+// The guided button asked a question that no step had foreseen, whose buttons lay under the mask: it could be
+// neither answered nor closed. An alert with one button stays answerable through the mask, which stays.
+TEST_F(FrameworkJourney, AStepGivesWayToAQuestionThatItsButtonAsksButNotToAnAlert) {
+  startGuide({"component_id: 1", "component_id: 9"});
+  int answers = 0;
+  game.node<Button>("button1").tapped.connect(this, [this, &answers] {
+    runningScene()
+        .addChildView(
+            PopupView::createTextPopup("阵中还没有武将，是否前往布阵？", {this, [&answers] { ++answers; }}))
+        ->growIn();
+  });
+  game.node<Button>("button2").tapped.connect(this, [] {
+    runningScene().addChildView(PopupView::createTextPopup("网络不稳。", {}, true))->growIn();
+  });
+  EXPECT_TRUE(_executeNewBird().isShown);
+  game.tap("button1");
+  picture("question");
+  EXPECT_EQ(Guide::Instance().getGuideLayer(), nullptr) << "the step has given way";
+  EXPECT_FALSE(runningScene().getBottomBlock().getIsScrollLock());
+  game.tap("leftMenuItem");
+  EXPECT_EQ(answers, 1);
+
+  startGuide({"component_id: 2", "component_id: 9"});
+  EXPECT_TRUE(_executeNewBird().isShown);
+  game.tap("button2");
+  game.advance(0.8);
+  EXPECT_EQ(shownStep(), 1) << "the alert is answered through the mask, which stays";
+  game.tap("leftMenuItem");
+  EXPECT_EQ(shownStep(), 1);
+}
+
 TEST_F(FrameworkJourney, ANewFeatureConfirmedAtHomeLeavesNoUnseenLayerWhenTheNextStepIsElsewhere) {
   startGuide(
       {"ui_id: 2 frame_type: 1 range_type: 2 newsystem_jump: 1 newsystem_title: '点将台' "

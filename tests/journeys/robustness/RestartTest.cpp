@@ -10,6 +10,8 @@
 #include "client/model/activity/LevelGifts.h"
 #include "client/model/card_bag/CardSales.h"
 #include "client/model/draw/Lottery.h"
+#include "client/model/guild/Guild.h"
+#include "client/model/guild/GuildMember.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
@@ -19,7 +21,10 @@
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/scene/Director.h"
 #include "shell/net/TcpTransport.h"
+#include "standin/core/Game.h"
+#include "standin/guilds.pb.h"
 #include "standin/player/Player.h"
+#include "support/journey/City.h"
 #include "support/standin/StandinProcess.h"
 
 namespace robustness {
@@ -188,26 +193,44 @@ TEST_F(Robustness, TheServersProgramKilledInAFightComesBackWithAllThatItHadConfi
   expectTheServersState();
 }
 
-// What a purchase can pay with, and what it can bring.
+// The player's own guild on the server, if any.
+std::optional<proto::GuildSync> serverGuildOf(support::Game& game) {
+  std::optional<proto::GuildSync> found;
+  const int64_t id = game.serverPlayer().id();
+  game.server.editWorld([&](standin::Game& world) {
+    for (const auto& guild : world.shared<record::Guilds>().guild()) {
+      for (const auto& member : guild.member())
+        if (member.player().player() == id) found = guild;
+    }
+  });
+  return found;
+}
+
+// What a deal can pay with, and what it can bring.
 struct Holdings {
-  explicit Holdings(const standin::Player& player) {
-    const auto& state = player.state();
+  explicit Holdings(support::Game& game) {
+    const auto& state = game.serverPlayer().state();
     money = state.common().money();
     coin = state.common().coin();
     loyalty = state.common().loyalty();
     levelReward = state.common().level_reward();
+    guildPoint = state.common().guild_point();
     cards = state.card().card_size();
     pieces = state.equipment().equipment_size();
     for (const auto& stack : state.item().item()) items += stack.count();
+    if (const auto guild = serverGuildOf(game)) guildExp = guild->base().base().guild_exp();
   }
 
-  int64_t money = 0, coin = 0, loyalty = 0, levelReward = 0, cards = 0, pieces = 0, items = 0;
+  int64_t money = 0, coin = 0, loyalty = 0, levelReward = 0, guildPoint = 0, guildExp = 0, cards = 0,
+          pieces = 0, items = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const Holdings& held) {
-  return out << fmt::format("{} gold, {} coins, {} loyalty, level gift {}, {} cards, {} pieces, {} items",
-                            held.money, held.coin, held.loyalty, held.levelReward, held.cards, held.pieces,
-                            held.items);
+  return out << fmt::format(
+             "{} gold, {} coins, {} loyalty, level gift {}, {} guild points, guild experience {}, {} cards, "
+             "{} pieces, {} items",
+             held.money, held.coin, held.loyalty, held.levelReward, held.guildPoint, held.guildExp,
+             held.cards, held.pieces, held.items);
 }
 
 struct Deal {
@@ -217,6 +240,12 @@ struct Deal {
   void (*make)(support::Game&, int attempt);
   bool (*paid)(const Holdings& before, const Holdings& after);
   bool (*given)(const Holdings& before, const Holdings& after);
+  // What the player does first, on the program.
+  void (*prepare)(support::Game&) = nullptr;
+  // A deal that is made once a day is made first under the kill, and again undisturbed if that one was lost.
+  bool oncePerDay = false;
+  // The client shows what the deal changed beyond the holdings as the server has it.
+  void (*expectTheSame)(support::Game&) = nullptr;
 };
 
 void PrintTo(const Deal& deal, std::ostream* out) { *out << deal.name; }
@@ -268,6 +297,51 @@ const Deal kDeals[] = {
      },
      [](const Holdings& before, const Holdings& after) { return after.cards < before.cards; },
      [](const Holdings& before, const Holdings& after) { return after.coin > before.coin; }},
+    {"GuildDonation", players::veteran,
+     // The day's coin donation, from the hall's popup.
+     [](support::Game& game, int) {
+       if (!game.shows("GuildDonateView")) {
+         if (!game.shows("GuildView")) {
+           support::tapBuilding(game, "sprite_gonghui0");
+           game.waitFor("GuildView", 5);
+           game.advance(1);
+         }
+         game.tap("btn_donate");
+         game.waitFor("GuildDonateView", 2);
+       }
+       game.tap("btn_choice1");
+       game.tap("btn_donate_ok");
+     },
+     [](const Holdings& before, const Holdings& after) { return after.coin < before.coin; },
+     [](const Holdings& before, const Holdings& after) {
+       return after.guildPoint > before.guildPoint && after.guildExp > before.guildExp;
+     },
+     // A guild of the player's own, founded in the hall.
+     [](support::Game& game) {
+       support::tapBuilding(game, "sprite_gonghui0");
+       game.waitFor("GuildView", 5);
+       game.advance(1);
+       game.tap("tab2");
+       game.advance(0.5);
+       game.fill("edit_name", "长坂");
+       game.tap("btn_create");
+       game.waitUntil([] { return client::Guild::Instance().getSelfHaveGuild(); }, 5, "the founded guild");
+       game.advance(1);
+     },
+     true,
+     [](support::Game& game) {
+       const auto guild = serverGuildOf(game);
+       ASSERT_TRUE(guild);
+       const auto base = client::Guild::Instance().getSelfGuildBase();
+       const auto self = client::Guild::Instance().getSelfMember();
+       ASSERT_TRUE(base && self) << "the client has lost its guild";
+       EXPECT_EQ(base->getExp(), guild->base().base().guild_exp());
+       for (const auto& member : guild->member()) {
+         if (member.player().player() != self->getPlayerId()) continue;
+         EXPECT_EQ(self->getDonateTime(), member.player().donate_time());
+         EXPECT_EQ(self->getPoint(), member.player().point());
+       }
+     }},
 };
 
 class KilledInADeal : public Robustness, public testing::WithParamInterface<Deal> {};
@@ -277,24 +351,42 @@ class KilledInADeal : public Robustness, public testing::WithParamInterface<Deal
 TEST_P(KilledInADeal, TheServersProgramKilledInADealGivesAllThatWasPaidForAndNothingElse) {
   const Deal& deal = GetParam();
   OnTheProgram on(game, deal.player());
+  if (deal.prepare) {
+    deal.prepare(game);
+    on.program.settle();
+  }
   on.program.peek();
-  const Holdings first(game.serverPlayer());
+  const Holdings first(game);
 
   // Undisturbed, the deal pays and brings.
-  deal.make(game, 0);
-  game.advance(1);
-  on.program.peek();
-  const Holdings second(game.serverPlayer());
-  ASSERT_TRUE(deal.paid(first, second) && deal.given(first, second))
-      << "the deal was not made: " << first << " to " << second;
+  const auto makeUndisturbed = [&](const Holdings& before, int attempt) {
+    deal.make(game, attempt);
+    game.advance(1);
+    on.program.peek();
+    const Holdings after(game);
+    EXPECT_TRUE(deal.paid(before, after) && deal.given(before, after))
+        << "the deal was not made: " << before << " to " << after;
+    return after;
+  };
+  const Holdings second = deal.oncePerDay ? first : makeUndisturbed(first, 0);
+  if (testing::Test::HasFailure()) return;
 
   deal.make(game, 1);
   on.killAndRestart(game, dice);
-  on.program.handOver();
-  const Holdings third(game.serverPlayer());
+  on.program.peek();
+  const Holdings third(game);
   EXPECT_EQ(deal.paid(second, third), deal.given(second, third))
-      << "paid " << deal.paid(second, third) << ", given " << deal.given(second, third);
+      << "paid " << deal.paid(second, third) << ", given " << deal.given(second, third) << ": " << second
+      << " to " << third;
+  fmt::print(stderr, "The deal under the kill was {}\n", deal.given(second, third) ? "made" : "lost");
+  game.advance(1);
+  game.picture(fmt::format("robustness/killed-in-a-{}", deal.name));
+  // The killed one was lost whole: the client can still make it.
+  if (deal.oncePerDay && !deal.paid(second, third)) makeUndisturbed(third, 2);
+
+  on.program.handOver();
   expectTheServersState();
+  if (deal.expectTheSame) deal.expectTheSame(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Deals, KilledInADeal, testing::ValuesIn(kDeals),

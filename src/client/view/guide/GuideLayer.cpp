@@ -1,5 +1,7 @@
 #include "client/view/guide/GuideLayer.h"
 
+#include "base/Log.h"
+
 #include "client/manager/ResManager.h"
 #include "client/model/guide/GuideStep.h"
 #include "client/view/component/popup/ModalPopup.h"
@@ -71,6 +73,17 @@ GuideLayer::GuideLayer(const GuideStep& step, Rect hole)
 
 bool GuideLayer::blocks(const ModalPopup& popup) {
   return popup.touchPriority() >= kBlockPriority && !answersThroughMask(popup);
+}
+
+GuideLayer* GuideLayer::shown() {
+  const Guide* guide = Guide::find();
+  return guide ? dynamic_cast<GuideLayer*>(guide->getGuideLayer()) : nullptr;
+}
+
+void GuideLayer::giveWayTo(const ModalPopup& popup) {
+  if (shown() != this || !blocks(popup)) return;
+  base::log::info("Guide step {} gives way to popup {}", _stepId, popup.name());
+  Guide::Instance().removeGuideLayer();
 }
 
 void GuideLayer::setMaskRect(Rect hole) {

@@ -14,6 +14,11 @@ public:
 
   // Whether the mask keeps every touch from the popup. One-button alerts, for one, stay answerable.
   static bool blocks(const ModalPopup& popup);
+  // The mask of the step on screen; null when the step shows something else, or none shows.
+  static GuideLayer* shown();
+  // A popup has opened above the screen while this mask stood, and no step has come for it. When the mask
+  // would keep every touch from it, the popup could be neither answered nor closed, so the step gives way.
+  void giveWayTo(const ModalPopup& popup);
 
   int getStepId() const { return _stepId; }
   bool belongsToWeakStep() const override { return _isWeak; }

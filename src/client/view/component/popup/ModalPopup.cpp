@@ -3,6 +3,7 @@
 #include "base/Log.h"
 
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/guide/GuideLayer.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Easing.h"
 #include "engine/layout/Layout.h"
@@ -34,7 +35,11 @@ ModalPopup::ModalPopup(std::string name, int priority)
   engine::LayoutBinding binding(*this);
   binding.outlet("layer_mask", _mask).outlet("popupContent", _content);
   addChild(engine::Layouts::Instance().load("ModalPopup.ccbi", binding.requireEveryOutlet()));
-  entered.connect(this, [this] { base::log::info("Popup {} opens", this->name()); });
+  // A step shown before the popup was made did not foresee it, unless a new step has come with the popup.
+  entered.connect(this, [this, mask = base::Weak<GuideLayer>(GuideLayer::shown())] {
+    base::log::info("Popup {} opens", this->name());
+    if (mask && mask.get() == GuideLayer::shown()) mask->giveWayTo(*this);
+  });
   exited.connect(this, [this] { base::log::info("Popup {} closes", this->name()); });
 }
 
