@@ -162,8 +162,9 @@ TEST_F(CampaignJourneyWheel, ALowLevelAndAnEmptyWeekLeaveNothingToStart) {
   navigator().go(route::ActivityStage{.startLastStage = true});
   turn(-100);
   game.picture("campaign/wheel-empty");
-  for (const char* name : {"btnEasy", "btnLegend", "btnStartBattle", "btnBuyCount"})
+  for (const char* name : {"btnEasy", "btnLegend", "btnStartBattle"})
     EXPECT_FALSE(button(name).isEnabled()) << name;
+  EXPECT_FALSE(game.shows("btnBuyCount")) << "a week without check points has no try to buy";
 }
 
 }  // namespace

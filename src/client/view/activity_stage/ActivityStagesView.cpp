@@ -58,10 +58,11 @@ ActivityStagesView::ActivityStagesView() : BaseView("ActivityStagesView") {
   listen(ActivityStages::Instance().triesBought(), &ActivityStagesView::updateInfoShow);
   setCurrentCheckPoint(firstToShow(ActivityStages::Instance()));
   buildWheel();
+  // Hidden until the details are first refreshed, and for good in a week without check points.
+  _btnBuyCount->setVisible(false);
   if (!_checkPoint) return;
 
   showWait(kUnknownWait);
-  _btnBuyCount->setVisible(false);
   _isCounting = true;
   schedule(1, [this] { countDown(); });
 }
