@@ -105,6 +105,26 @@ Color Bitmap::at(int x, int y) const {
   return {c.r * 255 / alpha, c.g * 255 / alpha, c.b * 255 / alpha, alpha};
 }
 
+std::optional<int> Bitmap::opaqueInset(const Rect& area) const {
+  const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+  const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+  // Any inset deeper than this leaves too little to be worth knowing.
+  const int deepest = std::min(width, height) / 4;
+  int inset = 0;
+  for (int y = 0; y < height && inset <= deepest; ++y) {
+    const uint32_t* pixels = row(top + y) + left;
+    // A pixel that is not opaque needs the inset to pass it, so only the rest of the row can ask for more.
+    const int fromEdges = std::min(y, height - 1 - y);
+    if (fromEdges < inset) {
+      continue;
+    }
+    for (int x = inset; x < width - inset; ++x) {
+      if (pixels[x] >> 24 != 0xff) inset = std::max(inset, std::min({x, width - 1 - x, fromEdges}) + 1);
+    }
+  }
+  return inset <= deepest ? std::optional(inset) : std::nullopt;
+}
+
 Bitmap Bitmap::cropped(const Rect& area) const {
   const Rect inside = area.intersection(bounds());
   Bitmap part(static_cast<int>(inside.width), static_cast<int>(inside.height));
