@@ -59,7 +59,8 @@ std::map<fs::path, Frames> sheetsIn(const fs::path& folder) {
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (entry.path().extension() != ".plist") continue;
     pugi::xml_document document;
-    const pugi::xml_node sheet = document.load_file(entry.path().c_str()) ? document.child("sheet") : pugi::xml_node();
+    const pugi::xml_node sheet =
+        document.load_file(entry.path().c_str()) ? document.child("sheet") : pugi::xml_node();
     if (!sheet) continue;
     Frames& frames =
         sheets[(entry.path().parent_path() / sheet.attribute("image").value()).lexically_normal()];

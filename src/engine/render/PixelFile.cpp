@@ -57,7 +57,8 @@ std::optional<std::filesystem::path> freshFor(const std::filesystem::path& pictu
 
 std::string make(const Bitmap& pixels, int rowsPerBand, const std::vector<Rect>& areas) {
   if (pixels.isEmpty() || rowsPerBand <= 0 || areas.size() > kMostInsets) return {};
-  if (!std::ranges::all_of(areas, [&](const Rect& area) { return pixels.bounds().contains(area); })) return {};
+  if (!std::ranges::all_of(areas, [&](const Rect& area) { return pixels.bounds().contains(area); }))
+    return {};
   const int bands = (pixels.height() + rowsPerBand - 1) / rowsPerBand;
   std::string bytes(kMagic);
   for (const int number : {static_cast<int>(kVersion), pixels.width(), pixels.height(), rowsPerBand, bands})
@@ -75,7 +76,8 @@ std::string make(const Bitmap& pixels, int rowsPerBand, const std::vector<Rect>&
   }
   put(bytes, static_cast<uint32_t>(areas.size()));
   for (const Rect& area : areas) {
-    for (const float side : {area.x, area.y, area.width, area.height}) put(bytes, static_cast<uint32_t>(side));
+    for (const float side : {area.x, area.y, area.width, area.height})
+      put(bytes, static_cast<uint32_t>(side));
     const auto inset = pixels.opaqueInset(area);
     put(bytes, inset ? static_cast<uint32_t>(*inset) + 1 : 0);
   }
@@ -106,11 +108,12 @@ std::optional<Head> readHead(const std::filesystem::path& path) {
   if (!read(file, offset + kNumber, insets)) return std::nullopt;
   for (size_t at = 0; at < insets.size(); at += kInsetNumbers * kNumber) {
     const auto number = [&](size_t index) { return numberAt(insets, at + index * kNumber); };
-    const Rect area(static_cast<float>(number(0)), static_cast<float>(number(1)), static_cast<float>(number(2)),
-                    static_cast<float>(number(3)));
+    const Rect area(static_cast<float>(number(0)), static_cast<float>(number(1)),
+                    static_cast<float>(number(2)), static_cast<float>(number(3)));
     if (!Rect(0, 0, static_cast<float>(head.width), static_cast<float>(head.height)).contains(area))
       return std::nullopt;
-    head.insets.push_back({area, number(4) == 0 ? std::nullopt : std::optional(static_cast<int>(number(4)) - 1)});
+    head.insets.push_back(
+        {area, number(4) == 0 ? std::nullopt : std::optional(static_cast<int>(number(4)) - 1)});
   }
   offset += count.size() + insets.size();
   for (int band = 0; band < bands; ++band) {

@@ -1,12 +1,14 @@
 #include "engine/render/Texture.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <tuple>
 #include <thread>
+#include <tuple>
 
 #include "engine/render/PixelFile.h"
 
@@ -57,6 +59,10 @@ public:
 
 private:
   void serve(const std::stop_token& stop) {
+    // Decoding a picture leaves SDL's own data for the thread, such as its last error.
+    const struct Leaving {
+      ~Leaving() { SDL_TLSCleanup(); }
+    } leaving;
     for (;;) {
       std::function<void()> work;
       {
@@ -87,7 +93,8 @@ using pixel_file::rowsPerBand;
 
 // Areas in the order of the insets that the build measured.
 bool isBefore(const Rect& one, const Rect& other) {
-  return std::tie(one.y, one.x, one.height, one.width) < std::tie(other.y, other.x, other.height, other.width);
+  return std::tie(one.y, one.x, one.height, one.width) <
+         std::tie(other.y, other.x, other.height, other.width);
 }
 
 size_t bytesOf(const std::shared_ptr<const Bitmap>& pixels) {
