@@ -1,6 +1,8 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -28,6 +30,21 @@ Bitmap premultiplied(int width, int height, uint32_t format, const void* pixels,
   SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_ARGB8888, bitmap.row(0), ownPitch,
                        SDL_PIXELFORMAT_ARGB8888, bitmap.row(0), ownPitch);
   return bitmap;
+}
+
+// Pixels that are about to be written whole, such as a band being unpacked, have their memory mapped in one
+// call: their first writes would otherwise stop at every page, which costs a quarter of unpacking them. Only
+// the pages that lie wholly inside are mapped, since the rest is written by whoever writes the next rows.
+void mapAhead(void* pixels, size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr size_t kWorthACall = 64 << 10;
+  if (bytes < kWorthACall) return;
+  static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = (reinterpret_cast<uintptr_t>(pixels) + page - 1) / page * page;
+  const auto end = (reinterpret_cast<uintptr_t>(pixels) + bytes) / page * page;
+  // An older system refuses it, and the pages come as they are written.
+  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+#endif
 }
 
 }  // namespace
@@ -84,6 +101,7 @@ bool Bitmap::unpack(int top, int rows, std::string_view bytes) {
   // given back each time.
   static thread_local const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(),
                                                                                          ZSTD_freeDCtx);
+  mapAhead(row(top), size);
   return context && ZSTD_decompressDCtx(context.get(), row(top), size, bytes.data(), bytes.size()) == size;
 }
 
