@@ -1,9 +1,12 @@
 #include "engine/render/PixelFile.h"
 
+// For keeping the literals of a band as they are.
+#define ZSTD_STATIC_LINKING_ONLY
 #include <zstd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 
 namespace engine::pixel_file {
 namespace {
@@ -12,14 +15,15 @@ namespace {
 // number of opaque insets and each as the left, top, width and height of its area and the inset plus one (0
 // for none), then the bands. Numbers are four bytes, lowest first.
 constexpr std::string_view kMagic = "TRPX";
-constexpr uint32_t kVersion = 2;
+constexpr uint32_t kVersion = 3;
 constexpr size_t kInsetNumbers = 5;
 // More than any sheet has frames.
 constexpr uint32_t kMostInsets = 1 << 16;
 constexpr size_t kNumber = sizeof(uint32_t);
 constexpr size_t kHeadBytes = kMagic.size() + 5 * kNumber;
-// Building is done once for many launches, and unpacking costs about the same at any level.
-constexpr int kLevel = 3;
+// Building is done once for many launches. Bytes that repeat nothing are kept as they are, not squeezed by
+// their frequencies: that makes the files no larger at this level, and unpacking them half as fast again.
+constexpr int kLevel = 7;
 
 void put(std::string& bytes, uint32_t number) {
   for (size_t shift = 0; shift < 8 * kNumber; shift += 8) bytes += static_cast<char>(number >> shift & 0xff);
@@ -63,12 +67,16 @@ std::string make(const Bitmap& pixels, int rowsPerBand, const std::vector<Rect>&
   std::string bytes(kMagic);
   for (const int number : {static_cast<int>(kVersion), pixels.width(), pixels.height(), rowsPerBand, bands})
     put(bytes, static_cast<uint32_t>(number));
+  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  if (!context || ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kLevel)) ||
+      ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_literalCompressionMode, ZSTD_ps_disable)))
+    return {};
   std::vector<std::string> packed;
   for (int top = 0; top < pixels.height(); top += rowsPerBand) {
     const int rows = std::min(rowsPerBand, pixels.height() - top);
     const size_t size = static_cast<size_t>(rows) * pixels.pitch();
     std::string band(ZSTD_compressBound(size), '\0');
-    const size_t used = ZSTD_compress(band.data(), band.size(), pixels.row(top), size, kLevel);
+    const size_t used = ZSTD_compress2(context.get(), band.data(), band.size(), pixels.row(top), size);
     if (ZSTD_isError(used)) return {};
     band.resize(used);
     put(bytes, static_cast<uint32_t>(used));
