@@ -22,7 +22,7 @@ constexpr uint32_t kMostInsets = 1 << 16;
 constexpr size_t kNumber = sizeof(uint32_t);
 constexpr size_t kHeadBytes = kMagic.size() + 5 * kNumber;
 // Building is done once for many launches. Bytes that repeat nothing are kept as they are, not squeezed by
-// their frequencies: that makes the files no larger at this level, and unpacking them half as fast again.
+// their frequencies: at this level that makes the files no larger, and unpacking them a fifth faster.
 constexpr int kLevel = 7;
 
 void put(std::string& bytes, uint32_t number) {
