@@ -3,12 +3,14 @@
 #include <SDL_thread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <tuple>
+#include <type_traits>
 
 #include "engine/render/PixelFile.h"
 
@@ -31,30 +33,25 @@ public:
 
   // Urgent work goes before all that is not.
   template <class Work>
-  auto start(Work work, bool isUrgent) {
-    auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
-    auto result = task->get_future();
+  Texture::Started<std::invoke_result_t<Work>> start(Work work, bool isUrgent) {
+    using Result = std::invoke_result_t<Work>;
+    // Done once, by a worker or by whoever takes it over first.
+    struct Job {
+      std::packaged_task<Result()> task;
+      std::atomic<bool> isTaken = false;
+      void run() {
+        if (!isTaken.exchange(true)) task();
+      }
+    };
+    auto job = std::make_shared<Job>();
+    job->task = std::packaged_task<Result()>(std::move(work));
+    Texture::Started<Result> started{[job] { job->run(); }, job->task.get_future().share()};
     {
       const std::lock_guard lock(_mutex);
-      _queue.insert(isUrgent ? _queue.begin() + _urgent++ : _queue.end(), [task] { (*task)(); });
+      _queue.insert(isUrgent ? _queue.begin() + _urgent++ : _queue.end(), [job] { job->run(); });
     }
     _wake.notify_one();
-    return result;
-  }
-
-  // Runs the first urgent work on the calling thread, which has to wait for it anyway. Says whether
-  // there was any.
-  bool help() {
-    std::function<void()> work;
-    {
-      const std::lock_guard lock(_mutex);
-      if (_urgent == 0) return false;
-      work = std::move(_queue.front());
-      _queue.pop_front();
-      --_urgent;
-    }
-    work();
-    return true;
+    return started;
   }
 
 private:
@@ -118,15 +115,14 @@ TexturePtr Texture::fromPixels(int width, int height, const uint8_t* rgba, float
 }
 
 const std::shared_ptr<const Bitmap>& Texture::pixels() {
-  using namespace std::chrono_literals;
   prepare();
   settleOpening(true);
   if (_unpacking) {
-    const auto isDone = [](const auto& band) { return band.wait_for(0s) == std::future_status::ready; };
-    while (!std::ranges::all_of(_unpacking->bands, isDone) && workers().help()) {
-    }
+    // The bands that no worker has begun are unpacked here, and those begun are waited for: this thread has
+    // nothing else to do, and other pictures' work in the queue may not be needed yet.
+    for (auto& band : _unpacking->bands) band.takeOver();
     bool isWhole = true;
-    for (auto& band : _unpacking->bands) isWhole = band.get() && isWhole;
+    for (auto& band : _unpacking->bands) isWhole = band.result.get() && isWhole;
     if (isWhole) _pixels = std::move(_unpacking->pixels);
     _unpacking.reset();
   }
@@ -162,16 +158,15 @@ void Texture::startReadingFile() {
     }
     return unpacking;
   };
-  _opening = workers().start(open, true).share();
+  _opening = workers().start(open, true);
 }
 
 void Texture::settleOpening(bool wait) {
   using namespace std::chrono_literals;
-  if (!_opening.valid()) return;
-  if (!wait && _opening.wait_for(0s) != std::future_status::ready) return;
-  while (_opening.wait_for(0s) != std::future_status::ready && workers().help()) {
-  }
-  const auto opened = _opening.get();
+  if (!_opening.result.valid()) return;
+  if (!wait && _opening.result.wait_for(0s) != std::future_status::ready) return;
+  _opening.takeOver();
+  const auto opened = _opening.result.get();
   _opening = {};
   _isFromFile = opened->isFromFile;
   if (_isFromFile) {
@@ -182,7 +177,7 @@ void Texture::settleOpening(bool wait) {
 }
 
 bool Texture::prepare() {
-  if (_pixels || _unpacking || _opening.valid()) return false;
+  if (_pixels || _unpacking || _opening.result.valid()) return false;
   if ((_pixels = _leaving.lock())) return false;
   if (!_packed.valid()) {
     if (!_picture) return false;
@@ -207,10 +202,10 @@ bool Texture::prepare() {
 bool Texture::dropPrepared() {
   using namespace std::chrono_literals;
   settleOpening(false);
-  if (_opening.valid()) return true;
+  if (_opening.result.valid()) return true;
   if (!_unpacking) return false;
   for (const auto& band : _unpacking->bands) {
-    if (band.wait_for(0s) != std::future_status::ready) return true;
+    if (band.result.wait_for(0s) != std::future_status::ready) return true;
   }
   _unpacking.reset();
   return false;
@@ -219,10 +214,10 @@ bool Texture::dropPrepared() {
 bool Texture::isReady() const {
   using namespace std::chrono_literals;
   if (_pixels) return true;
-  const auto isDone = [](const auto& band) { return band.wait_for(0s) == std::future_status::ready; };
-  if (_opening.valid()) {
-    return _opening.wait_for(0s) == std::future_status::ready &&
-           std::ranges::all_of(_opening.get()->bands, isDone);
+  const auto isDone = [](const auto& band) { return band.result.wait_for(0s) == std::future_status::ready; };
+  if (_opening.result.valid()) {
+    return _opening.result.wait_for(0s) == std::future_status::ready &&
+           std::ranges::all_of(_opening.result.get()->bands, isDone);
   }
   return _unpacking && std::ranges::all_of(_unpacking->bands, isDone);
 }
@@ -269,8 +264,8 @@ std::optional<int> Texture::opaqueInset(const Rect& area) {
 size_t Texture::memoryBytes() const {
   using namespace std::chrono_literals;
   size_t bytes = bytesOf(_pixels) + (_unpacking ? bytesOf(_unpacking->pixels) : 0);
-  if (_opening.valid() && _opening.wait_for(0s) == std::future_status::ready)
-    bytes += bytesOf(_opening.get()->pixels);
+  if (_opening.result.valid() && _opening.result.wait_for(0s) == std::future_status::ready)
+    bytes += bytesOf(_opening.result.get()->pixels);
   for (const Variant& known : _variants) bytes += bytesOf(known.pixels);
   return bytes;
 }
@@ -301,7 +296,7 @@ void Texture::unload() {
       pixels.reset();
       return bands;
     };
-    _packed = workers().start(pack, false).share();
+    _packed = workers().start(pack, false).result;
   }
   _leaving = std::exchange(_pixels, nullptr);
 }

@@ -59,6 +59,13 @@ public:
   // Whether drawing it now waits for nothing: its pixels are there, or every band of them is unpacked.
   bool isReady() const;
 
+  // Work begun on the worker threads. `takeOver` does it on the calling thread, unless a worker has begun it.
+  template <class Result>
+  struct Started {
+    std::function<void()> takeOver;
+    std::shared_future<Result> result;
+  };
+
 private:
   struct Variant {
     Rect area;
@@ -80,7 +87,7 @@ private:
   // Pixels being made from their packed bands, side by side.
   struct Unpacking {
     std::shared_ptr<Bitmap> pixels;
-    std::vector<std::future<bool>> bands;
+    std::vector<Started<bool>> bands;
     bool isFromFile = false;
     std::vector<pixel_file::Inset> insets;
   };
@@ -91,7 +98,7 @@ private:
   std::shared_future<std::vector<std::string>> _packed;
   std::optional<Unpacking> _unpacking;
   // The file's unpacking as a worker starts it, or the picture decoded there when the build left no file.
-  std::shared_future<std::shared_ptr<Unpacking>> _opening;
+  Started<std::shared_ptr<Unpacking>> _opening;
   // The pixels came from the build's file, so that letting them go needs no packed copy.
   bool _isFromFile = false;
   int _packedWidth = 0;
