@@ -1,24 +1,33 @@
 // Part of the build: decodes every picture of the packed content once and leaves its pixels beside it in a
-// file that the game unpacks several times faster than it would decode the picture (engine::pixel_file).
-// Only pictures newer than their file are decoded again; files whose picture is gone are removed.
+// file that the game unpacks several times faster than it would decode the picture (engine::pixel_file),
+// with the opaque insets of the whole picture and of each frame that its sheets cut from it, which the game
+// would otherwise measure on the first frame that draws them. Only pictures newer than their file, or whose
+// sheets are, or whose file is of an older kind, are decoded again; files whose picture is gone are removed.
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
+#include <pugixml.hpp>
 #include <thread>
 #include <vector>
 
 #include "base/Files.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/PixelFile.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using engine::Rect;
 using engine::pixel_file::besidePicture;
+
+// The twins that the game may take in place of a picture are drawn at its size in points.
+constexpr std::string_view kTwinMarks[] = {"@2x", "@zoomed", "@zoom"};
 
 void write(const fs::path& file, const std::string& bytes) {
   const fs::path partial = file.string() + ".partial";
@@ -27,15 +36,77 @@ void write(const fs::path& file, const std::string& bytes) {
   fs::rename(partial, file);
 }
 
+// The picture whose size in points a picture is drawn at: the one it is a twin of, else itself.
+fs::path plainOf(const fs::path& picture) {
+  const std::string stem = picture.stem().string();
+  for (const std::string_view mark : kTwinMarks) {
+    if (!stem.ends_with(mark)) continue;
+    const fs::path plain = picture.parent_path() / (stem.substr(0, stem.size() - mark.size()) + ".png");
+    if (std::error_code error; fs::exists(plain, error)) return plain;
+  }
+  return picture;
+}
+
+// The frames that sheets cut from a picture, in points, and when the latest of those sheets was written.
+struct Frames {
+  std::vector<Rect> areas;
+  fs::file_time_type written;
+};
+
+// By the picture that each sheet names beside it.
+std::map<fs::path, Frames> sheetsIn(const fs::path& folder) {
+  std::map<fs::path, Frames> sheets;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() != ".plist") continue;
+    pugi::xml_document document;
+    const pugi::xml_node sheet =
+        document.load_file(entry.path().c_str()) ? document.child("sheet") : pugi::xml_node();
+    if (!sheet) continue;
+    Frames& frames =
+        sheets[(entry.path().parent_path() / sheet.attribute("image").value()).lexically_normal()];
+    frames.written = std::max(frames.written, entry.last_write_time());
+    for (const auto frame : sheet.children("frame")) {
+      const auto number = [&](const char* name) { return frame.attribute(name).as_float(); };
+      frames.areas.emplace_back(number("x"), number("y"), number("w"), number("h"));
+    }
+  }
+  return sheets;
+}
+
+bool isCurrent(const fs::path& picture, const Frames* frames) {
+  const auto file = engine::pixel_file::freshFor(picture);
+  if (!file || !engine::pixel_file::readHead(*file)) return false;
+  std::error_code error;
+  return !frames || fs::last_write_time(*file, error) >= frames->written;
+}
+
+// The areas of the pixels that the game draws whole: the picture and the frames of its sheets.
+std::vector<Rect> drawnAreas(const engine::Bitmap& pixels, const fs::path& plain, const Frames* frames) {
+  std::vector<Rect> areas = {pixels.bounds()};
+  const auto points = engine::pixel_file::pngSize(plain);
+  if (frames && points) {
+    for (const Rect& frame : frames->areas) {
+      const Rect area = engine::Texture::pixelAreaOf(frame, *points, pixels.bounds());
+      if (!area.isEmpty() && std::ranges::find(areas, area) == areas.end()) areas.push_back(area);
+    }
+  }
+  return areas;
+}
+
 // Gives the pictures that it could not decode.
 std::vector<std::string> makeAll(const fs::path& folder) {
+  const auto sheets = sheetsIn(folder);
+  const auto framesOf = [&](const fs::path& plain) -> const Frames* {
+    const auto found = sheets.find(plain.lexically_normal());
+    return found == sheets.end() ? nullptr : &found->second;
+  };
   std::vector<fs::path> pending;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     const fs::path& path = entry.path();
     if (path.extension() == ".pixels") {
       if (std::error_code error; !fs::exists(fs::path(path).replace_extension(".png"), error))
         fs::remove(path);
-    } else if (path.extension() == ".png" && !engine::pixel_file::freshFor(path)) {
+    } else if (path.extension() == ".png" && !isCurrent(path, framesOf(plainOf(path)))) {
       pending.push_back(path);
     }
   }
@@ -51,8 +122,10 @@ std::vector<std::string> makeAll(const fs::path& folder) {
         failed.push_back(picture.string());
         continue;
       }
+      const fs::path plain = plainOf(picture);
       write(besidePicture(picture),
-            engine::pixel_file::make(*pixels, engine::pixel_file::rowsPerBand(pixels->width())));
+            engine::pixel_file::make(*pixels, engine::pixel_file::rowsPerBand(pixels->width()),
+                                     drawnAreas(*pixels, plain, framesOf(plain))));
     }
   };
   // As many as the build's own jobs, which it shares the machine with.

@@ -1,6 +1,8 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -28,6 +30,21 @@ Bitmap premultiplied(int width, int height, uint32_t format, const void* pixels,
   SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_ARGB8888, bitmap.row(0), ownPitch,
                        SDL_PIXELFORMAT_ARGB8888, bitmap.row(0), ownPitch);
   return bitmap;
+}
+
+// Pixels that are about to be written whole, such as a band being unpacked, have their memory mapped in one
+// call: their first writes would otherwise stop at every page, which costs a quarter of unpacking them. Only
+// the pages that lie wholly inside are mapped, since the rest is written by whoever writes the next rows.
+void mapAhead(void* pixels, size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr size_t kWorthACall = 64 << 10;
+  if (bytes < kWorthACall) return;
+  static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = (reinterpret_cast<uintptr_t>(pixels) + page - 1) / page * page;
+  const auto end = (reinterpret_cast<uintptr_t>(pixels) + bytes) / page * page;
+  // An older system refuses it, and the pages come as they are written.
+  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+#endif
 }
 
 }  // namespace
@@ -84,6 +101,7 @@ bool Bitmap::unpack(int top, int rows, std::string_view bytes) {
   // given back each time.
   static thread_local const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(),
                                                                                          ZSTD_freeDCtx);
+  mapAhead(row(top), size);
   return context && ZSTD_decompressDCtx(context.get(), row(top), size, bytes.data(), bytes.size()) == size;
 }
 
@@ -103,6 +121,26 @@ Color Bitmap::at(int x, int y) const {
   if (alpha == 0) return colors::kClear;
   const Color c = Color::hex(pixel);
   return {c.r * 255 / alpha, c.g * 255 / alpha, c.b * 255 / alpha, alpha};
+}
+
+std::optional<int> Bitmap::opaqueInset(const Rect& area) const {
+  const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+  const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+  // Any inset deeper than this leaves too little to be worth knowing.
+  const int deepest = std::min(width, height) / 4;
+  int inset = 0;
+  for (int y = 0; y < height && inset <= deepest; ++y) {
+    const uint32_t* pixels = row(top + y) + left;
+    // A pixel that is not opaque needs the inset to pass it, so only the rest of the row can ask for more.
+    const int fromEdges = std::min(y, height - 1 - y);
+    if (fromEdges < inset) {
+      continue;
+    }
+    for (int x = inset; x < width - inset; ++x) {
+      if (pixels[x] >> 24 != 0xff) inset = std::max(inset, std::min({x, width - 1 - x, fromEdges}) + 1);
+    }
+  }
+  return inset <= deepest ? std::optional(inset) : std::nullopt;
 }
 
 Bitmap Bitmap::cropped(const Rect& area) const {

@@ -43,6 +43,9 @@ public:
   // With straight alpha.
   Color at(int x, int y) const;
 
+  // How many pixels in from its edges an area (within the pixels) is wholly opaque, or none when that would
+  // leave little of it.
+  std::optional<int> opaqueInset(const Rect& area) const;
   Bitmap cropped(const Rect& area) const;
   Bitmap halved() const;
   void makeGray();

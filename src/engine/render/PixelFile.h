@@ -22,11 +22,19 @@ struct Spot {
   size_t size = 0;
 };
 
+// How many pixels in from its edges an area of the pixels is wholly opaque (`Bitmap::opaqueInset`), as the
+// build measured it for the whole picture and for each frame of its sheets.
+struct Inset {
+  Rect area;
+  std::optional<int> inset;
+};
+
 struct Head {
   int width = 0;
   int height = 0;
   int rowsPerBand = 0;
   std::vector<Spot> bands;
+  std::vector<Inset> insets;
 };
 
 // About a megabyte each, so that one large picture is unpacked by several threads.
@@ -36,8 +44,10 @@ std::filesystem::path besidePicture(const std::filesystem::path& picture);
 // The file beside the picture, unless it is missing or older than the picture, which was then replaced
 // after the build.
 std::optional<std::filesystem::path> freshFor(const std::filesystem::path& picture);
-// The pixels in bands of that many rows.
-std::string make(const Bitmap& pixels, int rowsPerBand);
+// The pixels in bands of that many rows, with the opaque insets of those areas, each within the pixels.
+std::string make(const Bitmap& pixels, int rowsPerBand, const std::vector<Rect>& areas = {});
+// The size that a PNG file's head gives; nothing for a file that is no PNG.
+std::optional<Size> pngSize(const std::filesystem::path& picture);
 // Nothing when the file is missing, of another kind, or shorter than its bands need.
 std::optional<Head> readHead(const std::filesystem::path& file);
 // Nothing when the file no longer holds it.

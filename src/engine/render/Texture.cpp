@@ -1,11 +1,16 @@
 #include "engine/render/Texture.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <tuple>
+#include <type_traits>
 
 #include "engine/render/PixelFile.h"
 
@@ -28,34 +33,33 @@ public:
 
   // Urgent work goes before all that is not.
   template <class Work>
-  auto start(Work work, bool isUrgent) {
-    auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
-    auto result = task->get_future();
+  Texture::Started<std::invoke_result_t<Work>> start(Work work, bool isUrgent) {
+    using Result = std::invoke_result_t<Work>;
+    // Done once, by a worker or by whoever takes it over first.
+    struct Job {
+      std::packaged_task<Result()> task;
+      std::atomic<bool> isTaken = false;
+      void run() {
+        if (!isTaken.exchange(true)) task();
+      }
+    };
+    auto job = std::make_shared<Job>();
+    job->task = std::packaged_task<Result()>(std::move(work));
+    Texture::Started<Result> started{[job] { job->run(); }, job->task.get_future().share()};
     {
       const std::lock_guard lock(_mutex);
-      _queue.insert(isUrgent ? _queue.begin() + _urgent++ : _queue.end(), [task] { (*task)(); });
+      _queue.insert(isUrgent ? _queue.begin() + _urgent++ : _queue.end(), [job] { job->run(); });
     }
     _wake.notify_one();
-    return result;
-  }
-
-  // Runs the first urgent work on the calling thread, which has to wait for it anyway. Says whether
-  // there was any.
-  bool help() {
-    std::function<void()> work;
-    {
-      const std::lock_guard lock(_mutex);
-      if (_urgent == 0) return false;
-      work = std::move(_queue.front());
-      _queue.pop_front();
-      --_urgent;
-    }
-    work();
-    return true;
+    return started;
   }
 
 private:
   void serve(const std::stop_token& stop) {
+    // Decoding a picture leaves SDL's own data for the thread, such as its last error.
+    const struct Leaving {
+      ~Leaving() { SDL_TLSCleanup(); }
+    } leaving;
     for (;;) {
       std::function<void()> work;
       {
@@ -84,6 +88,12 @@ Workers& workers() {
 
 using pixel_file::rowsPerBand;
 
+// Areas in the order of the insets that the build measured.
+bool isBefore(const Rect& one, const Rect& other) {
+  return std::tie(one.y, one.x, one.height, one.width) <
+         std::tie(other.y, other.x, other.height, other.width);
+}
+
 size_t bytesOf(const std::shared_ptr<const Bitmap>& pixels) {
   return pixels ? sizeof(uint32_t) * pixels->width() * pixels->height() : 0;
 }
@@ -106,42 +116,74 @@ TexturePtr Texture::fromPixels(int width, int height, const uint8_t* rgba, float
 
 const std::shared_ptr<const Bitmap>& Texture::pixels() {
   prepare();
+  settleOpening(true);
   if (_unpacking) {
-    using namespace std::chrono_literals;
-    const auto isDone = [](const auto& band) { return band.wait_for(0s) == std::future_status::ready; };
-    while (!std::ranges::all_of(_unpacking->bands, isDone) && workers().help()) {
-    }
+    // The bands that no worker has begun are unpacked here, and those begun are waited for: this thread has
+    // nothing else to do, and other pictures' work in the queue may not be needed yet.
+    for (auto& band : _unpacking->bands) band.takeOver();
     bool isWhole = true;
-    for (auto& band : _unpacking->bands) isWhole = band.get() && isWhole;
+    for (auto& band : _unpacking->bands) isWhole = band.result.get() && isWhole;
     if (isWhole) _pixels = std::move(_unpacking->pixels);
     _unpacking.reset();
   }
-  if (!_pixels) _pixels = std::make_shared<const Bitmap>(_makePixels());
+  if (!_pixels) {
+    // The build's file no longer holds the pixels it promised.
+    _isFromFile = false;
+    _pixels = std::make_shared<const Bitmap>(_makePixels());
+  }
   return _pixels;
 }
 
-bool Texture::startReadingFile() {
-  const auto file = _picture ? pixel_file::freshFor(_picture()) : std::nullopt;
-  const auto head = file ? pixel_file::readHead(*file) : std::nullopt;
-  if (!head) return false;
-  _unpacking.emplace();
-  _unpacking->pixels = std::make_shared<Bitmap>(Bitmap::unset(head->width, head->height));
-  // Each band reads its own bytes, so that reading goes side by side too.
-  for (int band = 0; band < std::ssize(head->bands); ++band) {
-    const auto unpack = [pixels = _unpacking->pixels, file = *file, spot = head->bands[band],
-                         top = band * head->rowsPerBand, rows = head->rowsPerBand] {
-      const auto bytes = pixel_file::readBand(file, spot);
-      return bytes && pixels->unpack(top, std::min(rows, pixels->height() - top), *bytes);
-    };
-    _unpacking->bands.push_back(workers().start(unpack, true));
+void Texture::startReadingFile() {
+  const auto open = [picture = _picture, makePixels = _makePixels]() -> std::shared_ptr<Unpacking> {
+    auto unpacking = std::make_shared<Unpacking>();
+    const auto file = pixel_file::freshFor(picture());
+    const auto head = file ? pixel_file::readHead(*file) : std::nullopt;
+    if (!head) {
+      // Decoded here, since the thread that draws would wait for it all the same.
+      unpacking->pixels = std::make_shared<Bitmap>(makePixels());
+      return unpacking;
+    }
+    unpacking->isFromFile = true;
+    unpacking->insets = head->insets;
+    unpacking->pixels = std::make_shared<Bitmap>(Bitmap::unset(head->width, head->height));
+    // Each band reads its own bytes, so that reading goes side by side too.
+    for (int band = 0; band < std::ssize(head->bands); ++band) {
+      const auto unpack = [pixels = unpacking->pixels, file = *file, spot = head->bands[band],
+                           top = band * head->rowsPerBand, rows = head->rowsPerBand] {
+        const auto bytes = pixel_file::readBand(file, spot);
+        return bytes && pixels->unpack(top, std::min(rows, pixels->height() - top), *bytes);
+      };
+      unpacking->bands.push_back(workers().start(unpack, true));
+    }
+    return unpacking;
+  };
+  _opening = workers().start(open, true);
+}
+
+void Texture::settleOpening(bool wait) {
+  using namespace std::chrono_literals;
+  if (!_opening.result.valid()) return;
+  if (!wait && _opening.result.wait_for(0s) != std::future_status::ready) return;
+  _opening.takeOver();
+  const auto opened = _opening.result.get();
+  _opening = {};
+  _isFromFile = opened->isFromFile;
+  if (_isFromFile) {
+    _builtInsets = std::move(opened->insets);
+    std::ranges::sort(_builtInsets, isBefore, &pixel_file::Inset::area);
   }
-  return true;
+  _unpacking = std::move(*opened);
 }
 
 bool Texture::prepare() {
-  if (_pixels || _unpacking) return false;
+  if (_pixels || _unpacking || _opening.result.valid()) return false;
   if ((_pixels = _leaving.lock())) return false;
-  if (!_packed.valid()) return startReadingFile();
+  if (!_packed.valid()) {
+    if (!_picture) return false;
+    startReadingFile();
+    return true;
+  }
   _unpacking.emplace();
   _unpacking->pixels = std::make_shared<Bitmap>(Bitmap::unset(_packedWidth, _packedHeight));
   const int rows = rowsPerBand(_packedWidth);
@@ -159,9 +201,11 @@ bool Texture::prepare() {
 
 bool Texture::dropPrepared() {
   using namespace std::chrono_literals;
+  settleOpening(false);
+  if (_opening.result.valid()) return true;
   if (!_unpacking) return false;
   for (const auto& band : _unpacking->bands) {
-    if (band.wait_for(0s) != std::future_status::ready) return true;
+    if (band.result.wait_for(0s) != std::future_status::ready) return true;
   }
   _unpacking.reset();
   return false;
@@ -170,14 +214,19 @@ bool Texture::dropPrepared() {
 bool Texture::isReady() const {
   using namespace std::chrono_literals;
   if (_pixels) return true;
-  const auto isDone = [](const auto& band) { return band.wait_for(0s) == std::future_status::ready; };
+  const auto isDone = [](const auto& band) { return band.result.wait_for(0s) == std::future_status::ready; };
+  if (_opening.result.valid()) {
+    return _opening.result.wait_for(0s) == std::future_status::ready &&
+           std::ranges::all_of(_opening.result.get()->bands, isDone);
+  }
   return _unpacking && std::ranges::all_of(_unpacking->bands, isDone);
 }
 
-Rect Texture::pixelArea(const Rect& area) {
-  const Rect all = pixels()->bounds();
-  if (all.isEmpty() || _size.isEmpty()) return {};
-  const Vec2 density{all.width / _size.width, all.height / _size.height};
+Rect Texture::pixelArea(const Rect& area) { return pixelAreaOf(area, _size, pixels()->bounds()); }
+
+Rect Texture::pixelAreaOf(const Rect& area, Size points, const Rect& all) {
+  if (all.isEmpty() || points.isEmpty()) return {};
+  const Vec2 density{all.width / points.width, all.height / points.height};
   const Vec2 low{std::round(area.x * density.x), std::round(area.y * density.y)};
   return all.intersection({low.x, low.y, std::round(area.maxX() * density.x) - low.x,
                            std::round(area.maxY() * density.y) - low.y});
@@ -196,34 +245,27 @@ const std::shared_ptr<const Bitmap>& Texture::variant(const Rect& area, bool gra
 }
 
 std::optional<int> Texture::opaqueInset(const Rect& area) {
-  for (const auto& [known, inset] : _insets) {
-    if (known == area) return inset;
-  }
+  const auto known = [&]() -> const std::optional<int>* {
+    const auto built = std::ranges::lower_bound(_builtInsets, area, isBefore, &pixel_file::Inset::area);
+    if (built != _builtInsets.end() && built->area == area) return &built->inset;
+    const auto measured = std::ranges::find(_insets, area, &std::pair<Rect, std::optional<int>>::first);
+    return measured == _insets.end() ? nullptr : &measured->second;
+  };
+  if (const auto* inset = known()) return *inset;
+  // The file that the pixels come from may know it.
   const Bitmap& picture = *pixels();
-  const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
-  const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
-  // Any inset deeper than this leaves too little to be worth knowing.
-  const int deepest = std::min(width, height) / 4;
-  int inset = 0;
-  for (int y = 0; y < height && inset <= deepest; ++y) {
-    const uint32_t* row = picture.row(top + y) + left;
-    // A pixel that is not opaque needs the inset to pass it, so only the rest of the row can ask for more.
-    const int fromEdges = std::min(y, height - 1 - y);
-    if (fromEdges < inset) {
-      continue;
-    }
-    for (int x = inset; x < width - inset; ++x) {
-      if (row[x] >> 24 != 0xff) inset = std::max(inset, std::min({x, width - 1 - x, fromEdges}) + 1);
-    }
-  }
-  const std::optional<int> found = inset <= deepest ? std::optional(inset) : std::nullopt;
+  if (const auto* inset = known()) return *inset;
+  const std::optional<int> found = picture.opaqueInset(area);
   if (_insets.size() >= kMaxVariants) _insets.erase(_insets.begin());
   _insets.emplace_back(area, found);
   return found;
 }
 
 size_t Texture::memoryBytes() const {
+  using namespace std::chrono_literals;
   size_t bytes = bytesOf(_pixels) + (_unpacking ? bytesOf(_unpacking->pixels) : 0);
+  if (_opening.result.valid() && _opening.result.wait_for(0s) == std::future_status::ready)
+    bytes += bytesOf(_opening.result.get()->pixels);
   for (const Variant& known : _variants) bytes += bytesOf(known.pixels);
   return bytes;
 }
@@ -240,9 +282,9 @@ void Texture::unload() {
   // The opaque insets are kept: the pixels made again are the same.
   _variants.clear();
   _unpacking.reset();
+  _opening = {};
   if (!_makePixels || !_pixels) return;
-  const bool inFile = _picture && pixel_file::freshFor(_picture());
-  if (!_packed.valid() && !_pixels->isEmpty() && !inFile) {
+  if (!_packed.valid() && !_pixels->isEmpty() && !_isFromFile) {
     _packedWidth = _pixels->width();
     _packedHeight = _pixels->height();
     // The pixels are let go as soon as they are packed, not when the result is.
@@ -254,7 +296,7 @@ void Texture::unload() {
       pixels.reset();
       return bands;
     };
-    _packed = workers().start(pack, false).share();
+    _packed = workers().start(pack, false).result;
   }
   _leaving = std::exchange(_pixels, nullptr);
 }
@@ -262,9 +304,12 @@ void Texture::unload() {
 void Texture::discard() {
   _variants.clear();
   _insets.clear();
+  _builtInsets.clear();
   if (!_makePixels) return;
   _pixels.reset();
   _unpacking.reset();
+  _opening = {};
+  _isFromFile = false;
   _leaving.reset();
   _packed = {};
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/PixelFile.h"
 
 namespace engine {
 
@@ -32,10 +33,13 @@ public:
   const std::shared_ptr<const Bitmap>& pixels();
   // The whole pixels of an area that is given in points.
   Rect pixelArea(const Rect& area);
+  // The same for a picture of that size in points whose pixels have those bounds.
+  static Rect pixelAreaOf(const Rect& area, Size points, const Rect& pixels);
   // An area of the pixels, grey or halved a number of times; kept for the next call.
   const std::shared_ptr<const Bitmap>& variant(const Rect& area, bool gray, int halvings);
   // How many pixels in from its edges an area of the pixels is wholly opaque, or none when that would
-  // leave little of it. Kept for the next call, even when the pixels are let go and made again.
+  // leave little of it. Read from the build's file when it measured the area, else measured; kept for the
+  // next call, even when the pixels are let go and made again.
   std::optional<int> opaqueInset(const Rect& area);
   // Of the pixels, those being made and their variants.
   size_t memoryBytes() const;
@@ -46,13 +50,21 @@ public:
   void unload();
   // Frees the pixels and their packed copy: they are made from the start when next drawn.
   void discard();
-  // Starts making the pixels in the background if they come from a packed copy or file, so that the pictures
-  // of a screen that is being built come back side by side before it is drawn. Says whether it started.
+  // Starts making the pixels in the background if they come from a packed copy or a picture file (unpacked
+  // from the build's file beside it, or else decoded), so that the pictures of a screen that is being built
+  // come back side by side before it is drawn. Says whether it started.
   bool prepare();
   // Frees pixels that were prepared and have not been drawn. Says whether they are still being made.
   bool dropPrepared();
   // Whether drawing it now waits for nothing: its pixels are there, or every band of them is unpacked.
   bool isReady() const;
+
+  // Work begun on the worker threads. `takeOver` does it on the calling thread, unless a worker has begun it.
+  template <class Result>
+  struct Started {
+    std::function<void()> takeOver;
+    std::shared_future<Result> result;
+  };
 
 private:
   struct Variant {
@@ -62,8 +74,11 @@ private:
     std::shared_ptr<const Bitmap> pixels;
   };
 
-  // Starts unpacking the file that the build left, if there is one for the picture as it is now.
-  bool startReadingFile();
+  // Starts unpacking the file that the build left, if there is one for the picture as it is now. Finding
+  // the file and reading its head are left to a worker too, so that building a screen waits for no disk.
+  void startReadingFile();
+  // Takes over what the worker that opened the file started, once it is done, or at once when `wait`.
+  void settleOpening(bool wait);
 
   Size _size;
   std::function<Bitmap()> _makePixels;
@@ -72,7 +87,9 @@ private:
   // Pixels being made from their packed bands, side by side.
   struct Unpacking {
     std::shared_ptr<Bitmap> pixels;
-    std::vector<std::future<bool>> bands;
+    std::vector<Started<bool>> bands;
+    bool isFromFile = false;
+    std::vector<pixel_file::Inset> insets;
   };
 
   // Pixels that were let go while they are being packed, and may be taken back.
@@ -80,10 +97,16 @@ private:
   // In bands of rows, so that one large picture is unpacked by several threads.
   std::shared_future<std::vector<std::string>> _packed;
   std::optional<Unpacking> _unpacking;
+  // The file's unpacking as a worker starts it, or the picture decoded there when the build left no file.
+  Started<std::shared_ptr<Unpacking>> _opening;
+  // The pixels came from the build's file, so that letting them go needs no packed copy.
+  bool _isFromFile = false;
   int _packedWidth = 0;
   int _packedHeight = 0;
   std::vector<Variant> _variants;
   std::vector<std::pair<Rect, std::optional<int>>> _insets;
+  // Those that the build measured, as its file gives them, in the order of their areas.
+  std::vector<pixel_file::Inset> _builtInsets;
 };
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "engine/render/PixelFile.h"
 #include "engine/render/SoftwarePainter.h"
 #include "engine/render/Texture.h"
 
@@ -30,18 +30,8 @@ constexpr uint64_t kFramesBetweenReleases = 150;
 
 // A PNG tells its size in its first bytes; anything else is decoded to learn it.
 Size sizeOf(const fs::path& file) {
-  constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-  std::string head(kPngStart.size() + 8, '\0');
-  if (!std::ifstream(file, std::ios::binary).read(head.data(), std::ssize(head)) ||
-      !head.starts_with(kPngStart)) {
-    return decodeFile(file).bounds().size();
-  }
-  const auto numberAt = [&](size_t start) {
-    uint32_t number = 0;
-    for (const char byte : head.substr(start, 4)) number = number << 8 | static_cast<uint8_t>(byte);
-    return number;
-  };
-  return {numberAt(kPngStart.size()), numberAt(kPngStart.size() + 4)};
+  if (const auto size = pixel_file::pngSize(file)) return *size;
+  return decodeFile(file).bounds().size();
 }
 
 fs::path twinOr(const fs::path& file, std::string_view mark) {
@@ -148,7 +138,7 @@ void TextureCache::removeAll() {
 
 void TextureCache::setOutputScale(float pixelsPerPoint) {
   const bool dense = pixelsPerPoint > kDenseAbove;
-  if (std::exchange(*_dense, dense) != dense) removeAll();
+  if (_dense->exchange(dense) != dense) removeAll();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -54,8 +55,8 @@ private:
   uint64_t _frames = 0;
   // With the frame in which each started.
   std::vector<std::pair<std::weak_ptr<Texture>, uint64_t>> _prepared;
-  // Shared with the textures, which may outlive the cache.
-  std::shared_ptr<bool> _dense = std::make_shared<bool>(false);
+  // Shared with the textures, which may outlive the cache and read it on the workers.
+  std::shared_ptr<std::atomic<bool>> _dense = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace engine

@@ -536,6 +536,9 @@ TEST(EngineTextures, PixelsComeFromTheBuildsFileUnlessItIsOlderThanThePictureOrD
   texture.discard();
   decodings = 0;
   ASSERT_TRUE(texture.prepare());
+  // Once a worker has opened the file.
+  for (int wait = 0; wait < 5000 && texture.memoryBytes() == 0; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_EQ(texture.memoryBytes(), decoded.pitch() * decoded.height());
   texture.unload();
   EXPECT_EQ(texture.memoryBytes(), 0);
@@ -553,6 +556,55 @@ TEST(EngineTextures, PixelsComeFromTheBuildsFileUnlessItIsOlderThanThePictureOrD
   texture.discard();
   EXPECT_TRUE(isSame(*texture.pixels(), decoded));
   EXPECT_EQ(decodings, 1);
+}
+
+// The build measures the opaque insets of the areas that are drawn whole, and the game reads them instead of
+// measuring; an area that the build did not measure is measured.
+TEST(EngineTextures, OpaqueInsetsComeFromTheBuildsFileForTheAreasItMeasured) {
+  namespace fs = std::filesystem;
+  const support::TempFolder folder;
+  const fs::path picture = folder.path() / "framed.png";
+  // Opaque within a clear border of 3 pixels, but for one clear pixel in its middle row, near the right.
+  Bitmap framed(60, 40, kRed);
+  for (int y = 0; y < framed.height(); ++y)
+    for (int x = 0; x < framed.width(); ++x)
+      if (std::min({x, y, framed.width() - 1 - x, framed.height() - 1 - y}) < 3) framed.row(y)[x] = 0;
+  framed.row(20)[55] = 0;
+  ASSERT_TRUE(framed.savePng(picture));
+  const std::vector<Rect> areas = {{0, 0, 60, 40}, {0, 0, 30, 40}, {30, 10, 30, 20}, {20, 10, 24, 24}};
+  std::string built = pixel_file::make(framed, pixel_file::rowsPerBand(60), areas);
+  const fs::path file = pixel_file::besidePicture(picture);
+  base::writeFileAtomically(file, built);
+
+  const auto head = pixel_file::readHead(file);
+  ASSERT_TRUE(head);
+  ASSERT_EQ(head->insets.size(), areas.size());
+  const std::optional<int> expected[] = {5, 3, 5, 0};
+  for (size_t index = 0; index < areas.size(); ++index) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(head->insets[index].area, areas[index]);
+    EXPECT_EQ(head->insets[index].inset, expected[index]);
+    EXPECT_EQ(framed.opaqueInset(areas[index]), expected[index]);
+  }
+
+  // The third area's inset as the file gives it is changed, to tell reading from measuring.
+  const size_t third = 24 + 4 * head->bands.size() + 4 + 2 * 20 + 16;
+  built[third] = 8;
+  base::writeFileAtomically(file, built);
+  Texture texture(
+      {60, 40}, [&] { return *Bitmap::decode(base::readFile(picture)); }, [&] { return picture; });
+  EXPECT_EQ(texture.opaqueInset({30, 10, 30, 20}), 7);
+  EXPECT_EQ(texture.opaqueInset({0, 0, 30, 40}), 3);
+  EXPECT_EQ(texture.opaqueInset({44, 15, 16, 10}), std::nullopt) << "measured";
+  texture.unload();
+  EXPECT_EQ(texture.opaqueInset({30, 10, 30, 20}), 7) << "known without the pixels";
+  EXPECT_EQ(texture.memoryBytes(), 0);
+
+  // A file that claims an area beyond its pixels is refused, and the picture is decoded.
+  EXPECT_TRUE(pixel_file::make(framed, 20, {{40, 0, 30, 10}}).empty());
+  built[third - 16] = 100;
+  base::writeFileAtomically(file, built);
+  EXPECT_FALSE(pixel_file::readHead(file));
 }
 
 TEST_F(EngineDrawing, ASheetIsDrawnFromThePixelsThatTheBuildLeftBesideIt) {
