@@ -90,8 +90,11 @@ TEST_F(BattleJourney, AResultInTheCloseUpOnAFallenLeaderEndsItAndLetsGoOfTheShar
   replay(proto::PVP_NORMAL, duel(30));
   BattleCardView& leader = *screen().getCardViewByCardPos(17);
   leader.getData()->setIsPrimary(true);
+  // In the player's time: the sharp pictures are read on the workers while the camera closes in.
+  game.keepsRealTime = true;
   screen().startTask(leader.playDead(false));
   game.advance(0.8);
+  game.keepsRealTime = false;
   game.picture("battle/leader-close-up");
   EXPECT_EQ(screen().scaleX(), 3);
   const Vec2 cell = screen().toWorldTransform().apply(screen().getPosByIndex(17));
