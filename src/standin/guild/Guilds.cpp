@@ -322,8 +322,10 @@ void Guilds::changeBase(Request& request, const proto::GuildChangeBaseC2S& messa
   if (!guild) return request.replyWith<Reply>(GuildResult::GUILD_NOT_JOINED);
   if (!isManager(*memberIn(*guild, request.player.id())))
     return request.replyWith<Reply>(GuildResult::GUILD_NO_RIGHT);
-  if (widthOf(message.guild_notice()) > kMaxNoticeWidth)
-    return request.replyWith<Reply>(GuildResult::GUILD_TEXT_INVALID);
+  // The client's field breaks a long notice into lines; its breaks take no width.
+  std::string typed = message.guild_notice();
+  std::erase(typed, '\n');
+  if (widthOf(typed) > kMaxNoticeWidth) return request.replyWith<Reply>(GuildResult::GUILD_TEXT_INVALID);
   auto& base = *guild->mutable_base()->mutable_base();
   base.set_guild_notice(message.guild_notice());
   base.set_guild_flag(message.guild_flag());

@@ -51,7 +51,12 @@ TEST_F(ActivityHallJourney, TheMealOpensWithItsWindowIsEatenOnceAndItsRedDotsCle
   EXPECT_FALSE(game.showsText(_tr("has award")));
   EXPECT_EQ(game.server.countRequests<proto::EatPatty>(), 1);
 
-  // The tab's own back button returns to the city that the hall was opened from.
+  // The hall is no framed screen, and the back key leaves it as it is; the tab's own back button returns to
+  // the city that the hall was opened from.
+  game.back();
+  game.advance(0.5);
+  EXPECT_TRUE(navigator().isOn(ControllerType::ACTIVITY_CONTROLLER));
+  EXPECT_EQ(game.find<ActivityBonusArmyView>(), tab);
   game.tap("btnMealBack");
   game.advance(0.5);
   EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));

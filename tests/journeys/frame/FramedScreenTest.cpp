@@ -49,26 +49,29 @@ TEST_F(FrameworkJourney, TheFramedScreenFillsEveryScreenShape) {
     screen().setEmptyImgVisible(true);
     game.picture(name);
 
+    // The canvas stands on the ticker's strip, which runs above the bottom menu, so that a passing notice
+    // hides nothing of it.
+    const NoticeView& ticker = runningScene().getNoticeView();
+    const float stripTop = ticker.position().y + ticker.stripHeight();
+    ASSERT_GT(stripTop, runningScene().getBottomContentSize().height);
     const engine::Rect canvas = screen().getListContainer().worldBounds();
     EXPECT_EQ(canvas.size(), screen().getCanvasContentSize());
-    EXPECT_FLOAT_EQ(canvas.y, runningScene().getBottomContentSize().height);
+    EXPECT_FLOAT_EQ(canvas.y, stripTop);
     EXPECT_FLOAT_EQ(canvas.maxY(), screen().getEaveBottomPositionY());
-    EXPECT_FLOAT_EQ(canvas.height,
-                    runningScene().getMiddleContentSize().height - screen().getEaveContentSize().height);
 
     screen().setTabControlEnabled(false);
     EXPECT_FLOAT_EQ(screen().getCanvasContentSize().height,
                     canvas.height + screen().getTabMenu().getContentSize().height);
+    EXPECT_FLOAT_EQ(screen().getListContainer().worldBounds().y, stripTop);
     game.picture(name + "-no-tabs");
 
-    // Kept clear of the ticker, the canvas stands on its strip.
-    screen().setClearOfTicker(true);
-    const NoticeView& ticker = runningScene().getNoticeView();
-    const engine::Rect raised = screen().getListContainer().worldBounds();
-    EXPECT_FLOAT_EQ(raised.y, ticker.position().y + ticker.stripHeight());
-    EXPECT_FLOAT_EQ(raised.maxY(), screen().getEaveBottomPositionY());
-    EXPECT_EQ(raised.size(), screen().getCanvasContentSize());
+    // A screen that needs the room gives it back to the strip.
     screen().setClearOfTicker(false);
+    const engine::Rect lowered = screen().getListContainer().worldBounds();
+    EXPECT_FLOAT_EQ(lowered.y, runningScene().getBottomContentSize().height);
+    EXPECT_FLOAT_EQ(lowered.maxY(), screen().getEaveBottomPositionY());
+    EXPECT_EQ(lowered.size(), screen().getCanvasContentSize());
+    screen().setClearOfTicker(true);
   }
 }
 

@@ -1,8 +1,10 @@
 #include "client/model/guild/GuildStagesRows.h"
 #include "client/view/component/controls/RichText.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/guild/GuildChapterItemView.h"
 #include "client/view/guild/GuildChaptersView.h"
 #include "client/view/guild/GuildLogsView.h"
+#include "client/view/notice/NoticeView.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 #include "journeys/social/GuildStagesJourney.h"
@@ -33,6 +35,10 @@ const engine::Button& buttonOf(const GuildChapterItemView& row, const std::strin
 TEST_F(GuildStagesJourney, AManagerOpensAChapterFightsItsBossAndLandsInTheHall) {
   arrive(inGuild(Job::CHAIRMAN));
   enterStages();
+  // The city's hint runs on over the list, which starts above its strip.
+  const NoticeView& ticker = runningScene().getNoticeView();
+  ASSERT_TRUE(ticker.isVisible());
+  EXPECT_GE(game.node("chapterTable").worldBounds().y, ticker.position().y + ticker.stripHeight());
   picture("guild-chapters");
   GuildChapterItemView& first = row(kFirstChapter);
   EXPECT_TRUE(buttonOf(first, "btnOpen").isEnabled());

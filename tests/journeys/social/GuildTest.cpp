@@ -1,5 +1,6 @@
 #include "client/model/guild/Guild.h"
 #include "client/model/guild/GuildMember.h"
+#include "client/view/component/controls/EditBoxExt.h"
 #include "client/view/component/popup/FriendInfoPopup.h"
 #include "client/view/guild/GuildDonateView.h"
 #include "client/view/guild/GuildFlagSettingsView.h"
@@ -8,6 +9,7 @@
 #include "client/view/guild/GuildProposersView.h"
 #include "client/view/guild/GuildSettingsView.h"
 #include "client/view/guild/GuildView.h"
+#include "engine/widget/EditBox.h"
 #include "journeys/social/SocialJourney.h"
 #include "protocol/guild.pb.h"
 #include "standin/core/Game.h"
@@ -180,15 +182,18 @@ TEST_F(GuildJourney, AFounderPicksAFlagAcceptsAnApplicantAndRunsTheGuild) {
                  "the notice");
   game.advance(0.5);
 
-  // A long notice keeps the breaks of its field, and the guild's card holds all its lines.
+  // A notice of the full width keeps the breaks of its field, which do not count toward the width, and the
+  // guild's card holds all its lines.
   std::string longNotice;
-  for (int i = 0; i < 20; ++i) longNotice += "捐献";
+  for (int i = 0; i < 24; ++i) longNotice += "捐献";
   game.tap("btn_notice");
   game.waitFor("GuildNoticeSettingsView", 1);
   game.fill("edit_notice", longNotice);
+  ASSERT_GE(std::ranges::count(game.find<GuildNoticeSettingsView>()->field()->text(), '\n'), 2);
   game.tap("btn_notice_ok");
   game.waitUntil([] { return guild().getSelfGuildBase()->getNotice().find('\n') != std::string::npos; }, 2,
                  "the long notice");
+  EXPECT_EQ(EditBoxExt::getOrgText(serverGuildOf(playerId())->base().base().guild_notice()), longNotice);
   game.advance(0.5);
   game.tap("btn_menu_close");
   game.advance(0.5);

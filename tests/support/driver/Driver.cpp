@@ -115,11 +115,15 @@ void Driver::scrollUntil(const Node& list, const std::function<bool()>& conditio
   });
   if (views.empty()) fail(sight::describe(list) + " holds no list that shows");
   const auto view = std::static_pointer_cast<ScrollView>(views.front()->shared_from_this());
+  // Onward first; from the far end, back the other way, for what lies before the part that shows.
+  float onward = 1;
   while (!condition()) {
-    const Vec2 before = view->offset(), half = view->worldBounds().size().center();
+    const Vec2 before = view->offset(), half = view->worldBounds().size().center() * onward;
     drag(*view, view->direction() == Direction::Horizontal ? Vec2(-half.x, 0) : Vec2(0, half.y));
     waitUntil([&] { return !view->isMoving() || !view->isOnStage(); });
-    if (view->offset() == before && !condition()) fail(sight::describe(*view) + " has come to its end");
+    if (view->offset() != before || condition()) continue;
+    if (onward < 0) fail(sight::describe(*view) + " has come to its end");
+    onward = -1;
   }
 }
 

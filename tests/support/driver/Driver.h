@@ -39,7 +39,7 @@ public:
   void drag(const engine::Node& node, engine::Vec2 by);
   void fling(engine::Vec2 from, engine::Vec2 to, double seconds = 0.15);
   void wheel(const engine::Node& node, float notches);
-  // Drags a list that shows, onward from where it is, until the condition holds.
+  // Drags a list that shows, onward from where it is and then back from its end, until the condition holds.
   void scrollUntil(const engine::Node& list, const std::function<bool()>& condition);
 
   // --- Keys.

@@ -51,8 +51,6 @@ AchievementView::AchievementView(AchievementController* controller) : ViewWithEa
   setMenuArray(kTabs);
   setTitleTextureName("#achievements-image-paibian.png");
   setHelpEnabled(false);
-  // The total at the foot of the list stays above a passing notice.
-  setClearOfTicker(true);
 
   Node& area = getListContainer();
   const Size canvas = getCanvasContentSize();

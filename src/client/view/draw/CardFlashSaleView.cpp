@@ -1,5 +1,7 @@
 #include "client/view/draw/CardFlashSaleView.h"
 
+#include <algorithm>
+
 #include "client/model/draw/CardFlashSale.h"
 #include "client/view/draw/CardFlashSaleItem.h"
 #include "engine/draw/Sprite.h"
@@ -33,7 +35,11 @@ CardFlashSaleView::CardFlashSaleView() : ViewWithEave("CardFlashSaleView") {
     if (units.empty()) continue;
     auto tile = make<CardFlashSaleItem>(units.front());
     tile->setUnits(std::move(units));
-    const Size size = tile->size();
+    // The two rows of tiles shrink, if need be, to the canvas, which ends above the ticker's strip.
+    const float rows = (kCountries + 1) / 2;
+    const float scale = std::min(1.f, (canvas.height - kGap) / (rows * (tile->size().height + kGap)));
+    tile->setScale(scale);
+    const Size size = tile->size() * scale;
     const float left = (canvas.width - 2 * size.width - kGap) / 2;
     const float top = canvas.height - kGap;
     tile->setPosition(

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "client/config/SoundFiles.h"
@@ -125,12 +127,18 @@ void SkillUpView::onEnter() {
     setTitleTextureName("#lv_title_xiuxing.png");
     setTabControlEnabled(false);
   }
-  // The three blocks hang one below the other from the top of the frame, whatever the screen's height.
+  // The three blocks hang one below the other from the top of the frame, whatever the screen's height; on a
+  // short screen they shrink to keep above the ticker's strip.
   const Size canvas = getCanvasContentSize();
+  float blocksHeight = 0;
+  for (const Node* block : _blocks) blocksHeight += block->size().height;
+  const float room = canvas.height - static_cast<float>(_blocks.size() + 1) * kBlockGap;
+  const float scale = blocksHeight > 0 ? std::clamp(room / blocksHeight, 0.f, 1.f) : 1;
   float top = canvas.height - kBlockGap;
   for (Node* block : _blocks) {
+    block->setScale(scale);
     block->setPosition(canvas.width / 2, top);
-    top -= block->size().height + kBlockGap;
+    top -= block->size().height * scale + kBlockGap;
   }
   setCaptions();
   _busy = false;

@@ -130,6 +130,8 @@ ExpeditionView::ExpeditionView(ExpeditionController& controller)
     : ViewWithEave("ExpeditionView"), _controller(controller) {
   setTitleTextureName("#expedition-paibian.png");
   setHelpEnabled(true);
+  // The raid's boards, eight heads and two rows of buttons take the whole canvas of the smallest screen.
+  setClearOfTicker(false);
   setMenuArray(kTabs);
   bindLayout();
   _registNewBirdComponent(kSearchGuide, _btnSearch);

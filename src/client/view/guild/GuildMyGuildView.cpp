@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "client/config/AllConfig.h"
 #include "client/config/SoundFiles.h"
 #include "client/framework/Localization.h"
@@ -60,7 +62,14 @@ GuildMyGuildView::GuildMyGuildView(Size area)
       .on("openDonateHandler", this, &GuildMyGuildView::openDonateHandler)
       .on("openStageViewHandler", this, &GuildMyGuildView::openStageViewHandler)
       .on("openShopViewHandler", this, &GuildMyGuildView::openShopViewHandler);
-  addChild(Layouts::Instance().load("GuildMyGuildView.ccbi", binding.requireEveryOutlet()));
+  Node* layout = addChild(Layouts::Instance().load("GuildMyGuildView.ccbi", binding.requireEveryOutlet()));
+  // Above the ticker's strip the hall may have less room than the layout: the head keeps to the top, and the
+  // member list at the foot gives up the rest.
+  if (const float shortfall = layout->size().height - area.height; shortfall > 0) {
+    layout->setPositionY(-shortfall);
+    _memberArea->setPositionY(_memberArea->position().y + shortfall);
+    _memberArea->setSize({_memberArea->size().width, std::max(0.f, _memberArea->size().height - shortfall)});
+  }
   for (Widget* widget : std::initializer_list<Widget*>{editMenu, donate, stages, shop})
     widget->setTouchPriority(GuildItemView::kButtonPriority);
 

@@ -41,14 +41,16 @@ GuildNoticeSettingsView::GuildNoticeSettingsView() : ModalPopup("GuildNoticeSett
   listen(Guild::Instance().ownGuildLost(), [this] { close(); });
 }
 
-// The text goes as the field holds it, with the line breaks that its wrapping put in.
+// The text goes as the field holds it, with the line breaks that its wrapping put in. Those breaks are the
+// field's, not the player's (the enter key only ends the typing), so the width counts the text without them:
+// else a notice of exactly the full width, once wrapped, would be refused.
 void GuildNoticeSettingsView::confirmHandler() {
   _playSnd(SFX_CLICK);
   Guild& guild = Guild::Instance();
   const auto own = guild.getSelfGuildBase();
   if (!own) return close();
   const std::string notice = _fieldGuildNotice->text();
-  if (!Guild::isRightLength(notice, GuildConfig::kMaxNoticeWidth))
+  if (!Guild::isRightLength(EditBoxExt::getOrgText(notice), GuildConfig::kMaxNoticeWidth))
     return prompts().toast(_tr("guild_notice_length_tip"));
   guild.reqGuildChangeBaseC2S(notice, own->getFlag(), own->getApplyLevel(), {this, [this] { close(); }});
 }

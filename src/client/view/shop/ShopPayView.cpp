@@ -73,8 +73,7 @@ float panelRoom(const std::string& channel) {
 ShopPayView::ShopPayView(Size canvas) : BaseView("ShopPayView"), _canvas(canvas) {
   listen(Pay::Instance().ordered(), &ShopPayView::onPlatformOrderResultS2C);
   _listContainer = add<Node>();
-  _listContainer->setPosition((screenSize().width - kRowWidth) / 2,
-                              runningScene().getBottomContentSize().height);
+  _listContainer->setPosition((screenSize().width - kRowWidth) / 2, runningScene().getFootHeight());
   _payChannelCount = Pay::Instance().getPayChannelsCount();
   _isContainGooglePay = Pay::Instance().getHasGooglePay();
   if (_payChannelCount > 1) {
@@ -150,7 +149,7 @@ void ShopPayView::addChannelPanel(const std::string& channel) {
   const std::shared_ptr<Layout> panel = Layouts::Instance().load("PayChannelPanel.ccbi", binding);
   _panelLayer = panel.get();
   panel->setPosition((screenSize().width - panel->size().width) / 2,
-                     runningScene().getBottomContentSize().height + _canvas.height - kPanelHeight);
+                     runningScene().getFootHeight() + _canvas.height - kPanelHeight);
   addChild(panel, kPanelTag, kPanelTag);
 
   panel->get<Button>("areaBtn").setTouchPriority(kPanelButtonPriority);

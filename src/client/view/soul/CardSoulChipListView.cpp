@@ -102,7 +102,8 @@ void CardSoulChipListView::layOut() {
   _numInfo->setPosition((screen.width - _numInfo->size().width) / 2, bottom - _numInfo->size().height);
   const float height =
       getCanvasContentSize().height - _tabStrip->size().height - _numInfo->size().height + bottom - kListGap;
-  const float listBottom = bottom;
+  // The list starts above the ticker's strip, which runs over the summary bar's top.
+  const float listBottom = runningScene().getFootHeight();
   _list->setSize({kListWidth, height});
   _list->setPosition((screen.width - kListWidth) / 2, listBottom);
   _tabStrip->setPosition((screen.width - _tabStrip->size().width) / 2, listBottom + height + kListGap);

@@ -23,7 +23,7 @@ constexpr std::array kPictures{"img/share/cao_chuan_jie_jian.png", "img/share/sa
 
 ChannelShareView::ChannelShareView(Size canvas) : BaseView("ChannelShareView") {
   auto* table = add<TableView>(canvas);
-  table->setPositionY(runningScene().getBottomContentSize().height);
+  table->setPositionY(runningScene().getFootHeight());
   const auto fill = [canvas](TableCell& cell, int) {
     auto& banner = cell.reuse<Sprite>("img/settings/wechat_share_navigator.png");
     banner.setName("shareBanner");

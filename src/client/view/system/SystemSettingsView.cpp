@@ -2,7 +2,6 @@
 
 #include "client/config/GameInitConfig.h"
 #include "client/framework/Localization.h"
-#include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/system/SystemView.h"
 #include "engine/widget/TableView.h"
 #include "shell/device/Device.h"
@@ -19,8 +18,7 @@ constexpr float kMargin = 15;
 SystemSettingsView::SystemSettingsView(SystemView& screen, std::vector<SettingsRow> rows)
     : BaseView("SystemSettingsView"), _listArray(std::move(rows)) {
   const float width = screen.getListContainer().size().width;
-  const float height =
-      runningScene().getMiddleContentSize().height - screen.getEaveContentSize().height - 2 * kMargin;
+  const float height = screen.getCanvasContentSize().height - 2 * kMargin;
   auto* table = add<TableView>(Size(width, height));
   table->setPositionY(kMargin);
   const auto fill = [this, &screen, width](TableCell& cell, int index) {

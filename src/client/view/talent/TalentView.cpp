@@ -35,8 +35,6 @@ constexpr float kCollectRise = 10, kCountDrop = 25, kCountFontSize = 18;
 
 TalentView::TalentView() : ViewWithEave("TalentView") {
   setHelpEnabled(true);
-  // The lowest nodes of a tree stay above a passing notice.
-  setClearOfTicker(true);
   for (const char* sheet : kSheets) FrameCache::Instance().addSheet(sheet);
   setTitleTextureName("#title_talent_name.png");
   const std::vector<TabItem> tabs{

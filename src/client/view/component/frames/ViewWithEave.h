@@ -16,14 +16,15 @@ public:
   void onHelpHandler() override;
   bool tabControlOnClick(int index) override;
 
-  // It covers the canvas, of which each pillar takes 16 points.
+  // It covers the canvas, of which each pillar takes 16 points. The canvas stands on the ticker's strip, not
+  // on the bottom menu, so that a passing notice hides none of its rows or buttons.
   engine::Node& getListContainer() const { return *_listContainer; }
   void setListContainer(engine::Node& container) { _listContainer = &container; }
   // It covers the screen, above the list and below the roof.
   engine::Node& getNodeContainer() const { return _eave->getNodeContainer(); }
   engine::Size getCanvasContentSize() const;
-  // The canvas stands on the ticker's strip rather than on the bottom menu, for a screen whose last lines a
-  // passing notice must not hide. Set it before the canvas is filled.
+  // Off, the canvas reaches down to the bottom menu and the ticker's strip runs over its foot: only for a
+  // screen whose fixed layout needs that room on the smallest screen. Set it before the canvas is filled.
   void setClearOfTicker(bool isClear);
   void setEmptyImgVisible(bool visible) { _eave->setEmptyImgVisible(visible); }
 
@@ -53,7 +54,7 @@ private:
   TabControl* _tabMenu = add<TabControl>();
   base::Weak<engine::Node> _listContainer = &_eave->getNodeListViewContainer();
   bool _isHelpEnabled = false;
-  bool _isClearOfTicker = false;
+  bool _isClearOfTicker = true;
 };
 
 }  // namespace client

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "client/helper/UIHelper.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/NineSlice.h"
 #include "engine/draw/Sprite.h"
@@ -51,8 +52,13 @@ void PopModule::onEnter() {
   _popupBg->setPosition(screenCenter());
   _titleBg = add<NineSlice>("#component_list_pop_itle_bg.png", Size(_popSize.width, kTitleBarHeight));
   _titleBg->setPosition(topCentre() - Vec2(0, kTitleBarHeight / 2));
+  // Standing as the screen, beneath the ticker, the list starts above its strip, so that a passing notice
+  // hides none of its rows.
+  const float panelFoot = screenCenter().y - _popSize.height / 2 + kListOffset.y;
+  const SceneWithTopBottom& scene = runningScene();
+  _listLift = scene.getCurrentView() == this ? std::max(0.f, scene.getFootHeight() - panelFoot) : 0;
   _listContainer = _popupBg->addChild(make<Node>(), kListZ);
-  _listContainer->setPosition(kListOffset);
+  _listContainer->setPosition(kListOffset + Vec2(0, _listLift));
   addCloseButton();
 }
 
@@ -77,7 +83,8 @@ void PopModule::addCloseButton() {
 
 Size PopModule::getCanvasContentSize() const {
   return {_popSize.width - 2 * kListOffset.x,
-          _popSize.height - (_menuArray.empty() ? kTitleBarHeight + kListOffset.y : kHeightLostToTabs)};
+          _popSize.height - (_menuArray.empty() ? kTitleBarHeight + kListOffset.y : kHeightLostToTabs) -
+              _listLift};
 }
 
 void PopModule::setMenuArray(std::vector<TabItem> items) {

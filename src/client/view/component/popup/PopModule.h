@@ -38,7 +38,8 @@ public:
   void setTitleWithString(std::string title);
   const std::string& getTitleWithString() const { return _titleWithString; }
 
-  // The room that the list has, from the container's origin.
+  // The room that the list has, from the container's origin. As the scene's screen, the list keeps above the
+  // ticker's strip.
   engine::Size getCanvasContentSize() const;
   engine::Node* getListContainer() const { return _listContainer; }
   void setListContainer(engine::Node* container) { _listContainer = container; }
@@ -64,6 +65,7 @@ private:
 
   engine::Size _popSize;
   int _baseTouchPriority;
+  float _listLift = 0;
   bool _autoDisposeEnabled = true;
   std::vector<TabItem> _menuArray;
   std::string _titleWithString;
