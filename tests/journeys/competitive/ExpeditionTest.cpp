@@ -414,6 +414,11 @@ TEST_F(CompetitiveJourney, ExpeditionTopRankAndTopTierOfferNothingFurther) {
   game.advance(0.3);
   EXPECT_TRUE(game.shows("nodeRankAward"));
   EXPECT_FALSE(game.shows("nodeNextRankAward"));
+  // The top rank has no ceiling: its range says so rather than print the table's sentinel.
+  const auto& top = *AllConfig::rank().find(static_cast<int>(AllConfig::rank().size()));
+  const std::string range = _tr("%{score}and_above", {{"score", top.min_point()}});
+  EXPECT_TRUE(game.showsText(fmt::format("({}:{})", _tr("battle_score"), range)));
+  EXPECT_FALSE(game.showsText(std::to_string(top.max_point())));
   picture("expedition_information_top");
   game.tap("btnDailyAwardDetail");
   game.waitFor("ExpeditionDailyAwardView", 2);

@@ -160,7 +160,7 @@ void ExpeditionRankListPopView::show(ExpeditionRankRow::Kind kind) {
         badge->setScale(kBadgeScale);
       if (rank->rank_number() > 0) _res(rank->rank_number()).showIn(*_rankBadge);
       _rankName->setText(rank->sub_rank_name());
-      _range->setText(fmt::format("({}-{})", rank->min_point(), rank->max_point()));
+      _range->setText("(" + rankScoreRange(rank->min_point(), rank->max_point()) + ")");
     }
   }
   const auto& list = kind == KeepWin ? model.getKeepWinRanks()
