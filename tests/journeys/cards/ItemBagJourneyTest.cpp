@@ -123,9 +123,11 @@ TEST_F(CardScreensJourneyBags, AChipCombinesIntoAGeneralWhomTheBookThenShowsOwne
   game.tap("bn_use");
   game.advance(0.3);
   EXPECT_EQ(bag().tab(), BagView::kCombine);
+  EXPECT_TRUE(game.shows("mergeCostRow"));
   picture("bag-combine");
   game.tap("bn_merge");
   waitForReply();
+  EXPECT_FALSE(game.shows("mergeCostRow")) << "nothing is left to combine, so nothing is priced";
   picture("bag-combined");
   EXPECT_EQ(package().getPropsNumByConfigId(recipe.id()), 0);
   const auto general = player().getIllustratedInstance()->getCardByUnitRoot(root);
