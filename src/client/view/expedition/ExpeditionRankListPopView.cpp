@@ -112,6 +112,7 @@ ExpeditionRankListPopView::ExpeditionRankListPopView(ExpeditionView& screen)
       .outlet("nodeHeader", _header)
       .outlet("nodeRankBadge", _rankBadge)
       .outlet("spriteArrow", _arrow)
+      .outlet("spriteEmpty", _emptyNote)
       .outlet("labelPopRankName", _rankName)
       .outlet("labelPopRange", _range)
       .outlet("btnKeepWin", _btnKeepWin)
@@ -167,9 +168,12 @@ void ExpeditionRankListPopView::show(ExpeditionRankRow::Kind kind) {
                      : kind == Hero  ? model.getHeroRanks()
                                      : model.getPopularityRanks();
   _entries = list;
+  // A list that nobody is on says so; the arrow shows only while there are rows below the fold.
+  _emptyNote->setVisible(_entries.empty());
   // Each kind has rows of its own, so the list is made again.
   if (_table) _table->removeFromParent();
   const float height = _list->size().height - (kind == Popularity ? _header->size().height : 0);
+  _arrow->setVisible(static_cast<float>(_entries.size()) * kRowHeight > height);
   _table = _list->add<TableView>(Size{_list->size().width, height});
   _table->setName("expeditionRankList");
   _table->setTouchPriority(kPriority);
