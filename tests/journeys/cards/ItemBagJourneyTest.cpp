@@ -123,9 +123,11 @@ TEST_F(CardScreensJourneyBags, AChipCombinesIntoAGeneralWhomTheBookThenShowsOwne
   game.tap("bn_use");
   game.advance(0.3);
   EXPECT_EQ(bag().tab(), BagView::kCombine);
+  EXPECT_TRUE(game.shows("mergeCostRow"));
   picture("bag-combine");
   game.tap("bn_merge");
   waitForReply();
+  EXPECT_FALSE(game.shows("mergeCostRow")) << "nothing is left to combine, so nothing is priced";
   picture("bag-combined");
   EXPECT_EQ(package().getPropsNumByConfigId(recipe.id()), 0);
   const auto general = player().getIllustratedInstance()->getCardByUnitRoot(root);
@@ -136,9 +138,11 @@ TEST_F(CardScreensJourneyBags, AChipCombinesIntoAGeneralWhomTheBookThenShowsOwne
   game.advance(0.5);
   openCollection();
   ASSERT_TRUE(navigator().isOn(ControllerType::CARD_ILLUSTRATED_CONTROLLER));
+  EXPECT_TRUE(game.shows("spriteEmpty")) << "no general of one star serves the first country";
   picture("collection-generals");
   game.tap("collectionGrade" + std::to_string(general->getMaxGrade()));
   game.advance(0.3);
+  EXPECT_FALSE(game.shows("spriteEmpty"));
   picture("collection-grade");
   const auto& cells = game.find<CardIllustratedView>()->cells();
   const auto cell = std::ranges::find_if(cells, [&](engine::Node* node) {

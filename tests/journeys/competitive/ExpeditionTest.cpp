@@ -240,6 +240,8 @@ TEST_F(CompetitiveJourney, ExpeditionRankListChallengeReopensTheLists) {
   game.waitFor("ExpeditionRankListPopView", 2);
   game.tap("btnMaxRank");
   game.waitFor("ExpeditionRankRow", 3);
+  EXPECT_FALSE(game.shows("spriteEmpty"));
+  EXPECT_TRUE(game.shows("spriteArrow")) << "more rows lie below";
   picture("expedition_rank_list");
   game.tap("btnChallenge");
   game.waitUntil([&] { return !game.shows("ExpeditionView"); }, 5, "the battle");
@@ -251,9 +253,13 @@ TEST_F(CompetitiveJourney, ExpeditionRankListChallengeReopensTheLists) {
   EXPECT_EQ(lists.size(), 1U) << "one popup of the lists";
   EXPECT_FALSE(runningScene().getBottomBlock().isVisible()) << "the lists keep the bars hidden";
   EXPECT_EQ(tokens(game), 7) << "a challenge costs three tokens";
+  // Nobody has a streak yet: the list says it is empty and offers nothing to scroll.
+  EXPECT_TRUE(game.shows("spriteEmpty"));
+  EXPECT_FALSE(game.shows("spriteArrow"));
   picture("expedition_rank_list_again");
   game.tap("btnPopRank");
   game.advance(0.3);
+  EXPECT_FALSE(game.shows("spriteArrow")) << "the one row fits";
   picture("expedition_rank_list_own");
 }
 
@@ -414,6 +420,11 @@ TEST_F(CompetitiveJourney, ExpeditionTopRankAndTopTierOfferNothingFurther) {
   game.advance(0.3);
   EXPECT_TRUE(game.shows("nodeRankAward"));
   EXPECT_FALSE(game.shows("nodeNextRankAward"));
+  // The top rank has no ceiling: its range says so rather than print the table's sentinel.
+  const auto& top = *AllConfig::rank().find(static_cast<int>(AllConfig::rank().size()));
+  const std::string range = _tr("%{score}and_above", {{"score", top.min_point()}});
+  EXPECT_TRUE(game.showsText(fmt::format("({}:{})", _tr("battle_score"), range)));
+  EXPECT_FALSE(game.showsText(std::to_string(top.max_point())));
   picture("expedition_information_top");
   game.tap("btnDailyAwardDetail");
   game.waitFor("ExpeditionDailyAwardView", 2);

@@ -193,6 +193,8 @@ void BagView::reset() {
   for (Node* slot : _materialSlots) slot->removeChildByTag(kIconTag);
   for (Label* label : _materialLabels) label->setText("");
   _mergeCost->setText("");
+  // Without a recipe there is no price: the whole cost line goes, rather than a coin beside nothing.
+  _mergeCost->parent()->setVisible(false);
   _materials = {};
 }
 
@@ -357,6 +359,7 @@ void BagView::dispMergeInfo(const Props& item) {
   for (Node* slot : _materialSlots) slot->removeChildByTag(kIconTag);
   for (Label* label : _materialLabels) label->setText("");
   _mergeCost->setText("");
+  _mergeCost->parent()->setVisible(false);
   _materials = {};
   const auto& limits = bagPropsData().computeMergeLimits(item);
   const auto* recipe = AllConfig::combinesummary().find(item.getConfigId());
@@ -376,6 +379,7 @@ void BagView::dispMergeInfo(const Props& item) {
     ++material;
   }
   _mergeCost->setText(std::to_string(limits.combineCost));
+  _mergeCost->parent()->setVisible(true);
   const Reward target{recipe->target_type(), recipe->target_item(), std::max(limits.mergedNumMax, 1)};
   _materials[2] = target;
   _materialSlots[2]->addChild(getItemSprite(target), -1, kIconTag);

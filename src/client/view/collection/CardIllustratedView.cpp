@@ -192,6 +192,8 @@ void CardIllustratedView::fill(std::vector<NodePtr> cells, float gap) {
   Node& content = _list->container();
   content.removeAllChildren();
   _cells.clear();
+  // A country without generals of that grade says the page is empty, rather than show bare parchment.
+  setEmptyImgVisible(cells.empty());
   if (cells.empty()) return _list->setContainerSize({_list->size().width, 0});
   const Size cell = cells.front()->size();
   const int rows = static_cast<int>((cells.size() + kPerRow - 1) / kPerRow);

@@ -112,6 +112,7 @@ ExpeditionRankListPopView::ExpeditionRankListPopView(ExpeditionView& screen)
       .outlet("nodeHeader", _header)
       .outlet("nodeRankBadge", _rankBadge)
       .outlet("spriteArrow", _arrow)
+      .outlet("spriteEmpty", _emptyNote)
       .outlet("labelPopRankName", _rankName)
       .outlet("labelPopRange", _range)
       .outlet("btnKeepWin", _btnKeepWin)
@@ -160,16 +161,19 @@ void ExpeditionRankListPopView::show(ExpeditionRankRow::Kind kind) {
         badge->setScale(kBadgeScale);
       if (rank->rank_number() > 0) _res(rank->rank_number()).showIn(*_rankBadge);
       _rankName->setText(rank->sub_rank_name());
-      _range->setText(fmt::format("({}-{})", rank->min_point(), rank->max_point()));
+      _range->setText("(" + rankScoreRange(rank->min_point(), rank->max_point()) + ")");
     }
   }
   const auto& list = kind == KeepWin ? model.getKeepWinRanks()
                      : kind == Hero  ? model.getHeroRanks()
                                      : model.getPopularityRanks();
   _entries = list;
+  // A list that nobody is on says so; the arrow shows only while there are rows below the fold.
+  _emptyNote->setVisible(_entries.empty());
   // Each kind has rows of its own, so the list is made again.
   if (_table) _table->removeFromParent();
   const float height = _list->size().height - (kind == Popularity ? _header->size().height : 0);
+  _arrow->setVisible(static_cast<float>(_entries.size()) * kRowHeight > height);
   _table = _list->add<TableView>(Size{_list->size().width, height});
   _table->setName("expeditionRankList");
   _table->setTouchPriority(kPriority);

@@ -62,6 +62,7 @@ private:
   engine::Node* _header = nullptr;
   engine::Node* _rankBadge = nullptr;
   engine::Node* _arrow = nullptr;
+  engine::Node* _emptyNote = nullptr;
   engine::TextNode* _rankName = nullptr;
   engine::TextNode* _range = nullptr;
   engine::Button* _btnKeepWin = nullptr;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "client/common/Clock.h"
 #include "client/common/EventType.h"
 #include "client/config/AllConfig.h"
@@ -88,6 +90,11 @@ bool hasRaidBuff() {
 int64_t serverNow() { return Clock::Instance().getCurServerUtcTime(); }
 
 }  // namespace
+
+std::string rankScoreRange(int32_t minPoint, int32_t maxPoint) {
+  if (maxPoint == std::numeric_limits<int32_t>::max()) return _tr("%{score}and_above", {{"score", minPoint}});
+  return fmt::format("{}-{}", minPoint, maxPoint);
+}
 
 std::string ExpeditionView::numToClassifierStr(int64_t coins) {
   if (coins <= 0) return _tr("none");
@@ -608,7 +615,7 @@ void ExpeditionView::updateInfoShow() {
     block->range->setText("");
   }
   const auto rangeOf = [](const cfg::RankConfig& row) {
-    return fmt::format("({}:{}-{})", _tr("battle_score"), row.min_point(), row.max_point());
+    return fmt::format("({}:{})", _tr("battle_score"), rankScoreRange(row.min_point(), row.max_point()));
   };
   const auto* current = AllConfig::rank().find(award.rank);
   _rankAward.block->setVisible(current != nullptr);

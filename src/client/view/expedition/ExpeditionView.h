@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "base/Weak.h"
 #include "client/view/component/frames/ViewWithEave.h"
@@ -17,6 +18,9 @@ namespace client {
 
 class ExpeditionController;
 class Expedition;
+
+// The scores that a military rank spans, "6460-7199"; the highest rank has no ceiling, "6460以上".
+std::string rankScoreRange(int32_t minPoint, int32_t maxPoint);
 
 // The expedition's home: a paid search finds a target, whose defence and loot show for thirty seconds in
 // which it may be raided; beside it the reports, the enemies and the player's own standing. The screen asks

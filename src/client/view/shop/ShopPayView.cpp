@@ -1,5 +1,6 @@
 #include "client/view/shop/ShopPayView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/common/Strings.h"
@@ -40,8 +41,9 @@ constexpr int kPanelButtonPriority = -2;
 constexpr int kChooserPriority = -149;
 constexpr int kChooserListPriority = -150;
 constexpr int kChooserOpacity = 200;
-constexpr float kOptionHeight = 40;
-constexpr float kOptionFont = 24;
+constexpr float kOptionHeight = 56;
+constexpr float kOptionFont = 26;
+constexpr float kDividerHeight = 12;
 constexpr Color kOptionColor{74, 44, 26};  // Wood, on parchment.
 constexpr double kRedrawDelay = 0.5;
 constexpr float kGrowFrom = 0.2f;
@@ -232,17 +234,25 @@ void ShopPayView::createPopupView(std::vector<std::string> options, bool isArea)
   layout->setScale(kGrowFrom);
   layout->run(ease(scaleTo(kGrowSeconds, 1), curve::elasticOut(kElasticPeriod)));
 
+  // A few options stand in the middle of the board, parted by rules; more scroll in its whole height.
   Node& container = layout->get("layerContainer");
-  auto* table = container.add<TableView>(container.size());
+  const Size area = container.size();
+  const float listHeight = std::min(area.height, kOptionHeight * static_cast<float>(options.size()));
+  auto* table = container.add<TableView>(Size(area.width, listHeight));
+  table->setPositionY((area.height - listHeight) / 2);
   table->setTouchPriority(kChooserListPriority);
   auto shared = std::make_shared<std::vector<std::string>>(std::move(options));
   table->setSource(this, {.count = [shared] { return static_cast<int>(shared->size()); },
-                          .cellSize = {container.size().width, kOptionHeight},
+                          .cellSize = {area.width, kOptionHeight},
                           .fill =
-                              [shared, width = container.size().width](TableCell& cell, int index) {
+                              [shared, width = area.width](TableCell& cell, int index) {
                                 cell.removeAllChildren();
                                 auto* label = cell.add<Label>((*shared)[index], kOptionFont, kOptionColor);
                                 label->setPosition(width / 2, kOptionHeight / 2);
+                                if (index + 1 == std::ssize(*shared)) return;
+                                auto* rule = cell.add<Sprite>("#divider.png");
+                                rule->setSize({width, kDividerHeight});
+                                rule->setPosition(width / 2, 0);
                               }});
   table->cellTouched.connect(this, [this, isArea](TableCell& cell) { onOptionChosen(cell.index(), isArea); });
 }
