@@ -10,6 +10,7 @@
 #include "client/model/hub/GameData.h"
 #include "client/view/achievement/AchievementListCellView.h"
 #include "client/view/achievement/OfficeAchievementView.h"
+#include "client/view/component/TextColors.h"
 #include "client/view/component/toast/Toast.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -62,10 +63,10 @@ AchievementView::AchievementView(AchievementController* controller) : ViewWithEa
   _table->cellHighlighted.connect(this, [this](TableCell&) { setIsValidTouch(true); });
 
   const float split = area.size().width / 2 + kCaptionSplit;
-  _caption = area.add<Label>(_tr("achievement_points"), kPointFont, colors::kWhite);
+  _caption = area.add<Label>(_tr("achievement_points"), kPointFont, pnBROWN);
   _caption->setAnchor({1, 0.5f});
   _caption->setPosition({split, kPointStrip / 2});
-  _points = area.add<Label>("0", kPointFont, colors::kWhite);
+  _points = area.add<Label>("0", kPointFont, pnBROWN);
   _points->setAnchor({0, 0.5f});
   _points->setPosition({split, kPointStrip / 2});
   _points->setName("achievement_point_total");
