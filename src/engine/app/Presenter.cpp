@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -136,40 +135,49 @@ void Presenter::paintWithCard() {
 void Presenter::paintInSoftware(const std::vector<Rect>& changed, bool whole) {
   const Rect viewport = Director::Instance().viewport();
   SDL_Surface* surface = windowPixels(_window);
-  if (_frame.bounds().size() != viewport.size()) {
+  const Uint32 format = surface->format->format;
+  // Where the window keeps its pixels as the frame does and holds the whole frame, the frame is painted
+  // straight into them, and nothing is copied.
+  const bool inPlace = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) &&
+                       Rect(0, 0, surface->w, surface->h).contains(viewport);
+  if (inPlace) {
+    _frame = Bitmap();
+  } else if (_frame.bounds().size() != viewport.size()) {
     _frame = Bitmap(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
     whole = true;
   }
-  whole = std::exchange(_surface, surface) != surface || whole;
-  const std::vector<Rect> areas = whole ? std::vector<Rect>{_frame.bounds()} : changed;
+  const bool isNewSurface = std::exchange(_surface, surface) != surface;
+  whole = std::exchange(_inPlace, inPlace) != inPlace || isNewSurface || whole;
+  const Rect frameBounds{Vec2(), viewport.size()};
+  const std::vector<Rect> areas = whole ? std::vector<Rect>{frameBounds} : changed;
   // The frame lies at the viewport's corner of the window; the letterbox around it stays black.
   const Rect shown = viewport.intersection({0, 0, surface->w, surface->h});
   if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
 
   std::vector<SDL_Rect> sent;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  auto* bytes = static_cast<uint8_t*>(surface->pixels);
+  const int left = static_cast<int>(viewport.x), top = static_cast<int>(viewport.y);
+  const PixelRows window{
+      reinterpret_cast<uint32_t*>(bytes + static_cast<ptrdiff_t>(top) * surface->pitch) + left,
+      static_cast<int>(viewport.width), static_cast<int>(viewport.height), surface->pitch};
   for (const Rect& area : areas) {
-    const Rect inside = area.intersection(_frame.bounds());
+    const Rect inside = area.intersection(frameBounds);
+    if (inPlace) {
+      repaintInSoftware(window, _shown, inside, colors::kBlack);
+      if (!inside.isEmpty())
+        sent.push_back(toSdlRect(Rect(inside.origin() + viewport.origin(), inside.size())));
+      continue;
+    }
     repaintInSoftware(_frame, _shown, inside, colors::kBlack);
     const Rect onWindow = Rect(inside.origin() + viewport.origin(), inside.size()).intersection(shown);
     if (onWindow.isEmpty()) continue;
     const SDL_Rect target = toSdlRect(onWindow);
-    const int fromX = target.x - static_cast<int>(viewport.x),
-              fromY = target.y - static_cast<int>(viewport.y);
-    auto* bytes = static_cast<uint8_t*>(surface->pixels);
-    const Uint32 format = surface->format->format;
-    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
-      for (int row = 0; row < target.h; ++row) {
-        std::memcpy(bytes + static_cast<ptrdiff_t>(target.y + row) * surface->pitch + target.x * 4,
-                    _frame.row(fromY + row) + fromX, static_cast<size_t>(target.w) * 4);
-      }
-    } else {
-      SDL_ConvertPixels(target.w, target.h, SDL_PIXELFORMAT_ARGB8888, _frame.row(fromY) + fromX,
-                        _frame.pitch(), format,
-                        bytes + static_cast<ptrdiff_t>(target.y) * surface->pitch +
-                            target.x * surface->format->BytesPerPixel,
-                        surface->pitch);
-    }
+    const int fromX = target.x - left, fromY = target.y - top;
+    SDL_ConvertPixels(
+        target.w, target.h, SDL_PIXELFORMAT_ARGB8888, _frame.row(fromY) + fromX, _frame.pitch(), format,
+        bytes + static_cast<ptrdiff_t>(target.y) * surface->pitch + target.x * surface->format->BytesPerPixel,
+        surface->pitch);
     sent.push_back(target);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);

@@ -12,7 +12,8 @@ struct SDL_Window;
 namespace engine {
 
 // Brings the director's frames to a window: with the graphics card if there is one, else painted by pixman
-// into the window's own pixels, where only the changed rectangles are painted and sent to the display.
+// straight into the window's own pixels, where only the changed rectangles are painted and sent to the
+// display.
 class Presenter {
 public:
   // Throws std::runtime_error when nothing can draw there.
@@ -31,9 +32,12 @@ private:
   SDL_Window* _window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
   std::optional<GpuPainter> _gpu;
+  // The frame, where the window's own pixels cannot hold it.
   Bitmap _frame;
-  // The window's pixels that `_frame` was last copied to; SDL makes new ones when the window is resized.
+  // The window's pixels that the frame was last painted in or copied to; SDL makes new ones when the window
+  // is resized.
   const SDL_Surface* _surface = nullptr;
+  bool _inPlace = false;
   DrawList _shown;
   DrawList _next;
   bool _stale = true;

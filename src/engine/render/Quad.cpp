@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -42,8 +41,12 @@ struct QuadHash {
   }
 };
 
-struct QuadEqual {
-  bool operator()(const Quad* one, const Quad* other) const { return *one == *other; }
+// What comparing two frames needs, kept for the next.
+struct Matching {
+  // Of each quad of the last frame, by its hash and then its place in the list.
+  std::vector<std::pair<size_t, size_t>> hashes;
+  std::vector<bool> oldKept;
+  std::vector<const Quad*> nowKept, oldKeptInOrder;
 };
 
 // Calls `use` with the pieces of `area` that lie outside `hole`.
@@ -146,32 +149,29 @@ std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after) {
   }
 
   // A quad found in both frames changes nothing by itself; the others show where the frames differ. Equal
-  // quads of the last frame are matched first to first: each key leads to the earliest not yet matched, and
-  // each of those to the next equal one.
-  constexpr size_t kNone = SIZE_MAX;
-  std::unordered_map<const Quad*, size_t, QuadHash, QuadEqual> earliest;
-  earliest.reserve(old.size());
-  std::vector<size_t> nextEqual(old.size(), kNone), latest(old.size());
-  for (size_t i = 0; i < old.size(); ++i) {
-    const auto [found, isNew] = earliest.try_emplace(&old[i], i);
-    const size_t first = found->second;
-    if (!isNew) nextEqual[std::exchange(latest[first], i)] = i;
-    if (isNew) latest[i] = i;
-  }
-  std::vector<bool> oldKept(old.size(), false);
-  std::vector<const Quad*> nowKept;
-  nowKept.reserve(now.size());
+  // quads of the last frame are matched first to first: each finds the earliest equal one not yet matched.
+  // The lists are kept from frame to frame, so that comparing allocates nothing once they have grown.
+  thread_local Matching matching;
+  auto& [hashes, oldKept, nowKept, oldKeptInOrder] = matching;
+  hashes.clear();
+  for (size_t i = 0; i < old.size(); ++i) hashes.emplace_back(QuadHash()(&old[i]), i);
+  std::sort(hashes.begin(), hashes.end());
+  oldKept.assign(old.size(), false);
+  nowKept.clear();
   for (const Quad& quad : now) {
-    const auto found = earliest.find(&quad);
-    if (found == earliest.end() || found->second == kNone) {
+    const size_t hash = QuadHash()(&quad);
+    auto match = std::lower_bound(hashes.begin(), hashes.end(), std::pair<size_t, size_t>(hash, 0));
+    while (match != hashes.end() && match->first == hash &&
+           (oldKept[match->second] || old[match->second] != quad))
+      ++match;
+    if (match == hashes.end() || match->first != hash) {
       areas.add(quad.clip);
       continue;
     }
-    oldKept[found->second] = true;
-    found->second = nextEqual[found->second];
+    oldKept[match->second] = true;
     nowKept.push_back(&quad);
   }
-  std::vector<const Quad*> oldKeptInOrder;
+  oldKeptInOrder.clear();
   for (size_t i = 0; i < old.size(); ++i) {
     if (oldKept[i]) {
       oldKeptInOrder.push_back(&old[i]);

@@ -65,6 +65,12 @@ Image viewOf(const Bitmap& bitmap, const Box& area) {
                                         const_cast<uint32_t*>(bitmap.row(area.y)) + area.x, bitmap.pitch()));
 }
 
+Image viewOf(const PixelRows& rows, const Box& area) {
+  auto* corner = reinterpret_cast<uint8_t*>(rows.pixels) + static_cast<ptrdiff_t>(area.y) * rows.pitch;
+  return Image(pixman_image_create_bits(PIXMAN_a8r8g8b8, area.width, area.height,
+                                        reinterpret_cast<uint32_t*>(corner) + area.x, rows.pitch));
+}
+
 Image solid(Color color) {
   const Color c = color.premultiplied();
   const auto wide = [](uint8_t channel) { return static_cast<uint16_t>(channel * 0x101); };
@@ -378,7 +384,7 @@ TurnedLights& turnedLights() {
 }
 
 // The light is turned into a grid `enlarged` times coarser than the frame's pixels, then added from there.
-void addEnlarged(Bitmap& frame, const Quad& quad, const Box& box, float enlarged) {
+void addEnlarged(const PixelRows& frame, const Quad& quad, const Box& box, float enlarged) {
   const TurnedLights::Turned& turned = turnedLights().of(quad, enlarged);
   Image coarse = viewOf(turned.coarse, Box(turned.coarse.bounds()));
   const pixman_transform_t toCoarse =
@@ -396,7 +402,7 @@ void addEnlarged(Bitmap& frame, const Quad& quad, const Box& box, float enlarged
   compose(PIXMAN_OP_ADD, {std::move(enlargedLight)}, nullptr, viewOf(frame, box));
 }
 
-void paint(Bitmap& frame, const Quad& quad, const Box& box) {
+void paint(const PixelRows& frame, const Quad& quad, const Box& box) {
   // Chosen by the whole quad, not the part being painted, so that a small repaint, such as that under an
   // ember, gives the same pixels as the whole frame.
   if (quad.pixels && quad.blend == Blend::Add && !quad.isUpright() && !quad.tiled &&
@@ -448,6 +454,10 @@ Bitmap paintInSoftware(const DrawList& quads, Size pixels, Color background) {
 }
 
 void repaintInSoftware(Bitmap& frame, const DrawList& quads, const Rect& area, Color background) {
+  if (!frame.isEmpty()) repaintInSoftware(PixelRows::of(frame), quads, area, background);
+}
+
+void repaintInSoftware(const PixelRows& frame, const DrawList& quads, const Rect& area, Color background) {
   const Rect inside = area.intersection(frame.bounds());
   if (inside.isEmpty()) return;
   // Nothing beneath a quad that hides the whole area shows.

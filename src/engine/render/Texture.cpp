@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -88,12 +89,6 @@ Workers& workers() {
 
 using pixel_file::rowsPerBand;
 
-// Areas in the order of the insets that the build measured.
-bool isBefore(const Rect& one, const Rect& other) {
-  return std::tie(one.y, one.x, one.height, one.width) <
-         std::tie(other.y, other.x, other.height, other.width);
-}
-
 size_t bytesOf(const std::shared_ptr<const Bitmap>& pixels) {
   return pixels ? sizeof(uint32_t) * pixels->width() * pixels->height() : 0;
 }
@@ -170,8 +165,7 @@ void Texture::settleOpening(bool wait) {
   _opening = {};
   _isFromFile = opened->isFromFile;
   if (_isFromFile) {
-    _builtInsets = std::move(opened->insets);
-    std::ranges::sort(_builtInsets, isBefore, &pixel_file::Inset::area);
+    for (const pixel_file::Inset& built : opened->insets) _insets.insert_or_assign(built.area, built.inset);
   }
   _unpacking = std::move(*opened);
 }
@@ -244,20 +238,26 @@ const std::shared_ptr<const Bitmap>& Texture::variant(const Rect& area, bool gra
   return _variants.back().pixels;
 }
 
+size_t Texture::AreaHash::operator()(const Rect& area) const {
+  // Adding zero makes -0 and 0, which are the same area, the same key.
+  size_t hash = 0;
+  for (const float side : {area.x + 0.f, area.y + 0.f, area.width + 0.f, area.height + 0.f})
+    hash = hash * 0x9e3779b97f4a7c15ull + std::bit_cast<uint32_t>(side);
+  return hash ^ hash >> 29;
+}
+
 std::optional<int> Texture::opaqueInset(const Rect& area) {
-  const auto known = [&]() -> const std::optional<int>* {
-    const auto built = std::ranges::lower_bound(_builtInsets, area, isBefore, &pixel_file::Inset::area);
-    if (built != _builtInsets.end() && built->area == area) return &built->inset;
-    const auto measured = std::ranges::find(_insets, area, &std::pair<Rect, std::optional<int>>::first);
-    return measured == _insets.end() ? nullptr : &measured->second;
-  };
-  if (const auto* inset = known()) return *inset;
+  if (const auto known = _insets.find(area); known != _insets.end()) return known->second;
   // The file that the pixels come from may know it.
   const Bitmap& picture = *pixels();
-  if (const auto* inset = known()) return *inset;
+  if (const auto known = _insets.find(area); known != _insets.end()) return known->second;
   const std::optional<int> found = picture.opaqueInset(area);
-  if (_insets.size() >= kMaxVariants) _insets.erase(_insets.begin());
-  _insets.emplace_back(area, found);
+  if (_measured.size() >= kMaxVariants) {
+    _insets.erase(_measured.front());
+    _measured.pop_front();
+  }
+  _insets.emplace(area, found);
+  _measured.push_back(area);
   return found;
 }
 
@@ -304,7 +304,7 @@ void Texture::unload() {
 void Texture::discard() {
   _variants.clear();
   _insets.clear();
-  _builtInsets.clear();
+  _measured.clear();
   if (!_makePixels) return;
   _pixels.reset();
   _unpacking.reset();

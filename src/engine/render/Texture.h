@@ -1,11 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -104,9 +106,14 @@ private:
   int _packedWidth = 0;
   int _packedHeight = 0;
   std::vector<Variant> _variants;
-  std::vector<std::pair<Rect, std::optional<int>>> _insets;
-  // Those that the build measured, as its file gives them, in the order of their areas.
-  std::vector<pixel_file::Inset> _builtInsets;
+  // A sheet is asked for the inset of one of its areas on every quad that draws it, so they are looked up
+  // by the area: those that the build measured, as its file gives them, and those measured here.
+  struct AreaHash {
+    size_t operator()(const Rect& area) const;
+  };
+  std::unordered_map<Rect, std::optional<int>, AreaHash> _insets;
+  // The areas measured here, oldest first, so that the oldest goes when there are too many.
+  std::deque<Rect> _measured;
 };
 
 }  // namespace engine

@@ -599,6 +599,16 @@ TEST(EngineTextures, OpaqueInsetsComeFromTheBuildsFileForTheAreasItMeasured) {
   texture.unload();
   EXPECT_EQ(texture.opaqueInset({30, 10, 30, 20}), 7) << "known without the pixels";
   EXPECT_EQ(texture.memoryBytes(), 0);
+  // Measuring many more areas lets the oldest measured go, never those of the file, and each is still right.
+  for (int row = 0; row < 20; ++row)
+    for (int column = 0; column < 20; ++column) {
+      const Rect area(column, row, 40, 20);
+      ASSERT_EQ(texture.opaqueInset(area), framed.opaqueInset(area)) << column << " " << row;
+    }
+  EXPECT_EQ(texture.opaqueInset({44, 15, 16, 10}), std::nullopt) << "measured again";
+  texture.unload();
+  EXPECT_EQ(texture.opaqueInset({30, 10, 30, 20}), 7) << "still known without the pixels";
+  EXPECT_EQ(texture.memoryBytes(), 0);
 
   // A file that claims an area beyond its pixels is refused, and the picture is decoded.
   EXPECT_TRUE(pixel_file::make(framed, 20, {{40, 0, 30, 10}}).empty());

@@ -15,6 +15,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/draw/ColorLayer.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "support/base/Folders.h"
@@ -149,6 +150,17 @@ TEST(EnginePresenter, OnlyWhatChangedReachesTheWindowAndAStillFrameNothing) {
     EXPECT_EQ(colorOf(surface, 6, 6), SDL_MapRGB(surface->format, 255, 0, 0));
     EXPECT_EQ(colorOf(surface, 1, 1), SDL_MapRGB(surface->format, 30, 60, 90));
     EXPECT_EQ(colorOf(surface, 635, 955), SDL_MapRGB(surface->format, 0, 255, 0));
+    // Painted in the window's own pixels, the frame is the one that is painted whole; only the pixel that
+    // was spoilt where nothing changed is left as it was.
+    const Bitmap whole = Director::Instance().snapshot();
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+      for (int x = 0; x < whole.width(); ++x) {
+        const Color shown = whole.at(x, whole.height() - 1 - y);
+        differing += colorOf(surface, x, y) != SDL_MapRGB(surface->format, shown.r, shown.g, shown.b);
+      }
+    }
+    EXPECT_EQ(differing, 1);
     Director::Instance().replaceScene(make<Scene>());
   }
   SDL_DestroyWindow(window);
