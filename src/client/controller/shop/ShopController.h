@@ -2,6 +2,7 @@
 
 #include "client/controller/Screen.h"
 #include "client/model/Routes.h"
+#include "client/model/shop/PriceRanges.h"
 #include "client/view/shop/ShopBaseView.h"
 
 namespace client {
@@ -17,8 +18,17 @@ public:
   // Opens the VIP info popup over the shop.
   void displayVipInfoView();
 
+  // The stamina and token prices by purchase; no screen asks for them.
+  void initSpriteAndTokenPriceRange() { _prices.initSpriteAndTokenPriceRange(); }
+  int getSpritePriceRangeCount() const { return _prices.getSpritePriceRangeCount(); }
+  int getTokenPriceRangeCount() const { return _prices.getTokenPriceRangeCount(); }
+  std::optional<int64_t> getCurPriceByCount(ItemType kind, int count) const {
+    return _prices.getCurPriceByCount(kind, count);
+  }
+
 private:
   base::Weak<ShopBaseView> _view;
+  PriceRanges _prices;
 };
 
 }  // namespace client
