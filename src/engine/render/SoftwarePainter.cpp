@@ -102,6 +102,9 @@ public:
     const int width = static_cast<int>(bounds.width), height = static_cast<int>(bounds.height);
     const Key key{quad.pixels.get(), quad.source, width, height, quad.place.a < 0, quad.place.d < 0};
     const int x = box.x - static_cast<int>(bounds.x), y = box.y - static_cast<int>(bounds.y);
+    // Pixels that nothing owns, such as a picture being halved for a smaller copy, may be gone before the
+    // next call and others made at their address: they cannot be told apart, so they are never kept.
+    if (quad.pixels.use_count() == 0) return resampled(quad, bounds, x, y);
     Entry& entry = find(key, quad.pixels);
     entry.lastUse = ++_uses;
     // Beyond the budget the pictures kept first stay, until the screen is left: letting the latest in would

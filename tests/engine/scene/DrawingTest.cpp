@@ -444,6 +444,18 @@ bool isSame(const Bitmap& one, const Bitmap& other) {
          std::memcmp(one.row(0), other.row(0), static_cast<size_t>(one.pitch()) * one.height()) == 0;
 }
 
+// Smaller copies of pictures of one size, made one after another in the same place, as a texture makes the
+// halved copies of a screen's faces: each must come from its own pixels.
+TEST(EngineTextures, HalvedCopiesOfPicturesOfOneSizeKeepTheirOwnPixels) {
+  for (const Color color : {colors::kWhite, Color{200, 30, 30, 255}, Color{30, 200, 30, 255},
+                            Color{30, 30, 200, 255}, Color{90, 90, 90, 255}}) {
+    const Bitmap picture(300, 300, color);
+    const Bitmap half = picture.halved();
+    ASSERT_EQ(half.bounds().size(), Size(150, 150));
+    EXPECT_EQ(half.at(75, 75), color);
+  }
+}
+
 // Large enough to be packed in several bands, which are unpacked side by side.
 TEST(EngineTextures, PixelsLetGoComeBackFromTheirPackedCopyUntilItIsDiscarded) {
   Bitmap noise(700, 900);
