@@ -20,10 +20,12 @@
 #include "client/model/guide/Guide.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/hub/NetRegister.h"
+#include "client/model/recharge/Pay.h"
 #include "client/view/arena/ArenaEnterEffectAnimation.h"
 #include "client/view/chat/ChatPopupOpener.h"
 #include "client/view/component/scene/ScenePrompts.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/shop/PayPanelPopUp.h"
 #include "client/view/store/PopShopListOpener.h"
 #include "engine/draw/Sprite.h"
 #include "engine/layout/Layouts.h"
@@ -88,6 +90,7 @@ struct Client::Services {
   ChatPopupOpener chatPopups;
   ArenaOverlays arenaOverlays;
   GameData hub;
+  PayPanelOpener vipCardChannels;
   GuideManager guideManager;
   ControllerFactory controllers;
   WindowFit windowFit{controllers};
@@ -143,6 +146,7 @@ void Client::startServices() {
   _services->localization.init();
   Layouts::Instance().setTranslator({this, [](const std::string& key) { return _tr(key); }});
   gameData().init();
+  _services->vipCardChannels.answer(Pay::Instance());
   base::log::info("Data Version:{}", _services->config.data_version());
 
   Director::Instance().replaceScene(make<SceneWithTopBottom>(), kFadeSeconds, colors::kWhite);

@@ -212,6 +212,88 @@ TEST_F(ShopJourney, ABuildWithSeveralChannelsChoosesOneAndGashPlusByAreaAndMetho
   EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "HK02");
 }
 
+// No screen of the game asks for the month card through a chosen channel; these journeys ask for it as one
+// would, with `Pay::autoBuyVipCard`, and then work the chooser by taps.
+TEST_F(ShopJourney, TheMonthCardChooserBuysThroughTheChannelAreaAndMethodPicked) {
+  game.channels.payChannels = "googleWorld,mycard,gashPlus";
+  arrive();
+  Pay::Instance().autoBuyVipCard();
+  game.waitFor("PayPanelPopUp", 2);
+  picture("vip-card-channels");
+  EXPECT_TRUE(game.shows("pay_check_ball1"));
+  EXPECT_FALSE(game.shows("areaFont")) << "Google has no area";
+  EXPECT_FALSE(game.shows("node_paypal")) << "the card is not sold through PayPal";
+
+  game.tapText(_tr("pay_channel_mycard"));
+  game.advance(1);
+  EXPECT_TRUE(game.shows("pay_check_ball2"));
+  EXPECT_FALSE(game.shows("pay_check_ball1"));
+
+  game.tapText(_tr("pay_channel_gash"));
+  game.advance(1);
+  EXPECT_TRUE(game.shows("pay_check_ball3"));
+  EXPECT_EQ(game.textOf("areaFont"), _tr("Taiwan"));
+  EXPECT_EQ(game.textOf("payMethodFont"), "点数卡");
+  ASSERT_NE(Pay::Instance().getPayPram4GashChannel(), nullptr);
+  EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "TW01");
+  picture("vip-card-gash");
+
+  game.tap("areaBtn");
+  game.advance(1);
+  picture("vip-card-areas");
+  game.tapText(_tr("Hongkong"));
+  game.advance(1);
+  EXPECT_EQ(game.textOf("areaFont"), _tr("Hongkong"));
+  EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "HK01");
+  game.tap("payMethodBtn");
+  game.advance(1);
+  game.tapText("信用卡");
+  game.advance(1);
+  EXPECT_EQ(game.textOf("payMethodFont"), "信用卡");
+  EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "HK02");
+  picture("vip-card-gash-hongkong");
+
+  // The card comes from the Gash+ list, whatever the area, and carries no method of its own.
+  const std::shared_ptr<Commodity> card = findMonthCard(*Pay::Instance().getPayListDataByIndex(3));
+  ASSERT_NE(card, nullptr);
+  game.tap("quedingBtn");
+  ASSERT_EQ(game.device.purchases.size(), 1u);
+  const shell::Purchase& order = game.device.purchases.back();
+  EXPECT_EQ(std::tie(order.goodsId, order.channel), std::tie(card->goodsId, "gashPlus"));
+  EXPECT_TRUE(order.parameters.ends_with("&paid=0&cuid=0&service=0&erpid=0")) << order.parameters;
+  game.waitForText(_tr("buy_month_card_success_%{day}", {{"day", 30}}), 3);
+  EXPECT_FALSE(game.shows("PayPanelPopUp"));
+  picture("vip-card-bought");
+  game.tapText(_tr("ok"));
+  game.advance(1);
+  EXPECT_GT(player().getVipEndTime(), 0);
+}
+
+TEST_F(ShopJourney, TheMonthCardChooserBuysNothingThroughAChannelWithoutTheCard) {
+  // Two channels: the third position, Gash+'s, holds no list.
+  game.channels.payChannels = "googleWorld,mycard";
+  arrive();
+  Pay::Instance().autoBuyVipCard();
+  game.waitFor("PayPanelPopUp", 2);
+  game.tapText(_tr("pay_channel_gash"));
+  game.advance(1);
+  game.tap("quedingBtn");
+  game.advance(2);
+  EXPECT_TRUE(game.device.purchases.empty());
+  EXPECT_FALSE(game.shows("PayPanelPopUp"));
+}
+
+TEST_F(ShopJourney, BelowItsLevelTheMonthCardIsBoughtWithoutAChoiceOfChannel) {
+  game.channels.payChannels = "googleWorld,mycard";
+  arrive(players::fresh().atLevel(19));
+  Pay::Instance().autoBuyVipCard();
+  game.advance(0.5);
+  EXPECT_FALSE(game.shows("PayPanelPopUp"));
+  ASSERT_EQ(game.device.purchases.size(), 1u);
+  EXPECT_EQ(game.device.purchases.back().channel, "googleWorld");
+  game.waitForText(_tr("buy_month_card_success_%{day}", {{"day", 30}}), 3);
+}
+
 TEST_F(ShopJourney, TheDiscountAndOtherShopsTabsListTheirStores) {
   arrive();
   openShop();

@@ -152,7 +152,8 @@ void Pay::purchase(const Commodity& goods, const cfg::PayChannelConfig* method) 
 }
 
 void Pay::autoBuyVipCard() {
-  if (getPayChannelsCount() > 1 && player().getLevel() >= ANDROID_PAY_COMBIN_PLAYER_LV) {
+  _payChannelCount = getPayChannelsCount();
+  if (_payChannelCount > 1 && player().getLevel() >= ANDROID_PAY_COMBIN_PLAYER_LV) {
     if (_chooser) _chooser->chooseVipCardChannel();
   } else if (_vipCardData) {
     purchase(*_vipCardData);

@@ -68,6 +68,8 @@ private:
   Server _server;
   const cfg::PayChannelConfig* _gashMethod = nullptr;
   base::Weak<VipCardChooser> _chooser;
+  // As it was at the last call for the month card.
+  int _payChannelCount = 0;
   base::Signal<const proto::PlatformOrderResultS2C&> _ordered;
 };
 

@@ -12,6 +12,7 @@
 #include "client/view/component/scene/Mask.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/shop/PayListItemView.h"
+#include "client/view/shop/PayOptionList.h"
 #include "config/shop.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Easing.h"
@@ -39,16 +40,7 @@ constexpr float kChannelRowHeight = 120;
 constexpr float kWithoutGoogleShift = 80;
 constexpr int kPanelButtonPriority = -2;
 constexpr int kChooserPriority = -149;
-constexpr int kChooserListPriority = -150;
-constexpr int kChooserOpacity = 200;
-constexpr float kOptionHeight = 56;
-constexpr float kOptionFont = 26;
-constexpr float kDividerHeight = 12;
-constexpr Color kOptionColor{74, 44, 26};  // Wood, on parchment.
 constexpr double kRedrawDelay = 0.5;
-constexpr float kGrowFrom = 0.2f;
-constexpr double kGrowSeconds = 0.5;
-constexpr float kElasticPeriod = 0.6f;
 
 constexpr char kGoogle[] = "googleWorld";
 constexpr char kMyCard[] = "mycard";
@@ -164,13 +156,7 @@ void ShopPayView::addChannelPanel(const std::string& channel) {
     }
   }
   if (channel != kGash) {
-    panel->get("areaNode").removeFromParent();
-    panel->get("payMethodNode").removeFromParent();
-    // Without those rows the panel is only as tall as the room that the list leaves it.
-    Node& background = panel->get("panelBg");
-    const float border = panel->size().height - background.size().height;
-    background.setSize({background.size().width, kChannelRowHeight - border});
-    background.setPositionY(panel->size().height - kChannelRowHeight / 2);
+    trimChannelPanel(*panel, kChannelRowHeight);
     updateMenuState(1);
   }
   panel->get<Label>("pay_font1").setText(_tr(Strings::PLS_SELECT_CHARGE_MODE));
@@ -222,39 +208,10 @@ void ShopPayView::payMethodBtnCallback() {
   createPopupView(std::move(names), /*isArea=*/false);
 }
 
-// The chooser has no close button: it ends only by a choice.
 void ShopPayView::createPopupView(std::vector<std::string> options, bool isArea) {
-  LayoutBinding binding(*this, "PayChannelPopupViewCCB");
-  const std::shared_ptr<Layout> layout = Layouts::Instance().load("PayChannelPopupView.ccbi", binding);
-  layout->get("quedingBtn").setVisible(false);
-  const auto mask = make<Mask>(MaskOptions{.opacity = kChooserOpacity, .priority = kChooserPriority});
-  addChild(mask, kChooserTag, kChooserTag);
-  mask->addChild(layout);
-  _chooser = mask.get();
-  layout->setScale(kGrowFrom);
-  layout->run(ease(scaleTo(kGrowSeconds, 1), curve::elasticOut(kElasticPeriod)));
-
-  // A few options stand in the middle of the board, parted by rules; more scroll in its whole height.
-  Node& container = layout->get("layerContainer");
-  const Size area = container.size();
-  const float listHeight = std::min(area.height, kOptionHeight * static_cast<float>(options.size()));
-  auto* table = container.add<TableView>(Size(area.width, listHeight));
-  table->setPositionY((area.height - listHeight) / 2);
-  table->setTouchPriority(kChooserListPriority);
-  auto shared = std::make_shared<std::vector<std::string>>(std::move(options));
-  table->setSource(this, {.count = [shared] { return static_cast<int>(shared->size()); },
-                          .cellSize = {area.width, kOptionHeight},
-                          .fill =
-                              [shared, width = area.width](TableCell& cell, int index) {
-                                cell.removeAllChildren();
-                                auto* label = cell.add<Label>((*shared)[index], kOptionFont, kOptionColor);
-                                label->setPosition(width / 2, kOptionHeight / 2);
-                                if (index + 1 == std::ssize(*shared)) return;
-                                auto* rule = cell.add<Sprite>("#divider.png");
-                                rule->setSize({width, kDividerHeight});
-                                rule->setPosition(width / 2, 0);
-                              }});
-  table->cellTouched.connect(this, [this, isArea](TableCell& cell) { onOptionChosen(cell.index(), isArea); });
+  _chooser =
+      openPayOptionList(*this, {.tag = kChooserTag, .maskPriority = kChooserPriority}, std::move(options),
+                        {this, [this, isArea](int row) { onOptionChosen(row, isArea); }});
 }
 
 void ShopPayView::onOptionChosen(int row, bool isArea) {
@@ -275,7 +232,6 @@ void ShopPayView::onOptionChosen(int row, bool isArea) {
       panel->get<Label>("payMethodFont").setText(shortMethodName(methods[row]->channel_name()));
   }
   setChannelpayParm();
-  if (Node* chooser = _chooser.get()) chooser->removeFromParent();
 }
 
 // The recharge model has applied the order by now. The row touched last may be gone with a change of

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Weak.h"
+#include "client/model/recharge/Commodity.h"
+#include "client/model/recharge/Pay.h"
+#include "client/view/component/popup/ModalPopup.h"
+#include "schema/AllConfig.h"
+
+namespace engine {
+class Layout;
+}
+
+namespace client {
+
+// Buys the 30-day VIP card through a channel that the player picks: Google, MyCard, or Gash+ with its area
+// and payment method. It lies among the overlays over a lightly dimmed screen.
+class PayPanelPopUp : public ModalPopup {
+public:
+  using Methods = std::vector<const cfg::PayChannelConfig*>;
+  static constexpr int PRIORITY = -149;
+  static constexpr float kGrowFrom = kFifthSize;
+
+  PayPanelPopUp();
+
+  int getPayType() const { return _curSelectPayType; }
+  int getAreaIndex() const { return _areaIndex; }
+  int getPayMethodIndex() const { return _payMethodIndex; }
+
+private:
+  void createPanel(const std::string& channel);
+  void updateMenuState(int mark);
+  void menuCallBack1();
+  void menuCallBack2();
+  void menuCallBack3();
+  void areaChangeBtnCallBack();
+  void payMethodBtnCallback();
+  void createPopupView(std::vector<std::string> options, bool isArea);
+  void onOptionChosen(int row, bool isArea);
+  void setChannelpayParm();
+  const Methods& getPayMethodListWithAreaIndex(int area) const;
+  void initCombinPayChannelLocalData();
+  void onConfirmBtnCallBack();
+
+  int _curSelectPayType = 1;
+  int _areaIndex = 1;
+  int _payMethodIndex = 1;
+  std::vector<std::string> _areaList;
+  Methods _gashPlusTWPayInfo, _gashPlusHKPayInfo, _gashPlusMYPayInfo;
+  engine::Layout* _bgPopLayer = nullptr;
+  base::Weak<engine::Layout> _panel;
+  base::Weak<engine::Node> _chooser;
+  std::shared_ptr<Commodity> _vipCardData;
+};
+
+// Answers the recharge model's call for a choice of channel with the chooser above.
+class PayPanelOpener : public VipCardChooser, public base::Owner {
+public:
+  void answer(Pay& pay) { pay.setVipCardChooser(this); }
+  void chooseVipCardChannel() override;
+};
+
+}  // namespace client
