@@ -225,6 +225,8 @@ TEST_F(CompetitiveJourney, ExpeditionReportsShareReviewAndEnemiesTakeRevenge) {
 
   game.tap("tab3");
   game.waitFor("ExpeditionEnemyListItem", 2);
+  // The rows slide in.
+  game.advance(0.5);
   EXPECT_TRUE(game.showsText(kRaider));
   picture("expedition_enemies");
   game.tap("btnAttack");

@@ -8,6 +8,7 @@
 #include "client/model/Navigator.h"
 #include "client/model/Routes.h"
 #include "client/view/component/frames/HelpView.h"
+#include "client/view/component/frames/TabControlItem.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "config/arena.pb.h"
 #include "config/card.pb.h"
@@ -17,6 +18,7 @@
 #include "engine/layout/LayoutBinding.h"
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "engine/text/TextNode.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
@@ -28,10 +30,20 @@ namespace {
 constexpr int kHelpRow = 1048;
 constexpr int kHelpZ = 1000;
 constexpr float kTabWidth = 150;
+// Of a tab's width, for its text.
+constexpr float kTabTextShare = 0.86f;
+// Over both pictures of a tab.
+constexpr int kTabTextZ = 2;
 constexpr float kRowHeight = 80;
 constexpr float kHeadScale = 0.575f;
 constexpr int kMedalPlaces = 3;
 constexpr int kUnitsPerHead = 100;
+
+TabControlItem::Picture cornerPicture(const std::string& name) {
+  auto picture = make<Sprite>(name);
+  picture->setAnchor(anchor::kBottomLeft);
+  return picture;
+}
 
 void fillRankRow(TableCell& cell, int position, const ArenaPlayer& player) {
   cell.removeAllChildren();
@@ -50,6 +62,27 @@ void fillRankRow(TableCell& cell, int position, const ArenaPlayer& player) {
   }
   row->get<TextNode>("label_name").setText(player.getName());
   row->get<TextNode>("label_score").setText(std::to_string(player.getScore()));
+}
+
+// A tab is made unlit, whichever tier is chosen.
+void fillTab(TableCell& cell, Size cellSize, int tab, const std::string& text) {
+  cell.removeAllChildren();
+  auto* item = cell.add<TabControlItem>();
+  item->setName(fmt::format("arenaTab{}", tab));
+  item->setHighlightedTexture(cornerPicture("#arena_rank_list_btn1.png"));
+  item->setNormalTexture(cornerPicture("#arena_rank_list_btn.png"));
+  item->setIgnoreAnchor(true);
+  const Size size = item->getNormalTexture()->size();
+  item->setSize(size);
+  item->setPosition((cellSize.width - size.width) / 2, (cellSize.height - size.height) / 2);
+  auto* label = item->addChild(make<Label>(text), kTabTextZ);
+  label->setPosition(size.center());
+  label->setMaxWidth(size.width * kTabTextShare);
+  item->setSelected(false);
+}
+
+void lightTab(TableCell& cell, bool lit) {
+  if (auto* item = cell.content<TabControlItem>()) item->setSelected(lit);
 }
 
 }  // namespace
@@ -112,27 +145,34 @@ void ArenaPreview::updateView() {
 void ArenaPreview::buildTapList() {
   if (_tabs) _tabs->removeFromParent();
   const auto tiers = Arena::Instance().getLastRankLists();
+  const Size cellSize{kTabWidth, _tabContainer->size().height};
   _tabs = _tabContainer->add<TableView>(_tabContainer->size(), Direction::Horizontal);
-  _tabs->setSource(
-      this, {.count = [tiers] { return static_cast<int>(tiers.size()); },
-             .cellSize = {kTabWidth, _tabContainer->size().height},
-             .fill =
-                 [this, tiers](TableCell& cell, int index) {
-                   cell.removeAllChildren();
-                   const auto* row = AllConfig::arena_rank().find(tiers[index].rankId);
-                   auto* tab = cell.add<Button>("#arena_rank_list_btn.png", "#arena_rank_list_btn1.png");
-                   tab->setName(fmt::format("arenaTab{}", index + 1));
-                   tab->setPosition(Vec2(kTabWidth / 2, cell.size().height / 2));
-                   tab->setText(row ? fmt::format("{}-{}", row->rank_min_lv(), row->rank_max_lv()) : "");
-                   tab->setSelected(index + 1 == _tab);
-                   tab->tapped.connect(this, [this, index](Button&) { selectTab(index + 1); });
-                 }});
+  _tabs->setSource(this, {.count = [tiers] { return static_cast<int>(tiers.size()); },
+                          .cellSize = cellSize,
+                          .fill =
+                              [tiers, cellSize](TableCell& cell, int index) {
+                                const auto* row = AllConfig::arena_rank().find(tiers[index].rankId);
+                                fillTab(cell, cellSize, index + 1,
+                                        row ? fmt::format("{}-{}", row->rank_min_lv(), row->rank_max_lv())
+                                            : std::string());
+                              }});
+  // The finger lights the tab it rests on, and a tap moves the choice there.
+  _tabs->cellHighlighted.connect(this, [](TableCell& cell) { lightTab(cell, true); });
+  _tabs->cellUnhighlighted.connect(this, [](TableCell& cell) { lightTab(cell, false); });
+  _tabs->cellTouched.connect(this, [this](TableCell& cell) { selectTab(cell.index() + 1); });
+  // Cells that come into view are made unlit, so the chosen one is lit again.
+  _tabs->scrolled.connect(this, [this] { setTabLit(_tab, true); });
+}
+
+void ArenaPreview::setTabLit(int tab, bool lit) {
+  if (TableCell* cell = _tabs ? _tabs->cellAt(tab - 1) : nullptr) lightTab(*cell, lit);
 }
 
 void ArenaPreview::selectTab(int tab) {
-  _tab = tab;
   buildLastRankList(tab);
-  if (_tabs) _tabs->reloadData();
+  setTabLit(_tab, false);
+  setTabLit(tab, true);
+  _tab = tab;
 }
 
 void ArenaPreview::buildLastRankList(int tab) {

@@ -42,6 +42,7 @@ private:
 
   void showEnter(bool isOpen);
   void selectTab(int tab);
+  void setTabLit(int tab, bool lit);
 
   engine::Node* _enterGroup = nullptr;
   engine::Node* _nextGroup = nullptr;

@@ -1,8 +1,11 @@
 #include "client/view/expedition/BattleReportList.h"
 
+#include <cmath>
+
 #include "client/common/Clock.h"
 #include "client/config/GameInitConfig.h"
 #include "client/framework/Localization.h"
+#include "client/helper/UIHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/battle/BattleReportShare.h"
 #include "client/model/player/Player.h"
@@ -30,12 +33,14 @@ bool attackerLost(int result) { return result >= 5 && result <= 7; }
 
 }  // namespace
 
-BattleReportItem::BattleReportItem() : BaseView("ExpeditionBattleReportItem") {
+BattleReportItem::BattleReportItem(float width) : BaseView("ExpeditionBattleReportItem") {
   LayoutBinding binding(*this);
   binding.on("shareHandler", this, &BattleReportItem::shareHandler)
       .on("onClickReviewHandler", this, &BattleReportItem::onClickReviewHandler);
   _layout = addChild(Layouts::Instance().load("ExpeditionBattleReportItem.ccbi", binding));
-  setSize(_layout->size());
+  // The row spans its cell, with the board in the middle, so that it rests at the cell's corner.
+  setSize({width, _layout->size().height});
+  _layout->setPositionX((width - _layout->size().width) / 2);
 }
 
 std::string BattleReportItem::ageText(int64_t seconds) {
@@ -108,13 +113,15 @@ BattleReportList::BattleReportList(ExpeditionView& screen) : BaseView("BattleRep
   setSize(area);
   _table = add<TableView>(area);
   _table->setName("expeditionReports");
+  const int rowsPerPage = static_cast<int>(std::ceil(area.height / ConfigListCellHeight));
   _table->setSource(this, {.count = [this] { return static_cast<int>(_reports.size()); },
                            .cellSize = Size{area.width, ConfigListCellHeight},
                            .fill =
-                               [this](TableCell& cell, int index) {
-                                 auto& item = cell.reuse<BattleReportItem>();
-                                 item.setPosition((_table->size().width - item.size().width) / 2, 0);
+                               [this, width = area.width, rowsPerPage](TableCell& cell, int index) {
+                                 auto& item = cell.reuse<BattleReportItem>(width);
                                  item.setReport(_reports[_reports.size() - 1 - index]);
+                                 UIHelper::showScrollListView(item, index, rowsPerPage,
+                                                              static_cast<int>(_reports.size()));
                                }});
 }
 

@@ -18,7 +18,7 @@ class ExpeditionView;
 // One raid the player fought or suffered: who, the outcome, what it moved, how long ago; share and review.
 class BattleReportItem : public BaseView {
 public:
-  BattleReportItem();
+  explicit BattleReportItem(float width);
 
   void setReport(const BattleReport& report);
   // Minutes are rounded up, and days are not capped.

@@ -1,9 +1,12 @@
 #include "client/view/expedition/EnemyList.h"
 
+#include <cmath>
+
 #include "client/common/Clock.h"
 #include "client/config/GameInitConfig.h"
 #include "client/controller/expedition/ExpeditionController.h"
 #include "client/framework/Localization.h"
+#include "client/helper/UIHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Prompts.h"
 #include "client/view/expedition/ExpeditionView.h"
@@ -22,11 +25,14 @@ constexpr int kPlainHead = 3012502;
 
 }  // namespace
 
-EnemyListItem::EnemyListItem(ExpeditionView& screen) : BaseView("ExpeditionEnemyListItem"), _screen(screen) {
+EnemyListItem::EnemyListItem(ExpeditionView& screen, float width)
+    : BaseView("ExpeditionEnemyListItem"), _screen(screen) {
   LayoutBinding binding(*this);
   binding.on("onAttackClickHandler", this, &EnemyListItem::onAttackClickHandler);
   _layout = addChild(Layouts::Instance().load("ExpeditionEnemyListItem.ccbi", binding));
-  setSize(_layout->size());
+  // The row spans its cell, with the board in the middle, so that it rests at the cell's corner.
+  setSize({width, _layout->size().height});
+  _layout->setPositionX((width - _layout->size().width) / 2);
   _layout->get<TextNode>("labelLevelCaption").setText(_tr("level") + ":");
   _layout->get<TextNode>("labelDesc").setText(_tr("attack_you"));
   _layout->get<TextNode>("labelTime").setText("");
@@ -67,13 +73,15 @@ EnemyList::EnemyList(ExpeditionView& screen, std::vector<PVPBaseData> enemies)
   setSize(area);
   _table = add<TableView>(area);
   _table->setName("expeditionEnemies");
+  const int rowsPerPage = static_cast<int>(std::ceil(area.height / ConfigListCellHeight));
   _table->setSource(this, {.count = [this] { return static_cast<int>(_enemies.size()); },
                            .cellSize = Size{area.width, ConfigListCellHeight},
                            .fill =
-                               [this](TableCell& cell, int index) {
-                                 auto& item = cell.reuse<EnemyListItem>(_screen);
-                                 item.setPosition((_table->size().width - item.size().width) / 2, 0);
+                               [this, width = area.width, rowsPerPage](TableCell& cell, int index) {
+                                 auto& item = cell.reuse<EnemyListItem>(_screen, width);
                                  item.setEnemy(_enemies[_enemies.size() - 1 - index]);
+                                 UIHelper::showScrollListView(item, index, rowsPerPage,
+                                                              static_cast<int>(_enemies.size()));
                                }});
   setEnemys(std::move(enemies));
 }

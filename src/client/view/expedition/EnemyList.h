@@ -18,7 +18,7 @@ class ExpeditionView;
 // A player who beat the player's defence, with the button that pays him back.
 class EnemyListItem : public BaseView {
 public:
-  explicit EnemyListItem(ExpeditionView& screen);
+  EnemyListItem(ExpeditionView& screen, float width);
 
   void setEnemy(const PVPBaseData& enemy);
 

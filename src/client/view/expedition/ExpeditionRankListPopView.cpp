@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "client/common/Clock.h"
 #include "client/config/AllConfig.h"
 #include "client/controller/expedition/ExpeditionController.h"
 #include "client/framework/Localization.h"
+#include "client/helper/UIHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Prompts.h"
 #include "client/model/player/Player.h"
@@ -177,12 +180,16 @@ void ExpeditionRankListPopView::show(ExpeditionRankRow::Kind kind) {
   _table = _list->add<TableView>(Size{_list->size().width, height});
   _table->setName("expeditionRankList");
   _table->setTouchPriority(kPriority);
+  // The rows come in only while the screen's last tab has left that armed: this popup never arms it.
+  const int rowsPerPage = static_cast<int>(std::ceil(height / kRowHeight));
   _table->setSource(this, {.count = [this] { return static_cast<int>(_entries.size()); },
                            .cellSize = Size{kRowWidth, kRowHeight},
                            .fill =
-                               [this](TableCell& cell, int index) {
+                               [this, rowsPerPage](TableCell& cell, int index) {
                                  auto& row = cell.reuse<ExpeditionRankRow>(_screen, _kind);
                                  row.setEntry(_entries[index], index + 1);
+                                 UIHelper::showScrollListView(row, index, rowsPerPage,
+                                                              static_cast<int>(_entries.size()));
                                }});
   _table->reloadData();
 }

@@ -10,6 +10,7 @@
 #include "client/config/SoundFiles.h"
 #include "client/controller/expedition/ExpeditionController.h"
 #include "client/framework/Localization.h"
+#include "client/helper/UIHelper.h"
 #include "client/manager/GuideManager.h"
 #include "client/manager/ResManager.h"
 #include "client/manager/SoundManager.h"
@@ -355,6 +356,8 @@ bool ExpeditionView::tabControlOnClick(int index) {
   setEmptyImgVisible(false);
   _rankListGroup->setVisible(false);
   _corner->setVisible(false);
+  // The rows of the next list filled come in: this tab's report or enemy list, or else the rank lists.
+  UIHelper::setIsNeedScrollList(true);
   setMenuItemTip(kInformationBadge, model().checkHasAward().canClaim);
 
   switch (index) {

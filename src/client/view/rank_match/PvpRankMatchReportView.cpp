@@ -26,6 +26,7 @@ PvpRankMatchReportView::PvpRankMatchReportView() : ModalPopup("PvpRankMatchRepor
 
 void PvpRankMatchReportView::buildTable() {
   _table = _list->add<TableView>(_list->size());
+  _table->setName("rankMatchReports");
   _table->setTouchPriority(touchPriority());
   const int rowsInView = static_cast<int>(std::ceil(_list->size().height / kRowHeight));
   _table->setSource(this, {.count = [this] { return static_cast<int>(_reports.size()); },
