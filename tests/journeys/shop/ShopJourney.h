@@ -4,6 +4,7 @@
 
 #include "client/framework/Localization.h"
 #include "client/model/player/Player.h"
+#include "client/model/recharge/Pay.h"
 #include "client/model/shop/ShopItem.h"
 #include "client/view/component/popup/InputPopup.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -30,6 +31,14 @@ protected:
     game.advance(8);
     // The city's list of activities opens over the menu at each arrival.
     runningScene().getDisplayContainer().removeAllChildren();
+  }
+  // No screen of the game asks for the month card through a chosen channel; the month-card journeys arrive
+  // in a build of these payment channels and ask for it as one would, then work what comes by taps.
+  void askForTheMonthCard(const std::string& payChannels,
+                          const players::Preset& preset = players::veteran()) {
+    game.channels.payChannels = payChannels;
+    arrive(preset);
+    Pay::Instance().autoBuyVipCard();
   }
   // The bottom menu's store entry (entries count from 0).
   void openShop() {

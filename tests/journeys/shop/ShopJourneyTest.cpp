@@ -212,12 +212,8 @@ TEST_F(ShopJourney, ABuildWithSeveralChannelsChoosesOneAndGashPlusByAreaAndMetho
   EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "HK02");
 }
 
-// No screen of the game asks for the month card through a chosen channel; these journeys ask for it as one
-// would, with `Pay::autoBuyVipCard`, and then work the chooser by taps.
 TEST_F(ShopJourney, TheMonthCardChooserBuysThroughTheChannelAreaAndMethodPicked) {
-  game.channels.payChannels = "googleWorld,mycard,gashPlus";
-  arrive();
-  Pay::Instance().autoBuyVipCard();
+  askForTheMonthCard("googleWorld,mycard,gashPlus");
   game.waitFor("PayPanelPopUp", 2);
   picture("vip-card-channels");
   EXPECT_TRUE(game.shows("pay_check_ball1"));
@@ -271,9 +267,7 @@ TEST_F(ShopJourney, TheMonthCardChooserBuysThroughTheChannelAreaAndMethodPicked)
 
 TEST_F(ShopJourney, TheMonthCardChooserBuysNothingThroughAChannelWithoutTheCard) {
   // Two channels: the third position, Gash+'s, holds no list.
-  game.channels.payChannels = "googleWorld,mycard";
-  arrive();
-  Pay::Instance().autoBuyVipCard();
+  askForTheMonthCard("googleWorld,mycard");
   game.waitFor("PayPanelPopUp", 2);
   game.tapText(_tr("pay_channel_gash"));
   game.advance(1);
@@ -284,9 +278,7 @@ TEST_F(ShopJourney, TheMonthCardChooserBuysNothingThroughAChannelWithoutTheCard)
 }
 
 TEST_F(ShopJourney, BelowItsLevelTheMonthCardIsBoughtWithoutAChoiceOfChannel) {
-  game.channels.payChannels = "googleWorld,mycard";
-  arrive(players::fresh().atLevel(19));
-  Pay::Instance().autoBuyVipCard();
+  askForTheMonthCard("googleWorld,mycard", players::fresh().atLevel(19));
   game.advance(0.5);
   EXPECT_FALSE(game.shows("PayPanelPopUp"));
   ASSERT_EQ(game.device.purchases.size(), 1u);

@@ -1,7 +1,10 @@
 #include "client/controller/shop/ShopController.h"
 
 #include "client/model/activity/ActMenu.h"
+#include "client/model/hub/GameData.h"
 #include "client/model/hub/Navigation.h"
+#include "client/model/package/Package.h"
+#include "client/model/player/Player.h"
 #include "client/view/vip/VipInfoView.h"
 #include "engine/core/Scheduler.h"
 
@@ -28,6 +31,11 @@ void ShopController::enter(const route::VipPrivileges&) {
 }
 
 void ShopController::gotoVipPrivilegeView() { entryActView(ActMenu::VIP_PRIVILEGE, false); }
+
+void ShopController::updataSpriteAndTokenPrice() {
+  _prices.updataSpriteAndTokenPrice(package().getCollectSales(), player().getBuySpriteCount(),
+                                    player().getBuyTokenCount());
+}
 
 void ShopController::displayVipInfoView() { ModalPopup::open<VipInfoView>(_view); }
 

@@ -11,6 +11,8 @@ namespace client {
 // privileges passes through it.
 class ShopController : public BaseController {
 public:
+  using ItemType = client::ItemType;
+
   void enter(const route::Shop& route);
   void enter(const route::VipPrivileges& route);
 
@@ -25,6 +27,8 @@ public:
   std::optional<int64_t> getCurPriceByCount(ItemType kind, int count) const {
     return _prices.getCurPriceByCount(kind, count);
   }
+  // Prices the stamina and token goods of the inventory's collection sales for their next batch.
+  void updataSpriteAndTokenPrice();
 
 private:
   base::Weak<ShopBaseView> _view;

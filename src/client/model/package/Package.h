@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "client/model/item/ItemLists.h"
 #include "client/model/item/Reward.h"
@@ -12,6 +14,8 @@ class Card;
 }
 
 namespace client {
+
+class ShopItem;
 
 // The inventory: every card, piece of equipment and stack of items that the player owns. It is filled at
 // login, and from then on changed by client syncs alone. ItemOrder.h sorts and filters its lists.
@@ -68,6 +72,9 @@ public:
   PropsList getSkillBooks() const;
   // How many of the wanted boxes the keys held can open.
   int getBoxNumByKey(int boxConfigId, int wanted) const;
+
+  // The goods of the collection sales. Nothing fills that list, so it is absent: null.
+  const std::vector<std::shared_ptr<ShopItem>>* getCollectSales() const { return nullptr; }
 
   // Whether so many more fit. Chips take no room.
   bool checkItemBagEnoughSpace(int count) const;

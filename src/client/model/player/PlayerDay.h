@@ -21,6 +21,10 @@ public:
   int64_t secondsToNextSpirit();
   int64_t secondsToNextToken();
 
+  // Stamina and token batches bought today. The daily state carries no such counts, so they read 0.
+  int getBuySpriteCount() const { return 0; }
+  int getBuyTokenCount() const { return 0; }
+
   int getMoneyTreeUsedCount() const { return _moneyTreeUses; }
   int getPreMoneyTreeHitRateIdx() const { return _moneyTreeHitRateIndex; }
   int getFestivalGiftFlag() const { return _festivalGiftFlag; }

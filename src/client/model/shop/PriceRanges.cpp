@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/config/AllConfig.h"
+#include "client/model/shop/ShopItem.h"
 
 namespace client {
 namespace {
@@ -30,6 +31,19 @@ std::optional<int64_t> PriceRanges::getCurPriceByCount(ItemType kind, int count)
       return row.cost();
   }
   return std::nullopt;
+}
+
+void PriceRanges::updataSpriteAndTokenPrice(const std::vector<std::shared_ptr<ShopItem>>* sales,
+                                            int boughtSprites, int boughtTokens) const {
+  if (!sales) return;
+  for (const auto& goods : *sales) {
+    std::optional<int64_t> price;
+    if (goods->getConfigId() == ShopItem::Spirit)
+      price = getCurPriceByCount(ItemType::SPRITE, boughtSprites + 1);
+    if (goods->getConfigId() == ShopItem::Token)
+      price = getCurPriceByCount(ItemType::TOKEN, boughtTokens + 1);
+    if (price) goods->setPrice(*price);
+  }
 }
 
 }  // namespace client

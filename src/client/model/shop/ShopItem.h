@@ -36,6 +36,7 @@ public:
 
   // The list price, and the price of the next batch.
   int64_t getPrice() const { return _price; }
+  void setPrice(int64_t price) { _price = price; }
   int64_t getDiscountPrice() const;
   bool getIsDiscount() const { return _price > getDiscountPrice(); }
   CurrencyType getCurrencyType() const { return _currencyType; }

@@ -1,11 +1,8 @@
 #include "client/view/shop/PayPanelPopUp.h"
 
 #include "client/common/Strings.h"
-#include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
-#include "client/model/recharge/MethodName.h"
 #include "client/view/shop/PayOptionList.h"
-#include "config/shop.pb.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutBinding.h"
 #include "engine/layout/Layouts.h"
@@ -37,7 +34,11 @@ constexpr char kGash[] = "gashPlus";
 
 }  // namespace
 
-PayPanelPopUp::PayPanelPopUp() : ModalPopup("PayPanelPopUp", PRIORITY) {
+// Unlike the recharge tab, an area chosen here has no list of goods to show.
+PayPanelPopUp::PayPanelPopUp()
+    : ModalPopup("PayPanelPopUp", PRIORITY),
+      _gash(*this, {.list = {.tag = kChooserTag, .maskPriority = kChooserPriority},
+                    .panel = [this] { return _panel.get(); }}) {
   LayoutBinding binding(*this);
   binding.on("confirmBtnCallBack", this, &PayPanelPopUp::onConfirmBtnCallBack);
   _bgPopLayer = &loadLayout(binding, "board");
@@ -47,33 +48,8 @@ PayPanelPopUp::PayPanelPopUp() : ModalPopup("PayPanelPopUp", PRIORITY) {
   setMaskColorAndOpacity(colors::kBlack, kMaskOpacity);
 
   createPanel(kGoogle);
-  _areaList = {_tr("Taiwan"), _tr("Hongkong"), _tr("Malaysia")};
   _curSelectPayType = 1;
-  _areaIndex = 1;
-  _payMethodIndex = 1;
   initCombinPayChannelLocalData();
-}
-
-void PayPanelPopUp::initCombinPayChannelLocalData() {
-  _gashPlusTWPayInfo.clear();
-  _gashPlusHKPayInfo.clear();
-  _gashPlusMYPayInfo.clear();
-  for (const auto& row : AllConfig::paychannel()) {
-    if (row.channel() != kGash) continue;
-    if (row.area() == "TW") _gashPlusTWPayInfo.push_back(&row);
-    if (row.area() == "HK") _gashPlusHKPayInfo.push_back(&row);
-    if (row.area() == "MY") _gashPlusMYPayInfo.push_back(&row);
-  }
-}
-
-const PayPanelPopUp::Methods& PayPanelPopUp::getPayMethodListWithAreaIndex(int area) const {
-  static const Methods kNone;
-  switch (area) {
-    case 1: return _gashPlusTWPayInfo;
-    case 2: return _gashPlusHKPayInfo;
-    case 3: return _gashPlusMYPayInfo;
-    default: return kNone;
-  }
 }
 
 void PayPanelPopUp::createPanel(const std::string& channel) {
@@ -128,59 +104,7 @@ void PayPanelPopUp::menuCallBack3() {
   _curSelectPayType = 3;
   createPanel(kGash);
   updateMenuState(3);
-  _areaIndex = 1;
-  _payMethodIndex = 1;
-  setChannelpayParm();
-  Layout& panel = *_panel.get();
-  panel.get<Label>("areaFont").setText(_areaList.front());
-  const Methods& methods = getPayMethodListWithAreaIndex(_areaIndex);
-  panel.get<Label>("payMethodFont").setText(methods.empty() ? "" : methods.front()->channel_name());
-}
-
-void PayPanelPopUp::setChannelpayParm() {
-  const Methods& methods = getPayMethodListWithAreaIndex(_areaIndex);
-  const int index = _payMethodIndex - 1;
-  Pay::Instance().setPayPram4GashChannel(index >= 0 && index < std::ssize(methods) ? methods[index]
-                                                                                   : nullptr);
-}
-
-void PayPanelPopUp::areaChangeBtnCallBack() {
-  _areaIndex = 1;
-  _payMethodIndex = 1;
-  createPopupView(_areaList, /*isArea=*/true);
-}
-
-void PayPanelPopUp::payMethodBtnCallback() {
-  _payMethodIndex = 1;
-  std::vector<std::string> names;
-  for (const auto* method : getPayMethodListWithAreaIndex(_areaIndex))
-    names.push_back(method->channel_name());
-  createPopupView(std::move(names), /*isArea=*/false);
-}
-
-void PayPanelPopUp::createPopupView(std::vector<std::string> options, bool isArea) {
-  _chooser =
-      openPayOptionList(*this, {.tag = kChooserTag, .maskPriority = kChooserPriority}, std::move(options),
-                        {this, [this, isArea](int row) { onOptionChosen(row, isArea); }});
-}
-
-// Unlike the recharge tab, an area chosen here has no list of goods to show.
-void PayPanelPopUp::onOptionChosen(int row, bool isArea) {
-  Layout* panel = _panel.get();
-  const auto methods = [this]() -> const Methods& { return getPayMethodListWithAreaIndex(_areaIndex); };
-  if (isArea) {
-    _areaIndex = row + 1;
-    _payMethodIndex = 1;
-    if (panel) {
-      panel->get<Label>("areaFont").setText(_areaList.at(row));
-      panel->get<Label>("payMethodFont").setText(methods().empty() ? "" : methods().front()->channel_name());
-    }
-  } else {
-    _payMethodIndex = row + 1;
-    if (panel && row < std::ssize(methods()))
-      panel->get<Label>("payMethodFont").setText(shortMethodName(methods()[row]->channel_name()));
-  }
-  setChannelpayParm();
+  _gash.reset();
 }
 
 // The card is looked for in the chosen channel's own list; a channel that sells none buys nothing.

@@ -8,6 +8,7 @@
 #include "client/model/recharge/Commodity.h"
 #include "client/model/recharge/Pay.h"
 #include "client/view/component/popup/ModalPopup.h"
+#include "client/view/shop/GashPlusChoice.h"
 #include "schema/AllConfig.h"
 
 namespace engine {
@@ -20,15 +21,15 @@ namespace client {
 // and payment method. It lies among the overlays over a lightly dimmed screen.
 class PayPanelPopUp : public ModalPopup {
 public:
-  using Methods = std::vector<const cfg::PayChannelConfig*>;
+  using Methods = GashPlusChoice::Methods;
   static constexpr int PRIORITY = -149;
   static constexpr float kGrowFrom = kFifthSize;
 
   PayPanelPopUp();
 
   int getPayType() const { return _curSelectPayType; }
-  int getAreaIndex() const { return _areaIndex; }
-  int getPayMethodIndex() const { return _payMethodIndex; }
+  int getAreaIndex() const { return _gash.getAreaIndex(); }
+  int getPayMethodIndex() const { return _gash.getPayMethodIndex(); }
 
 private:
   void createPanel(const std::string& channel);
@@ -36,23 +37,22 @@ private:
   void menuCallBack1();
   void menuCallBack2();
   void menuCallBack3();
-  void areaChangeBtnCallBack();
-  void payMethodBtnCallback();
-  void createPopupView(std::vector<std::string> options, bool isArea);
-  void onOptionChosen(int row, bool isArea);
-  void setChannelpayParm();
-  const Methods& getPayMethodListWithAreaIndex(int area) const;
-  void initCombinPayChannelLocalData();
+  void areaChangeBtnCallBack() { _gash.areaChangeBtnCallBack(); }
+  void payMethodBtnCallback() { _gash.payMethodBtnCallback(); }
+  void createPopupView(std::vector<std::string> options, bool isArea) {
+    _gash.createPopupView(std::move(options), isArea);
+  }
+  void setChannelpayParm() const { _gash.setChannelpayParm(); }
+  const Methods& getPayMethodListWithAreaIndex(int area) const {
+    return _gash.getPayMethodListWithAreaIndex(area);
+  }
+  void initCombinPayChannelLocalData() { _gash.initCombinPayChannelLocalData(); }
   void onConfirmBtnCallBack();
 
   int _curSelectPayType = 1;
-  int _areaIndex = 1;
-  int _payMethodIndex = 1;
-  std::vector<std::string> _areaList;
-  Methods _gashPlusTWPayInfo, _gashPlusHKPayInfo, _gashPlusMYPayInfo;
   engine::Layout* _bgPopLayer = nullptr;
   base::Weak<engine::Layout> _panel;
-  base::Weak<engine::Node> _chooser;
+  GashPlusChoice _gash;
   std::shared_ptr<Commodity> _vipCardData;
 };
 

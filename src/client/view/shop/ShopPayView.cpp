@@ -4,16 +4,13 @@
 #include <cmath>
 
 #include "client/common/Strings.h"
-#include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/helper/UIHelper.h"
-#include "client/model/recharge/MethodName.h"
 #include "client/model/recharge/Pay.h"
 #include "client/view/component/scene/Mask.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/shop/PayListItemView.h"
 #include "client/view/shop/PayOptionList.h"
-#include "config/shop.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Easing.h"
 #include "engine/draw/Sprite.h"
@@ -64,14 +61,18 @@ float panelRoom(const std::string& channel) {
 
 }  // namespace
 
-ShopPayView::ShopPayView(Size canvas) : BaseView("ShopPayView"), _canvas(canvas) {
+ShopPayView::ShopPayView(Size canvas)
+    : BaseView("ShopPayView"),
+      _canvas(canvas),
+      _gash(*this, {.list = {.tag = kChooserTag, .maskPriority = kChooserPriority},
+                    .panel = [this] { return _panelLayer.get(); },
+                    .areaChosen = [this](int area) { createPayList(kGash, area); }}) {
   listen(Pay::Instance().ordered(), &ShopPayView::onPlatformOrderResultS2C);
   _listContainer = add<Node>();
   _listContainer->setPosition((screenSize().width - kRowWidth) / 2, runningScene().getFootHeight());
   _payChannelCount = Pay::Instance().getPayChannelsCount();
   _isContainGooglePay = Pay::Instance().getHasGooglePay();
   if (_payChannelCount > 1) {
-    _areaList = {_tr("Taiwan"), _tr("Hongkong"), _tr("Malaysia")};
     const std::string channel = _isContainGooglePay ? kGoogle : kMyCard;
     addChannelPanel(channel);
     initCombinPayChannelLocalData();
@@ -79,28 +80,6 @@ ShopPayView::ShopPayView(Size canvas) : BaseView("ShopPayView"), _canvas(canvas)
     updateMenuState(_isContainGooglePay ? 1 : 2);
   } else {
     createPayList("");
-  }
-}
-
-void ShopPayView::initCombinPayChannelLocalData() {
-  _gashPlusTWPayInfo.clear();
-  _gashPlusHKPayInfo.clear();
-  _gashPlusMYPayInfo.clear();
-  for (const auto& row : AllConfig::paychannel()) {
-    if (row.channel() != kGash) continue;
-    if (row.area() == "TW") _gashPlusTWPayInfo.push_back(&row);
-    if (row.area() == "HK") _gashPlusHKPayInfo.push_back(&row);
-    if (row.area() == "MY") _gashPlusMYPayInfo.push_back(&row);
-  }
-}
-
-const ShopPayView::Methods& ShopPayView::getPayMethodListWithAreaIndex(int area) const {
-  static const Methods kNone;
-  switch (area) {
-    case 1: return _gashPlusTWPayInfo;
-    case 2: return _gashPlusHKPayInfo;
-    case 3: return _gashPlusMYPayInfo;
-    default: return kNone;
   }
 }
 
@@ -173,65 +152,7 @@ void ShopPayView::chooseChannel(const std::string& channel, int mark, bool reset
   createPayList(channel);
   addChannelPanel(channel);
   updateMenuState(mark);
-  if (resetsGash) resetGashChoice();
-}
-
-void ShopPayView::resetGashChoice() {
-  _areaIndex = 1;
-  _payMethodIndex = 1;
-  setChannelpayParm();
-  Layout* panel = _panelLayer.get();
-  if (!panel || !panel->find("areaFont")) return;
-  panel->get<Label>("areaFont").setText(_areaList.front());
-  const Methods& methods = getPayMethodListWithAreaIndex(_areaIndex);
-  panel->get<Label>("payMethodFont").setText(methods.empty() ? "" : methods.front()->channel_name());
-}
-
-void ShopPayView::setChannelpayParm() {
-  const Methods& methods = getPayMethodListWithAreaIndex(_areaIndex);
-  const int index = _payMethodIndex - 1;
-  Pay::Instance().setPayPram4GashChannel(index >= 0 && index < std::ssize(methods) ? methods[index]
-                                                                                   : nullptr);
-}
-
-void ShopPayView::areaChangeBtnCallBack() {
-  _areaIndex = 1;
-  _payMethodIndex = 1;
-  createPopupView(_areaList, /*isArea=*/true);
-}
-
-void ShopPayView::payMethodBtnCallback() {
-  _payMethodIndex = 1;
-  std::vector<std::string> names;
-  for (const auto* method : getPayMethodListWithAreaIndex(_areaIndex))
-    names.push_back(method->channel_name());
-  createPopupView(std::move(names), /*isArea=*/false);
-}
-
-void ShopPayView::createPopupView(std::vector<std::string> options, bool isArea) {
-  _chooser =
-      openPayOptionList(*this, {.tag = kChooserTag, .maskPriority = kChooserPriority}, std::move(options),
-                        {this, [this, isArea](int row) { onOptionChosen(row, isArea); }});
-}
-
-void ShopPayView::onOptionChosen(int row, bool isArea) {
-  Layout* panel = _panelLayer.get();
-  if (isArea) {
-    _areaIndex = row + 1;
-    createPayList(kGash, _areaIndex);
-    _payMethodIndex = 1;
-    if (panel) {
-      panel->get<Label>("areaFont").setText(_areaList.at(row));
-      const Methods& methods = getPayMethodListWithAreaIndex(_areaIndex);
-      panel->get<Label>("payMethodFont").setText(methods.empty() ? "" : methods.front()->channel_name());
-    }
-  } else {
-    _payMethodIndex = row + 1;
-    const Methods& methods = getPayMethodListWithAreaIndex(_areaIndex);
-    if (panel && row < std::ssize(methods))
-      panel->get<Label>("payMethodFont").setText(shortMethodName(methods[row]->channel_name()));
-  }
-  setChannelpayParm();
+  if (resetsGash) _gash.reset();
 }
 
 // The recharge model has applied the order by now. The row touched last may be gone with a change of
