@@ -199,7 +199,7 @@ TEST(StandinLadderChallenges, AMadeUpPlayerBelowChallengesThePlaceEveryHalfHour)
     host.tick(1);
     host.skip(kChallengeEvery - 2);
     host.tick(1);
-    EXPECT_THAT(client.takeNames(), testing::Not(testing::Contains("Trelvonic.Protocol.PVPRankMatchSyncS2C")))
+    EXPECT_THAT(client.takeNames(), testing::Not(testing::Contains("PVPRankMatchSyncS2C")))
         << "not before the half hour";
     host.tick(1);
 
@@ -244,7 +244,7 @@ TEST_F(StandinLadder, NobodyChallengesAPlayerWithoutAPlaceOrAtTheFoot) {
   EXPECT_EQ(placeOf(stranger.player()), 0) << "who never came to the ladder has no place";
   EXPECT_EQ(stranger.player().part<record::Ladder>().reports_size(), 0);
   EXPECT_EQ(lowest.player().part<record::Ladder>().reports_size(), 0) << "at the foot nobody stands below";
-  EXPECT_THAT(lowest.takeNames(), testing::Not(testing::Contains("Trelvonic.Protocol.PVPRankMatchSyncS2C")));
+  EXPECT_THAT(lowest.takeNames(), testing::Not(testing::Contains("PVPRankMatchSyncS2C")));
 }
 
 }  // namespace
