@@ -222,7 +222,8 @@ TEST(StandinLadderChallenges, AMadeUpPlayerBelowChallengesThePlaceEveryHalfHour)
       challengerPlace = placeOf(*game.players().findByNickname(each.challenger));
     });
     EXPECT_EQ(challengerPlace, each.takesThePlace ? kPlace : kPlace + 1);
-    const auto reports = client.ask<proto::PVPRankMatchQueryC2S, proto::PVPRankMatchQueryResultS2C>().reports();
+    const auto reports =
+        client.ask<proto::PVPRankMatchQueryC2S, proto::PVPRankMatchQueryResultS2C>().reports();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].content().report_id(), report.content().report_id());
 

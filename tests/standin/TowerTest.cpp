@@ -9,8 +9,8 @@
 #include "protocol/home.pb.h"
 #include "protocol/tower.pb.h"
 #include "schema/AllConfig.h"
-#include "standin/friends.pb.h"
 #include "standin/core/Game.h"
+#include "standin/friends.pb.h"
 #include "standin/player/Player.h"
 #include "standin/player/Players.h"
 #include "support/base/LogWatch.h"
@@ -244,9 +244,8 @@ TEST_F(StandinTower, MadeUpFriendsBorrowTheLentCardOnceADayEach) {
                      fmt::format("card_id: {}", card))
                  .state()),
             Word::Success);
-  host.tick(1);
-  host.skip(kBorrowEvery - 2);
-  host.tick(1);
+  host.skip(kBorrowEvery - 1);
+  host.tick(0);
   EXPECT_EQ(assists(), 0) << "not before the half hour";
   client.takeNames();
   // The real friend borrows only by fighting; the two made-up ones come in turn, and once a day.

@@ -217,7 +217,8 @@ Report Ladder::duel(Player& attacker, Player& defender, const proto::BattleForma
   content.set_attacker_rank(attackerPlace);
   content.set_defender_rank(defenderPlace);
   content.set_time(now());
-  const int64_t review = game.feature<Reviews>().keepDuel(proto::PVP_RANK_MATCH, attacker, defender, fight.record);
+  const int64_t review =
+      game.feature<Reviews>().keepDuel(proto::PVP_RANK_MATCH, attacker, defender, fight.record);
   content.set_report_id(review);
   content.set_review_id(review);
 

@@ -292,6 +292,9 @@ void Tower::setHelpCard(Request& request, const proto::BableSetHelpFriendCardC2S
   if (player.state().bable_info().helper_card_id() == card->id())
     return request.replyWith<Reply>(Word::SameCard);
   player.state().mutable_bable_info()->set_helper_card_id(card->id());
+  // The friends' first borrowing is half an hour after the card is first lent.
+  record::Lending& lending = player.part<record::Lending>();
+  if (lending.next_borrow_time() == 0) lending.set_next_borrow_time(now() + kBorrowEvery);
   request.replyWith<Reply>(Word::Success);
 }
 
