@@ -215,6 +215,32 @@ TEST_F(StandinTower, AFriendsLentCardFightsOnceChosenAndCountsAsAnAssist) {
   EXPECT_EQ(host.player(lender).state().bable_info().help_friend_count(), assists + 1);
 }
 
+// A lender who plays hears of the assist at once.
+TEST_F(StandinTower, ALenderOnlineIsToldOfAFriendsFightWithTheLentCard) {
+  StandinClient lender(host, players::veteran());
+  StandinClient client(host, players::veteran());
+  const int64_t lenderId = lender.account().playerId;
+  const int lent = lender.player().state().battle().battle(0).cards(0).card();
+  ASSERT_EQ((lender
+                 .ask<proto::BableSetHelpFriendCardC2S, proto::BableSetHelpFriendCardResultS2C>(
+                     fmt::format("card_id: {}", lent))
+                 .state()),
+            Word::Success);
+  client.edit([&](standin::Player& player) { player.part<record::Friends>().add_friend_id(lenderId); });
+  ASSERT_EQ((client
+                 .ask<proto::BableChoiceFriendCardC2S, proto::BableChoiceFriendCardResultS2C>(
+                     fmt::format("friend_id: {}", lenderId))
+                 .state()),
+            Word::Success);
+  lender.takeNames();
+
+  std::string cards = fightOf(client.player());
+  cards.insert(cards.size() - 1, fmt::format("card_pos {{ card: {} pos: 1 leader: 0 }} ", 10000 + lenderId));
+  ASSERT_TRUE((client.ask<proto::BableFightReqCS2BS, proto::FightResult>(cards).has_result()));
+  const auto push = lender.take<proto::BableSetHelpFriendCountC2B>();
+  EXPECT_EQ(push.client_sync().bable_info().bable_info().help_friend_count(), 1);
+}
+
 // Every half hour the next made-up friend who has not yet borrowed it today fights with the lent card.
 TEST_F(StandinTower, MadeUpFriendsBorrowTheLentCardOnceADayEach) {
   constexpr int64_t kBorrowEvery = 30 * base::kMinute;
