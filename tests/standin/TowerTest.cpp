@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "base/Date.h"
-
 #include "config/campaign.pb.h"
 #include "config/tower.pb.h"
 #include "protocol/battle.pb.h"

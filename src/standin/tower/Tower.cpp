@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/Date.h"
-
 #include "config/battle.pb.h"
 #include "config/campaign.pb.h"
 #include "config/card.pb.h"
