@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "base/Date.h"
+#include "config/deed.pb.h"
 #include "protocol/battle.pb.h"
 #include "protocol/rank_match.pb.h"
+#include "standin/core/Game.h"
 #include "standin/ladder.pb.h"
 #include "standin/player/Player.h"
+#include "standin/player/Players.h"
 #include "support/base/LogWatch.h"
 #include "support/standin/StandinClient.h"
 
@@ -19,6 +22,8 @@ constexpr int kTries = 5;
 constexpr int64_t kCooldown = 300;
 constexpr int kClearCost = 20;
 constexpr int kTryCost = 50;
+// A made-up player below challenges the place every half hour.
+constexpr int64_t kChallengeEvery = 30 * base::kMinute;
 
 struct StandinLadder : testing::Test, base::Owner {
   LogWatch log;
@@ -155,6 +160,92 @@ TEST_F(StandinLadder, WithoutTriesTheCheckIsRefusedAndANewDayGivesThemBack) {
   const auto push = client.take<proto::PVPRankMatchSyncS2C>();
   EXPECT_EQ(push.self().base().use_count(), 0);
   EXPECT_EQ((client.ask<proto::PVPRankMatchFightCheckC2S, Check>(target).error()), Check::NO_ERROR_CODE);
+}
+
+int64_t placeOf(const standin::Player& player) {
+  const auto& deeds = player.part<record::Deeds>().count();
+  return cfg::LADDER_PLACE < deeds.size() ? deeds[cfg::LADDER_PLACE] : 0;
+}
+
+// The player takes the place of the made-up player at `place`, and the challenger stands just below.
+void standAbove(StandinHost& host, int64_t playerId, int place, const char* challenger) {
+  host.editWorld([&](standin::Game& game) {
+    standin::Player& player = *game.players().find(playerId);
+    standin::Player& below = *game.players().findByNickname(challenger);
+    for (const standin::Player* each : game.players().all()) {
+      standin::Player& other = *game.players().find(each->id());
+      if (placeOf(other) == place) other.deeds().set(cfg::LADDER_PLACE, placeOf(below));
+    }
+    player.deeds().set(cfg::LADDER_PLACE, place);
+    below.deeds().set(cfg::LADDER_PLACE, place + 1);
+  });
+}
+
+TEST(StandinLadderChallenges, AMadeUpPlayerBelowChallengesThePlaceEveryHalfHour) {
+  struct Case {
+    const char* challenger;
+    bool takesThePlace;
+  };
+  // The weakest of the made-up players cannot beat the veteran's line-up; the strongest always does.
+  const Case cases[] = {{"织席少年", false}, {"卧龙听雨", true}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.challenger);
+    LogWatch log;
+    StandinHost host;
+    StandinClient client(host, players::veteran());
+    client.ask<proto::PVPRankMatchQueryC2S, proto::PVPRankMatchQueryResultS2C>();
+    constexpr int kPlace = 16;
+    standAbove(host, client.account().playerId, kPlace, each.challenger);
+    host.tick(1);
+    host.skip(kChallengeEvery - 2);
+    host.tick(1);
+    EXPECT_THAT(client.takeNames(), testing::Not(testing::Contains("PVPRankMatchSyncS2C")))
+        << "not before the half hour";
+    host.tick(1);
+
+    const auto push = client.take<proto::PVPRankMatchSyncS2C>();
+    ASSERT_EQ(push.report_size(), 1);
+    const auto& report = push.report(0);
+    EXPECT_EQ(report.attacker().name(), each.challenger);
+    EXPECT_EQ(report.defender().base().id(), client.account().playerId);
+    EXPECT_EQ(report.content().result(), each.takesThePlace ? 2 : 5);
+    EXPECT_EQ(report.content().attacker_rank(), kPlace + 1);
+    EXPECT_EQ(report.content().defender_rank(), kPlace);
+    EXPECT_GT(report.content().review_id(), 0) << "the challenge can be replayed";
+    const int own = each.takesThePlace ? kPlace + 1 : kPlace;
+    EXPECT_EQ(push.self().base().rank(), own);
+    EXPECT_EQ(push.self().base().total_win(), each.takesThePlace ? 0 : 1);
+    EXPECT_EQ(push.self().base().use_count(), 0) << "defending costs no try";
+
+    int64_t challengerPlace = 0;
+    host.editWorld([&](standin::Game& game) {
+      challengerPlace = placeOf(*game.players().findByNickname(each.challenger));
+    });
+    EXPECT_EQ(challengerPlace, each.takesThePlace ? kPlace : kPlace + 1);
+    const auto reports =
+        client.ask<proto::PVPRankMatchQueryC2S, proto::PVPRankMatchQueryResultS2C>().reports();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].content().report_id(), report.content().report_id());
+
+    // Beaten, the challenger comes back in half an hour; a player who lost the place has nobody below.
+    host.skip(kChallengeEvery);
+    host.tick(1);
+    EXPECT_EQ(client.player().part<record::Ladder>().reports_size(), each.takesThePlace ? 1 : 2);
+  }
+}
+
+TEST_F(StandinLadder, NobodyChallengesAPlayerWithoutAPlaceOrAtTheFoot) {
+  StandinClient stranger(host, players::veteran());
+  StandinClient lowest(host, players::veteran());
+  lowest.ask<proto::PVPRankMatchQueryC2S, proto::PVPRankMatchQueryResultS2C>();
+  for (int hour = 0; hour < 3; ++hour) {
+    host.skip(base::kHour);
+    host.tick(1);
+  }
+  EXPECT_EQ(placeOf(stranger.player()), 0) << "who never came to the ladder has no place";
+  EXPECT_EQ(stranger.player().part<record::Ladder>().reports_size(), 0);
+  EXPECT_EQ(lowest.player().part<record::Ladder>().reports_size(), 0) << "at the foot nobody stands below";
+  EXPECT_THAT(lowest.takeNames(), testing::Not(testing::Contains("PVPRankMatchSyncS2C")));
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 #include <algorithm>
 
+#include "base/Date.h"
 #include "config/campaign.pb.h"
 #include "config/tower.pb.h"
 #include "protocol/battle.pb.h"
 #include "protocol/home.pb.h"
 #include "protocol/tower.pb.h"
 #include "schema/AllConfig.h"
+#include "standin/core/Game.h"
 #include "standin/friends.pb.h"
 #include "standin/player/Player.h"
+#include "standin/player/Players.h"
 #include "support/base/LogWatch.h"
 #include "support/standin/StandinClient.h"
 
@@ -185,7 +188,6 @@ TEST_F(StandinTower, APassedFloorsBonusIsClaimedOnce) {
   EXPECT_GT(client.player().common().coin(), coins);
   EXPECT_EQ(claim(1), proto::QueryAwardResultS2C::HAS_GET_AWARD);
 }
-
 }  // namespace
 
 namespace {
@@ -210,6 +212,83 @@ TEST_F(StandinTower, AFriendsLentCardFightsOnceChosenAndCountsAsAnAssist) {
   const auto result = client.ask<proto::BableFightReqCS2BS, proto::FightResult>(cards);
   ASSERT_TRUE(result.has_result());
   EXPECT_EQ(host.player(lender).state().bable_info().help_friend_count(), assists + 1);
+}
+
+// A lender who plays hears of the assist at once.
+TEST_F(StandinTower, ALenderOnlineIsToldOfAFriendsFightWithTheLentCard) {
+  StandinClient lender(host, players::veteran());
+  StandinClient client(host, players::veteran());
+  const int64_t lenderId = lender.account().playerId;
+  const int lent = lender.player().state().battle().battle(0).cards(0).card();
+  ASSERT_EQ((lender
+                 .ask<proto::BableSetHelpFriendCardC2S, proto::BableSetHelpFriendCardResultS2C>(
+                     fmt::format("card_id: {}", lent))
+                 .state()),
+            Word::Success);
+  client.edit([&](standin::Player& player) { player.part<record::Friends>().add_friend_id(lenderId); });
+  ASSERT_EQ((client
+                 .ask<proto::BableChoiceFriendCardC2S, proto::BableChoiceFriendCardResultS2C>(
+                     fmt::format("friend_id: {}", lenderId))
+                 .state()),
+            Word::Success);
+  lender.takeNames();
+
+  std::string cards = fightOf(client.player());
+  cards.insert(cards.size() - 1, fmt::format("card_pos {{ card: {} pos: 1 leader: 0 }} ", 10000 + lenderId));
+  ASSERT_TRUE((client.ask<proto::BableFightReqCS2BS, proto::FightResult>(cards).has_result()));
+  const auto push = lender.take<proto::BableSetHelpFriendCountC2B>();
+  EXPECT_EQ(push.client_sync().bable_info().bable_info().help_friend_count(), 1);
+}
+
+// Every half hour the next made-up friend who has not yet borrowed it today fights with the lent card.
+TEST_F(StandinTower, MadeUpFriendsBorrowTheLentCardOnceADayEach) {
+  constexpr int64_t kBorrowEvery = 30 * base::kMinute;
+  StandinClient client(host, players::veteran());
+  StandinClient real(host, players::veteran());
+  const auto idOf = [&](const char* nickname) {
+    int64_t id = 0;
+    host.editWorld([&](standin::Game& game) { id = game.players().findByNickname(nickname)->id(); });
+    return id;
+  };
+  const std::vector<int64_t> friends = {real.account().playerId, idOf("织席少年"), idOf("涿郡屠户")};
+  client.edit([&](standin::Player& player) {
+    for (const int64_t id : friends) player.part<record::Friends>().add_friend_id(id);
+  });
+  const auto assists = [&] { return client.player().state().bable_info().help_friend_count(); };
+  const auto halfHour = [&] {
+    host.skip(kBorrowEvery);
+    host.tick(1);
+  };
+  halfHour();
+  halfHour();
+  EXPECT_EQ(assists(), 0) << "nothing is lent yet";
+
+  const int card = client.player().state().battle().battle(0).cards(0).card();
+  ASSERT_EQ((client
+                 .ask<proto::BableSetHelpFriendCardC2S, proto::BableSetHelpFriendCardResultS2C>(
+                     fmt::format("card_id: {}", card))
+                 .state()),
+            Word::Success);
+  host.skip(kBorrowEvery - 1);
+  host.tick(0);
+  EXPECT_EQ(assists(), 0) << "not before the half hour";
+  client.takeNames();
+  // The real friend borrows only by fighting; the two made-up ones come in turn, and once a day.
+  int before = 0;
+  for (const int expected : {1, 2, 2}) {
+    halfHour();
+    EXPECT_EQ(assists(), expected);
+    const auto names = client.takeNames();
+    EXPECT_EQ(std::ranges::count(names, "BableSetHelpFriendCountC2B"), expected > before)
+        << "each assist is pushed";
+    before = expected;
+  }
+  host.skip(base::kDay);
+  host.tick(1);
+  EXPECT_EQ(assists(), 3) << "a new day lends the card to them again";
+  const auto push = client.take<proto::BableSetHelpFriendCountC2B>();
+  EXPECT_EQ(push.client_sync().bable_info().bable_info().help_friend_count(), 3);
+  EXPECT_EQ(real.player().state().bable_info().help_friend_count(), 0);
 }
 
 }  // namespace

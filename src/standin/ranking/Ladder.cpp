@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "base/Date.h"
 #include "config/rank_match.pb.h"
 #include "protocol/battle.pb.h"
 #include "standin/battle/Formations.h"
@@ -24,6 +25,8 @@ constexpr size_t kOffered = 3;
 constexpr int kReportsKept = 20;
 constexpr int kAttackerWon = 2;
 constexpr int kDefenderWon = 5;
+// How often a made-up player challenges the place of a player who has one.
+constexpr int64_t kChallengeEvery = 30 * base::kMinute;
 // A card's share in the strength shown beside its owner's name.
 constexpr int64_t kHpPerStrength = 5;
 
@@ -96,7 +99,7 @@ proto::PVPRankMatchPlayer Ladder::recordOf(Player& player) {
 }
 
 // The nearest places above the player's, and below it where too few stand above.
-proto::PVPRankMatchSearchResultS2C Ladder::offer(Player& player) {
+std::vector<Player*> Ladder::nearest(Player& player) {
   const int own = placeOf(player);
   std::vector<Player*> others;
   for (const Player* each : game.players().all()) {
@@ -110,11 +113,14 @@ proto::PVPRankMatchSearchResultS2C Ladder::offer(Player& player) {
   });
   if (others.size() > kOffered) others.resize(kOffered);
   std::ranges::sort(others, {}, [](const Player* other) { return standing(*other); });
+  return others;
+}
 
+proto::PVPRankMatchSearchResultS2C Ladder::offer(Player& player) {
   proto::PVPRankMatchSearchResultS2C reply;
   auto& offered = *ladderOf(player).mutable_offered();
   offered.Clear();
-  for (Player* other : others) {
+  for (Player* other : nearest(player)) {
     offered.Add(other->id());
     *reply.add_targets() = recordOf(*other);
   }
@@ -171,45 +177,16 @@ void Ladder::fight(Request& request, const proto::PVPRankMatchFightReqC2S& messa
   }
 
   Player& opponent = *game.players().find(message.target());
-  const uint64_t seed = game.dice().between(0, INT32_MAX);
-  Fight fight = simulate({armyOf(player, lineUp), armyOf(opponent, defenceOf(opponent)), 0, seed});
-  const int attackerPlace = placeOf(player);
-  const int defenderPlace = placeOf(opponent);
-
-  Report report;
-  *report.mutable_attacker() = recordOf(player);
-  *report.mutable_defender() = recordOf(opponent);
-  auto& content = *report.mutable_content();
-  content.set_result(fight.isWon() ? kAttackerWon : kDefenderWon);
-  content.set_attacker_rank(attackerPlace);
-  content.set_defender_rank(defenderPlace);
-  content.set_time(now());
-  const int64_t review =
-      game.feature<Reviews>().keepDuel(proto::PVP_RANK_MATCH, player, opponent, fight.record);
-  content.set_report_id(review);
-  content.set_review_id(review);
-
+  proto::NormalBattleResult record;
+  const Report report = duel(player, opponent, lineUp, &record);
+  const bool isWon = report.content().result() == kAttackerWon;
   record::Ladder& own = ladderOf(player);
   own.set_use_count(own.use_count() + 1);
-  own.set_total_count(own.total_count() + 1);
   own.set_last_time(now());
-  ladderOf(opponent).set_total_count(ladderOf(opponent).total_count() + 1);
-  if (fight.isWon()) {
-    own.set_total_win(own.total_win() + 1);
-    if (defenderPlace < attackerPlace) {
-      player.deeds().set(cfg::LADDER_PLACE, defenderPlace);
-      opponent.deeds().set(cfg::LADDER_PLACE, attackerPlace);
-      own.set_max_rank(std::min(own.max_rank(), defenderPlace));
-    }
-  } else {
-    ladderOf(opponent).set_total_win(ladderOf(opponent).total_win() + 1);
-  }
-  keepReport(player, report);
-  keepReport(opponent, report);
 
   proto::FightResult result;
-  result.set_result_lv(fight.isWon() ? proto::FightResult::WIN_LEVEL_2 : proto::FightResult::LOSE_LEVEL_2);
-  *result.mutable_result() = std::move(fight.record);
+  result.set_result_lv(isWon ? proto::FightResult::WIN_LEVEL_2 : proto::FightResult::LOSE_LEVEL_2);
+  *result.mutable_result() = std::move(record);
   request.reply(std::move(result));
 
   proto::PVPRankMatchFightResultS2C outcome;
@@ -223,6 +200,46 @@ void Ladder::fight(Request& request, const proto::PVPRankMatchFightReqC2S& messa
     *push.add_report() = report;
     opponent.send(push);
   }
+}
+
+Report Ladder::duel(Player& attacker, Player& defender, const proto::BattleFormation& lineUp,
+                    proto::NormalBattleResult* record) {
+  const uint64_t seed = game.dice().between(0, INT32_MAX);
+  Fight fight = simulate({armyOf(attacker, lineUp), armyOf(defender, defenceOf(defender)), 0, seed});
+  const int attackerPlace = placeOf(attacker);
+  const int defenderPlace = placeOf(defender);
+
+  Report report;
+  *report.mutable_attacker() = recordOf(attacker);
+  *report.mutable_defender() = recordOf(defender);
+  auto& content = *report.mutable_content();
+  content.set_result(fight.isWon() ? kAttackerWon : kDefenderWon);
+  content.set_attacker_rank(attackerPlace);
+  content.set_defender_rank(defenderPlace);
+  content.set_time(now());
+  const int64_t review =
+      game.feature<Reviews>().keepDuel(proto::PVP_RANK_MATCH, attacker, defender, fight.record);
+  content.set_report_id(review);
+  content.set_review_id(review);
+
+  record::Ladder& own = ladderOf(attacker);
+  record::Ladder& theirs = ladderOf(defender);
+  own.set_total_count(own.total_count() + 1);
+  theirs.set_total_count(theirs.total_count() + 1);
+  if (fight.isWon()) {
+    own.set_total_win(own.total_win() + 1);
+    if (defenderPlace < attackerPlace) {
+      attacker.deeds().set(cfg::LADDER_PLACE, defenderPlace);
+      defender.deeds().set(cfg::LADDER_PLACE, attackerPlace);
+      own.set_max_rank(std::min(own.max_rank(), defenderPlace));
+    }
+  } else {
+    theirs.set_total_win(theirs.total_win() + 1);
+  }
+  keepReport(attacker, report);
+  keepReport(defender, report);
+  if (record) *record = std::move(fight.record);
+  return report;
 }
 
 void Ladder::clearCooldown(Request& request, const proto::PVPRankMatchClearCDC2S&) {
@@ -265,6 +282,35 @@ void Ladder::onNewDay(Player& player) {
   if (!player.isOnline() || standing(player) <= 0) return;
   proto::PVPRankMatchSyncS2C push;
   *push.mutable_self() = recordOf(player);
+  player.send(push);
+}
+
+// A made-up player whom the ladder offers the player's place comes to take it, once in a while, for as long
+// as the player has a place and a line-up to defend it with.
+void Ladder::onTick(Player& player) {
+  if (player.user().empty() || standing(player) <= 0 || defenceOf(player).cards().empty()) return;
+  record::Ladder& ladder = ladderOf(player);
+  if (ladder.next_challenge_time() == 0) ladder.set_next_challenge_time(now() + kChallengeEvery);
+  if (now() < ladder.next_challenge_time()) return;
+  ladder.set_next_challenge_time(now() + kChallengeEvery);
+
+  const int own = placeOf(player);
+  std::vector<Player*> challengers;
+  for (const Player* each : game.players().all()) {
+    Player& other = *game.players().find(each->id());
+    if (!other.user().empty() || standing(other) <= own || defenceOf(other).cards().empty()) continue;
+    const std::vector<Player*> offered = nearest(other);
+    if (std::ranges::find(offered, &player) != offered.end()) challengers.push_back(&other);
+  }
+  if (!challengers.empty()) challengeFrom(*game.dice().pick(challengers), player);
+}
+
+void Ladder::challengeFrom(Player& challenger, Player& player) {
+  const Report report = duel(challenger, player, defenceOf(challenger), nullptr);
+  if (!player.isOnline()) return;
+  proto::PVPRankMatchSyncS2C push;
+  *push.mutable_self() = recordOf(player);
+  *push.add_report() = report;
   player.send(push);
 }
 

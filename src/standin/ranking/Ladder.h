@@ -13,6 +13,8 @@ public:
   explicit Ladder(Game& game);
 
   void onNewDay(Player& player) override;
+  // Now and then a made-up player below challenges the player.
+  void onTick(Player& player) override;
 
   // What the ladder shows of a player's defence beside the name.
   static int64_t strengthOf(Player& player);
@@ -27,6 +29,12 @@ private:
 
   int placeOf(Player& player);
   proto::PVPRankMatchPlayer recordOf(Player& player);
+  // The places that the ladder offers the player, best first.
+  std::vector<Player*> nearest(Player& player);
+  // Fights the defender's ladder line-up, moves the places, and gives both the report.
+  proto::PVPRankMatchReport duel(Player& attacker, Player& defender, const proto::BattleFormation& lineUp,
+                                 proto::NormalBattleResult* record);
+  void challengeFrom(Player& challenger, Player& player);
   proto::PVPRankMatchSearchResultS2C offer(Player& player);
   int64_t cooldownLeft(Player& player) const;
   proto::FightErrorBS2CS::Error refusal(Player& player, int64_t target);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Date.h"
 #include "config/battle.pb.h"
 #include "config/campaign.pb.h"
 #include "config/card.pb.h"
@@ -15,6 +16,7 @@
 #include "standin/core/Tables.h"
 #include "standin/friends.pb.h"
 #include "standin/player/CardLevels.h"
+#include "standin/tower.pb.h"
 
 namespace standin {
 namespace {
@@ -27,6 +29,8 @@ constexpr int64_t kWhole = 10000;  // Shares of hit points are in 1/10000.
 constexpr int kReviveItem = 22401013;
 // A friend's lent card fights under its owner's id plus this.
 constexpr int kHelpCardIdBase = 10000;
+// How often one of the made-up friends borrows the player's lent card.
+constexpr int64_t kBorrowEvery = 30 * base::kMinute;
 
 const cfg::bable_initConfig& rules() { return AllConfig::bable_init().at(1); }
 
@@ -177,8 +181,7 @@ void Tower::fight(Request& request, const proto::BableFightReqCS2BS& message) {
   // The lender is told of the help, which counts towards the assist bonus.
   if (borrowed) {
     attackers.warriors.push_back(*borrowed);
-    auto& lent = *game.players().find(borrowedId)->state().mutable_bable_info();
-    lent.set_help_friend_count(lent.help_friend_count() + 1);
+    countAssist(*game.players().find(borrowedId));
     woundsOf(player).add_friend_help_info(borrowedId);
   }
   const auto& stage = AllConfig::stage().at(stageId);
@@ -288,6 +291,9 @@ void Tower::setHelpCard(Request& request, const proto::BableSetHelpFriendCardC2S
   if (player.state().bable_info().helper_card_id() == card->id())
     return request.replyWith<Reply>(Word::SameCard);
   player.state().mutable_bable_info()->set_helper_card_id(card->id());
+  // The friends' first borrowing is half an hour after the card is first lent.
+  record::Lending& lending = player.part<record::Lending>();
+  if (lending.next_borrow_time() == 0) lending.set_next_borrow_time(now() + kBorrowEvery);
   request.replyWith<Reply>(Word::Success);
 }
 
@@ -311,6 +317,32 @@ void Tower::claimFloor(Request& request, int floor) {
   pass->set_data(1);
   player.treasury().grant(rewardsOfDrops(row->bonus(), player.level()));
   request.replyWith<Reply>(Reply::NO_ERROR_CODE);
+}
+
+void Tower::countAssist(Player& lender) {
+  auto& lent = *lender.state().mutable_bable_info();
+  lent.set_help_friend_count(lent.help_friend_count() + 1);
+  if (!lender.isOnline()) return;
+  proto::BableSetHelpFriendCountC2B push;
+  *push.mutable_client_sync() = lender.takeSync();
+  lender.send(push);
+}
+
+void Tower::onNewDay(Player& player) { player.part<record::Lending>().clear_borrowers(); }
+
+// Each made-up friend borrows the lent card once a day, one after another in the order of the friend list.
+void Tower::onTick(Player& player) {
+  if (player.user().empty() || !player.relationRecord().has_help_info()) return;
+  record::Lending& lending = player.part<record::Lending>();
+  if (lending.next_borrow_time() == 0) lending.set_next_borrow_time(now() + kBorrowEvery);
+  if (now() < lending.next_borrow_time()) return;
+  lending.set_next_borrow_time(now() + kBorrowEvery);
+  for (const int64_t friendId : player.part<record::Friends>().friend_id()) {
+    const Player* friendly = game.players().find(friendId);
+    if (!friendly || !friendly->user().empty() || contains(lending.borrowers(), friendId)) continue;
+    lending.add_borrowers(friendId);
+    return countAssist(player);
+  }
 }
 
 }  // namespace standin

@@ -16,6 +16,10 @@ public:
   // The award claim of a passed floor; the chests' claim hands it over.
   void claimFloor(Request& request, int floor);
 
+  void onNewDay(Player& player) override;
+  // Now and then a made-up friend fights with the player's lent card.
+  void onTick(Player& player) override;
+
 private:
   void check(Request& request, const proto::BableFightReqCheckC2S& message);
   void fight(Request& request, const proto::BableFightReqCS2BS& message);
@@ -27,6 +31,8 @@ private:
   void chooseFriendCard(Request& request, const proto::BableChoiceFriendCardC2S& message);
   // The friend's lent card as it fights, at full strength.
   std::optional<Warrior> friendWarrior(Player& player, int cardId);
+  // A friend has fought with the lender's card: one more towards the assist bonus.
+  void countAssist(Player& lender);
 };
 
 }  // namespace standin
