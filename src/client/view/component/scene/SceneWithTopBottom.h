@@ -40,6 +40,8 @@ public:
   // How high a framed screen keeps the screen's foot clear: above the bottom menu runs the ticker's strip,
   // which would pass over the screen's last lines.
   float getFootHeight() const;
+  // Whether the node is part of the current screen, which is drawn beneath the ticker and the bars.
+  bool liesOnScreen(const engine::Node& node) const;
   GameBottomBar& getBottomBlock() const { return *_bottomBlock; }
   NoticeView& getNoticeView() const { return *_noticeView; }
 
