@@ -137,8 +137,8 @@ void SceneWithTopBottom::setBottomVisible(bool visible) {
 }
 
 bool SceneWithTopBottom::liesOnScreen(const Node& node) const {
-  for (const Node* part = &node; part; part = part->parent()) {
-    if (part == viewContainer()) return true;
+  for (const Node* part = node.parent(); part; part = part->parent()) {
+    if (part->parent() == viewContainer()) return true;
   }
   return false;
 }
