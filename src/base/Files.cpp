@@ -64,8 +64,8 @@ bool writeAll(int descriptor, std::string_view content) {
 
 }  // namespace
 
-FileError::FileError(const fs::path& file, std::string_view problem)
-    : std::runtime_error(fmt::format("{}: {}", file.string(), problem)) {}
+FileError::FileError(const fs::path& file, std::string_view problem, Fault fault)
+    : std::runtime_error(fmt::format("{}: {}", file.string(), problem)), _fault(fault) {}
 
 std::string readFile(const fs::path& file) {
   std::error_code failure;
@@ -73,11 +73,11 @@ std::string readFile(const fs::path& file) {
   if (failure) {
     if (const auto packaged = PackagedFile::at(file))
       return readZipMember(packaged->archive, packaged->member);
-    throw FileError(file, failure.message());
+    throw FileError(file, failure.message(), FileError::Fault::Unreadable);
   }
   std::string content(size, '\0');
   if (!std::ifstream(file, std::ios::binary).read(content.data(), std::ssize(content))) {
-    throw FileError(file, "cannot be read");
+    throw FileError(file, "cannot be read", FileError::Fault::Unreadable);
   }
   return content;
 }
@@ -88,7 +88,8 @@ std::string readZipMember(const fs::path& archive, const std::string& member) {
   const Zip zip = isOnDisk ? openZip(archive) : openZipInMemory(bytes);
   if (!zip) throw FileError(archive, "is not a zip archive");
   zip_stat_t entry;
-  if (zip_stat(zip.get(), member.c_str(), 0, &entry) != 0) throw FileError(archive, "holds no " + member);
+  if (zip_stat(zip.get(), member.c_str(), 0, &entry) != 0)
+    throw FileError(archive, "holds no " + member, FileError::Fault::Incomplete);
   if (entry.size > kMaxZipMemberBytes) throw FileError(archive, member + " is too large");
 
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip.get(), entry.index, 0),
@@ -137,8 +138,7 @@ std::optional<fs::path> Files::fullPath(const std::string& name) const {
   for (const auto& folder : folders) {
     const auto path = folder / name;
     if (isAside(path) || !(isFile(path) || (packageIsArchive && isPackaged(path)))) continue;
-    if (!_writable.empty() && std::ranges::mismatch(_writable, path).in1 == _writable.end())
-      _overrides[name] = path;
+    if (isWritable(path)) _overrides[name] = path;
     return _found[name] = path;
   }
   return std::nullopt;
@@ -146,8 +146,23 @@ std::optional<fs::path> Files::fullPath(const std::string& name) const {
 
 std::string Files::read(const std::string& name) const {
   const auto path = fullPath(name);
-  if (!path) throw FileError(name, "no such file");
+  if (!path) throw FileError(name, "no such file", FileError::Fault::Unreadable);
   return readFile(*path);
+}
+
+std::string Files::readPackaged(const std::string& name) const {
+  auto folders = _searchPaths;
+  folders.push_back(_package);
+  const bool packageIsArchive = isFile(_package);
+  for (const auto& folder : folders) {
+    const auto path = folder / name;
+    if (!isWritable(path) && (isFile(path) || (packageIsArchive && isPackaged(path)))) return readFile(path);
+  }
+  throw FileError(name, "is not in the package", FileError::Fault::Unreadable);
+}
+
+bool Files::isWritable(const fs::path& path) const {
+  return !_writable.empty() && std::ranges::mismatch(_writable, path).in1 == _writable.end();
 }
 
 void Files::setAside(const fs::path& file) {

@@ -15,7 +15,22 @@ namespace base {
 // A file is missing or malformed. The text names the file.
 class FileError : public std::runtime_error {
 public:
-  FileError(const std::filesystem::path& file, std::string_view problem);
+  // What is wrong, in the terms that a player is told.
+  enum class Fault {
+    // It cannot be found or read.
+    Unreadable,
+    // Its bytes are not what such a file holds.
+    Damaged,
+    // It is well formed, but lacks what the game needs of it.
+    Incomplete,
+  };
+
+  FileError(const std::filesystem::path& file, std::string_view problem, Fault fault = Fault::Damaged);
+
+  Fault fault() const { return _fault; }
+
+private:
+  Fault _fault;
 };
 
 // These three throw FileError.
@@ -41,6 +56,8 @@ public:
   bool exists(const std::string& name) const { return fullPath(name).has_value(); }
   // Throws FileError.
   std::string read(const std::string& name) const;
+  // The package's own copy, whatever the writable folder holds in its stead. Throws FileError.
+  std::string readPackaged(const std::string& name) const;
 
   // A file of the writable folder that stands in for a packaged one is left out for the rest of the run, so
   // that the packaged one serves again.
@@ -51,6 +68,7 @@ public:
 
 private:
   bool isAside(const std::filesystem::path& path) const;
+  bool isWritable(const std::filesystem::path& path) const;
 
   std::filesystem::path _package;
   std::filesystem::path _writable;

@@ -115,16 +115,21 @@ Client::~Client() {
 // the data folder broke it, the player is told which, and may go on with the packaged one.
 void Client::start() {
   std::string failure;
+  auto fault = base::FileError::Fault::Damaged;
   try {
     return startServices();
+  } catch (const base::FileError& error) {
+    failure = error.what();
+    fault = error.fault();
   } catch (const std::exception& error) {
     failure = error.what();
   }
+  // The log keeps the technical reason; the player is told what it means.
   base::reportError(failure);
   const auto file = base::Files::Instance().overrideNamedIn(failure);
   if (!file) return;
   Director::Instance().replaceScene(
-      make<DamagedFileNotice>(*file, failure, [this, file = file->string()] { restartWithout(file); }));
+      make<DamagedFileNotice>(*file, fault, [this, file = file->string()] { restartWithout(file); }));
 }
 
 void Client::restartWithout(const std::string& file) {

@@ -1,5 +1,9 @@
 #include "client/app/DamagedFileNotice.h"
 
+#include <nlohmann/json.hpp>
+
+#include "base/Log.h"
+#include "client/framework/Localization.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -14,6 +18,8 @@ namespace {
 constexpr char kTitle[] = "文件无法读取";
 constexpr char kGoOn[] = "不用此文件，继续";
 constexpr char kQuit[] = "退出游戏";
+// Only for a package whose own text table cannot be read either.
+constexpr char kDamaged[] = "此文件已损坏，无法使用。";
 
 constexpr Color kInk{29, 20, 16};
 constexpr Color kParchment{246, 233, 198};
@@ -40,9 +46,36 @@ Button& addButton(Node& parent, const char* caption, Color color, Vec2 position)
   return *button;
 }
 
+const char* keyOf(base::FileError::Fault fault) {
+  switch (fault) {
+    case base::FileError::Fault::Unreadable: return "damaged_file_unreadable";
+    case base::FileError::Fault::Incomplete: return "damaged_file_incomplete";
+    case base::FileError::Fault::Damaged: break;
+  }
+  return "damaged_file_damaged";
+}
+
+// What is wrong, in the game's language. The words come from the package's own text table: the data folder's
+// table may be the damaged file, and the start-up may have broken before any table was read.
+std::string reasonFor(base::FileError::Fault fault) {
+  const auto* localization = base::Service<Localization>::find();
+  const std::string language =
+      localization && !localization->language().empty() ? localization->language() : "zhcn";
+  try {
+    const auto table =
+        nlohmann::json::parse(base::Files::Instance().readPackaged("localization/" + language));
+    const auto text = table.find(keyOf(fault));
+    if (text != table.end() && text->is_string()) return text->get<std::string>();
+    base::log::error("localization/{} has no text for {}", language, keyOf(fault));
+  } catch (const std::exception& error) {
+    base::log::error("{}", error.what());
+  }
+  return kDamaged;
+}
+
 }  // namespace
 
-DamagedFileNotice::DamagedFileNotice(const std::filesystem::path& file, const std::string& reason,
+DamagedFileNotice::DamagedFileNotice(const std::filesystem::path& file, base::FileError::Fault fault,
                                      std::function<void()> goOn) {
   setName("DamagedFileNotice");
   const Size screen = screenSize();
@@ -55,7 +88,7 @@ DamagedFileNotice::DamagedFileNotice(const std::filesystem::path& file, const st
 
   auto* title = sheet->add<Label>(kTitle, kTitleSize, kLacquer);
   title->setPosition(paper.width / 2, paper.height - kMargin * 1.5f);
-  auto* body = sheet->add<Label>(file.string() + "\n\n" + reason, kTextSize, kBrown);
+  auto* body = sheet->add<Label>(file.string() + "\n\n" + reasonFor(fault), kTextSize, kBrown);
   body->setName("damagedFileReason");
   body->setBox({paper.width - 2 * kMargin, paper.height * 0.5f});
   body->setAlignment(Align::Left, VAlign::Top);

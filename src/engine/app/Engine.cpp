@@ -10,6 +10,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/layout/Layouts.h"
 #include "engine/render/FrameCache.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/BitmapFonts.h"
@@ -50,7 +51,11 @@ void mapLargeBlocks() {
 
 Engine::Engine(Size window) : _services((mapLargeBlocks(), std::make_unique<Services>(window))) {}
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+  _services.reset();
+  // The pictures are gone, and what the workers still meant to read for them is not wanted.
+  Texture::settleBackgroundWork();
+}
 
 void Engine::step(double dt) { _services->director.step(dt); }
 

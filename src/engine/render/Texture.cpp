@@ -55,6 +55,17 @@ public:
     return started;
   }
 
+  // Drops the work that no worker has begun, and waits for what they are doing. What was dropped is still
+  // done by whoever takes it over.
+  void settle() {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [this] {
+      _queue.clear();
+      _urgent = 0;
+      return _busy == 0;
+    });
+  }
+
 private:
   void serve(const std::stop_token& stop) {
     // Decoding a picture leaves SDL's own data for the thread, such as its last error.
@@ -69,13 +80,21 @@ private:
         work = std::move(_queue.front());
         _queue.pop_front();
         _urgent = std::max(_urgent, 1) - 1;
+        ++_busy;
       }
       work();
+      {
+        const std::lock_guard lock(_mutex);
+        --_busy;
+      }
+      _idle.notify_all();
     }
   }
 
   std::mutex _mutex;
   std::condition_variable_any _wake;
+  std::condition_variable _idle;
+  int _busy = 0;
   std::deque<std::function<void()>> _queue;
   int _urgent = 0;
   // Last, so that the threads end before what they use.
@@ -93,6 +112,8 @@ size_t bytesOf(const std::shared_ptr<const Bitmap>& pixels) {
   return pixels ? sizeof(uint32_t) * pixels->width() * pixels->height() : 0;
 }
 }  // namespace
+
+void Texture::settleBackgroundWork() { workers().settle(); }
 
 Texture::Texture(Size size, std::function<Bitmap()> makePixels)
     : _size(size), _makePixels(std::move(makePixels)) {}

@@ -61,6 +61,11 @@ public:
   // Whether drawing it now waits for nothing: its pixels are there, or every band of them is unpacked.
   bool isReady() const;
 
+  // Drops the background work that no worker has begun and waits for what they are doing, so that no
+  // picture is read once the engine has ended and its files may be gone. Work that was dropped is still
+  // done by whoever draws its picture.
+  static void settleBackgroundWork();
+
   // Work begun on the worker threads. `takeOver` does it on the calling thread, unless a worker has begun it.
   template <class Result>
   struct Started {

@@ -11,7 +11,9 @@ XmlFile::XmlFile(std::string_view file, const char* rootName) : _file(file) {
     const auto result = _document.load_buffer(text.data(), text.size());
     if (!result) throw base::FileError(_file, result.description());
     _root = _document.child(rootName);
-    if (!_root) throw base::FileError(_file, fmt::format("holds no <{}>", rootName));
+    if (!_root)
+      throw base::FileError(_file, fmt::format("holds no <{}>", rootName),
+                            base::FileError::Fault::Incomplete);
   } catch (const base::FileError& error) {
     base::log::error("{}", error.what());
   }

@@ -16,7 +16,8 @@ struct Record {
 
   std::string_view field(const std::string& key) const {
     const size_t at = line.find(" " + key + "=");
-    if (at == line.npos) throw base::FileError(file, "no " + key + " in \"" + line + "\"");
+    if (at == line.npos)
+      throw base::FileError(file, "no " + key + " in \"" + line + "\"", base::FileError::Fault::Incomplete);
     const auto value = std::string_view(line).substr(at + key.size() + 2);
     return value.starts_with('"') ? value.substr(1, value.find('"', 1) - 1)
                                   : value.substr(0, value.find(' '));

@@ -71,7 +71,7 @@ struct Typeface::Faces {
   TTF_Font* at(int sizeInSteps) {
     if (const auto found = bySize.find(sizeInSteps); found != bySize.end()) return found->second.get();
     const auto file = base::Files::Instance().fullPath(kFontFile);
-    if (!file) throw base::FileError(kFontFile, "not found");
+    if (!file) throw base::FileError(kFontFile, "not found", base::FileError::Fault::Unreadable);
     constexpr int kDpi = kPointsPerInch / kStepsPerPixel;
     FontPtr font(TTF_OpenFontDPI(file->c_str(), std::max(sizeInSteps, kStepsPerPixel), kDpi, kDpi),
                  TTF_CloseFont);

@@ -49,7 +49,7 @@ Result::Level gradeOf(const Fight& fight, const cfg::StageConfig& stage) {
 
 }  // namespace
 
-void describeEnemies(const cfg::StageConfig& stage, proto::FightErrorBS2CS::Info& info) {
+void describeDefenders(const cfg::StageConfig& stage, proto::FightErrorBS2CS::Info& info) {
   info.set_mapid(stage.id());
   for (const auto& entry : AllConfig::monstergroup().at(stage.monster_group()).monster_group()) {
     const auto& monster = AllConfig::monster().at(entry.array(1));
@@ -60,6 +60,10 @@ void describeEnemies(const cfg::StageConfig& stage, proto::FightErrorBS2CS::Info
     target.set_config(monster.unit());
     target.set_level(monster.level());
   }
+}
+
+void describeEnemies(const cfg::StageConfig& stage, proto::FightErrorBS2CS::Info& info) {
+  describeDefenders(stage, info);
   for (const auto& [cell, terrain] : terrainOf(stage.id())) {
     auto& field = *info.add_fields();
     field.set_index(cell);
@@ -71,9 +75,13 @@ std::optional<StageBattle> fightAtStage(Player& player, const proto::CardPositio
                                         const cfg::StageConfig& stage) {
   auto lineUp = Formations::from(cards);
   if (Formations::check(player, lineUp) != Formations::Reply::NO_ERROR_CODE) return std::nullopt;
-  const uint64_t seed = player.game().dice().between(0, INT32_MAX);
-  Fight fight = simulate({armyOf(player, lineUp), std::move(defenders), stage.id(), seed});
+  Fight fight = fightOnStage(player.game(), armyOf(player, lineUp), std::move(defenders), stage);
   return StageBattle{std::move(lineUp), std::move(fight)};
+}
+
+Fight fightOnStage(Game& game, Army attackers, Army defenders, const cfg::StageConfig& stage) {
+  const uint64_t seed = game.dice().between(0, INT32_MAX);
+  return simulate({std::move(attackers), std::move(defenders), stage.id(), seed});
 }
 
 proto::FightResult resultOf(Fight& fight, proto::FightResult::Level grade) {

@@ -14,13 +14,18 @@ namespace standin {
 
 // What every fight at a stage of the tables goes through, in the campaign and in a guild's chapters alike.
 
-// Names the stage's defenders by cell, the first of them leading, and its ground, as a fight check's answer.
+// Names the stage and its defenders by cell, the first of them leading, as a fight check's answer.
+void describeDefenders(const cfg::StageConfig& stage, proto::FightErrorBS2CS::Info& info);
+// The same with the stage's ground.
 void describeEnemies(const cfg::StageConfig& stage, proto::FightErrorBS2CS::Info& info);
 
 struct StageBattle {
   proto::BattleFormation lineUp;
   Fight fight;
 };
+
+// Fights the two armies on the stage's ground, with a fresh seed.
+Fight fightOnStage(Game& game, Army attackers, Army defenders, const cfg::StageConfig& stage);
 
 // Fights the cards of a fight request against `defenders` on the stage's ground, with a fresh seed. None, and
 // nothing fought, when the cards make no line-up that the player may field.

@@ -12,6 +12,7 @@
 #include "standin/battle/Formations.h"
 #include "standin/battle/Muster.h"
 #include "standin/battle/Simulator.h"
+#include "standin/campaign/StageFights.h"
 #include "standin/core/Lists.h"
 #include "standin/core/Tables.h"
 #include "standin/friends.pb.h"
@@ -77,17 +78,7 @@ Check answer(Check::Error word, const cfg::StageConfig* stage) {
   Check reply;
   reply.set_error(word);
   reply.mutable_info()->set_fighttype(proto::PVE_BABLE);
-  if (word != Check::NO_ERROR_CODE || !stage) return reply;
-  reply.mutable_info()->set_mapid(stage->id());
-  for (const auto& entry : AllConfig::monstergroup().at(stage->monster_group()).monster_group()) {
-    const auto& monster = AllConfig::monster().at(entry.array(1));
-    auto& target = *reply.mutable_info()->add_target();
-    target.set_pos(entry.array(0));
-    target.set_leader(reply.info().target_size() == 1);
-    target.set_monster(monster.id());
-    target.set_config(monster.unit());
-    target.set_level(monster.level());
-  }
+  if (word == Check::NO_ERROR_CODE && stage) describeDefenders(*stage, *reply.mutable_info());
   return reply;
 }
 
@@ -203,8 +194,7 @@ void Tower::fight(Request& request, const proto::BableFightReqCS2BS& message) {
   Army fielded{{}, defenders.wallLevel, defenders.wallHp, defenders.wallHpLeft};
   for (const int i : standing) fielded.warriors.push_back(defenders.warriors[i]);
 
-  const uint64_t seed = game.dice().between(0, INT32_MAX);
-  Fight fight = simulate({attackers, fielded, stage.id(), seed});
+  Fight fight = fightOnStage(game, attackers, std::move(fielded), stage);
 
   for (int i = 0; i < lineUp.cards_size(); ++i) {
     proto::Card& card = *player.inventory().findCard(lineUp.cards(i).card());
@@ -238,10 +228,8 @@ void Tower::fight(Request& request, const proto::BableFightReqCS2BS& message) {
   }
   player.today().set_bable_daily_fight(1);
 
-  proto::FightResult reply;
-  reply.set_result_lv(fight.isWon() ? proto::FightResult::WIN_LEVEL_2 : proto::FightResult::LOSE_LEVEL_2);
-  *reply.mutable_result() = std::move(fight.record);
-  request.reply(std::move(reply));
+  request.reply(
+      resultOf(fight, fight.isWon() ? proto::FightResult::WIN_LEVEL_2 : proto::FightResult::LOSE_LEVEL_2));
 }
 
 void Tower::reset(Request& request, const proto::ReqBableResetC2S&) {

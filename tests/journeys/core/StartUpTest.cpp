@@ -22,18 +22,30 @@ TEST_F(CoreStartUp, TheLoadingPictureGivesWayToTheScene) {
   EXPECT_TRUE(navigator().go(route::MainStage{}));
 }
 
+// The player reads what is wrong in the game's words; the log keeps the reason as the program found it.
 TEST_F(CoreStartUp, ADamagedFileOfTheDataFolderIsNamedAndThePlayerGoesOnWithoutIt) {
-  for (const std::string file :
-       {"config/datas/all_config_data.zip", "localization/zhcn", "version", "userRes/ccbi/LoginView.ccbi"}) {
-    SCOPED_TRACE(file);
+  constexpr char kDamaged[] = "此文件已损坏，其中的内容无法识别。";
+  const struct {
+    std::string file, content, logged, told;
+  } cases[] = {
+      {"config/datas/all_config_data.zip", "<broken", "all_config_data.zip", kDamaged},
+      {"localization/zhcn", "<broken", "zhcn", kDamaged},
+      {"version", "<broken", "version: is not JSON", kDamaged},
+      {"version", R"({"netConfig": []})", "version: it holds no list of servers",
+       "此文件缺少游戏所需的内容。"},
+      {"userRes/ccbi/LoginView.ccbi", "<broken", "LoginView.ccbi", kDamaged},
+  };
+  for (const auto& [file, content, logged, told] : cases) {
+    SCOPED_TRACE(file + " " + content);
     const auto path = game.writableFolder() / file;
-    base::writeFileAtomically(path, "<broken");
+    base::writeFileAtomically(path, content);
     game.open();
     game.advance(1);
     EXPECT_FALSE(game.isStarted());
-    EXPECT_TRUE(game.log().takeError(std::filesystem::path(file).filename().string()));
+    EXPECT_TRUE(game.log().takeError(logged));
     EXPECT_TRUE(game.showsText(path.string()));
-    if (file == "version") game.picture("core/damaged-file");
+    EXPECT_EQ(game.textOf("damagedFileReason"), path.string() + "\n\n" + told);
+    if (file == "version" && content != "<broken") game.picture("core/damaged-file");
 
     game.tap("goOnWithoutFile");
     game.waitUntil([&] { return game.isStarted(); }, 2, "the start-up without the file");

@@ -152,7 +152,7 @@ TEST_F(ImprovementJourneyLevelUp, AnExperienceItemOfTheBagFeedsTheCardThatThePre
   expectStarsClearOfTheBar(popup->cells());
   // The scene's ticker would run over the frame's lower edge.
   NoticeView& ticker = runningScene().getNoticeView();
-  EXPECT_EQ(ticker.opacity(), 0);
+  EXPECT_TRUE(ticker.isCovered());
   picture("bag-experience");
 
   const auto grows = [](const CardExpInfoView* cell) {
@@ -193,7 +193,7 @@ TEST_F(ImprovementJourneyLevelUp, AnExperienceItemOfTheBagFeedsTheCardThatThePre
   game.tap("onCloseHandler");
   game.advance(0.3);
   EXPECT_EQ(game.find<PopupUseExpPropView>(), nullptr);
-  EXPECT_EQ(ticker.opacity(), 255) << "the ticker comes back with the bag";
+  EXPECT_FALSE(ticker.isCovered()) << "the ticker comes back with the bag";
 }
 
 // A recipe of coins alone absorbs nothing: the reveal follows the reply at once, and the button works again.

@@ -1,5 +1,9 @@
 #include "StagesJourney.h"
+#include "client/config/AllConfig.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/component/tips/TipsInfo.h"
+#include "client/view/notice/NoticeView.h"
+#include "client/view/scenario/stage/ScenarioDialogView.h"
 #include "client/view/scenario/stage/ScenarioPopCheckPoint.h"
 #include "protocol/battle.pb.h"
 #include "protocol/report.pb.h"
@@ -66,6 +70,40 @@ TEST_F(CampaignJourneyStages, TheFirstWinOfAStageIsWatchedFromItsPopup) {
   game.tap("btnLeaveReview");
   game.advance(1);
   EXPECT_TRUE(navigator().isOn(ControllerType::SCENARIO_CONTROLLER));
+}
+
+// The strip runs above the screen, and so above whatever lies on it: it keeps out of sight while a popup or a
+// page of the story lies there, and comes back with the notice that still passes once they have gone.
+TEST_F(CampaignJourneyStages, APassingNoticeCrossesNoStoryPageOrPopupOnTheScreen) {
+  loginAs(players::veteran());
+  const NoticeView& ticker = runningScene().getNoticeView();
+  navigator().go(route::Scenario{route::Scenario::Goal::Stage, kFirstEasy});
+  game.advance(2);
+  game.server.announce("今晚八点，世界首领降临，诸位主公速来讨伐！各路英雄齐聚洛阳，共破强敌！");
+  game.waitUntil([this] { return game.shows("noticeText"); }, 5, "the notice");
+
+  const auto& chapter = AllConfig::worldview().at(1);
+  runningScene().getCurrentView()->addChild(
+      engine::make<ScenarioDialogView>(chapter.desc(), chapter.illustration_pic(),
+                                       StageConfig::DialogueTypeChapter, base::Callback<void()>()));
+  game.advance(kPopIn);
+  EXPECT_TRUE(ticker.isCovered());
+  EXPECT_FALSE(game.shows("noticeText"));
+  game.picture("campaign/notice-under-story-page");
+  game.tap("ScenarioDialogView");
+  game.advance(kPopIn);
+  EXPECT_FALSE(game.find<ScenarioDialogView>());
+  EXPECT_TRUE(game.shows("noticeText"));
+
+  game.tapFlag(stage(kFirstEasy)->getCheckPointIndex());
+  ASSERT_TRUE(game.find<ScenarioPopCheckPoint>());
+  EXPECT_FALSE(game.shows("noticeText"));
+  game.picture("campaign/notice-under-stage-popup");
+  game.tapAt({5, 480});
+  game.advance(kPopIn);
+  EXPECT_FALSE(game.find<ScenarioPopCheckPoint>());
+  EXPECT_TRUE(game.shows("noticeText"));
+  game.picture("campaign/notice-after-stage-popup");
 }
 
 TEST_F(CampaignJourneyStages, AnEliteStageStandsAloneAndOffersNoSweep) {

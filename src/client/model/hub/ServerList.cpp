@@ -58,7 +58,9 @@ ServerEntry entryOf(const Json& server) {
 void ServerList::initNetConfigWithJsonData() {
   const Json version = Json::parse(base::Files::Instance().read(kVersionFile), nullptr, false);
   const Json list = version.contains("netConfig") ? version["netConfig"] : Json();
-  if (!list.is_array() || list.empty()) throw base::FileError(kVersionFile, "it holds no list of servers");
+  if (version.is_discarded()) throw base::FileError(kVersionFile, "is not JSON");
+  if (!list.is_array() || list.empty())
+    throw base::FileError(kVersionFile, "it holds no list of servers", base::FileError::Fault::Incomplete);
 
   _servers.clear();
   for (const Json& server : list) _servers.push_back(entryOf(server));

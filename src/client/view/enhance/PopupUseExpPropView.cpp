@@ -16,7 +16,6 @@
 #include "client/model/player/Player.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/enhance/CardExpInfoView.h"
-#include "client/view/notice/NoticeView.h"
 #include "config/item.pb.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/Layout.h"
@@ -74,20 +73,14 @@ PopupUseExpPropView::PopupUseExpPropView(PropsPtr item)
   showCards(package().getBattleCards());
 }
 
-// The scene's ticker is drawn above the screen that holds the popup, so it would run over the frame's lower
-// edge: it is hidden while the popup is open. Its own showing and hiding go on meanwhile.
 void PopupUseExpPropView::onEnter() {
   ModalPopup::onEnter();
-  _ticker = &runningScene().getNoticeView();
-  _ticker->setOpacity(0);
   _executeNewBird();
 }
 
 void PopupUseExpPropView::onExit() {
   // A press held while the popup closes grows no further.
   _repeater.cancel();
-  if (Node* ticker = _ticker.get()) ticker->setOpacity(255);
-  _ticker = {};
   ModalPopup::onExit();
 }
 

@@ -71,7 +71,6 @@ private:
   base::Callback<void()> _closeCallback;
 
   engine::Node* _board = nullptr;
-  base::Weak<engine::Node> _ticker;
   engine::Node* _cardArea = nullptr;
   engine::Button* _lineUpTab = nullptr;
   engine::Button* _idleTab = nullptr;

@@ -14,7 +14,6 @@
 #include "client/view/home/popup/HomeRankView.h"
 #include "client/view/home/popup/RechargeTopView.h"
 #include "client/view/liveness/LivenessView.h"
-#include "client/view/notice/NoticeView.h"
 #include "engine/draw/ColorLayer.h"
 
 namespace client::home_popups {
@@ -24,19 +23,16 @@ namespace {
 constexpr int kShadeZ = 1000;
 constexpr int kShadeOpacity = 170;
 
-// The ticker and the bottom menu are drawn above the home screen, and so above the backdrop of a popup that
-// is that screen's child: the one is hidden and the other dimmed while the popup is open.
+// The bottom menu is drawn above the home screen, and so above the backdrop of a popup that is that screen's
+// child: it is dimmed while the popup is open. The ticker hides by itself.
 template <class Popup>
 Popup& openOnHome() {
   static_assert(Popup::kLayer == scene_z::kScreen);
   Popup& popup = ModalPopup::open<Popup>();
   Node& menu = runningScene().getBottomBlock();
-  const base::Weak<Node> ticker = &runningScene().getNoticeView();
   const base::Weak<Node> shade = menu.addChild(make<ColorLayer>(colors::kBlack, menu.size()), kShadeZ);
-  ticker->setOpacity(0);
   shade->setOpacity(kShadeOpacity);
-  popup.exited.connect(&popup, [ticker, shade] {
-    if (ticker) ticker->setOpacity(255);
+  popup.exited.connect(&popup, [shade] {
     if (shade) shade->removeFromParent();
   });
   return popup;

@@ -2,6 +2,7 @@
 
 #include "client/model/Navigator.h"
 #include "client/model/notice/Notice.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/draw/ClipMask.h"
 #include "engine/draw/Sprite.h"
 #include "engine/text/RichLabel.h"
@@ -29,6 +30,26 @@ NoticeView::NoticeView() : BaseView("NoticeView") {
 }
 
 float NoticeView::stripHeight() const { return _strip->size().height * _strip->scaleY(); }
+
+std::shared_ptr<void> NoticeView::cover() {
+  ++_covers;
+  showStripUnlessCovered();
+  return {nullptr, [view = base::Weak<NoticeView>(this)](void*) {
+            if (!view) return;
+            --view->_covers;
+            view->showStripUnlessCovered();
+          }};
+}
+
+void NoticeView::showStripUnlessCovered() {
+  _strip->setVisible(!isCovered());
+  _window->setVisible(!isCovered());
+}
+
+std::shared_ptr<void> coverTickerOver(const Node& page) {
+  auto* scene = SceneWithTopBottom::find();
+  return scene && scene->liesOnScreen(page) ? scene->getNoticeView().cover() : nullptr;
+}
 
 void NoticeView::tick() {
   if (!_label) return startNext();

@@ -4,6 +4,7 @@
 
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/guide/GuideLayer.h"
+#include "client/view/notice/NoticeView.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Easing.h"
 #include "engine/layout/Layout.h"
@@ -39,8 +40,12 @@ ModalPopup::ModalPopup(std::string name, int priority)
   entered.connect(this, [this, mask = base::Weak<GuideLayer>(GuideLayer::shown())] {
     base::log::info("Popup {} opens", this->name());
     if (mask && mask.get() == GuideLayer::shown()) mask->giveWayTo(*this);
+    _tickerCover = coverTickerOver(*this);
   });
-  exited.connect(this, [this] { base::log::info("Popup {} closes", this->name()); });
+  exited.connect(this, [this] {
+    base::log::info("Popup {} closes", this->name());
+    _tickerCover.reset();
+  });
 }
 
 void ModalPopup::close() { removeFromParent(); }

@@ -86,6 +86,8 @@ private:
   base::Weak<engine::Node> _board;
   bool _touchCloseEnable = true;
   bool _isOutViewPre = false;
+  // Lying on the screen, it keeps the ticker's strip from running across it.
+  std::shared_ptr<void> _tickerCover;
 };
 
 }  // namespace client

@@ -136,6 +136,13 @@ void SceneWithTopBottom::setBottomVisible(bool visible) {
   _bottomBlock->setPositionY(visible ? 0 : kHiddenBottomY);
 }
 
+bool SceneWithTopBottom::liesOnScreen(const Node& node) const {
+  for (const Node* part = node.parent(); part; part = part->parent()) {
+    if (part->parent() == viewContainer()) return true;
+  }
+  return false;
+}
+
 Size SceneWithTopBottom::getTopContentSize() const { return _topBlock->getSize(); }
 
 Size SceneWithTopBottom::getBottomContentSize() const { return _bottomBlock->getSize(); }

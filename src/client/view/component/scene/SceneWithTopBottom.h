@@ -40,6 +40,9 @@ public:
   // How high a framed screen keeps the screen's foot clear: above the bottom menu runs the ticker's strip,
   // which would pass over the screen's last lines.
   float getFootHeight() const;
+  // Whether the node lies on a screen, as a part of it or a popup: the screen is drawn beneath the ticker and
+  // the bars. Not the screen itself.
+  bool liesOnScreen(const engine::Node& node) const;
   GameBottomBar& getBottomBlock() const { return *_bottomBlock; }
   NoticeView& getNoticeView() const { return *_noticeView; }
 

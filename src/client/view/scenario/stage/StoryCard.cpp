@@ -1,5 +1,6 @@
 #include "client/view/scenario/stage/StoryCard.h"
 
+#include "client/view/notice/NoticeView.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Easing.h"
 #include "engine/input/Touch.h"
@@ -22,6 +23,8 @@ StoryCard::StoryCard(std::string name, Leaving leaving, base::Callback<void()> o
                           .swallows = true,
                           .began = [this](const Touch&) { return _touchEnabled; },
                           .ended = [this](const Touch&) { onTap(); }});
+  entered.connect(this, [this] { _tickerCover = coverTickerOver(*this); });
+  exited.connect(this, [this] { _tickerCover.reset(); });
 }
 
 void StoryCard::popIn() {

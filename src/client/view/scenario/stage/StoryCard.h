@@ -21,6 +21,8 @@ private:
   Leaving _leaving;
   base::Callback<void()> _onClosed;
   bool _touchEnabled = true;
+  // Lying on the screen, it keeps the ticker's strip from running across it.
+  std::shared_ptr<void> _tickerCover;
 };
 
 }  // namespace client
