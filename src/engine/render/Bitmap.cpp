@@ -143,6 +143,39 @@ std::optional<int> Bitmap::opaqueInset(const Rect& area) const {
   return inset <= deepest ? std::optional(inset) : std::nullopt;
 }
 
+Rect Bitmap::visibleBounds(const Rect& area) const {
+  const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+  const int right = left + static_cast<int>(area.width), bottom = top + static_cast<int>(area.height);
+  // Clear pixels are all zero, colour and alpha alike, even in pictures of added light.
+  const auto rowIsClear = [&](int y) {
+    const uint32_t* pixels = row(y);
+    return std::all_of(pixels + left, pixels + right, [](uint32_t pixel) { return pixel == 0; });
+  };
+  int high = top, low = bottom;
+  while (high < low && rowIsClear(high)) ++high;
+  while (low > high && rowIsClear(low - 1)) --low;
+  if (high == low) return {};
+  // The columns are read from the edges inward, and only as far as the first pixel that shows.
+  int first = right, last = left;
+  for (int y = high; y < low; ++y) {
+    const uint32_t* pixels = row(y);
+    for (int x = left; x < first; ++x) {
+      if (pixels[x] != 0) {
+        first = x;
+        break;
+      }
+    }
+    for (int x = right - 1; x >= std::max(last, first); --x) {
+      if (pixels[x] != 0) {
+        last = x + 1;
+        break;
+      }
+    }
+  }
+  return Rect(static_cast<float>(first), static_cast<float>(high), static_cast<float>(last - first),
+              static_cast<float>(low - high));
+}
+
 Bitmap Bitmap::cropped(const Rect& area) const {
   const Rect inside = area.intersection(bounds());
   Bitmap part(static_cast<int>(inside.width), static_cast<int>(inside.height));

@@ -46,6 +46,8 @@ public:
   // How many pixels in from its edges an area (within the pixels) is wholly opaque, or none when that would
   // leave little of it.
   std::optional<int> opaqueInset(const Rect& area) const;
+  // The smallest part of an area that holds all of its pixels that are not wholly clear; empty when none is.
+  Rect visibleBounds(const Rect& area) const;
   Bitmap cropped(const Rect& area) const;
   Bitmap halved() const;
   void makeGray();

@@ -97,6 +97,24 @@ Rect coverOf(const Quad& quad, int inset, int halvings) {
   return inwardSnapped(inner).intersection(quad.clip);
 }
 
+// Clear pixels change nothing wherever they are painted, so an upright quad reaches only as far as its
+// picture shows, and a little beyond where it is resized and smoothed. Says whether anything shows.
+bool trimToVisible(Quad& quad, const Rect& visible) {
+  if (visible.isEmpty()) return false;
+  if (visible == quad.source) return true;
+  const Rect& source = quad.source;
+  const Rect part{(visible.x - source.x) / source.width, (visible.y - source.y) / source.height,
+                  visible.width / source.width, visible.height / source.height};
+  const Rect reach = quad.place.bounds(part);
+  const bool isResized = std::abs(quad.place.a) != source.width || std::abs(quad.place.d) != source.height;
+  const float fringe = isResized ? 1 + std::ceil(std::max(std::abs(quad.place.a) / source.width,
+                                                          std::abs(quad.place.d) / source.height))
+                                 : 0;
+  quad.clip = quad.clip.intersection(
+      snapped({reach.x - fringe, reach.y - fringe, reach.width + 2 * fringe, reach.height + 2 * fringe}));
+  return !quad.clip.isEmpty();
+}
+
 }  // namespace
 
 Canvas::Canvas(DrawList& quads, Size pixels, float pixelScale)
@@ -154,8 +172,16 @@ void Canvas::draw(const TexturePtr& texture, const Rect& source, const Rect& tar
   if (quad.source.isEmpty()) return;
 
   const int halvings = halvingsFor(quad);
-  if (canHide(quad)) {
-    if (const auto inset = texture->opaqueInset(quad.source)) quad.cover = coverOf(quad, *inset, halvings);
+  const bool isTrimmed = quad.isUpright() && halvings == 0 && !paint.tiled;
+  if (isTrimmed && canHide(quad)) {
+    const auto [visible, inset] = texture->visibleAreaAndInset(quad.source);
+    if (!trimToVisible(quad, visible)) return;
+    if (inset) quad.cover = coverOf(quad, *inset, halvings);
+  } else {
+    if (isTrimmed && !trimToVisible(quad, texture->visibleArea(quad.source))) return;
+    if (canHide(quad)) {
+      if (const auto inset = texture->opaqueInset(quad.source)) quad.cover = coverOf(quad, *inset, halvings);
+    }
   }
   if (halvings > 0 || paint.gray) {
     quad.pixels = texture->variant(quad.source, paint.gray, halvings);

@@ -10,9 +10,9 @@ namespace engine {
 namespace {
 
 // Rectangles closer than this are painted as one: each painted rectangle costs a pass over the frame's quads.
-constexpr float kAffordableWaste = 64 * 64;
+constexpr float kAffordableWaste = 32 * 32;
 // Past this many, the two that waste least when joined are joined.
-constexpr size_t kMostAreas = 12;
+constexpr size_t kMostAreas = 32;
 // Opaque quads above the changes that hide less than this are not worth cutting around.
 constexpr float kWorthyCover = 64 * 64;
 constexpr size_t kMostCovers = 8;

@@ -472,8 +472,12 @@ void repaintInSoftware(const PixelRows& frame, const DrawList& quads, const Rect
     --first;
   }
   for (size_t i = first; i < quads.size(); ++i) {
-    if (const Rect part = quads[i].clip.intersection(inside); !part.isEmpty())
-      paint(frame, quads[i], Box(part));
+    // Most quads lie apart from a small area, and are passed over without more ado.
+    const Rect& clip = quads[i].clip;
+    if (clip.x >= inside.maxX() || inside.x >= clip.maxX() || clip.y >= inside.maxY() ||
+        inside.y >= clip.maxY())
+      continue;
+    if (const Rect part = clip.intersection(inside); !part.isEmpty()) paint(frame, quads[i], Box(part));
   }
 }
 

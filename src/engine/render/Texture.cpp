@@ -19,6 +19,9 @@ namespace engine {
 namespace {
 // A bar that shows another part in every frame must not fill the memory.
 constexpr size_t kMaxVariants = 256;
+// Areas measured here, beyond those that the build's file gives.
+constexpr size_t kMaxMeasured = 1024;
+constexpr float kMostMeasuredPixels = 512 * 512;
 
 // A few threads that pack and unpack pixels. Few, since each thread's allocations keep memory of their own.
 class Workers {
@@ -186,7 +189,11 @@ void Texture::settleOpening(bool wait) {
   _opening = {};
   _isFromFile = opened->isFromFile;
   if (_isFromFile) {
-    for (const pixel_file::Inset& built : opened->insets) _insets.insert_or_assign(built.area, built.inset);
+    for (const pixel_file::Inset& built : opened->insets) {
+      AreaFacts& facts = _insets[built.area];
+      facts.inset = built.inset;
+      facts.isInsetKnown = true;
+    }
   }
   _unpacking = std::move(*opened);
 }
@@ -267,19 +274,45 @@ size_t Texture::AreaHash::operator()(const Rect& area) const {
   return hash ^ hash >> 29;
 }
 
-std::optional<int> Texture::opaqueInset(const Rect& area) {
+Texture::AreaFacts& Texture::factsOf(const Rect& area) {
   if (const auto known = _insets.find(area); known != _insets.end()) return known->second;
-  // The file that the pixels come from may know it.
-  const Bitmap& picture = *pixels();
-  if (const auto known = _insets.find(area); known != _insets.end()) return known->second;
-  const std::optional<int> found = picture.opaqueInset(area);
-  if (_measured.size() >= kMaxVariants) {
+  if (_measured.size() >= kMaxMeasured) {
     _insets.erase(_measured.front());
     _measured.pop_front();
   }
-  _insets.emplace(area, found);
   _measured.push_back(area);
-  return found;
+  return _insets[area];
+}
+
+std::optional<int> Texture::opaqueInset(const Rect& area) {
+  if (const auto known = _insets.find(area); known != _insets.end() && known->second.isInsetKnown)
+    return known->second.inset;
+  // The file that the pixels come from may know it.
+  const Bitmap& picture = *pixels();
+  AreaFacts& facts = factsOf(area);
+  if (!facts.isInsetKnown) {
+    facts.inset = picture.opaqueInset(area);
+    facts.isInsetKnown = true;
+  }
+  return facts.inset;
+}
+
+Rect Texture::visibleArea(const Rect& area) {
+  if (const auto known = _insets.find(area); known != _insets.end() && known->second.visible)
+    return *known->second.visible;
+  const Bitmap& picture = *pixels();
+  AreaFacts& facts = factsOf(area);
+  // A large picture is seldom clear at its edges, and would cost a screen's first frame too much to measure.
+  if (!facts.visible)
+    facts.visible = area.width * area.height > kMostMeasuredPixels ? area : picture.visibleBounds(area);
+  return *facts.visible;
+}
+
+std::pair<Rect, std::optional<int>> Texture::visibleAreaAndInset(const Rect& area) {
+  if (const auto known = _insets.find(area);
+      known != _insets.end() && known->second.visible && known->second.isInsetKnown)
+    return {*known->second.visible, known->second.inset};
+  return {visibleArea(area), opaqueInset(area)};
 }
 
 size_t Texture::memoryBytes() const {

@@ -43,6 +43,11 @@ public:
   // leave little of it. Read from the build's file when it measured the area, else measured; kept for the
   // next call, even when the pixels are let go and made again.
   std::optional<int> opaqueInset(const Rect& area);
+  // The smallest part of an area of the pixels that holds all that shows of it, empty when nothing does.
+  // Measured when first asked, and kept as the inset is.
+  Rect visibleArea(const Rect& area);
+  // Both at once, as every quad that is drawn asks them.
+  std::pair<Rect, std::optional<int>> visibleAreaAndInset(const Rect& area);
   // Of the pixels, those being made and their variants.
   size_t memoryBytes() const;
   // Of the packed copy, once it is made.
@@ -116,9 +121,16 @@ private:
   struct AreaHash {
     size_t operator()(const Rect& area) const;
   };
-  std::unordered_map<Rect, std::optional<int>, AreaHash> _insets;
+  struct AreaFacts {
+    std::optional<int> inset;
+    bool isInsetKnown = false;
+    std::optional<Rect> visible;
+  };
+  std::unordered_map<Rect, AreaFacts, AreaHash> _insets;
   // The areas measured here, oldest first, so that the oldest goes when there are too many.
   std::deque<Rect> _measured;
+
+  AreaFacts& factsOf(const Rect& area);
 };
 
 }  // namespace engine

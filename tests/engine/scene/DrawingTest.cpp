@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -332,6 +333,53 @@ TEST_F(EngineDrawing, APictureShownAtAnotherSizeLooksAlikeInEveryFrame) {
     // The same size the other way round is another picture.
     sprite->setFlipX(!flipX);
     EXPECT_FALSE(isSame(director.snapshot(), moved)) << what;
+  }
+}
+
+// A picture that is clear around its middle, as most figures and clouds are, reaches only as far as it shows:
+// moving it repaints little, and what is painted is what the whole picture would give, at any size.
+TEST_F(EngineDrawing, TheClearMarginsOfAPictureAreNeitherPaintedNorRepainted) {
+  Bitmap margined(40, 40);
+  for (int y = 0; y < 40; ++y) std::fill_n(margined.row(y), 40, 0u);
+  for (int y = 14; y < 24; ++y) std::fill_n(margined.row(y) + 12, 10, 0xc0a04020u);
+  const auto picture = std::make_shared<Texture>(Size(40, 40), margined);
+  const struct {
+    const char* what;
+    float scale;
+    bool flipX;
+  } cases[] = {
+      {"as it is", 1, false}, {"enlarged", 2.5f, false}, {"shrunk", 0.6f, false}, {"flipped", 1, true}};
+  for (const auto& [what, scale, flipX] : cases) {
+    scene->removeAllChildren();
+    scene->add<ColorLayer>(Color(40, 40, 40));
+    auto* sprite = scene->add<Sprite>(picture);
+    sprite->setPosition(100, 100);
+    sprite->setScale(scale);
+    sprite->setFlipX(flipX);
+    DrawList before, after;
+    director.record(before);
+    Bitmap frame = director.snapshot();
+    sprite->setPosition(102, 101);
+    director.record(after);
+    // The middle tenth of the picture, and the pixels that smoothing carries past it.
+    const Rect changed = changedArea(before, after);
+    EXPECT_LE(changed.width, 10 * scale + 2 + 2 * (2 + std::ceil(scale))) << what;
+    EXPECT_LE(changed.height, 10 * scale + 1 + 2 * (2 + std::ceil(scale))) << what;
+    repaint(frame, before, after);
+    EXPECT_TRUE(isSame(frame, director.snapshot())) << what;
+    // Painting the quads over all that their pictures span gives the same frame.
+    DrawList untrimmed = after;
+    for (Quad& quad : untrimmed) {
+      const Rect spans = quad.place.bounds({0, 0, 1, 1});
+      const Rect whole{std::floor(spans.x), std::floor(spans.y),
+                       std::ceil(spans.maxX()) - std::floor(spans.x),
+                       std::ceil(spans.maxY()) - std::floor(spans.y)};
+      quad.clip = quad.clip.united(whole).intersection(frame.bounds());
+      quad.cover = {};
+    }
+    EXPECT_TRUE(isSame(paintInSoftware(untrimmed, frame.bounds().size(), kBlack),
+                       paintInSoftware(after, frame.bounds().size(), kBlack)))
+        << what;
   }
 }
 
