@@ -2,7 +2,8 @@
 
 STORE, GOLD, ITEM = 3, 2, 6
 FIRST_CELL, FIRST_DROP = 3001, 100930001
-STAMINA_COST, TOKEN_COST, DAILY_REFILLS = 91, 92, 91
+# Stamina and tokens are priced by the cost rows of their own kinds, which the shop's price ranges read too.
+STAMINA_COST, TOKEN_COST, DAILY_REFILLS = 3, 6, 91
 
 # The item, its price in gold, and its further terms.
 GOODS = [
