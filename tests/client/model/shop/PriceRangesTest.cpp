@@ -12,7 +12,8 @@ protected:
   PriceRangesTest() {
     // Out of order on purpose: each kind keeps the order of its ids, and the first range that holds a count
     // gives its price even where a later one overlaps it. The token ranges leave the third and fourth
-    // purchases out.
+    // purchases out. The game's own rows make way for these.
+    clearTable<cfg::CostConfig>();
     putRow<cfg::CostConfig>("id: 3002 type: 3 min_count: 3 max_count: -1 cost: 50");
     putRow<cfg::CostConfig>("id: 3001 type: 3 min_count: 1 max_count: 4 cost: 20");
     putRow<cfg::CostConfig>("id: 6002 type: 6 min_count: 5 max_count: 6 cost: 15");
