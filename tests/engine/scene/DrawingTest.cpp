@@ -394,6 +394,8 @@ TEST_F(EngineDrawing, ALargeSlowTurnChangesTheFrameInStepsAndRepaintsAsTheWhole)
   light->setOpacity(110);
   auto* ember = scene->add<Sprite>("#red.png");
   ember->setPosition(200, 300);
+  // The light shows through it.
+  ember->setOpacity(160);
   DrawList before, after;
   director.record(before);
   Bitmap frame = director.snapshot();
@@ -406,14 +408,21 @@ TEST_F(EngineDrawing, ALargeSlowTurnChangesTheFrameInStepsAndRepaintsAsTheWhole)
       [&] { ember->setPosition(204, 303); },
       [&] { light->setRotation(3); },
       [&] { ember->setPosition(420, 600); },
+      // Over the middle, where the light's quarters meet, the ember repaints from the light kept whole.
+      [&] { ember->setPosition(318, 482); },
       [&] { light->setRotation(90); },
   };
   for (const auto& change : changes) {
     change();
     director.record(after);
     EXPECT_FALSE(changedAreas(before, after).empty());
+    // Repainted from the light as the frames before kept it, and again with nothing kept: alike.
+    Bitmap afresh = frame;
     repaint(frame, before, after);
-    // Painted afresh, with nothing kept from the frames before.
+    freePaintersCopies();
+    repaint(afresh, before, after);
+    EXPECT_TRUE(isSame(frame, afresh));
+    // And as the whole frame painted afresh.
     freePaintersCopies();
     EXPECT_TRUE(isSame(frame, director.snapshot()));
     before = after;
