@@ -1,13 +1,9 @@
 #include <algorithm>
 
 #include "client/common/Strings.h"
-#include "client/controller/ControllerFactory.h"
-#include "client/controller/activity/ActivityController.h"
 #include "client/model/arena/Arena.h"
-#include "client/view/activity/ActivityBaseView.h"
 #include "client/view/arena/ArenaEnterEffectAnimation.h"
 #include "client/view/arena/ArenaPortraitView.h"
-#include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
 #include "journeys/competitive/CompetitiveJourney.h"
@@ -26,24 +22,6 @@ constexpr int64_t kOpening = StandinHost::kStartTime + 2 * kHour;
 constexpr int64_t kClosing = StandinHost::kStartTime + 12 * kHour;
 // The tables' price of one more search.
 constexpr int kSearchCost = 20;
-
-// Through the hall's arena tab, which the bottom menu's activities lead to.
-void openHallTab(support::Game& game) {
-  game.tap("bottomEntry3");
-  game.advance(0.5);
-  auto* hall = ControllerFactory::Instance().getCurController<ActivityController>();
-  ASSERT_NE(hall, nullptr);
-  ActivityBaseView& strip = *hall->getBaseView();
-  const std::string name = "hallTab" + std::to_string(static_cast<int>(ActMenu::ARENA));
-  const float y = strip.table()->worldBounds().center().y;
-  for (int drag = 0; drag < 8; ++drag) {
-    if (game.shows(name) && game.node(name).worldBounds().maxX() <= engine::screenSize().width) break;
-    game.drag({500.f, y}, {140.f, y});
-  }
-  game.advance(0.3);
-  game.tap(name);
-  game.waitFor("ArenaPreview", 3);
-}
 
 void waitForRecord(support::Game& game) {
   game.waitUntil([&game] { return !game.textOf("label_remain_times").empty(); }, 3, "the arena's record");
@@ -70,7 +48,7 @@ void everyBotLeaves(support::Game& game) {
 TEST_F(CompetitiveJourney, ArenaPreviewCountsDownAndTheOpenPushLetsThePlayerIn) {
   game.server.setTime(kOpening - 40);
   start();
-  openHallTab(game);
+  openArenaPreview();
   EXPECT_TRUE(game.shows("node_next"));
   EXPECT_FALSE(game.shows("node_enter"));
   EXPECT_TRUE(game.textOf("label_timer").starts_with("00:00:"));

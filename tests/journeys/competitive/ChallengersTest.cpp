@@ -1,8 +1,6 @@
 #include "base/Date.h"
 #include "client/config/AllConfig.h"
-#include "client/model/Navigator.h"
 #include "client/model/tower/Bable.h"
-#include "client/view/component/card/PlayStatesCardListItem.h"
 #include "config/deed.pb.h"
 #include "config/tower.pb.h"
 #include "engine/text/TextNode.h"
@@ -11,7 +9,6 @@
 #include "standin/core/Game.h"
 #include "standin/friends.pb.h"
 #include "standin/player/Players.h"
-#include "support/driver/Sight.h"
 
 namespace client {
 namespace {
@@ -63,11 +60,7 @@ TEST_F(CompetitiveJourney, LadderChallengeFromBelowIsReportedReviewedAndTakesThe
   picture("ladder-challenged");
 
   game.tap("btnReview");
-  game.waitUntil([] { return navigator().isOn(ControllerType::BATTLE_CONTROLLER); }, 5, "the replay");
-  game.fightToTheEnd();
-  game.waitFor("btnLeaveReview");
-  game.advance(1);
-  game.tap("btnLeaveReview");
+  game.watchReview();
   game.waitFor("PvpRankMatchReportView", 3);
   game.tap("closeHandler");
   game.advance(0.5);
@@ -89,13 +82,7 @@ TEST_F(CompetitiveJourney, TowerLentCardIsBorrowedByFriendsUntilTheAssistBonusWa
   game.tap("selectCardCallback");
   game.waitFor("CardListView");
   game.advance(0.6);
-  // The first row, beside its head, which would open the card instead.
-  const auto rows = support::sight::shownNodes(
-      [](const engine::Node& n) { return dynamic_cast<const PlayStatesCardListItem*>(&n) != nullptr; });
-  ASSERT_FALSE(rows.empty());
-  const auto* first = *std::ranges::max_element(
-      rows, {}, [](const engine::Node* row) { return row->worldBounds().center().y; });
-  game.tapAt(first->worldBounds().center() + engine::Vec2{120, 0});
+  ASSERT_NO_FATAL_FAILURE(tapFirstCardRow());
   game.waitFor("BablePop");
   game.tap("confirmCallback");
   game.waitUntil([this] { return !game.shows("BablePop"); }, 3, "the lent card");

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
+#include "client/controller/ControllerFactory.h"
+#include "client/controller/activity/ActivityController.h"
 #include "client/framework/Localization.h"
 #include "client/model/rank_match/PvpRankMatch.h"
+#include "client/view/activity/ActivityBaseView.h"
+#include "client/view/component/card/PlayStatesCardListItem.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/TableView.h"
+#include "standin/core/Game.h"
 #include "standin/ladder.pb.h"
 #include "standin/player/Player.h"
+#include "support/driver/Sight.h"
 #include "support/journey/City.h"
 #include "support/journey/Journey.h"
 
@@ -35,6 +44,54 @@ protected:
     game.waitFor("BableView");
     game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
   }
+  // The arena's waiting room, through the activity hall's arena tab, which the bottom menu leads to.
+  void openArenaPreview() {
+    game.tap("bottomEntry3");
+    game.advance(0.5);
+    auto* hall = ControllerFactory::Instance().getCurController<ActivityController>();
+    ASSERT_NE(hall, nullptr);
+    ActivityBaseView& strip = *hall->getBaseView();
+    const std::string name = "hallTab" + std::to_string(static_cast<int>(ActMenu::ARENA));
+    const float y = strip.table()->worldBounds().center().y;
+    for (int drag = 0; drag < 8; ++drag) {
+      if (game.shows(name) && game.node(name).worldBounds().maxX() <= engine::screenSize().width) break;
+      game.drag({500.f, y}, {140.f, y});
+    }
+    game.advance(0.3);
+    game.tap(name);
+    game.waitFor("ArenaPreview", 3);
+  }
+  // In a list of cards to pick from: the top row, tapped beside its head, which would open the card instead.
+  void tapFirstCardRow() {
+    const auto rows = support::sight::shownNodes(
+        [](const engine::Node& n) { return dynamic_cast<const PlayStatesCardListItem*>(&n) != nullptr; });
+    ASSERT_FALSE(rows.empty());
+    const auto* first = *std::ranges::max_element(
+        rows, {}, [](const engine::Node* row) { return row->worldBounds().center().y; });
+    game.tapAt(first->worldBounds().center() + engine::Vec2{120, 0});
+  }
+  // Older fights of the ladder against one made-up player, more than the list shows at once, won and lost
+  // in turn. Where asked, the last of them has no time.
+  static players::Edit pastLadderReports(int count, bool isLastUntimed = false) {
+    return [count, isLastUntimed](standin::Player& player) {
+      auto& reports = *player.part<record::Ladder>().mutable_reports();
+      for (int i = 0; i < count; ++i) {
+        auto& report = *reports.Add();
+        report.mutable_attacker()->set_name(player.name());
+        report.mutable_attacker()->mutable_base()->set_id(player.id());
+        report.mutable_defender()->set_name("江东猛虎");
+        report.mutable_defender()->mutable_base()->set_id(1);
+        auto& content = *report.mutable_content();
+        content.set_report_id(900 + i);
+        content.set_result(i % 2 == 0 ? 2 : 5);
+        content.set_attacker_rank(30 + i);
+        content.set_defender_rank(20 + i);
+        if (i < count - 1 || !isLastUntimed)
+          content.set_time(player.game().clock().now() - (count - i) * 5000);
+      }
+    };
+  }
+
   void picture(const std::string& name) {
     game.advance(0.6);
     game.picture("competitive/" + name);

@@ -1,4 +1,3 @@
-#include "client/model/Navigator.h"
 #include "client/view/rank_match/PvpRankMatchReportListItem.h"
 #include "client/view/rank_match/PvpRankMatchReportView.h"
 #include "config/deed.pb.h"
@@ -130,30 +129,11 @@ TEST_F(CompetitiveJourney, LadderSearchThatFindsNobodyStillOffersToSearchAgain) 
   EXPECT_TRUE(game.shows("btnRefresh"));
 }
 
-// Older fights, which cannot be replayed, fill more than the list shows.
-players::Edit pastReports(int count) {
-  return [count](standin::Player& player) {
-    auto& reports = *player.part<record::Ladder>().mutable_reports();
-    for (int i = 0; i < count; ++i) {
-      auto& report = *reports.Add();
-      report.mutable_attacker()->set_name(player.name());
-      report.mutable_attacker()->mutable_base()->set_id(player.id());
-      report.mutable_defender()->set_name("江东猛虎");
-      report.mutable_defender()->mutable_base()->set_id(1);
-      auto& content = *report.mutable_content();
-      content.set_report_id(900 + i);
-      content.set_result(i % 2 == 0 ? 2 : 5);
-      content.set_attacker_rank(30 + i);
-      content.set_defender_rank(20 + i);
-      // The last of them has no time, and lands in a row that showed another's age.
-      if (i < count - 1) content.set_time(player.game().clock().now() - (count - i) * 5000);
-    }
-  };
-}
-
 // A review brings the player back to the row they left; the close button forgets it.
 TEST_F(CompetitiveJourney, LadderReportReviewReopensTheListWhereItWas) {
-  start(players::veteran().with(pastReports(14)));
+  // Older fights, which cannot be replayed, fill more than the list shows. The last of them has no time, and
+  // lands in a row that showed another's age.
+  start(players::veteran().with(pastLadderReports(14, true)));
   openLadder();
   game.tap("btnChallenge3");
   game.fightToTheEnd();
@@ -196,11 +176,7 @@ TEST_F(CompetitiveJourney, LadderReportReviewReopensTheListWhereItWas) {
       break;
     }
   }
-  game.waitUntil([] { return navigator().isOn(ControllerType::BATTLE_CONTROLLER); }, 5, "the replay");
-  game.fightToTheEnd();
-  game.waitFor("btnLeaveReview");
-  game.advance(1);
-  game.tap("btnLeaveReview");
+  game.watchReview();
   game.waitFor("PvpRankMatchReportView", 3);
   EXPECT_FLOAT_EQ(game.find<engine::TableView>()->offset().y, offset);
   const auto reopened = rowsInPlace();

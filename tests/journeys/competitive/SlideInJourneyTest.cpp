@@ -1,14 +1,10 @@
 #include <vector>
 
-#include "client/controller/ControllerFactory.h"
-#include "client/controller/activity/ActivityController.h"
 #include "client/model/expedition/Expedition.h"
 #include "client/model/hub/GameData.h"
-#include "client/view/activity/ActivityBaseView.h"
 #include "client/view/component/frames/TabControlItem.h"
 #include "client/view/expedition/ExpeditionRankListPopView.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/widget/TableCell.h"
 #include "engine/widget/TableView.h"
 #include "journeys/competitive/CompetitiveJourney.h"
@@ -111,28 +107,8 @@ TEST_F(CompetitiveJourney, ExpeditionListsSlideInAfterEachTabChoiceButNotOnARank
   EXPECT_LT(rowStarts(game, "expeditionRankList", 1).at(0), 0);
 }
 
-// Older fights of the ladder, more than the list shows at once.
-players::Edit ladderReports(int count) {
-  return [count](standin::Player& player) {
-    auto& reports = *player.part<record::Ladder>().mutable_reports();
-    for (int i = 0; i < count; ++i) {
-      auto& report = *reports.Add();
-      report.mutable_attacker()->set_name(player.name());
-      report.mutable_attacker()->mutable_base()->set_id(player.id());
-      report.mutable_defender()->set_name("江东猛虎");
-      report.mutable_defender()->mutable_base()->set_id(1);
-      auto& content = *report.mutable_content();
-      content.set_report_id(900 + i);
-      content.set_result(i % 2 == 0 ? 2 : 5);
-      content.set_attacker_rank(30 + i);
-      content.set_defender_rank(20 + i);
-      content.set_time(player.game().clock().now() - (count - i) * 5000);
-    }
-  };
-}
-
 TEST_F(CompetitiveJourney, LadderReportRowsSlideInFromAlternateSides) {
-  start(players::veteran().with(ladderReports(8)));
+  start(players::veteran().with(pastLadderReports(8)));
   openLadder();
   game.tap("reportsHandler");
   game.waitFor("PvpRankMatchReportView");
@@ -142,25 +118,6 @@ TEST_F(CompetitiveJourney, LadderReportRowsSlideInFromAlternateSides) {
 constexpr int64_t kHour = 3600;
 constexpr int64_t kBeforeOpening = StandinHost::kStartTime + kHour;
 
-// The arena's waiting room, through the activity hall's arena tab.
-void openArenaPreview(support::Game& game) {
-  game.tap("bottomEntry3");
-  game.advance(0.5);
-  auto* hall = ControllerFactory::Instance().getCurController<ActivityController>();
-  ASSERT_NE(hall, nullptr);
-  ActivityBaseView& strip = *hall->getBaseView();
-  const std::string name = "hallTab" + std::to_string(static_cast<int>(ActMenu::ARENA));
-  const float y = strip.table()->worldBounds().center().y;
-  for (int drag = 0; drag < 8; ++drag) {
-    if (game.shows(name) && game.node(name).worldBounds().maxX() <= engine::screenSize().width) break;
-    game.drag({500.f, y}, {140.f, y});
-  }
-  game.advance(0.3);
-  game.tap(name);
-  game.waitFor("ArenaPreview", 3);
-  game.advance(0.6);
-}
-
 bool lit(support::Game& game, int tab) {
   return game.node<TabControlItem>("arenaTab" + std::to_string(tab)).getSelected();
 }
@@ -168,7 +125,8 @@ bool lit(support::Game& game, int tab) {
 TEST_F(CompetitiveJourney, ArenaTierTabLightsWhilePressedAndTheChosenOneAgainOnScroll) {
   game.server.setTime(kBeforeOpening);
   start();
-  openArenaPreview(game);
+  openArenaPreview();
+  game.advance(0.6);
   // The first tier's list shows, but no tab is made lit.
   EXPECT_TRUE(game.shows("label_name"));
   EXPECT_FALSE(lit(game, 1));

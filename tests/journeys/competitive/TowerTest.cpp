@@ -2,7 +2,6 @@
 #include "client/model/Navigator.h"
 #include "client/model/item/Card.h"
 #include "client/model/tower/Bable.h"
-#include "client/view/component/card/PlayStatesCardListItem.h"
 #include "client/view/tower/BablePop.h"
 #include "config/tower.pb.h"
 #include "engine/text/TextNode.h"
@@ -10,7 +9,6 @@
 #include "journeys/competitive/CompetitiveJourney.h"
 #include "standin/core/Game.h"
 #include "standin/friends.pb.h"
-#include "support/driver/Sight.h"
 
 namespace client {
 namespace {
@@ -153,13 +151,7 @@ TEST_F(CompetitiveJourney, TowerLendsAPickedCard) {
   game.tap("selectCardCallback");
   game.waitFor("CardListView");
   picture("tower-lend-picker");
-  // The first row, beside its head, which would open the card instead.
-  const auto rows = support::sight::shownNodes(
-      [](const engine::Node& n) { return dynamic_cast<const PlayStatesCardListItem*>(&n) != nullptr; });
-  ASSERT_FALSE(rows.empty());
-  const auto* first = *std::ranges::max_element(
-      rows, {}, [](const engine::Node* row) { return row->worldBounds().center().y; });
-  game.tapAt(first->worldBounds().center() + engine::Vec2{120, 0});
+  ASSERT_NO_FATAL_FAILURE(tapFirstCardRow());
   game.waitFor("BablePop");
   ASSERT_TRUE(Bable::Instance().getSharedCard());
   picture("tower-lend-picked");

@@ -88,6 +88,34 @@ protected:
     if (!shown()) game.scrollUntil(table, [&] { return shown() != nullptr; });
     return *shown();
   }
+  // Both Gash+ choosers, the recharge tab's panel and the month card's, work alike: the channel opens on
+  // Taiwan and its point cards, and each choice of area and method changes what goes with the order. The
+  // pictures are named after the chooser: its area list always, and its panel after each choice if asked.
+  void chooseGashPlusInHongkongByCreditCard(const std::string& chooser, bool picturesEachChoice = false) {
+    game.tapText(_tr("pay_channel_gash"));
+    game.advance(1);
+    EXPECT_TRUE(game.shows("pay_check_ball3"));
+    EXPECT_EQ(game.textOf("areaFont"), _tr("Taiwan"));
+    EXPECT_EQ(game.textOf("payMethodFont"), "点数卡");
+    ASSERT_NE(Pay::Instance().getPayPram4GashChannel(), nullptr);
+    EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "TW01");
+    if (picturesEachChoice) picture(chooser + "-gash");
+
+    game.tap("areaBtn");
+    game.advance(1);
+    picture(chooser + "-areas");
+    game.tapText(_tr("Hongkong"));
+    game.advance(1);
+    EXPECT_EQ(game.textOf("areaFont"), _tr("Hongkong"));
+    EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "HK01");
+    game.tap("payMethodBtn");
+    game.advance(1);
+    game.tapText("信用卡");
+    game.advance(1);
+    EXPECT_EQ(game.textOf("payMethodFont"), "信用卡");
+    EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "HK02");
+    if (picturesEachChoice) picture(chooser + "-gash-hongkong");
+  }
 
   void picture(const std::string& name) {
     game.advance(0.8);

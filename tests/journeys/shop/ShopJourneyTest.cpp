@@ -189,27 +189,7 @@ TEST_F(ShopJourney, ABuildWithSeveralChannelsChoosesOneAndGashPlusByAreaAndMetho
   picture("recharge-channels");
   EXPECT_TRUE(game.shows("pay_check_ball1"));
 
-  game.tapText(_tr("pay_channel_gash"));
-  game.advance(1);
-  EXPECT_TRUE(game.shows("pay_check_ball3"));
-  EXPECT_EQ(game.textOf("areaFont"), _tr("Taiwan"));
-  EXPECT_EQ(game.textOf("payMethodFont"), "点数卡");
-  ASSERT_NE(Pay::Instance().getPayPram4GashChannel(), nullptr);
-  EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "TW01");
-
-  game.tap("areaBtn");
-  game.advance(1);
-  picture("recharge-areas");
-  game.tapText(_tr("Hongkong"));
-  game.advance(1);
-  EXPECT_EQ(game.textOf("areaFont"), _tr("Hongkong"));
-  EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "HK01");
-  game.tap("payMethodBtn");
-  game.advance(1);
-  game.tapText("信用卡");
-  game.advance(1);
-  EXPECT_EQ(game.textOf("payMethodFont"), "信用卡");
-  EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "HK02");
+  chooseGashPlusInHongkongByCreditCard("recharge");
 }
 
 TEST_F(ShopJourney, TheMonthCardChooserBuysThroughTheChannelAreaAndMethodPicked) {
@@ -225,29 +205,7 @@ TEST_F(ShopJourney, TheMonthCardChooserBuysThroughTheChannelAreaAndMethodPicked)
   EXPECT_TRUE(game.shows("pay_check_ball2"));
   EXPECT_FALSE(game.shows("pay_check_ball1"));
 
-  game.tapText(_tr("pay_channel_gash"));
-  game.advance(1);
-  EXPECT_TRUE(game.shows("pay_check_ball3"));
-  EXPECT_EQ(game.textOf("areaFont"), _tr("Taiwan"));
-  EXPECT_EQ(game.textOf("payMethodFont"), "点数卡");
-  ASSERT_NE(Pay::Instance().getPayPram4GashChannel(), nullptr);
-  EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "TW01");
-  picture("vip-card-gash");
-
-  game.tap("areaBtn");
-  game.advance(1);
-  picture("vip-card-areas");
-  game.tapText(_tr("Hongkong"));
-  game.advance(1);
-  EXPECT_EQ(game.textOf("areaFont"), _tr("Hongkong"));
-  EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "HK01");
-  game.tap("payMethodBtn");
-  game.advance(1);
-  game.tapText("信用卡");
-  game.advance(1);
-  EXPECT_EQ(game.textOf("payMethodFont"), "信用卡");
-  EXPECT_EQ(Pay::Instance().getPayPram4GashChannel()->erpid(), "HK02");
-  picture("vip-card-gash-hongkong");
+  ASSERT_NO_FATAL_FAILURE(chooseGashPlusInHongkongByCreditCard("vip-card", true));
 
   // The card comes from the Gash+ list, whatever the area, and carries no method of its own.
   const std::shared_ptr<Commodity> card = findMonthCard(*Pay::Instance().getPayListDataByIndex(3));

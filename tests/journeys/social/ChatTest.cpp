@@ -144,11 +144,7 @@ TEST_F(ChatJourney, ASharedReportIsReviewedFromChat) {
   ASSERT_TRUE(lines(Chat::ChannelWorld).back().getShareInfo());
   picture("chat-shared-report");
   game.tap("btnReview");
-  game.waitUntil([] { return navigator().isOn(ControllerType::BATTLE_CONTROLLER); }, 5, "the replay");
-  game.fightToTheEnd();
-  game.waitFor("btnLeaveReview");
-  game.advance(1);
-  game.tap("btnLeaveReview");
+  game.watchReview();
   game.waitFor("HomeView", 3);
   game.waitFor("ChatView", 2);
   game.advance(1);

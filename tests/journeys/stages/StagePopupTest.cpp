@@ -63,11 +63,7 @@ TEST_F(CampaignJourneyStages, TheFirstWinOfAStageIsWatchedFromItsPopup) {
   game.tap("btnNormal");
   EXPECT_EQ(game.textOf("labelPlayerName"), player().getName());
   game.tap("firstKillReviewHandler");
-  game.waitUntil([&] { return navigator().isOn(ControllerType::BATTLE_CONTROLLER); });
-  game.fightToTheEnd();
-  game.waitFor("btnLeaveReview");
-  game.advance(1);
-  game.tap("btnLeaveReview");
+  game.watchReview();
   game.advance(1);
   EXPECT_TRUE(navigator().isOn(ControllerType::SCENARIO_CONTROLLER));
 }

@@ -52,6 +52,8 @@ public:
   // Starts the fight if it is still a preview, and watches until the replay is over. Dialogues are tapped
   // away.
   void fightToTheEnd();
+  // Watches a review that a tap has opened until it is over, and leaves it by its button.
+  void watchReview();
   // Taps through the result sheet as far as its buttons; the second closes it too, and claims the award of a
   // main task that the fight finished.
   void readResult();

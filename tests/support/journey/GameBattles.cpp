@@ -46,6 +46,14 @@ void Game::fightToTheEnd() {
   }
 }
 
+void Game::watchReview() {
+  waitUntil([] { return navigator().isOn(ControllerType::BATTLE_CONTROLLER); }, 5, "the replay");
+  fightToTheEnd();
+  waitFor("btnLeaveReview");
+  advance(1);
+  tap("btnLeaveReview");
+}
+
 void Game::readResult() {
   waitFor("scale9SpriteBg");
   if (shows("nodeLevelUp")) tapAt(engine::screenCenter());

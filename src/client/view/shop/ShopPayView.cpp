@@ -1,19 +1,14 @@
 #include "client/view/shop/ShopPayView.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "client/common/Strings.h"
 #include "client/framework/Localization.h"
 #include "client/helper/UIHelper.h"
 #include "client/model/recharge/Pay.h"
-#include "client/view/component/scene/Mask.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/shop/PayListItemView.h"
 #include "client/view/shop/PayOptionList.h"
-#include "engine/action/Actions.h"
-#include "engine/action/Easing.h"
-#include "engine/draw/Sprite.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutBinding.h"
 #include "engine/layout/Layouts.h"
