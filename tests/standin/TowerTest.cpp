@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <algorithm>
+#include <map>
 
 #include "base/Date.h"
+#include "config/battle.pb.h"
 #include "config/campaign.pb.h"
 #include "config/tower.pb.h"
 #include "protocol/battle.pb.h"
@@ -87,6 +89,35 @@ TEST_F(StandinTower, OnlyTheNextFloorIsFoughtAndItsWoundsLast) {
                                              [](const auto& card) { return card.card_hp_per() < 10000; });
   EXPECT_TRUE(isWounded);
   EXPECT_EQ(client.player().daily().refresh().bable_daily_fight(), 1);
+}
+
+// The preview shows the ground of the floor that the fight is then fought on, whichever floor the player
+// stands before.
+TEST_F(StandinTower, TheCheckNamesTheGroundOfTheFloorThatTheFightIsFoughtOn) {
+  constexpr int kFloor = 7;
+  StandinClient client(host, players::veteran().with([](standin::Player& player) {
+    player.state().mutable_bable_info()->set_bable_id(kFloor);
+  }));
+  const auto& stage = AllConfig::stage().at(stageOf(kFloor));
+  std::map<int, int> ground;
+  for (const auto& entry : AllConfig::territory().at(stage.territory()).territory())
+    ground[entry.array(0)] = entry.array(1);
+  ASSERT_FALSE(ground.empty()) << "the floor lies on a ground with terrain";
+
+  const auto check = client.ask<proto::BableFightReqCheckC2S, Check>(
+      fmt::format("map {{ level: 1 map: {} fightType: PVE_BABLE }}", stage.id()));
+  ASSERT_EQ(check.error(), Check::NO_ERROR_CODE);
+  EXPECT_EQ(check.info().mapid(), stage.id());
+  std::map<int, int> shown;
+  for (const auto& field : check.info().fields()) shown[field.index()] = field.type();
+  EXPECT_EQ(shown, ground);
+
+  const auto result = client.ask<proto::BableFightReqCS2BS, proto::FightResult>(fightOf(client.player()));
+  ASSERT_TRUE(result.has_result());
+  EXPECT_EQ(result.result().map_id(), stage.id());
+  std::map<int, int> foughtOn;
+  for (const auto& field : result.result().fields()) foughtOn[field.init_pos()] = field.type();
+  EXPECT_EQ(foughtOn, ground);
 }
 
 TEST_F(StandinTower, TheClimbsCountersAndPricesRefuseWithoutCost) {

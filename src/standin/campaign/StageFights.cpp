@@ -34,7 +34,8 @@ Check answer(const proto::FightMap& map, Check::Error word) {
   Check reply;
   reply.set_error(word);
   reply.mutable_info()->set_fighttype(map.fighttype());
-  if (word == Check::NO_ERROR_CODE) describeEnemies(AllConfig::stage().at(map.map()), *reply.mutable_info());
+  if (word == Check::NO_ERROR_CODE)
+    describeDefenders(AllConfig::stage().at(map.map()), *reply.mutable_info());
   return reply;
 }
 
@@ -60,10 +61,6 @@ void describeDefenders(const cfg::StageConfig& stage, proto::FightErrorBS2CS::In
     target.set_config(monster.unit());
     target.set_level(monster.level());
   }
-}
-
-void describeEnemies(const cfg::StageConfig& stage, proto::FightErrorBS2CS::Info& info) {
-  describeDefenders(stage, info);
   for (const auto& [cell, terrain] : terrainOf(stage.id())) {
     auto& field = *info.add_fields();
     field.set_index(cell);

@@ -14,10 +14,9 @@ namespace standin {
 
 // What every fight at a stage of the tables goes through, in the campaign and in a guild's chapters alike.
 
-// Names the stage and its defenders by cell, the first of them leading, as a fight check's answer.
+// Names the stage, its ground and its defenders by cell, the first of them leading, as a fight check's
+// answer: the preview shows the ground that the fight is fought on.
 void describeDefenders(const cfg::StageConfig& stage, proto::FightErrorBS2CS::Info& info);
-// The same with the stage's ground.
-void describeEnemies(const cfg::StageConfig& stage, proto::FightErrorBS2CS::Info& info);
 
 struct StageBattle {
   proto::BattleFormation lineUp;

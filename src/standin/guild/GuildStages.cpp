@@ -145,7 +145,7 @@ void GuildStages::check(Request& request, const proto::GuildFightCheckC2S&) {
   if (request.player.daily().spirit().current() < StageBook(request.player).staminaCost(*stage))
     return request.reply(refusal(Check::NEED_MORE_SPIRIT));
   Check reply = refusal(Check::NO_ERROR_CODE);
-  describeEnemies(*stage, *reply.mutable_info());
+  describeDefenders(*stage, *reply.mutable_info());
   request.reply(std::move(reply));
 }
 

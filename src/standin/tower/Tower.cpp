@@ -74,6 +74,14 @@ Award* passOf(Player& player, int floor) {
   return findIn(*player.state().mutable_award_record()->mutable_bable(), &Award::id, floor);
 }
 
+// The stage of the floor that the player climbs to next; none above the top.
+const cfg::StageConfig* stageOfFloor(const Player& player) {
+  const int floor = floorOf(player);
+  if (floor < 1 || floor > floorCount()) return nullptr;
+  return &AllConfig::stage().at(AllConfig::bable().at(floor).stage_id());
+}
+
+// An accepted check names the floor's defenders and its ground.
 Check answer(Check::Error word, const cfg::StageConfig* stage) {
   Check reply;
   reply.set_error(word);
@@ -82,11 +90,9 @@ Check answer(Check::Error word, const cfg::StageConfig* stage) {
   return reply;
 }
 
-// The floor to fight, or the reason why there is none.
-Check::Error refusal(const Player& player, int stage) {
-  const int floor = floorOf(player);
-  if (floor < 1 || floor > floorCount()) return Check::STAGE_CLOSE;
-  return AllConfig::bable().at(floor).stage_id() == stage ? Check::NO_ERROR_CODE : Check::STAGE_CLOSE;
+// Only the next floor may be fought.
+Check::Error refusal(const cfg::StageConfig* floor, int stage) {
+  return floor && floor->id() == stage ? Check::NO_ERROR_CODE : Check::STAGE_CLOSE;
 }
 
 }  // namespace
@@ -131,16 +137,15 @@ void Tower::chooseFriendCard(Request& request, const proto::BableChoiceFriendCar
 }
 
 void Tower::check(Request& request, const proto::BableFightReqCheckC2S& message) {
-  const Check::Error word = refusal(request.player, message.map().map());
-  request.reply(answer(word, AllConfig::stage().find(message.map().map())));
+  const cfg::StageConfig* floor = stageOfFloor(request.player);
+  request.reply(answer(refusal(floor, message.map().map()), floor));
 }
 
 void Tower::fight(Request& request, const proto::BableFightReqCS2BS& message) {
   Player& player = request.player;
   const int floor = floorOf(player);
-  const int stageId = floor >= 1 && floor <= floorCount() ? AllConfig::bable().at(floor).stage_id() : 0;
-  if (refusal(player, stageId) != Check::NO_ERROR_CODE)
-    return request.reply(answer(Check::STAGE_CLOSE, nullptr));
+  const cfg::StageConfig* floorStage = stageOfFloor(player);
+  if (!floorStage) return request.reply(answer(Check::STAGE_CLOSE, nullptr));
 
   // Only the own cards that still stand and may climb fight, and one friend's lent card.
   proto::BattleFormation lineUp = Formations::from(message.cards());
@@ -175,7 +180,7 @@ void Tower::fight(Request& request, const proto::BableFightReqCS2BS& message) {
     countAssist(*game.players().find(borrowedId));
     woundsOf(player).add_friend_help_info(borrowedId);
   }
-  const auto& stage = AllConfig::stage().at(stageId);
+  const auto& stage = *floorStage;
   const proto::BableHpInfo& wounds = woundsOf(player);
   Army defenders = garrisonOf(stage);
   std::vector<int> units;

@@ -199,6 +199,23 @@ TEST_F(CompetitiveJourney, ArenaBuyButtonBeforeTheRecordAsksNothing) {
   waitForRecord(game);
 }
 
+// The search, its cancel, the store and the time left stay in sight while a notice passes.
+TEST_F(CompetitiveJourney, ArenaHidesNothingUnderAPassingNotice) {
+  game.server.setTime(kOpening + kHour);
+  start();
+  openArena(game);
+  passANotice();
+  EXPECT_TRUE(game.shows("noticeText"));
+  EXPECT_THAT(hiddenByTheStrip(), testing::IsEmpty()) << "before the search";
+  picture("arena_notice");
+  game.tap("btn_search");
+  game.advance(1.2);
+  EXPECT_THAT(hiddenByTheStrip(), testing::IsEmpty()) << "while searching";
+  picture("arena_notice_search");
+  game.tap("btn_cancel");
+  game.advance(0.5);
+}
+
 TEST_F(CompetitiveJourney, ArenaBannerCountsEachSidesLeadAndWritesNamesOneCharacterToALine) {
   const struct {
     int attacker, defender;

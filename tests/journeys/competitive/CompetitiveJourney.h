@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "client/controller/ControllerFactory.h"
 #include "client/controller/activity/ActivityController.h"
@@ -10,7 +11,10 @@
 #include "client/view/activity/ActivityBaseView.h"
 #include "client/view/component/card/PlayStatesCardListItem.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/notice/NoticeView.h"
 #include "engine/scene/Director.h"
+#include "engine/text/TextNode.h"
+#include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
 #include "standin/core/Game.h"
 #include "standin/ladder.pb.h"
@@ -102,6 +106,29 @@ protected:
     game.advance(0.6);
     game.tapText(_tr(confirm ? "ok" : "cancel"));
     game.advance(0.3);
+  }
+  // A notice of the server's, long enough to cross the whole strip, on its way across.
+  void passANotice() {
+    game.server.announce("今晚八点，世界首领降临，诸位主公速来讨伐！各路英雄齐聚洛阳，共破强敌！");
+    game.waitUntil([] { return runningScene().getNoticeView().isVisible(); }, 5, "the notice");
+    game.advance(2);
+  }
+  // The buttons and texts of the screen that the ticker's strip runs across while it shows.
+  static std::vector<std::string> hiddenByTheStrip() {
+    std::vector<std::string> hidden;
+    const NoticeView& ticker = runningScene().getNoticeView();
+    if (!ticker.isVisibleInTree() || ticker.isCovered()) return hidden;
+    const engine::Rect band{0, ticker.position().y, engine::screenSize().width, ticker.stripHeight()};
+    const auto isShown = [&](const engine::Node& node) {
+      return (dynamic_cast<const engine::Button*>(&node) || dynamic_cast<const engine::TextNode*>(&node)) &&
+             !support::sight::enclosing<NoticeView>(&node) &&
+             !support::sight::enclosing<engine::Button>(node.parent());
+    };
+    for (const engine::Node* node : support::sight::shownNodes(isShown)) {
+      if (node->worldBounds().intersects(band) && support::sight::isDrawnAbove(ticker, *node))
+        hidden.push_back(support::sight::describe(*node));
+    }
+    return hidden;
   }
   const record::Ladder& serverLadder() { return game.serverPlayer().part<record::Ladder>(); }
   int64_t gold() { return game.serverPlayer().common().money(); }

@@ -330,6 +330,30 @@ TEST_F(CompetitiveJourney, ExpeditionRankChallengeWithoutItsTokensOffersToBuyThe
   EXPECT_TRUE(game.shows("ExpeditionRankListPopView"));
 }
 
+// The raid's buttons and costs, the lists and the standing's award buttons stay in sight while a notice
+// passes.
+TEST_F(CompetitiveJourney, ExpeditionHidesNothingUnderAPassingNotice) {
+  start(players::veteran().with(withTokens(10)).with(withDrums()));
+  openExpedition(game);
+  passANotice();
+  EXPECT_FALSE(game.shows("noticeText"));
+  EXPECT_THAT(hiddenByTheStrip(), testing::IsEmpty()) << "searching";
+  picture("expedition_notice_search");
+  search(game);
+  EXPECT_THAT(hiddenByTheStrip(), testing::IsEmpty()) << "with a target";
+  picture("expedition_notice_target");
+  for (const int tab : {2, 3, 4}) {
+    game.tap("tab" + std::to_string(tab));
+    game.advance(0.6);
+    EXPECT_THAT(hiddenByTheStrip(), testing::IsEmpty()) << "tab " << tab;
+  }
+  picture("expedition_notice_information");
+  // Out of the expedition, the rest of the notice is seen passing.
+  game.tap("bottomEntry4");
+  game.advance(1);
+  EXPECT_TRUE(game.shows("noticeText"));
+}
+
 // The second rank holds 60 to 159 points; the day's score tiers begin at 20, 50 and 100.
 TEST_F(CompetitiveJourney, ExpeditionInformationTabShowsTheRankAwardsAndClaimsTheDailyAward) {
   start(players::veteran().with(withTokens(10)).with([](standin::Player& player) {

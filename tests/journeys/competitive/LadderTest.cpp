@@ -83,6 +83,11 @@ TEST_F(CompetitiveJourney, LadderCooldownThatRunsOutBringsBackTheRefreshByItself
   openLadder();
   EXPECT_TRUE(game.showsText(_tr("rank_match_clear_cd")));
   EXPECT_FALSE(game.showsText(_tr("rank_match_refresh")));
+  // The cooldown's line, the lowest but the foot's buttons, stands clear of a passing notice.
+  passANotice();
+  EXPECT_TRUE(game.shows("noticeText"));
+  EXPECT_THAT(hiddenByTheStrip(), testing::IsEmpty());
+  picture("ladder-notice");
   game.advance(125);
   EXPECT_TRUE(game.showsText(_tr("rank_match_refresh")));
   EXPECT_FALSE(game.showsText(_tr("rank_match_clear_cd")));

@@ -1,8 +1,12 @@
 #include "client/config/AllConfig.h"
 #include "client/model/Navigator.h"
+#include "client/model/battle/Battle.h"
 #include "client/model/item/Card.h"
 #include "client/model/tower/Bable.h"
+#include "client/view/battle/BattleView.h"
 #include "client/view/tower/BablePop.h"
+#include "config/battle.pb.h"
+#include "config/campaign.pb.h"
 #include "config/tower.pb.h"
 #include "engine/text/TextNode.h"
 #include "engine/widget/Button.h"
@@ -51,6 +55,18 @@ TEST_F(CompetitiveJourney, TowerFightLeavesWoundsThatARevivalHeals) {
   EXPECT_DOUBLE_EQ(Bable::Instance().getHpPercent(kHardFloor), 100);
 
   game.tap("battleCallback");
+  game.waitFor("btnStartBattle");
+  // The preview stands on the floor's ground, with its terrain, as the fight then does.
+  const auto& stage = AllConfig::stage().at(AllConfig::bable().at(kHardFloor).stage_id());
+  const Battle& battle = *game.node<BattleView>("BattleView").getBattleData();
+  EXPECT_EQ(battle.getViewConfig().id(), stage.background());
+  const auto& ground = AllConfig::territory().at(stage.territory()).territory();
+  ASSERT_FALSE(ground.empty());
+  for (const auto& entry : ground) {
+    EXPECT_EQ(static_cast<int>(battle.getFieldByIndex(entry.array(0))->getType()), entry.array(1))
+        << "cell " << entry.array(0);
+  }
+  picture("tower-battle");
   game.fightToTheEnd();
   game.leaveResult();
   game.waitFor("BableView");

@@ -4,6 +4,7 @@
 #include "client/model/Navigator.h"
 #include "client/model/guide/Guide.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/notice/NoticeView.h"
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
@@ -25,6 +26,8 @@ ViewWithEave::ViewWithEave(std::string name) : BaseView(std::move(name)) {
   _tabMenu->setDelegate(this);
   _tabMenu->setPositionY(screenSize().height - _eave->getRoofHeight() - _tabMenu->getContentSize().height);
   setTabControlEnabled(true);
+  entered.connect(this, [this] { coverTickerUnlessClear(); });
+  exited.connect(this, [this] { _tickerCover.reset(); });
   listenToBackKey(*this, [this] {
     if (!navigator().isOn(ControllerType::BATTLE_CONTROLLER) && !isGuideShowing()) onBackHandler();
   });
@@ -62,6 +65,11 @@ void ViewWithEave::setTabControlEnabled(bool enabled) {
 void ViewWithEave::setClearOfTicker(bool isClear) {
   _isClearOfTicker = isClear;
   setTabControlEnabled(getTabControlEnabled());
+  if (isOnStage()) coverTickerUnlessClear();
+}
+
+void ViewWithEave::coverTickerUnlessClear() {
+  _tickerCover = _isClearOfTicker ? nullptr : runningScene().getNoticeView().cover();
 }
 
 float ViewWithEave::footHeight() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "client/view/component/frames/EaveView.h"
 #include "client/view/component/frames/TabControl.h"
 
@@ -23,8 +25,9 @@ public:
   // It covers the screen, above the list and below the roof.
   engine::Node& getNodeContainer() const { return _eave->getNodeContainer(); }
   engine::Size getCanvasContentSize() const;
-  // Off, the canvas reaches down to the bottom menu and the ticker's strip runs over its foot: only for a
-  // screen whose fixed layout needs that room on the smallest screen. Set it before the canvas is filled.
+  // Off, the canvas reaches down to the bottom menu, and the ticker's strip, which would run over its foot,
+  // keeps out of sight while the screen shows: only for a screen whose fixed layout needs that room on the
+  // smallest screen. Set it before the canvas is filled.
   void setClearOfTicker(bool isClear);
   void setEmptyImgVisible(bool visible) { _eave->setEmptyImgVisible(visible); }
 
@@ -49,12 +52,14 @@ public:
 private:
   float tabMenuHeight() const { return getTabControlEnabled() ? _tabMenu->getContentSize().height : 0; }
   float footHeight() const;
+  void coverTickerUnlessClear();
 
   EaveView* _eave = add<EaveView>();
   TabControl* _tabMenu = add<TabControl>();
   base::Weak<engine::Node> _listContainer = &_eave->getNodeListViewContainer();
   bool _isHelpEnabled = false;
   bool _isClearOfTicker = true;
+  std::shared_ptr<void> _tickerCover;
 };
 
 }  // namespace client
