@@ -1,8 +1,9 @@
 // Part of the build: decodes every picture of the packed content once and leaves its pixels beside it in a
 // file that the game unpacks several times faster than it would decode the picture (engine::pixel_file),
-// with the opaque insets of the whole picture and of each frame that its sheets cut from it, which the game
-// would otherwise measure on the first frame that draws them. Only pictures newer than their file, or whose
-// sheets are, or whose file is of an older kind, are decoded again; files whose picture is gone are removed.
+// with the shapes of the whole picture and of each frame that its sheets cut from it (what shows of them and
+// their opaque parts), which the game would otherwise measure on the first frames that draw them. Only
+// pictures newer than their file, or whose sheets are, or whose file is of an older kind, are decoded again;
+// files whose picture is gone are removed.
 #include <fmt/format.h>
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "base/Log.h"
 #include "engine/render/SoftwarePainter.h"
@@ -123,24 +124,37 @@ Color Bitmap::at(int x, int y) const {
   return {c.r * 255 / alpha, c.g * 255 / alpha, c.b * 255 / alpha, alpha};
 }
 
-std::optional<int> Bitmap::opaqueInset(const Rect& area) const {
+Rect Bitmap::opaqueCore(const Rect& area) const {
   const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
   const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
-  // Any inset deeper than this leaves too little to be worth knowing.
-  const int deepest = std::min(width, height) / 4;
-  int inset = 0;
-  for (int y = 0; y < height && inset <= deepest; ++y) {
+  if (width <= 0 || height <= 0) return {};
+  // Row by row, how many opaque pixels stand in an unbroken column down to this row; the widest rectangle
+  // under each column's height is found with a stack of the columns that rise. The last is always 0.
+  std::vector<int> heights(static_cast<size_t>(width) + 1, 0), rising;
+  rising.reserve(heights.size());
+  int64_t best = 0;
+  Rect core;
+  for (int y = 0; y < height; ++y) {
     const uint32_t* pixels = row(top + y) + left;
-    // A pixel that is not opaque needs the inset to pass it, so only the rest of the row can ask for more.
-    const int fromEdges = std::min(y, height - 1 - y);
-    if (fromEdges < inset) {
-      continue;
-    }
-    for (int x = inset; x < width - inset; ++x) {
-      if (pixels[x] >> 24 != 0xff) inset = std::max(inset, std::min({x, width - 1 - x, fromEdges}) + 1);
+    for (int x = 0; x < width; ++x) heights[x] = pixels[x] >> 24 == 0xff ? heights[x] + 1 : 0;
+    rising.clear();
+    for (int x = 0; x <= width; ++x) {
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int tall = heights[rising.back()];
+        rising.pop_back();
+        const int from = rising.empty() ? 0 : rising.back() + 1;
+        if (const int64_t size = static_cast<int64_t>(tall) * (x - from); size > best) {
+          best = size;
+          core = Rect(static_cast<float>(left + from), static_cast<float>(top + y - tall + 1),
+                      static_cast<float>(x - from), static_cast<float>(tall));
+        }
+      }
+      rising.push_back(x);
     }
   }
-  return inset <= deepest ? std::optional(inset) : std::nullopt;
+  // Less than an eighth of the area hides too little to be worth the look-ups.
+  constexpr int64_t kLeastShare = 8;
+  return best * kLeastShare >= static_cast<int64_t>(width) * height ? core : Rect();
 }
 
 Rect Bitmap::visibleBounds(const Rect& area) const {

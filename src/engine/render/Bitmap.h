@@ -43,9 +43,9 @@ public:
   // With straight alpha.
   Color at(int x, int y) const;
 
-  // How many pixels in from its edges an area (within the pixels) is wholly opaque, or none when that would
-  // leave little of it.
-  std::optional<int> opaqueInset(const Rect& area) const;
+  // The largest rectangle of an area (within the pixels) whose pixels are all wholly opaque; empty when
+  // there is none or it would be too little of the area to be worth knowing.
+  Rect opaqueCore(const Rect& area) const;
   // The smallest part of an area that holds all of its pixels that are not wholly clear; empty when none is.
   Rect visibleBounds(const Rect& area) const;
   Bitmap cropped(const Rect& area) const;

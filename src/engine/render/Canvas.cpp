@@ -87,14 +87,16 @@ Rect inwardSnapped(const Rect& area) {
   return {low.x, low.y, std::floor(area.maxX()) - low.x, std::floor(area.maxY()) - low.y};
 }
 
-// The part of a picture's quad that is opaque: `inset` source pixels in from each edge, and a little more
-// wherever smoothing reaches across that line.
-Rect coverOf(const Quad& quad, int inset, int halvings) {
-  const float margin = static_cast<float>(inset + (1 << halvings));
-  const Vec2 share{margin / quad.source.width, margin / quad.source.height};
-  if (share.x >= 0.5f || share.y >= 0.5f) return {};
-  const Rect inner = quad.place.bounds({share.x, share.y, 1 - 2 * share.x, 1 - 2 * share.y});
-  return inwardSnapped(inner).intersection(quad.clip);
+// The part of a picture's quad that is opaque: the opaque part of its source, less a little wherever
+// smoothing reaches across its edges.
+Rect coverOf(const Quad& quad, const Rect& opaque, int halvings) {
+  const float margin = static_cast<float>(1 << halvings);
+  const Rect& source = quad.source;
+  if (opaque.width <= 2 * margin || opaque.height <= 2 * margin) return {};
+  const Rect part{(opaque.x + margin - source.x) / source.width,
+                  (opaque.y + margin - source.y) / source.height, (opaque.width - 2 * margin) / source.width,
+                  (opaque.height - 2 * margin) / source.height};
+  return inwardSnapped(quad.place.bounds(part)).intersection(quad.clip);
 }
 
 // Clear pixels change nothing wherever they are painted, so an upright quad reaches only as far as its
@@ -173,15 +175,15 @@ void Canvas::draw(const TexturePtr& texture, const Rect& source, const Rect& tar
 
   const int halvings = halvingsFor(quad);
   const bool isTrimmed = quad.isUpright() && halvings == 0 && !paint.tiled;
-  if (isTrimmed && canHide(quad)) {
-    const auto [visible, inset] = texture->visibleAreaAndInset(quad.source);
-    if (!trimToVisible(quad, visible)) return;
-    if (inset) quad.cover = coverOf(quad, *inset, halvings);
-  } else {
-    if (isTrimmed && !trimToVisible(quad, texture->visibleArea(quad.source))) return;
-    if (canHide(quad)) {
-      if (const auto inset = texture->opaqueInset(quad.source)) quad.cover = coverOf(quad, *inset, halvings);
+  const bool hides = canHide(quad);
+  if (isTrimmed || hides) {
+    auto shape = texture->knownShapeOf(quad.source);
+    if (!shape && _measurable > 0) {
+      _measurable -= quad.source.width * quad.source.height;
+      shape = texture->shapeOf(quad.source);
     }
+    if (shape && isTrimmed && !trimToVisible(quad, shape->visible)) return;
+    if (shape && hides) quad.cover = coverOf(quad, shape->opaque, halvings);
   }
   if (halvings > 0 || paint.gray) {
     quad.pixels = texture->variant(quad.source, paint.gray, halvings);

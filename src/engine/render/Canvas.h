@@ -63,6 +63,11 @@ private:
   DrawList& _quads;
   State _state;
   float _pixelScale;
+  // Pixels of pictures that this frame may still look at to learn what of them shows and what is opaque.
+  // The rest waits for the next frame and is drawn whole meanwhile, so that a new screen whose pictures
+  // came without those facts is not slowed in its first frame.
+  float _measurable = kMeasurablePixels;
+  static constexpr float kMeasurablePixels = 256 * 256;
 };
 
 }  // namespace engine

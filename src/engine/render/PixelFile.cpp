@@ -12,13 +12,14 @@ namespace engine::pixel_file {
 namespace {
 
 // The magic, then the version, width, height, rows to a band and bands, then each band's size, then the
-// number of opaque insets and each as the left, top, width and height of its area and the inset plus one (0
-// for none), then the bands. Numbers are four bytes, lowest first.
+// number of measured areas and each as three rectangles, of the area, of what shows of it and of its opaque
+// core, each as left, top, width and height (all 0 when empty), then the bands. Numbers are four bytes,
+// lowest first.
 constexpr std::string_view kMagic = "TRPX";
-constexpr uint32_t kVersion = 3;
-constexpr size_t kInsetNumbers = 5;
+constexpr uint32_t kVersion = 4;
+constexpr size_t kMeasuredNumbers = 12;
 // More than any sheet has frames.
-constexpr uint32_t kMostInsets = 1 << 16;
+constexpr uint32_t kMostMeasured = 1 << 16;
 constexpr size_t kNumber = sizeof(uint32_t);
 constexpr size_t kHeadBytes = kMagic.size() + 5 * kNumber;
 // Building is done once for many launches. Bytes that repeat nothing are kept as they are, not squeezed by
@@ -60,7 +61,7 @@ std::optional<std::filesystem::path> freshFor(const std::filesystem::path& pictu
 }
 
 std::string make(const Bitmap& pixels, int rowsPerBand, const std::vector<Rect>& areas) {
-  if (pixels.isEmpty() || rowsPerBand <= 0 || areas.size() > kMostInsets) return {};
+  if (pixels.isEmpty() || rowsPerBand <= 0 || areas.size() > kMostMeasured) return {};
   if (!std::ranges::all_of(areas, [&](const Rect& area) { return pixels.bounds().contains(area); }))
     return {};
   const int bands = (pixels.height() + rowsPerBand - 1) / rowsPerBand;
@@ -84,10 +85,11 @@ std::string make(const Bitmap& pixels, int rowsPerBand, const std::vector<Rect>&
   }
   put(bytes, static_cast<uint32_t>(areas.size()));
   for (const Rect& area : areas) {
-    for (const float side : {area.x, area.y, area.width, area.height})
-      put(bytes, static_cast<uint32_t>(side));
-    const auto inset = pixels.opaqueInset(area);
-    put(bytes, inset ? static_cast<uint32_t>(*inset) + 1 : 0);
+    for (Rect side : {area, pixels.visibleBounds(area), pixels.opaqueCore(area)}) {
+      if (side.isEmpty()) side = {};
+      for (const float number : {side.x, side.y, side.width, side.height})
+        put(bytes, static_cast<uint32_t>(number));
+    }
   }
   for (const std::string& band : packed) bytes += band;
   return bytes;
@@ -111,19 +113,24 @@ std::optional<Head> readHead(const std::filesystem::path& path) {
   if (!read(file, kHeadBytes, sizes)) return std::nullopt;
   size_t offset = kHeadBytes + sizes.size();
   std::string count(kNumber, '\0');
-  if (!read(file, offset, count) || numberAt(count, 0) > kMostInsets) return std::nullopt;
-  std::string insets(kInsetNumbers * kNumber * numberAt(count, 0), '\0');
-  if (!read(file, offset + kNumber, insets)) return std::nullopt;
-  for (size_t at = 0; at < insets.size(); at += kInsetNumbers * kNumber) {
-    const auto number = [&](size_t index) { return numberAt(insets, at + index * kNumber); };
-    const Rect area(static_cast<float>(number(0)), static_cast<float>(number(1)),
-                    static_cast<float>(number(2)), static_cast<float>(number(3)));
-    if (!Rect(0, 0, static_cast<float>(head.width), static_cast<float>(head.height)).contains(area))
-      return std::nullopt;
-    head.insets.push_back(
-        {area, number(4) == 0 ? std::nullopt : std::optional(static_cast<int>(number(4)) - 1)});
+  if (!read(file, offset, count) || numberAt(count, 0) > kMostMeasured) return std::nullopt;
+  std::string measured(kMeasuredNumbers * kNumber * numberAt(count, 0), '\0');
+  if (!read(file, offset + kNumber, measured)) return std::nullopt;
+  const Rect all(0, 0, static_cast<float>(head.width), static_cast<float>(head.height));
+  for (size_t at = 0; at < measured.size(); at += kMeasuredNumbers * kNumber) {
+    const auto rect = [&](size_t index) {
+      const auto number = [&](size_t side) {
+        return static_cast<float>(numberAt(measured, at + (4 * index + side) * kNumber));
+      };
+      return Rect(number(0), number(1), number(2), number(3));
+    };
+    const Measured area{rect(0), rect(1), rect(2)};
+    // What shows and what is opaque lie within the area, unless there is none of them.
+    const auto isWithin = [&](const Rect& part) { return part == Rect() || area.area.contains(part); };
+    if (!all.contains(area.area) || !isWithin(area.visible) || !isWithin(area.opaque)) return std::nullopt;
+    head.measured.push_back(area);
   }
-  offset += count.size() + insets.size();
+  offset += count.size() + measured.size();
   for (int band = 0; band < bands; ++band) {
     head.bands.push_back({offset, numberAt(sizes, kNumber * band)});
     offset += head.bands.back().size;

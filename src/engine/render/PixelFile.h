@@ -22,11 +22,12 @@ struct Spot {
   size_t size = 0;
 };
 
-// How many pixels in from its edges an area of the pixels is wholly opaque (`Bitmap::opaqueInset`), as the
-// build measured it for the whole picture and for each frame of its sheets.
-struct Inset {
+// What shows of an area of the pixels (`Bitmap::visibleBounds`) and the part that is wholly opaque
+// (`Bitmap::opaqueCore`), as the build measured them for the whole picture and for each frame of its sheets.
+struct Measured {
   Rect area;
-  std::optional<int> inset;
+  Rect visible;
+  Rect opaque;
 };
 
 struct Head {
@@ -34,7 +35,7 @@ struct Head {
   int height = 0;
   int rowsPerBand = 0;
   std::vector<Spot> bands;
-  std::vector<Inset> insets;
+  std::vector<Measured> measured;
 };
 
 // About a megabyte each, so that one large picture is unpacked by several threads.
@@ -44,7 +45,8 @@ std::filesystem::path besidePicture(const std::filesystem::path& picture);
 // The file beside the picture, unless it is missing or older than the picture, which was then replaced
 // after the build.
 std::optional<std::filesystem::path> freshFor(const std::filesystem::path& picture);
-// The pixels in bands of that many rows, with the opaque insets of those areas, each within the pixels.
+// The pixels in bands of that many rows, with what shows of those areas and what is opaque, each area within
+// the pixels.
 std::string make(const Bitmap& pixels, int rowsPerBand, const std::vector<Rect>& areas = {});
 // The size that a PNG file's head gives; nothing for a file that is no PNG.
 std::optional<Size> pngSize(const std::filesystem::path& picture);

@@ -164,7 +164,7 @@ void Texture::startReadingFile() {
       return unpacking;
     }
     unpacking->isFromFile = true;
-    unpacking->insets = head->insets;
+    unpacking->measured = head->measured;
     unpacking->pixels = std::make_shared<Bitmap>(Bitmap::unset(head->width, head->height));
     // Each band reads its own bytes, so that reading goes side by side too.
     for (int band = 0; band < std::ssize(head->bands); ++band) {
@@ -189,11 +189,8 @@ void Texture::settleOpening(bool wait) {
   _opening = {};
   _isFromFile = opened->isFromFile;
   if (_isFromFile) {
-    for (const pixel_file::Inset& built : opened->insets) {
-      AreaFacts& facts = _insets[built.area];
-      facts.inset = built.inset;
-      facts.isInsetKnown = true;
-    }
+    for (const pixel_file::Measured& built : opened->measured)
+      _shapes[built.area] = {built.visible, built.opaque};
   }
   _unpacking = std::move(*opened);
 }
@@ -274,45 +271,24 @@ size_t Texture::AreaHash::operator()(const Rect& area) const {
   return hash ^ hash >> 29;
 }
 
-Texture::AreaFacts& Texture::factsOf(const Rect& area) {
-  if (const auto known = _insets.find(area); known != _insets.end()) return known->second;
+Texture::Shape Texture::shapeOf(const Rect& area) {
+  if (const auto known = _shapes.find(area); known != _shapes.end()) return known->second;
+  // The file that the pixels come from may know it.
+  const Bitmap& picture = *pixels();
+  if (const auto known = _shapes.find(area); known != _shapes.end()) return known->second;
   if (_measured.size() >= kMaxMeasured) {
-    _insets.erase(_measured.front());
+    _shapes.erase(_measured.front());
     _measured.pop_front();
   }
   _measured.push_back(area);
-  return _insets[area];
+  // A large picture is seldom clear at its edges, and would cost a screen's first frame too much to look at.
+  const Rect visible = area.width * area.height > kMostMeasuredPixels ? area : picture.visibleBounds(area);
+  return _shapes[area] = {visible, visible.isEmpty() ? Rect() : picture.opaqueCore(area)};
 }
 
-std::optional<int> Texture::opaqueInset(const Rect& area) {
-  if (const auto known = _insets.find(area); known != _insets.end() && known->second.isInsetKnown)
-    return known->second.inset;
-  // The file that the pixels come from may know it.
-  const Bitmap& picture = *pixels();
-  AreaFacts& facts = factsOf(area);
-  if (!facts.isInsetKnown) {
-    facts.inset = picture.opaqueInset(area);
-    facts.isInsetKnown = true;
-  }
-  return facts.inset;
-}
-
-Rect Texture::visibleArea(const Rect& area) {
-  if (const auto known = _insets.find(area); known != _insets.end() && known->second.visible)
-    return *known->second.visible;
-  const Bitmap& picture = *pixels();
-  AreaFacts& facts = factsOf(area);
-  // A large picture is seldom clear at its edges, and would cost a screen's first frame too much to measure.
-  if (!facts.visible)
-    facts.visible = area.width * area.height > kMostMeasuredPixels ? area : picture.visibleBounds(area);
-  return *facts.visible;
-}
-
-std::pair<Rect, std::optional<int>> Texture::visibleAreaAndInset(const Rect& area) {
-  if (const auto known = _insets.find(area);
-      known != _insets.end() && known->second.visible && known->second.isInsetKnown)
-    return {*known->second.visible, known->second.inset};
-  return {visibleArea(area), opaqueInset(area)};
+std::optional<Texture::Shape> Texture::knownShapeOf(const Rect& area) const {
+  if (const auto known = _shapes.find(area); known != _shapes.end()) return known->second;
+  return std::nullopt;
 }
 
 size_t Texture::memoryBytes() const {
@@ -357,7 +333,7 @@ void Texture::unload() {
 
 void Texture::discard() {
   _variants.clear();
-  _insets.clear();
+  _shapes.clear();
   _measured.clear();
   if (!_makePixels) return;
   _pixels.reset();

@@ -39,15 +39,19 @@ public:
   static Rect pixelAreaOf(const Rect& area, Size points, const Rect& pixels);
   // An area of the pixels, grey or halved a number of times; kept for the next call.
   const std::shared_ptr<const Bitmap>& variant(const Rect& area, bool gray, int halvings);
-  // How many pixels in from its edges an area of the pixels is wholly opaque, or none when that would
-  // leave little of it. Read from the build's file when it measured the area, else measured; kept for the
-  // next call, even when the pixels are let go and made again.
-  std::optional<int> opaqueInset(const Rect& area);
-  // The smallest part of an area of the pixels that holds all that shows of it, empty when nothing does.
-  // Measured when first asked, and kept as the inset is.
-  Rect visibleArea(const Rect& area);
-  // Both at once, as every quad that is drawn asks them.
-  std::pair<Rect, std::optional<int>> visibleAreaAndInset(const Rect& area);
+  // What shows of an area of the pixels, and the largest part of it that is wholly opaque.
+  struct Shape {
+    // The smallest part that holds all that shows of it, empty when nothing does.
+    Rect visible;
+    // Empty when too little of it is opaque to be worth knowing.
+    Rect opaque;
+    bool operator==(const Shape&) const = default;
+  };
+  // Read from the build's file when it measured the area, else measured; kept for the next call, even when
+  // the pixels are let go and made again.
+  Shape shapeOf(const Rect& area);
+  // The shape when it is known without measuring.
+  std::optional<Shape> knownShapeOf(const Rect& area) const;
   // Of the pixels, those being made and their variants.
   size_t memoryBytes() const;
   // Of the packed copy, once it is made.
@@ -101,7 +105,7 @@ private:
     std::shared_ptr<Bitmap> pixels;
     std::vector<Started<bool>> bands;
     bool isFromFile = false;
-    std::vector<pixel_file::Inset> insets;
+    std::vector<pixel_file::Measured> measured;
   };
 
   // Pixels that were let go while they are being packed, and may be taken back.
@@ -116,21 +120,14 @@ private:
   int _packedWidth = 0;
   int _packedHeight = 0;
   std::vector<Variant> _variants;
-  // A sheet is asked for the inset of one of its areas on every quad that draws it, so they are looked up
+  // A sheet is asked for the shape of one of its areas on every quad that draws it, so they are looked up
   // by the area: those that the build measured, as its file gives them, and those measured here.
   struct AreaHash {
     size_t operator()(const Rect& area) const;
   };
-  struct AreaFacts {
-    std::optional<int> inset;
-    bool isInsetKnown = false;
-    std::optional<Rect> visible;
-  };
-  std::unordered_map<Rect, AreaFacts, AreaHash> _insets;
+  std::unordered_map<Rect, Shape, AreaHash> _shapes;
   // The areas measured here, oldest first, so that the oldest goes when there are too many.
   std::deque<Rect> _measured;
-
-  AreaFacts& factsOf(const Rect& area);
 };
 
 }  // namespace engine

@@ -441,22 +441,30 @@ TEST_F(EngineDrawing, OnlyAnOpaquePictureAboveHidesAChange) {
       {"added", [](Sprite& s) { s.setBlend(Blend::Add); }, false},
       {"turned", [](Sprite& s) { s.setRotation(45); }, false},
   };
+  // Opaque but for a clear corner as deep as a third of it, as where a figure stands out of a dialog's panel.
+  Bitmap panel(40, 40, kWhite);
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 15; ++x) panel.row(y)[x] = 0;
+  write("img/kit/panel.png", panel);
   for (const auto& [what, arrange, hides] : cases) {
-    scene->removeAllChildren();
-    Node* beneath = scene->add<Sprite>("#red.png");
-    beneath->setPosition(100, 100);
-    auto* cover = scene->add<Sprite>("#all.png");
-    cover->setPosition(100, 100);
-    cover->setScale(4);
-    arrange(*cover);
-    DrawList before, after;
-    director.record(before);
-    Bitmap frame = director.snapshot();
-    beneath->setPosition(104, 96);
-    director.record(after);
-    EXPECT_EQ(changedAreas(before, after).empty(), hides) << what;
-    repaint(frame, before, after);
-    EXPECT_TRUE(isSame(frame, director.snapshot())) << what;
+    for (const char* picture : {"#all.png", "img/kit/panel.png"}) {
+      SCOPED_TRACE(picture);
+      scene->removeAllChildren();
+      Node* beneath = scene->add<Sprite>("#red.png");
+      beneath->setPosition(100, 100);
+      auto* cover = scene->add<Sprite>(picture);
+      cover->setPosition(100, 100);
+      cover->setScale(4);
+      arrange(*cover);
+      DrawList before, after;
+      director.record(before);
+      Bitmap frame = director.snapshot();
+      beneath->setPosition(104, 96);
+      director.record(after);
+      EXPECT_EQ(changedAreas(before, after).empty(), hides) << what;
+      repaint(frame, before, after);
+      EXPECT_TRUE(isSame(frame, director.snapshot())) << what;
+    }
   }
 }
 
@@ -526,11 +534,12 @@ TEST(EngineTextures, PixelsLetGoComeBackFromTheirPackedCopyUntilItIsDiscarded) {
     return noise;
   });
   EXPECT_TRUE(isSame(*texture.pixels(), noise));
-  const auto inset = texture.opaqueInset({0, 0, 700, 900});
+  const auto shape = texture.shapeOf({0, 0, 700, 900});
   texture.unload();
   EXPECT_EQ(texture.memoryBytes(), 0);
-  // Measured once, the inset is known without the pixels.
-  EXPECT_EQ(texture.opaqueInset({0, 0, 700, 900}), inset);
+  // Measured once, the shape is known without the pixels.
+  EXPECT_EQ(texture.knownShapeOf({0, 0, 700, 900}), shape);
+  EXPECT_EQ(texture.shapeOf({0, 0, 700, 900}), shape);
   EXPECT_EQ(texture.memoryBytes(), 0);
   for (int wait = 0; wait < 5000 && texture.packedBytes() == 0; ++wait)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -627,9 +636,9 @@ TEST(EngineTextures, PixelsComeFromTheBuildsFileUnlessItIsOlderThanThePictureOrD
   EXPECT_EQ(decodings, 1);
 }
 
-// The build measures the opaque insets of the areas that are drawn whole, and the game reads them instead of
-// measuring; an area that the build did not measure is measured.
-TEST(EngineTextures, OpaqueInsetsComeFromTheBuildsFileForTheAreasItMeasured) {
+// The build measures what shows of the areas that are drawn whole and their opaque parts, and the game reads
+// them instead of measuring; an area that the build did not measure is measured.
+TEST(EngineTextures, TheShapesOfPicturesComeFromTheBuildsFileForTheAreasItMeasured) {
   namespace fs = std::filesystem;
   const support::TempFolder folder;
   const fs::path picture = folder.path() / "framed.png";
@@ -647,43 +656,88 @@ TEST(EngineTextures, OpaqueInsetsComeFromTheBuildsFileForTheAreasItMeasured) {
 
   const auto head = pixel_file::readHead(file);
   ASSERT_TRUE(head);
-  ASSERT_EQ(head->insets.size(), areas.size());
-  const std::optional<int> expected[] = {5, 3, 5, 0};
+  ASSERT_EQ(head->measured.size(), areas.size());
+  // The opaque parts leave out the clear pixel by its column, which keeps more than leaving out its row.
+  const Texture::Shape expected[] = {{{3, 3, 54, 34}, {3, 3, 52, 34}},
+                                     {{3, 3, 27, 34}, {3, 3, 27, 34}},
+                                     {{30, 10, 27, 20}, {30, 10, 25, 20}},
+                                     {{20, 10, 24, 24}, {20, 10, 24, 24}}};
   for (size_t index = 0; index < areas.size(); ++index) {
     SCOPED_TRACE(index);
-    EXPECT_EQ(head->insets[index].area, areas[index]);
-    EXPECT_EQ(head->insets[index].inset, expected[index]);
-    EXPECT_EQ(framed.opaqueInset(areas[index]), expected[index]);
+    EXPECT_EQ(head->measured[index].area, areas[index]);
+    EXPECT_EQ(head->measured[index].visible, expected[index].visible);
+    EXPECT_EQ(head->measured[index].opaque, expected[index].opaque);
+    EXPECT_EQ(framed.visibleBounds(areas[index]), expected[index].visible);
+    EXPECT_EQ(framed.opaqueCore(areas[index]), expected[index].opaque);
   }
 
-  // The third area's inset as the file gives it is changed, to tell reading from measuring.
-  const size_t third = 24 + 4 * head->bands.size() + 4 + 2 * 20 + 16;
-  built[third] = 8;
+  // The width of the third area's opaque part as the file gives it is changed, to tell reading from
+  // measuring. Each area takes twelve numbers: its own rectangle, what shows and what is opaque.
+  const size_t thirdArea = 24 + 4 * head->bands.size() + 4 + 2 * 48;
+  const size_t thirdOpaqueWidth = thirdArea + 10 * 4;
+  built[thirdOpaqueWidth] = 20;
   base::writeFileAtomically(file, built);
   Texture texture(
       {60, 40}, [&] { return *Bitmap::decode(base::readFile(picture)); }, [&] { return picture; });
-  EXPECT_EQ(texture.opaqueInset({30, 10, 30, 20}), 7);
-  EXPECT_EQ(texture.opaqueInset({0, 0, 30, 40}), 3);
-  EXPECT_EQ(texture.opaqueInset({44, 15, 16, 10}), std::nullopt) << "measured";
+  const Texture::Shape fromFile{{30, 10, 27, 20}, {30, 10, 20, 20}};
+  EXPECT_EQ(texture.shapeOf({30, 10, 30, 20}), fromFile);
+  EXPECT_EQ(texture.shapeOf({0, 0, 30, 40}), expected[1]);
+  const Rect unmeasured{44, 15, 16, 10};
+  const Texture::Shape measured{framed.visibleBounds(unmeasured), framed.opaqueCore(unmeasured)};
+  EXPECT_EQ(measured.opaque, Rect(44, 15, 11, 10));
+  EXPECT_EQ(texture.shapeOf(unmeasured), measured) << "measured";
   texture.unload();
-  EXPECT_EQ(texture.opaqueInset({30, 10, 30, 20}), 7) << "known without the pixels";
+  EXPECT_EQ(texture.knownShapeOf({30, 10, 30, 20}), fromFile) << "known without the pixels";
   EXPECT_EQ(texture.memoryBytes(), 0);
   // Measuring many more areas lets the oldest measured go, never those of the file, and each is still right.
   for (int row = 0; row < 20; ++row)
     for (int column = 0; column < 20; ++column) {
       const Rect area(column, row, 40, 20);
-      ASSERT_EQ(texture.opaqueInset(area), framed.opaqueInset(area)) << column << " " << row;
+      const Texture::Shape shape{framed.visibleBounds(area), framed.opaqueCore(area)};
+      ASSERT_EQ(texture.shapeOf(area), shape) << column << " " << row;
     }
-  EXPECT_EQ(texture.opaqueInset({44, 15, 16, 10}), std::nullopt) << "measured again";
+  EXPECT_EQ(texture.shapeOf(unmeasured), measured) << "measured again";
   texture.unload();
-  EXPECT_EQ(texture.opaqueInset({30, 10, 30, 20}), 7) << "still known without the pixels";
+  EXPECT_EQ(texture.knownShapeOf({30, 10, 30, 20}), fromFile) << "still known without the pixels";
   EXPECT_EQ(texture.memoryBytes(), 0);
 
-  // A file that claims an area beyond its pixels is refused, and the picture is decoded.
+  // A file that claims an area beyond its pixels, or a part beyond its area, is refused.
   EXPECT_TRUE(pixel_file::make(framed, 20, {{40, 0, 30, 10}}).empty());
-  built[third - 16] = 100;
+  std::string beyond = built;
+  beyond[thirdOpaqueWidth] = 40;
+  base::writeFileAtomically(file, beyond);
+  EXPECT_FALSE(pixel_file::readHead(file));
+  built[thirdArea] = 100;
   base::writeFileAtomically(file, built);
   EXPECT_FALSE(pixel_file::readHead(file));
+}
+
+// The largest opaque rectangle, wherever the clear pixels lie; none when it would be too little.
+TEST(EngineTextures, TheOpaquePartOfAnAreaIsItsLargestOpaqueRectangle) {
+  const auto with = [](std::initializer_list<Rect> clear) {
+    Bitmap pixels(40, 20, kRed);
+    for (const Rect& area : clear)
+      for (int y = static_cast<int>(area.y); y < area.maxY(); ++y)
+        for (int x = static_cast<int>(area.x); x < area.maxX(); ++x) pixels.row(y)[x] = 0;
+    return pixels;
+  };
+  const struct {
+    const char* what;
+    Bitmap pixels;
+    Rect area, opaque;
+  } cases[] = {
+      {"all opaque", with({}), {0, 0, 40, 20}, {0, 0, 40, 20}},
+      {"a figure standing out at the left",
+       with({{0, 0, 10, 6}, {0, 14, 10, 6}}),
+       {0, 0, 40, 20},
+       {10, 0, 30, 20}},
+      {"a clear hole in the middle", with({{18, 8, 4, 4}}), {0, 0, 40, 20}, {0, 0, 18, 20}},
+      {"within a part of the pixels", with({{0, 0, 10, 6}}), {5, 5, 20, 10}, {5, 6, 20, 9}},
+      {"too little opaque", with({{0, 0, 40, 18}}), {0, 0, 40, 20}, {}},
+  };
+  for (const auto& [what, pixels, area, opaque] : cases) EXPECT_EQ(pixels.opaqueCore(area), opaque) << what;
+  Bitmap faint(10, 10, Color(255, 0, 0, 254));
+  EXPECT_EQ(faint.opaqueCore(faint.bounds()), Rect()) << "nearly opaque";
 }
 
 TEST_F(EngineDrawing, ASheetIsDrawnFromThePixelsThatTheBuildLeftBesideIt) {
