@@ -124,10 +124,36 @@ Color Bitmap::at(int x, int y) const {
   return {c.r * 255 / alpha, c.g * 255 / alpha, c.b * 255 / alpha, alpha};
 }
 
+std::optional<int> Bitmap::opaqueInset(const Rect& area) const {
+  const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+  const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+  // Any inset deeper than this leaves too little to be worth knowing.
+  const int deepest = std::min(width, height) / 4;
+  int inset = 0;
+  for (int y = 0; y < height && inset <= deepest; ++y) {
+    const uint32_t* pixels = row(top + y) + left;
+    // A pixel that is not opaque needs the inset to pass it, so only the rest of the row can ask for more.
+    const int fromEdges = std::min(y, height - 1 - y);
+    if (fromEdges < inset) {
+      continue;
+    }
+    for (int x = inset; x < width - inset; ++x) {
+      if (pixels[x] >> 24 != 0xff) inset = std::max(inset, std::min({x, width - 1 - x, fromEdges}) + 1);
+    }
+  }
+  return inset <= deepest ? std::optional(inset) : std::nullopt;
+}
+
 Rect Bitmap::opaqueCore(const Rect& area) const {
   const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
   const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
   if (width <= 0 || height <= 0) return {};
+  // Most panels are opaque but for an even margin, and are then best hidden behind all but that margin,
+  // which a small change near any edge keeps out of.
+  if (const auto inset = opaqueInset(area)) {
+    const auto in = static_cast<float>(*inset);
+    return {area.x + in, area.y + in, area.width - 2 * in, area.height - 2 * in};
+  }
   // Row by row, how many opaque pixels stand in an unbroken column down to this row; the widest rectangle
   // under each column's height is found with a stack of the columns that rise. The last is always 0.
   std::vector<int> heights(static_cast<size_t>(width) + 1, 0), rising;

@@ -43,8 +43,9 @@ public:
   // With straight alpha.
   Color at(int x, int y) const;
 
-  // The largest rectangle of an area (within the pixels) whose pixels are all wholly opaque; empty when
-  // there is none or it would be too little of the area to be worth knowing.
+  // A rectangle of an area (within the pixels) whose pixels are all wholly opaque: all but an even margin
+  // where such a margin leaves most of it, else its largest opaque rectangle, as for a panel that a figure
+  // stands out of; empty when there is none or it would be too little of the area to be worth knowing.
   Rect opaqueCore(const Rect& area) const;
   // The smallest part of an area that holds all of its pixels that are not wholly clear; empty when none is.
   Rect visibleBounds(const Rect& area) const;
@@ -60,6 +61,8 @@ public:
 
 private:
   static uint32_t faded(uint32_t pixel, float share);
+  // How many pixels in from its edges an area is wholly opaque, or none when that would leave little of it.
+  std::optional<int> opaqueInset(const Rect& area) const;
 
   // Leaves the pixels that a vector grows by unset, so that they are written only once.
   template <class T>

@@ -16,7 +16,7 @@ namespace {
 // core, each as left, top, width and height (all 0 when empty), then the bands. Numbers are four bytes,
 // lowest first.
 constexpr std::string_view kMagic = "TRPX";
-constexpr uint32_t kVersion = 4;
+constexpr uint32_t kVersion = 5;
 constexpr size_t kMeasuredNumbers = 12;
 // More than any sheet has frames.
 constexpr uint32_t kMostMeasured = 1 << 16;

@@ -657,10 +657,10 @@ TEST(EngineTextures, TheShapesOfPicturesComeFromTheBuildsFileForTheAreasItMeasur
   const auto head = pixel_file::readHead(file);
   ASSERT_TRUE(head);
   ASSERT_EQ(head->measured.size(), areas.size());
-  // The opaque parts leave out the clear pixel by its column, which keeps more than leaving out its row.
-  const Texture::Shape expected[] = {{{3, 3, 54, 34}, {3, 3, 52, 34}},
-                                     {{3, 3, 27, 34}, {3, 3, 27, 34}},
-                                     {{30, 10, 27, 20}, {30, 10, 25, 20}},
+  // The opaque parts keep an even margin clear of the clear pixels.
+  const Texture::Shape expected[] = {{{3, 3, 54, 34}, {5, 5, 50, 30}},
+                                     {{3, 3, 27, 34}, {3, 3, 24, 34}},
+                                     {{30, 10, 27, 20}, {35, 15, 20, 10}},
                                      {{20, 10, 24, 24}, {20, 10, 24, 24}}};
   for (size_t index = 0; index < areas.size(); ++index) {
     SCOPED_TRACE(index);
@@ -675,11 +675,11 @@ TEST(EngineTextures, TheShapesOfPicturesComeFromTheBuildsFileForTheAreasItMeasur
   // measuring. Each area takes twelve numbers: its own rectangle, what shows and what is opaque.
   const size_t thirdArea = 24 + 4 * head->bands.size() + 4 + 2 * 48;
   const size_t thirdOpaqueWidth = thirdArea + 10 * 4;
-  built[thirdOpaqueWidth] = 20;
+  built[thirdOpaqueWidth] = 15;
   base::writeFileAtomically(file, built);
   Texture texture(
       {60, 40}, [&] { return *Bitmap::decode(base::readFile(picture)); }, [&] { return picture; });
-  const Texture::Shape fromFile{{30, 10, 27, 20}, {30, 10, 20, 20}};
+  const Texture::Shape fromFile{{30, 10, 27, 20}, {35, 15, 15, 10}};
   EXPECT_EQ(texture.shapeOf({30, 10, 30, 20}), fromFile);
   EXPECT_EQ(texture.shapeOf({0, 0, 30, 40}), expected[1]);
   const Rect unmeasured{44, 15, 16, 10};
@@ -712,7 +712,8 @@ TEST(EngineTextures, TheShapesOfPicturesComeFromTheBuildsFileForTheAreasItMeasur
   EXPECT_FALSE(pixel_file::readHead(file));
 }
 
-// The largest opaque rectangle, wherever the clear pixels lie; none when it would be too little.
+// All but an even margin, or where that leaves little, the largest opaque rectangle wherever the clear pixels
+// lie; none when it would be too little.
 TEST(EngineTextures, TheOpaquePartOfAnAreaIsItsLargestOpaqueRectangle) {
   const auto with = [](std::initializer_list<Rect> clear) {
     Bitmap pixels(40, 20, kRed);
@@ -732,7 +733,11 @@ TEST(EngineTextures, TheOpaquePartOfAnAreaIsItsLargestOpaqueRectangle) {
        {0, 0, 40, 20},
        {10, 0, 30, 20}},
       {"a clear hole in the middle", with({{18, 8, 4, 4}}), {0, 0, 40, 20}, {0, 0, 18, 20}},
-      {"within a part of the pixels", with({{0, 0, 10, 6}}), {5, 5, 20, 10}, {5, 6, 20, 9}},
+      {"a clear margin",
+       with({{0, 0, 40, 1}, {0, 19, 40, 1}, {0, 0, 1, 20}, {39, 0, 1, 20}}),
+       {0, 0, 40, 20},
+       {1, 1, 38, 18}},
+      {"within a part of the pixels", with({{0, 0, 10, 6}}), {5, 5, 20, 10}, {6, 6, 18, 8}},
       {"too little opaque", with({{0, 0, 40, 18}}), {0, 0, 40, 20}, {}},
   };
   for (const auto& [what, pixels, area, opaque] : cases) EXPECT_EQ(pixels.opaqueCore(area), opaque) << what;
