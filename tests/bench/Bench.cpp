@@ -449,11 +449,12 @@ TEST_F(Bench, FullLoad) {
 TEST_F(Bench, Soak) {
   constexpr int kFramesOnEach = 20;
   game.loginAs(players::veteran());
-  // Both are taken at the city, two seconds after entering it. Pictures are packed in the background:
-  // what they hold meanwhile is not growth.
+  // Both are taken at the city, six seconds after entering it: by then the pictures that the last screen
+  // left behind have been let go by the pass that comes every 150 frames, which two seconds may or may not
+  // include. Pictures are packed in the background: what they hold meanwhile is not growth.
   const auto cityMib = [this] {
     navigator().go(route::Home{});
-    game.advance(2);
+    game.advance(6);
     std::this_thread::sleep_for(500ms);
     return residentMib();
   };
