@@ -7,6 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -289,6 +293,74 @@ void tint(const Image& image, Color color) {
   }
 }
 
+// A pixel of the picture, or none beyond its edge.
+uint32_t pixelOrClear(const Bitmap& pixels, const Box& part, int x, int y) {
+  const bool inside = x >= 0 && y >= 0 && x < part.width && y < part.height;
+  return inside ? pixels.row(part.y + y)[part.x + x] : 0;
+}
+
+// Smooths between the four pixels about a point, weighed by 128ths across and down, as pixman does.
+uint32_t blendFour(uint32_t topLeft, uint32_t topRight, uint32_t bottomLeft, uint32_t bottomRight, int across,
+                   int down) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i top =
+      _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(topRight), static_cast<int>(topLeft)), zero);
+  const __m128i bottom = _mm_unpacklo_epi8(
+      _mm_set_epi32(0, 0, static_cast<int>(bottomRight), static_cast<int>(bottomLeft)), zero);
+  const __m128i column = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<int16_t>(128 - down))),
+                                       _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<int16_t>(down))));
+  // Each channel of the left column beside the same of the right, weighed together.
+  const __m128i sides = _mm_unpacklo_epi16(column, _mm_unpackhi_epi64(column, column));
+  __m128i sum = _mm_srli_epi32(_mm_madd_epi16(sides, _mm_set1_epi32(across << 16 | (128 - across))), 14);
+  sum = _mm_packs_epi32(sum, sum);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
+  uint32_t result = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const auto channel = [shift](uint32_t pixel) { return static_cast<int>(pixel >> shift & 0xff); };
+    const int left = channel(topLeft) * (128 - down) + channel(bottomLeft) * down;
+    const int right = channel(topRight) * (128 - down) + channel(bottomRight) * down;
+    result |= static_cast<uint32_t>((left * (128 - across) + right * across) >> 14) << shift;
+  }
+  return result;
+#endif
+}
+
+// Turns a part of a picture into `out` smoothly, clear beyond its edges: the same pixels as pixman gives,
+// for a transform that maps the output's pixels, from (left, top), into the part. pixman takes its general
+// way for turned smoothing, pixel by pixel, which costs about two and a half times as much.
+void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_t& toPart, Bitmap& out,
+                  int left, int top) {
+  constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
+  const pixman_fixed_t stepX = toPart.matrix[0][0], stepY = toPart.matrix[1][0];
+  for (int y = 0; y < out.height(); ++y) {
+    pixman_vector_t start{
+        {pixman_int_to_fixed(left) + kHalf, pixman_int_to_fixed(top + y) + kHalf, pixman_fixed_1}};
+    pixman_transform_point_3d(&toPart, &start);
+    pixman_fixed_t u = start.vector[0] - kHalf, v = start.vector[1] - kHalf;
+    uint32_t* row = out.row(y);
+    for (int x = 0; x < out.width(); ++x, u += stepX, v += stepY) {
+      const int column = pixman_fixed_to_int(u), line = pixman_fixed_to_int(v);
+      if (column < -1 || line < -1 || column >= part.width || line >= part.height) {
+        row[x] = 0;
+        continue;
+      }
+      const int across = u >> 9 & 0x7f, down = v >> 9 & 0x7f;
+      if (column >= 0 && line >= 0 && column + 1 < part.width && line + 1 < part.height) {
+        const uint32_t* upper = pixels.row(part.y + line) + part.x + column;
+        const uint32_t* lower = pixels.row(part.y + line + 1) + part.x + column;
+        row[x] = blendFour(upper[0], upper[1], lower[0], lower[1], across, down);
+      } else {
+        row[x] =
+            blendFour(pixelOrClear(pixels, part, column, line), pixelOrClear(pixels, part, column + 1, line),
+                      pixelOrClear(pixels, part, column, line + 1),
+                      pixelOrClear(pixels, part, column + 1, line + 1), across, down);
+      }
+    }
+  }
+}
+
 // How much the quad enlarges its picture, the less of its two directions.
 float enlargementOf(const Quad& quad) {
   const Transform& p = quad.place;
@@ -365,15 +437,11 @@ private:
     turned.top = static_cast<int>(std::floor(clip.y / enlarged)) - 1;
     turned.coarse = Bitmap::unset(static_cast<int>(std::ceil(clip.maxX() / enlarged)) + 1 - turned.left,
                                   static_cast<int>(std::ceil(clip.maxY() / enlarged)) + 1 - turned.top);
-    Image picture = viewOf(*quad.pixels, Box(quad.source));
     const pixman_transform_t toSource =
         toPixman(Transform::scaling(quad.source.width, quad.source.height) * quad.place.inverse() *
                  Transform::scaling(enlarged, enlarged));
-    pixman_image_set_transform(picture.get(), &toSource);
-    pixman_image_set_filter(picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    const Image coarse = viewOf(turned.coarse, Box(turned.coarse.bounds()));
-    compose(PIXMAN_OP_SRC, {std::move(picture), turned.left, turned.top}, nullptr, coarse);
-    tint(coarse, quad.color);
+    turnSmoothly(*quad.pixels, Box(quad.source), toSource, turned.coarse, turned.left, turned.top);
+    tint(viewOf(turned.coarse, Box(turned.coarse.bounds())), quad.color);
     return turned;
   }
 
