@@ -330,17 +330,18 @@ uint32_t blendFour(uint32_t topLeft, uint32_t topRight, uint32_t bottomLeft, uin
 // Turns a part of a picture into `out` smoothly, clear beyond its edges: the same pixels as pixman gives,
 // for a transform that maps the output's pixels, from (left, top), into the part. pixman takes its general
 // way for turned smoothing, pixel by pixel, which costs about two and a half times as much.
-void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_t& toPart, Bitmap& out,
-                  int left, int top) {
+void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_t& toPart,
+                  const PixelRows& out, int left, int top) {
   constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
   const pixman_fixed_t stepX = toPart.matrix[0][0], stepY = toPart.matrix[1][0];
-  for (int y = 0; y < out.height(); ++y) {
+  for (int y = 0; y < out.height; ++y) {
     pixman_vector_t start{
         {pixman_int_to_fixed(left) + kHalf, pixman_int_to_fixed(top + y) + kHalf, pixman_fixed_1}};
     pixman_transform_point_3d(&toPart, &start);
     pixman_fixed_t u = start.vector[0] - kHalf, v = start.vector[1] - kHalf;
-    uint32_t* row = out.row(y);
-    for (int x = 0; x < out.width(); ++x, u += stepX, v += stepY) {
+    auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out.pixels) +
+                                            static_cast<ptrdiff_t>(y) * out.pitch);
+    for (int x = 0; x < out.width; ++x, u += stepX, v += stepY) {
       const int column = pixman_fixed_to_int(u), line = pixman_fixed_to_int(v);
       if (column < -1 || line < -1 || column >= part.width || line >= part.height) {
         row[x] = 0;
@@ -440,7 +441,8 @@ private:
     const pixman_transform_t toSource =
         toPixman(Transform::scaling(quad.source.width, quad.source.height) * quad.place.inverse() *
                  Transform::scaling(enlarged, enlarged));
-    turnSmoothly(*quad.pixels, Box(quad.source), toSource, turned.coarse, turned.left, turned.top);
+    turnSmoothly(*quad.pixels, Box(quad.source), toSource, PixelRows::of(turned.coarse), turned.left,
+                 turned.top);
     tint(viewOf(turned.coarse, Box(turned.coarse.bounds())), quad.color);
     return turned;
   }
@@ -473,6 +475,25 @@ void addEnlarged(const PixelRows& frame, const Quad& quad, const Box& box, float
   compose(PIXMAN_OP_ADD, {std::move(enlargedLight)}, nullptr, viewOf(frame, box));
 }
 
+// A turned picture is smoothed into pixels of the box's size, tinted there and laid from them: the same
+// pixels as pixman gives when it turns the picture through the tint itself, which it does on its slowest way,
+// at several times the cost. Embers and petals are such pictures.
+void paintTurned(const PixelRows& frame, const Quad& quad, const Box& box) {
+  const int pitch = box.width * static_cast<int>(sizeof(uint32_t));
+  const PixelRows turned{tintScratch().take(static_cast<size_t>(box.width) * box.height), box.width,
+                         box.height, pitch};
+  const pixman_transform_t toSource =
+      toPixman(Transform::scaling(quad.source.width, quad.source.height) * quad.place.inverse());
+  turnSmoothly(*quad.pixels, Box(quad.source), toSource, turned, box.x, box.y);
+  Image picture = viewOf(turned, Box(turned.bounds()));
+  tint(picture, quad.color);
+  const bool replaces = quad.cover.contains(Rect(box.x, box.y, box.width, box.height));
+  compose(quad.blend == Blend::Add ? PIXMAN_OP_ADD
+          : replaces               ? PIXMAN_OP_SRC
+                                   : PIXMAN_OP_OVER,
+          {std::move(picture)}, nullptr, viewOf(frame, box));
+}
+
 void paint(const PixelRows& frame, const Quad& quad, const Box& box) {
   // Chosen by the whole quad, not the part being painted, so that a small repaint, such as that under an
   // ember, gives the same pixels as the whole frame.
@@ -481,6 +502,7 @@ void paint(const PixelRows& frame, const Quad& quad, const Box& box) {
     if (const float enlarged = enlargementOf(quad); enlarged >= kWorthEnlarging)
       return addEnlarged(frame, quad, box, enlarged);
   }
+  if (quad.pixels && !quad.isUpright() && !quad.tiled) return paintTurned(frame, quad, box);
   Source source = quad.pixels ? pictureOf(quad, box) : solidSource(quad.color);
   const bool isResized =
       quad.isUpright() && (quad.place.a != quad.source.width || quad.place.d != quad.source.height);
