@@ -214,9 +214,8 @@ Source pictureOf(const Quad& quad, const Box& box) {
   const pixman_transform_t toSource = toPixman(t);
   pixman_image_set_transform(picture.get(), &toSource);
   pixman_image_set_filter(picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
-  // A turned picture fades out across its last pixel, which smooths its edges as its coverage would. A
-  // tile's edges stay hard and are cut by its coverage.
-  pixman_image_set_repeat(picture.get(), quad.tiled ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+  // Only a turned tile comes here, whose edges stay hard and are cut by its coverage.
+  pixman_image_set_repeat(picture.get(), PIXMAN_REPEAT_PAD);
   return {std::move(picture), box.x, box.y};
 }
 
@@ -329,7 +328,9 @@ uint32_t blendFour(uint32_t topLeft, uint32_t topRight, uint32_t bottomLeft, uin
 
 // Turns a part of a picture into `out` smoothly, clear beyond its edges: the same pixels as pixman gives,
 // for a transform that maps the output's pixels, from (left, top), into the part. pixman takes its general
-// way for turned smoothing, pixel by pixel, which costs about two and a half times as much.
+// way for turned smoothing, pixel by pixel, which costs about two and a half times as much. The picture
+// fades out across its last pixel, which smooths its edges as its coverage would. Where the transform
+// reaches beyond what pixman can place, the row stays clear.
 void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_t& toPart,
                   const PixelRows& out, int left, int top) {
   constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
@@ -337,26 +338,30 @@ void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_
   for (int y = 0; y < out.height; ++y) {
     pixman_vector_t start{
         {pixman_int_to_fixed(left) + kHalf, pixman_int_to_fixed(top + y) + kHalf, pixman_fixed_1}};
-    pixman_transform_point_3d(&toPart, &start);
-    pixman_fixed_t u = start.vector[0] - kHalf, v = start.vector[1] - kHalf;
     auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out.pixels) +
                                             static_cast<ptrdiff_t>(y) * out.pitch);
+    if (!pixman_transform_point_3d(&toPart, &start)) {
+      std::fill_n(row, out.width, 0u);
+      continue;
+    }
+    // Stepped wide, so that a far reach is clear rather than wrapped round.
+    int64_t u = int64_t{start.vector[0]} - kHalf, v = int64_t{start.vector[1]} - kHalf;
     for (int x = 0; x < out.width; ++x, u += stepX, v += stepY) {
-      const int column = pixman_fixed_to_int(u), line = pixman_fixed_to_int(v);
+      const int64_t column = u >> 16, line = v >> 16;
       if (column < -1 || line < -1 || column >= part.width || line >= part.height) {
         row[x] = 0;
         continue;
       }
-      const int across = u >> 9 & 0x7f, down = v >> 9 & 0x7f;
-      if (column >= 0 && line >= 0 && column + 1 < part.width && line + 1 < part.height) {
-        const uint32_t* upper = pixels.row(part.y + line) + part.x + column;
-        const uint32_t* lower = pixels.row(part.y + line + 1) + part.x + column;
+      const int across = static_cast<int>(u >> 9 & 0x7f), down = static_cast<int>(v >> 9 & 0x7f);
+      const int x0 = static_cast<int>(column), y0 = static_cast<int>(line);
+      if (x0 >= 0 && y0 >= 0 && x0 + 1 < part.width && y0 + 1 < part.height) {
+        const uint32_t* upper = pixels.row(part.y + y0) + part.x + x0;
+        const uint32_t* lower = pixels.row(part.y + y0 + 1) + part.x + x0;
         row[x] = blendFour(upper[0], upper[1], lower[0], lower[1], across, down);
       } else {
-        row[x] =
-            blendFour(pixelOrClear(pixels, part, column, line), pixelOrClear(pixels, part, column + 1, line),
-                      pixelOrClear(pixels, part, column, line + 1),
-                      pixelOrClear(pixels, part, column + 1, line + 1), across, down);
+        row[x] = blendFour(pixelOrClear(pixels, part, x0, y0), pixelOrClear(pixels, part, x0 + 1, y0),
+                           pixelOrClear(pixels, part, x0, y0 + 1), pixelOrClear(pixels, part, x0 + 1, y0 + 1),
+                           across, down);
       }
     }
   }
@@ -487,11 +492,8 @@ void paintTurned(const PixelRows& frame, const Quad& quad, const Box& box) {
   turnSmoothly(*quad.pixels, Box(quad.source), toSource, turned, box.x, box.y);
   Image picture = viewOf(turned, Box(turned.bounds()));
   tint(picture, quad.color);
-  const bool replaces = quad.cover.contains(Rect(box.x, box.y, box.width, box.height));
-  compose(quad.blend == Blend::Add ? PIXMAN_OP_ADD
-          : replaces               ? PIXMAN_OP_SRC
-                                   : PIXMAN_OP_OVER,
-          {std::move(picture)}, nullptr, viewOf(frame, box));
+  compose(quad.blend == Blend::Add ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, {std::move(picture)}, nullptr,
+          viewOf(frame, box));
 }
 
 void paint(const PixelRows& frame, const Quad& quad, const Box& box) {
@@ -507,9 +509,9 @@ void paint(const PixelRows& frame, const Quad& quad, const Box& box) {
   const bool isResized =
       quad.isUpright() && (quad.place.a != quad.source.width || quad.place.d != quad.source.height);
   if (quad.pixels && quad.blend == Blend::Add && isResized && !quad.tiled && quad.color != colors::kWhite) {
-    // Tinted light that is resized is placed, tinted and then added: each step takes one of pixman's quick
-    // ways, where resizing through a tint takes its slowest. Light that is turned or shown at its own size
-    // loses more than it gains that way.
+    // Tinted light that is resized upright is placed, tinted and then added: each step takes one of pixman's
+    // quick ways, where resizing through a tint takes its slowest. Light shown at its own size loses more
+    // than it gains that way.
     Image light(
         pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, box.width, box.height,
                                           tintScratch().take(static_cast<size_t>(box.width) * box.height),
