@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <ranges>
 #include <string_view>
 #include <thread>
 
@@ -447,24 +448,35 @@ TEST_F(Bench, FullLoad) {
 // enough for its pictures and replies; memory is what the rounds are for. The bench's stand-in and window
 // share the process, so its memory is more than the game's own.
 TEST_F(Bench, Soak) {
-  constexpr int kFramesOnEach = 20;
+  constexpr int kFramesOnEach = 20, kWarmRounds = 10, kLastRound = 60;
   game.loginAs(players::veteran());
-  // Both are taken at the city, six seconds after entering it: by then the pictures that the last screen
-  // left behind have been let go by the pass that comes every 150 frames, which two seconds may or may not
-  // include. Pictures are packed in the background: what they hold meanwhile is not growth.
+  // Each reading is taken at the city, six seconds after entering it: by then the pictures that the last
+  // screen left behind have been let go by the pass that comes every 150 frames, which two seconds may or
+  // may not include. Pictures are packed in the background: what they hold meanwhile is not growth.
   const auto cityMib = [this] {
     navigator().go(route::Home{});
     game.advance(6);
     std::this_thread::sleep_for(500ms);
     return residentMib();
   };
-  for (int round = 0; round < 10; ++round) playARound(kFramesOnEach);
-  const double warm = cityMib();
-  for (int round = 0; round < 50; ++round) playARound(kFramesOnEach);
-  const double last = cityMib();
-  bench::note(fmt::format("soak: {:.1f} MiB after ten rounds, {:.1f} MiB after sixty", warm, last));
+  // A single reading still moves by a few MiB with the pictures that happen to be held at that moment, so
+  // the growth is read from the line through a reading after every round from the tenth on.
+  std::vector<std::pair<double, double>> readings;
+  for (int round = 1; round <= kLastRound; ++round) {
+    playARound(kFramesOnEach);
+    if (round >= kWarmRounds) readings.emplace_back(round, cityMib());
+  }
+  const bench::Line trend = bench::leastSquares(readings);
+  const auto [lowest, highest] = std::ranges::minmax(readings | std::views::values);
+  const double last = readings.back().second;
+  bench::note(
+      fmt::format("soak: {:.1f} MiB after round {}, {:.1f} MiB after round {}; {} readings from {:.1f} "
+                  "to {:.1f} MiB; the fitted line moves {:+.2f} MiB every ten rounds",
+                  readings.front().second, kWarmRounds, last, kLastRound, readings.size(), lowest, highest,
+                  10 * trend.slope));
   bench::report("soak_rss_mib", last, 150, Judged::ByMedian);
-  bench::report("soak_growth_percent", 100 * (last / warm - 1), 2, Judged::ByMedian);
+  bench::report("soak_growth_percent", 100 * (trend.at(kLastRound) / trend.at(kWarmRounds) - 1), 2,
+                Judged::ByMedian);
 }
 
 // The start-up's pause before it loads, then the login screen's intro, which plays while the fade over

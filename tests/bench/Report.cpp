@@ -43,6 +43,26 @@ double percentile(std::vector<double> values, double share) {
   return values.at(static_cast<size_t>(share * (values.size() - 1) + 0.5));
 }
 
+Line leastSquares(const std::vector<std::pair<double, double>>& points) {
+  if (points.empty()) throw std::invalid_argument("a line through no points");
+  // About the means, so that large x lose no precision in the sums.
+  double meanX = 0, meanY = 0;
+  for (const auto& [x, y] : points) {
+    meanX += x;
+    meanY += y;
+  }
+  meanX /= static_cast<double>(points.size());
+  meanY /= static_cast<double>(points.size());
+  double spread = 0, together = 0;
+  for (const auto& [x, y] : points) {
+    spread += (x - meanX) * (x - meanX);
+    together += (x - meanX) * (y - meanY);
+  }
+  if (spread == 0) throw std::invalid_argument("a line through points that share one x");
+  const double slope = together / spread;
+  return {meanY - slope * meanX, slope};
+}
+
 void report(const Figure& figure) {
   const std::string judgement = verdict(figure);
   fmt::print("{:<34} {:>9.2f}   {} {}{}\n", figure.name, median(figure.rounds), limitText(figure.limit),

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -25,6 +26,15 @@ struct Figure {
 
 double median(std::vector<double> values);
 double percentile(std::vector<double> values, double share);
+
+// The straight line that comes closest to the points, by the sum of the squares of its vertical misses.
+struct Line {
+  double intercept = 0;
+  double slope = 0;
+  double at(double x) const { return intercept + slope * x; }
+};
+// Throws unless the points hold two different x.
+Line leastSquares(const std::vector<std::pair<double, double>>& points);
 
 // Prints one line for the figure: its name, its median, its limit and the verdict, and remembers a miss.
 void report(const Figure& figure);
