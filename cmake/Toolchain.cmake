@@ -18,7 +18,8 @@ add_compile_options(-Wall -Wextra $<$<BOOL:${TRELVONIC_TESTS}>:-Werror> -Wno-mis
 
 if(TRELVONIC_TESTS)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all)
-  add_compile_options(${sanitizers} -D_GLIBCXX_ASSERTIONS)
+  # Drawings kept from earlier frames are checked against the scene in every frame.
+  add_compile_options(${sanitizers} -D_GLIBCXX_ASSERTIONS -DTRELVONIC_CHECKED)
   add_link_options(${sanitizers})
 endif()
 

@@ -24,6 +24,8 @@ public:
 protected:
   void onEnter() override;
   void draw(Canvas& canvas) const override;
+  // Its particles move by themselves.
+  bool keepsDrawing() const override { return false; }
 
 private:
   struct Particle {

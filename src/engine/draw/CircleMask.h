@@ -14,6 +14,8 @@ public:
 
 protected:
   void drawBranch(Canvas& canvas) const override;
+  // It paints what it holds through a canvas of its own.
+  bool keepsDrawing() const override { return false; }
 
 private:
   mutable DrawList _content;

@@ -28,6 +28,7 @@ NineSlice::NineSlice(SpriteFrame frame, Size size) : Node(size) {
 
 void NineSlice::setFrame(SpriteFrame frame) {
   _frame = std::move(frame);
+  changed();
   if (size() == Size()) setSize(_frame.size());
 }
 

@@ -23,8 +23,11 @@ public:
   // Keeps the node's size, if it has one.
   void setFrame(SpriteFrame frame);
   // Without them, each border is a third of the picture.
-  void setInsets(Insets insets) { _insets = insets; }
-  void setGray(bool gray) { _gray = gray; }
+  void setInsets(Insets insets) {
+    _insets = insets;
+    changed();
+  }
+  void setGray(bool gray) { change(_gray, gray); }
 
 protected:
   void draw(Canvas& canvas) const override;

@@ -44,6 +44,7 @@ void ProgressTimer::setPercentage(float percentage) {
 }
 
 void ProgressTimer::cutSector() {
+  changed();
   _sector = {};
   if (!_frame || (_kind != Kind::Clockwise && _kind != Kind::Anticlockwise)) return;
   _sector = std::make_shared<Texture>(

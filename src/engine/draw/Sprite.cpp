@@ -9,17 +9,20 @@ Sprite::Sprite(SpriteFrame frame) {
 
 void Sprite::setFrame(SpriteFrame frame) {
   _shown = _frame = std::move(frame);
+  changed();
   setSize(_frame.size());
 }
 
 void Sprite::setTextureRect(const Rect& area) {
   _shown = _frame.part(area.intersection({Vec2(), _frame.size()}));
+  changed();
   setSize(_shown.size());
 }
 
 void Sprite::setTexture(std::shared_ptr<Texture> texture) {
   _shown.texture = texture;
   _frame.texture = std::move(texture);
+  changed();
 }
 
 void Sprite::draw(Canvas& canvas) const { canvas.draw(_shown, localBounds(), _paint); }

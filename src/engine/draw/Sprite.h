@@ -23,11 +23,11 @@ public:
   // These mirror the picture but not the children.
   bool isFlippedX() const { return _paint.flipX; }
   bool isFlippedY() const { return _paint.flipY; }
-  void setFlipX(bool flip) { _paint.flipX = flip; }
-  void setFlipY(bool flip) { _paint.flipY = flip; }
+  void setFlipX(bool flip) { change(_paint.flipX, flip); }
+  void setFlipY(bool flip) { change(_paint.flipY, flip); }
   bool isGray() const { return _paint.gray; }
-  void setGray(bool gray) { _paint.gray = gray; }
-  void setBlend(Blend blend) { _paint.blend = blend; }
+  void setGray(bool gray) { change(_paint.gray, gray); }
+  void setBlend(Blend blend) { change(_paint.blend, blend); }
 
 protected:
   void draw(Canvas& canvas) const override;

@@ -124,6 +124,23 @@ Canvas::Canvas(DrawList& quads, Size pixels, float pixelScale)
       _state{{pixelScale, 0, 0, -pixelScale, 0, pixels.height}, {Vec2(), pixels}, colors::kWhite},
       _pixelScale(pixelScale) {}
 
+bool Canvas::replay(const KeptDrawing& kept) {
+  if (!kept.holds || kept.state != _state) return false;
+  _quads.insert(_quads.end(), kept.quads.begin(), kept.quads.end());
+  return true;
+}
+
+void Canvas::remember(std::unique_ptr<KeptDrawing>& kept, const Start& start, bool unchanged) {
+  if (!kept) kept = std::make_unique<KeptDrawing>();
+  if (unchanged && _unkept == start.unkept && kept->state == start.state) {
+    kept->quads.assign(_quads.begin() + static_cast<std::ptrdiff_t>(start.quads), _quads.end());
+    kept->holds = true;
+    return;
+  }
+  kept->drop();
+  kept->state = start.state;
+}
+
 bool Canvas::clip(const Rect& area) {
   _state.clip = _state.clip.intersection(snapped(_state.toPixels.bounds(area)));
   return !_state.clip.isEmpty();
@@ -178,10 +195,12 @@ void Canvas::draw(const TexturePtr& texture, const Rect& source, const Rect& tar
   const bool hides = canHide(quad);
   if (isTrimmed || hides) {
     auto shape = texture->knownShapeOf(quad.source);
-    if (!shape && _measurable > 0) {
+    if (!shape && _measurable > 0 && !_afresh) {
       _measurable -= quad.source.width * quad.source.height;
       shape = texture->shapeOf(quad.source);
     }
+    // Measured in a later frame, when the branch draws otherwise.
+    if (!shape) ++_unkept;
     if (shape && isTrimmed && !trimToVisible(quad, shape->visible)) return;
     if (shape && hides) quad.cover = coverOf(quad, shape->opaque, halvings);
   }

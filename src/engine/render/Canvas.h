@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/Quad.h"
 #include "engine/render/SpriteFrame.h"
 
@@ -16,15 +18,18 @@ struct Paint {
   bool tiled = false;
 };
 
+struct KeptDrawing;
+
 // What nodes draw on, in their own space. It only records: a frame that equals the last is never painted.
 class Canvas {
+public:
   struct State {
     Transform toPixels;
     Rect clip;
     Color tint;
+    bool operator==(const State&) const = default;
   };
 
-public:
   // Puts the transform, the clip and the tint back when it ends.
   class Scope {
   public:
@@ -52,6 +57,24 @@ public:
   Color tint() const { return _state.tint; }
   void setTint(Color tint) { _state.tint = tint; }
 
+  // Where a branch begins on the canvas.
+  struct Start {
+    State state;
+    size_t quads;
+    int unkept;
+  };
+  Start start() const { return {_state, _quads.size(), _unkept}; }
+  // Adds again what a branch drew when it was kept, if the canvas stands where it stood then.
+  bool replay(const KeptDrawing& kept);
+  // What the branch drew since `start` is kept when it drew the same the last time from the same place:
+  // a branch that changes, or moves, in every frame is not copied in every frame.
+  void remember(std::unique_ptr<KeptDrawing>& kept, const Start& start, bool unchanged);
+  // A node that changes by itself was drawn: no branch that holds it can be kept.
+  void refuseKeeping() { ++_unkept; }
+  // A canvas that draws every branch afresh, keeping nothing, to compare with what was kept.
+  void drawAfresh() { _afresh = true; }
+  bool drawsAfresh() const { return _afresh; }
+
   // Pixels to the point of the whole canvas, whatever the nodes' scales.
   float pixelScale() const { return _pixelScale; }
   // Whether any of `area` would show, for those whose pictures are costly to make.
@@ -68,6 +91,22 @@ private:
   // came without those facts is not slowed in its first frame.
   float _measurable = kMeasurablePixels;
   static constexpr float kMeasurablePixels = 256 * 256;
+  // Branches that drew something unkeepable, or a picture whose shape was not yet known.
+  int _unkept = 0;
+  bool _afresh = false;
+};
+
+// What a branch drew, and from where, kept while nothing in it changes: most of a screen stands still
+// while a few things move, and drawing it again is most of a frame's recording.
+struct KeptDrawing {
+  Canvas::State state;
+  DrawList quads;
+  bool holds = false;
+
+  void drop() {
+    holds = false;
+    quads = {};
+  }
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/Canvas.h"
@@ -106,14 +108,57 @@ Vec2 Director::designToWindow(Vec2 point) const { return designToWindowTransform
 void Director::record(DrawList& quads) const {
   quads.clear();
   Canvas canvas(quads, _viewport.size(), _outputScale);
+  draw(canvas);
+  TextureCache::Instance().frameDrawn();
+#ifdef TRELVONIC_CHECKED
+  checkKeptDrawing(quads);
+#endif
+}
+
+void Director::draw(Canvas& canvas) const {
   const double progress = _fade ? _fade->elapsed / _fade->duration : 1;
   if (const auto& shown = progress < 0.5 ? _fade->from : _scene)
     base::guarded([&] { shown->render(canvas); });
-  TextureCache::Instance().frameDrawn();
   if (!_fade) return;
   const double veil = 1 - std::abs(2 * progress - 1);
   canvas.fill({Vec2(), _screen}, _fade->color.withAlpha(static_cast<int>(std::lround(255 * veil))));
 }
+
+#ifdef TRELVONIC_CHECKED
+namespace {
+
+// The same picture, though a copy made again may lie elsewhere.
+bool isSamePicture(const std::shared_ptr<const Bitmap>& one, const std::shared_ptr<const Bitmap>& other) {
+  if (one == other) return true;
+  if (!one || !other || one->bounds() != other->bounds()) return false;
+  for (int y = 0; y < one->height(); ++y) {
+    if (!std::equal(one->row(y), one->row(y) + one->width(), other->row(y))) return false;
+  }
+  return true;
+}
+
+// Alike but for how far each reaches and what it hides, which depend on the shapes that were known when it
+// was drawn and change no pixel.
+bool drawsAlike(const Quad& kept, const Quad& fresh) {
+  return kept.source == fresh.source && kept.place == fresh.place && kept.color == fresh.color &&
+         kept.blend == fresh.blend && kept.tiled == fresh.tiled && isSamePicture(kept.pixels, fresh.pixels);
+}
+
+}  // namespace
+
+void Director::checkKeptDrawing(const DrawList& quads) const {
+  DrawList fresh;
+  Canvas canvas(fresh, _viewport.size(), _outputScale);
+  canvas.drawAfresh();
+  draw(canvas);
+  if (std::ranges::equal(quads, fresh, drawsAlike)) return;
+  size_t first = 0;
+  while (first < std::min(quads.size(), fresh.size()) && drawsAlike(quads[first], fresh[first])) ++first;
+  std::fprintf(stderr, "A kept drawing differs from the scene at quad %zu of %zu (%zu drawn afresh)\n", first,
+               quads.size(), fresh.size());
+  std::abort();
+}
+#endif
 
 Bitmap Director::snapshot() const {
   DrawList quads;

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Bitmap;
+class Canvas;
 class Node;
 class Scene;
 struct Quad;
@@ -62,6 +63,10 @@ public:
   Bitmap snapshot() const;
 
 private:
+  void draw(Canvas& canvas) const;
+  // Stops the program where a branch kept from an earlier frame draws otherwise than the scene now does.
+  void checkKeptDrawing(const std::vector<Quad>& quads) const;
+
   struct Fade {
     std::shared_ptr<Scene> from;
     Color color;

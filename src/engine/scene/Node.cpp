@@ -1,6 +1,8 @@
 // The tree and the stage. A node's place and looks are in NodeSpace.cpp, its time in NodeTime.cpp.
 #include "engine/scene/Node.h"
 
+#include "engine/render/Canvas.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -30,6 +32,7 @@ void Node::adopt(Node* child, std::optional<int> z, std::optional<int> tag) {
 }
 
 void Node::insertChild(NodePtr child) {
+  changed();
   child->_parent = this;
   const auto above = std::ranges::upper_bound(_children, child->_z, {}, &Node::_z);
   _children.insert(above, std::move(child));
@@ -40,6 +43,7 @@ NodePtr Node::takeChild(const Node& child) {
   NodePtr taken = std::move(*found);
   _children.erase(found);
   taken->_parent = nullptr;
+  changed();
   return taken;
 }
 

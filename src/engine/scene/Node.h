@@ -19,6 +19,7 @@ namespace engine {
 
 class Canvas;
 class Node;
+struct KeptDrawing;
 class RunningAction;
 using NodePtr = std::shared_ptr<Node>;
 
@@ -94,33 +95,33 @@ public:
 
   // Where the anchor stands in the parent's space.
   Vec2 position() const { return _position; }
-  void setPosition(Vec2 position) { _position = position; }
-  void setPosition(float x, float y) { _position = {x, y}; }
-  void setPositionX(float x) { _position.x = x; }
-  void setPositionY(float y) { _position.y = y; }
+  void setPosition(Vec2 position) { change(_position, position); }
+  void setPosition(float x, float y) { change(_position, {x, y}); }
+  void setPositionX(float x) { change(_position.x, x); }
+  void setPositionY(float y) { change(_position.y, y); }
   Size size() const { return _size; }
   void setSize(Size size);
   // The point that it scales and turns about, as fractions of its size: (0, 0) for a plain node.
   Vec2 anchor() const { return _anchor; }
-  void setAnchor(Vec2 anchor) { _anchor = anchor; }
+  void setAnchor(Vec2 anchor) { change(_anchor, anchor); }
   // While set, the position places the lower left corner; the anchor is still the pivot.
   bool ignoresAnchor() const { return _ignoresAnchor; }
-  void setIgnoreAnchor(bool ignore) { _ignoresAnchor = ignore; }
+  void setIgnoreAnchor(bool ignore) { change(_ignoresAnchor, ignore); }
   float scaleX() const { return _scale.x; }
   float scaleY() const { return _scale.y; }
-  void setScale(float scale) { _scale = {scale, scale}; }
-  void setScale(float x, float y) { _scale = {x, y}; }
-  void setScaleX(float x) { _scale.x = x; }
-  void setScaleY(float y) { _scale.y = y; }
+  void setScale(float scale) { change(_scale, {scale, scale}); }
+  void setScale(float x, float y) { change(_scale, {x, y}); }
+  void setScaleX(float x) { change(_scale.x, x); }
+  void setScaleY(float y) { change(_scale.y, y); }
   // Degrees, clockwise.
   float rotation() const { return _rotation; }
-  void setRotation(float degrees) { _rotation = degrees; }
+  void setRotation(float degrees) { change(_rotation, degrees); }
   // Degrees: x leans the top to the right, y lifts the right side.
   Vec2 skew() const { return _skew; }
-  void setSkew(Vec2 degrees) { _skew = degrees; }
+  void setSkew(Vec2 degrees) { change(_skew, degrees); }
   // Degrees about the vertical axis through its middle, as a card is turned over; at 90 it stands edge-on.
   float flipAngle() const { return _flipAngle; }
-  void setFlipAngle(float degrees) { _flipAngle = degrees; }
+  void setFlipAngle(float degrees) { change(_flipAngle, degrees); }
 
   Transform toParentTransform() const;
   Transform toWorldTransform() const;
@@ -135,20 +136,20 @@ public:
   // --- Looks.
 
   bool isVisible() const { return _visible; }
-  void setVisible(bool visible) { _visible = visible; }
+  void setVisible(bool visible) { change(_visible, visible); }
   // Whether it and all its ancestors are visible.
   bool isVisibleInTree() const;
   // From 0 to 255. It reaches the children unless cascading is switched off.
   int opacity() const { return _tint.a; }
-  void setOpacity(int opacity) { _tint = _tint.withAlpha(opacity); }
-  void setCascadeOpacity(bool cascade) { _cascadesOpacity = cascade; }
+  void setOpacity(int opacity) { change(_tint, _tint.withAlpha(opacity)); }
+  void setCascadeOpacity(bool cascade) { change(_cascadesOpacity, cascade); }
   // Multiplies what it draws. It reaches the children only when cascading is switched on.
   Color color() const { return _tint.withAlpha(255); }
-  void setColor(Color color) { _tint = color.withAlpha(_tint.a); }
-  void setCascadeColor(bool cascade) { _cascadesColor = cascade; }
+  void setColor(Color color) { change(_tint, color.withAlpha(_tint.a)); }
+  void setCascadeColor(bool cascade) { change(_cascadesColor, cascade); }
   // While set, nothing of the branch is drawn outside the node's box.
   bool isClipping() const { return _clipping; }
-  void setClipping(bool clipping) { _clipping = clipping; }
+  void setClipping(bool clipping) { change(_clipping, clipping); }
   // Whether it or an ancestor cuts that point of the screen away.
   bool isClippedAt(Vec2 world) const;
   // Draws the branch; the canvas is in the parent's space.
@@ -201,6 +202,19 @@ protected:
   virtual void onResize() {}
   // Draws the node alone, in its own space; its colour and opacity are already on the canvas.
   virtual void draw(Canvas&) const {}
+  // What the branch draws may have changed: anything that draw or drawBranch reads, beyond what the node's
+  // own setters change, must say so, or a branch that seems unchanged is drawn as it was.
+  void changed();
+  // Sets a field that drawing reads, and says so when it changes.
+  template <class T>
+  void change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    changed();
+  }
+  // Whether what it draws changes only as its setters and changed() say. Those that change by themselves, or
+  // draw through a canvas of their own, say no, and no branch that holds them is kept.
+  virtual bool keepsDrawing() const { return true; }
   // Draws the node between its children, in its own space.
   virtual void drawBranch(Canvas& canvas) const;
 
@@ -220,6 +234,7 @@ private:
   void stopActionsIf(const std::function<bool(const RunningAction&)>& matches);
   void setTimePaused(bool paused);
   void endTime();
+  void renderAfresh(Canvas& canvas) const;
 
   Node* _parent = nullptr;
   std::vector<NodePtr> _children;
@@ -245,6 +260,9 @@ private:
   bool _clipping = false;
   bool _onStage = false;
   bool _settled = false;
+  // Whether the branch may draw otherwise than when it was last drawn, and what it drew then.
+  mutable bool _hasChanged = true;
+  mutable std::unique_ptr<KeptDrawing> _kept;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Where a node stands, and how its branch is drawn.
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Canvas.h"
 #include "engine/scene/Node.h"
@@ -19,7 +20,9 @@ Transform flipAbout(Vec2 middle, float degrees) {
 }  // namespace
 
 void Node::setSize(Size size) {
-  if (std::exchange(_size, size) != size) onResize();
+  if (std::exchange(_size, size) == size) return;
+  changed();
+  onResize();
 }
 
 Transform Node::toParentTransform() const {
@@ -45,8 +48,26 @@ bool Node::isClippedAt(Vec2 world) const {
   return (_clipping && !worldBounds().contains(world)) || (_parent && _parent->isClippedAt(world));
 }
 
+void Node::changed() {
+  for (const Node* node = this; node; node = node->_parent) {
+    node->_hasChanged = true;
+    // What it holds would keep pictures alive that may not be shown again.
+    if (node->_kept) node->_kept->drop();
+  }
+}
+
 void Node::render(Canvas& canvas) const {
   if (!_visible || (_tint.a == 0 && _cascadesOpacity)) return;
+  if (canvas.drawsAfresh()) return renderAfresh(canvas);
+  const bool unchanged = !std::exchange(_hasChanged, false);
+  if (unchanged && _kept && canvas.replay(*_kept)) return;
+  const Canvas::Start start = canvas.start();
+  if (!keepsDrawing()) canvas.refuseKeeping();
+  renderAfresh(canvas);
+  canvas.remember(_kept, start, unchanged);
+}
+
+void Node::renderAfresh(Canvas& canvas) const {
   const Canvas::Scope scope(canvas);
   canvas.transform(toParentTransform());
   if (!_clipping || canvas.clip(localBounds())) drawBranch(canvas);

@@ -26,6 +26,7 @@ void BitmapLabel::refresh() {
   _pieces.clear();
   _substitute.reset();
   if (!placePieces()) useTypeface();
+  changed();
 }
 
 bool BitmapLabel::placePieces() {

@@ -48,12 +48,14 @@ void Label::setAlignment(Align align, VAlign valign) {
 
 void Label::setOutline(Color color, float width) {
   _outlineColor = color;
+  changed();
   if (std::exchange(_outlineWidth, width) != width) _picture.reset();
 }
 
 void Label::refresh() {
   _layout = TextLayout(runs(), _format);
   _picture.reset();
+  changed();
   setSize(_layout.size);
 }
 

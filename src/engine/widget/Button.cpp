@@ -136,6 +136,8 @@ void Button::showFace() {
   _shownPicture = shown.picture ? nodeFor(shown.picture, gray) : nullptr;
   if (_shownPicture && wanted == Face::Pressed && !hasOwnLook) _shownPicture->setColor(kPressedTint);
   if (_caption) _caption->setOpacity(_enabled ? 255 : kDisabledCaptionOpacity);
+  // The picture is drawn by the button, not as a child.
+  changed();
 }
 
 NodePtr Button::nodeFor(const SpriteFrame& picture, bool gray) const {

@@ -31,6 +31,8 @@ public:
 protected:
   void onResize() override { arrange(); }
   void draw(Canvas& canvas) const override;
+  // Its caret and text follow the typing by themselves.
+  bool keepsDrawing() const override { return false; }
 
 private:
   void arrange();

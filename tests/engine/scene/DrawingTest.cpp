@@ -191,6 +191,73 @@ TEST_F(EngineDrawing, ARenderTextureKeepsWhatWasStampedOnIt) {
   EXPECT_EQ(corners(), (Corners{kWhite, kBlack, kBlack, kRed}));
 }
 
+// Counts its own drawings: a branch that is kept is not drawn again.
+class CountedSprite : public Sprite {
+public:
+  using Sprite::Sprite;
+  mutable int drawings = 0;
+
+protected:
+  void draw(Canvas& canvas) const override {
+    // Checked builds draw every frame afresh once more, to compare.
+    if (!canvas.drawsAfresh()) ++drawings;
+    Sprite::draw(canvas);
+  }
+};
+
+class Unkept : public CountedSprite {
+public:
+  using CountedSprite::CountedSprite;
+  bool keepsDrawing() const override { return false; }
+};
+
+TEST_F(EngineDrawing, ABranchThatStandsStillIsDrawnFromWhatWasKept) {
+  Node* branch = scene->add<Node>();
+  auto* leaf = branch->add<Node>()->add<CountedSprite>("#red.png");
+  leaf->setPosition(50, 50);
+  auto* hidden = branch->add<CountedSprite>("#white.png");
+  hidden->setVisible(false);
+  DrawList quads;
+  // Once to draw, once to find it unchanged and keep it; then it is only added again.
+  for (int frame = 0; frame < 4; ++frame) director.record(quads);
+  EXPECT_EQ(leaf->drawings, 2);
+  const DrawList kept = quads;
+
+  const std::function<void()> changes[] = {
+      [&] { leaf->setColor(kGreen); },
+      [&] { leaf->setFlipX(true); },
+      [&] { branch->setPosition(7, 3); },
+      [&] { leaf->setFrame("#all.png"); },
+      // Changed while hidden, and then shown.
+      [&] { hidden->setPosition(150, 150); },
+      [&] { hidden->setVisible(true); },
+      [&] { hidden->setZOrder(-1); },
+      [&] { hidden->removeFromParent(); },
+  };
+  for (const auto& change : changes) {
+    change();
+    for (int frame = 0; frame < 3; ++frame) {
+      director.record(quads);
+      DrawList fresh;
+      Canvas canvas(fresh, director.viewport().size(), director.outputScale());
+      canvas.drawAfresh();
+      scene->render(canvas);
+      ASSERT_EQ(quads, fresh) << frame;
+    }
+  }
+  EXPECT_NE(quads, kept);
+  const int before = leaf->drawings;
+  director.record(quads);
+  EXPECT_EQ(leaf->drawings, before);
+
+  // What cannot say that it changed keeps the branch that holds it from being kept, and is drawn in every
+  // frame; the parts of the branch that can be kept still are.
+  const auto* unkept = branch->add<Unkept>("#red.png");
+  for (int frame = 0; frame < 4; ++frame) director.record(quads);
+  EXPECT_EQ(unkept->drawings, 4);
+  EXPECT_EQ(leaf->drawings, before);
+}
+
 bool isSame(const Bitmap& one, const Bitmap& other);
 
 void repaint(Bitmap& frame, const DrawList& before, const DrawList& after) {
