@@ -19,15 +19,19 @@ void CircleMask::drawBranch(Canvas& canvas) const {
   const Size pixels{diameter, diameter};
   DrawList content;
   Canvas inner(content, pixels, diameter / size().width);
+  if (canvas.drawsAfresh()) inner.drawAfresh();
   Node::drawBranch(inner);
+  if (_masked && content == _content) return canvas.draw(_masked, localBounds());
 
-  if (!_masked || content != _content) {
+  Bitmap disc = paintInSoftware(content, pixels, colors::kClear);
+  disc.mask([&](Vec2 point) { return diameter / 2 + 0.5f - (point - pixels.center()).length(); });
+  auto masked = std::make_shared<Texture>(size(), std::move(disc));
+  // A drawing afresh, made only to be compared, leaves what is kept as it was.
+  if (!canvas.drawsAfresh()) {
     _content = std::move(content);
-    Bitmap disc = paintInSoftware(_content, pixels, colors::kClear);
-    disc.mask([&](Vec2 point) { return diameter / 2 + 0.5f - (point - pixels.center()).length(); });
-    _masked = std::make_shared<Texture>(size(), std::move(disc));
+    _masked = masked;
   }
-  canvas.draw(_masked, localBounds());
+  canvas.draw(masked, localBounds());
 }
 
 }  // namespace engine

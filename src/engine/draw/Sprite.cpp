@@ -8,8 +8,9 @@ Sprite::Sprite(SpriteFrame frame) {
 }
 
 void Sprite::setFrame(SpriteFrame frame) {
+  // Frame by frame animations set the frame they show again on most ticks.
+  if (_frame != frame || _shown != frame) changed();
   _shown = _frame = std::move(frame);
-  changed();
   setSize(_frame.size());
 }
 

@@ -122,10 +122,12 @@ bool trimToVisible(Quad& quad, const Rect& visible) {
 Canvas::Canvas(DrawList& quads, Size pixels, float pixelScale)
     : _quads(quads),
       _state{{pixelScale, 0, 0, -pixelScale, 0, pixels.height}, {Vec2(), pixels}, colors::kWhite},
-      _pixelScale(pixelScale) {}
+      _pixelScale(pixelScale) {
+  ++theDrawings;
+}
 
 bool Canvas::replay(const KeptDrawing& kept) {
-  if (!kept.holds || kept.state != _state) return false;
+  if (!kept.holds || kept.state != _state || kept.pictureSet != thePictureSet) return false;
   _quads.insert(_quads.end(), kept.quads.begin(), kept.quads.end());
   return true;
 }
@@ -134,6 +136,7 @@ void Canvas::remember(std::unique_ptr<KeptDrawing>& kept, const Start& start, bo
   if (!kept) kept = std::make_unique<KeptDrawing>();
   if (unchanged && _unkept == start.unkept && kept->state == start.state) {
     kept->quads.assign(_quads.begin() + static_cast<std::ptrdiff_t>(start.quads), _quads.end());
+    kept->pictureSet = thePictureSet;
     kept->holds = true;
     return;
   }
@@ -201,7 +204,11 @@ void Canvas::draw(const TexturePtr& texture, const Rect& source, const Rect& tar
     }
     // Measured in a later frame, when the branch draws otherwise.
     if (!shape) ++_unkept;
-    if (shape && isTrimmed && !trimToVisible(quad, shape->visible)) return;
+    // Left out for a shape that the picture may later forget, when it would be drawn whole.
+    if (shape && isTrimmed && !trimToVisible(quad, shape->visible)) {
+      ++_unkept;
+      return;
+    }
     if (shape && hides) quad.cover = coverOf(quad, shape->opaque, halvings);
   }
   if (halvings > 0 || paint.gray) {

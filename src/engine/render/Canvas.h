@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/Quad.h"
@@ -71,6 +72,11 @@ public:
   void remember(std::unique_ptr<KeptDrawing>& kept, const Start& start, bool unchanged);
   // A node that changes by itself was drawn: no branch that holds it can be kept.
   void refuseKeeping() { ++_unkept; }
+  // Counts the canvases made. Branches are drawn only on a new canvas, so a node that was marked changed
+  // since the last one was made had its ancestors marked too, and the walk up can stop there.
+  static uint64_t drawings() { return theDrawings; }
+  // Every picture is made again, as at another density: nothing kept from before may be added again.
+  static void forgetKeptDrawings() { ++thePictureSet; }
   // A canvas that draws every branch afresh, keeping nothing, to compare with what was kept.
   void drawAfresh() { _afresh = true; }
   bool drawsAfresh() const { return _afresh; }
@@ -94,6 +100,8 @@ private:
   // Branches that drew something unkeepable, or a picture whose shape was not yet known.
   int _unkept = 0;
   bool _afresh = false;
+  static inline uint64_t theDrawings = 1;
+  static inline uint64_t thePictureSet = 0;
 };
 
 // What a branch drew, and from where, kept while nothing in it changes: most of a screen stands still
@@ -101,6 +109,7 @@ private:
 struct KeptDrawing {
   Canvas::State state;
   DrawList quads;
+  uint64_t pictureSet = 0;
   bool holds = false;
 
   void drop() {

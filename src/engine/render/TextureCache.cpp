@@ -4,6 +4,7 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/PixelFile.h"
 #include "engine/render/SoftwarePainter.h"
 #include "engine/render/Texture.h"
@@ -133,6 +134,7 @@ void TextureCache::frameDrawn() {
 }
 
 void TextureCache::removeAll() {
+  Canvas::forgetKeptDrawings();
   for (auto& [path, entry] : _byPath) entry.texture->discard();
 }
 

@@ -44,6 +44,9 @@ NodePtr Node::takeChild(const Node& child) {
   _children.erase(found);
   taken->_parent = nullptr;
   changed();
+  // A branch off the stage, such as a table's spare cell, would keep pictures alive that it may not show
+  // again; added again, it is drawn from another place anyway.
+  taken->forgetKeptDrawings();
   return taken;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -235,6 +236,7 @@ private:
   void setTimePaused(bool paused);
   void endTime();
   void renderAfresh(Canvas& canvas) const;
+  void forgetKeptDrawings();
 
   Node* _parent = nullptr;
   std::vector<NodePtr> _children;
@@ -262,6 +264,7 @@ private:
   bool _settled = false;
   // Whether the branch may draw otherwise than when it was last drawn, and what it drew then.
   mutable bool _hasChanged = true;
+  mutable uint64_t _changedIn = 0;
   mutable std::unique_ptr<KeptDrawing> _kept;
 };
 

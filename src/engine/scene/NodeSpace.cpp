@@ -49,11 +49,18 @@ bool Node::isClippedAt(Vec2 world) const {
 }
 
 void Node::changed() {
-  for (const Node* node = this; node; node = node->_parent) {
+  const uint64_t drawing = Canvas::drawings();
+  for (const Node* node = this; node && node->_changedIn != drawing; node = node->_parent) {
+    node->_changedIn = drawing;
     node->_hasChanged = true;
     // What it holds would keep pictures alive that may not be shown again.
     if (node->_kept) node->_kept->drop();
   }
+}
+
+void Node::forgetKeptDrawings() {
+  _kept.reset();
+  for (const NodePtr& child : _children) child->forgetKeptDrawings();
 }
 
 void Node::render(Canvas& canvas) const {
