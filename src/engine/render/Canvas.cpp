@@ -204,11 +204,7 @@ void Canvas::draw(const TexturePtr& texture, const Rect& source, const Rect& tar
     }
     // Measured in a later frame, when the branch draws otherwise.
     if (!shape) ++_unkept;
-    // Left out for a shape that the picture may later forget, when it would be drawn whole.
-    if (shape && isTrimmed && !trimToVisible(quad, shape->visible)) {
-      ++_unkept;
-      return;
-    }
+    if (shape && isTrimmed && !trimToVisible(quad, shape->visible)) return;
     if (shape && hides) quad.cover = coverOf(quad, shape->opaque, halvings);
   }
   if (halvings > 0 || paint.gray) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/Canvas.h"
@@ -144,6 +145,10 @@ bool drawsAlike(const Quad& kept, const Quad& fresh) {
          kept.blend == fresh.blend && kept.tiled == fresh.tiled && isSamePicture(kept.pixels, fresh.pixels);
 }
 
+// A picture left out because all of it is clear, which a kept copy may have known while the picture has
+// since forgotten it, and so draws it whole.
+bool isClear(const Quad& quad) { return quad.pixels && quad.pixels->visibleBounds(quad.source).isEmpty(); }
+
 }  // namespace
 
 void Director::checkKeptDrawing(const DrawList& quads) const {
@@ -152,6 +157,12 @@ void Director::checkKeptDrawing(const DrawList& quads) const {
   canvas.drawAfresh();
   draw(canvas);
   if (std::ranges::equal(quads, fresh, drawsAlike)) return;
+  const auto shown = [](const DrawList& list) {
+    DrawList kept;
+    std::ranges::copy_if(list, std::back_inserter(kept), [](const Quad& quad) { return !isClear(quad); });
+    return kept;
+  };
+  if (std::ranges::equal(shown(quads), shown(fresh), drawsAlike)) return;
   size_t first = 0;
   while (first < std::min(quads.size(), fresh.size()) && drawsAlike(quads[first], fresh[first])) ++first;
   std::fprintf(stderr, "A kept drawing differs from the scene at quad %zu of %zu (%zu drawn afresh)\n", first,

@@ -44,9 +44,6 @@ NodePtr Node::takeChild(const Node& child) {
   _children.erase(found);
   taken->_parent = nullptr;
   changed();
-  // A branch off the stage, such as a table's spare cell, would keep pictures alive that it may not show
-  // again; added again, it is drawn from another place anyway.
-  taken->forgetKeptDrawings();
   return taken;
 }
 
@@ -57,6 +54,9 @@ NodePtr Node::detach() {
   if (auto* scheduler = Scheduler::find()) scheduler->keepUntilFrameEnd(self);
   exitStage();
   if (_parent == former) _parent->takeChild(*this);
+  // A branch off the stage, such as a table's spare cell, would keep pictures alive that it may not show
+  // again; added again, it is drawn from another place anyway.
+  forgetKeptDrawings();
   return self;
 }
 
