@@ -16,6 +16,8 @@ constexpr size_t kMostAreas = 32;
 // Opaque quads above the changes that hide less than this are not worth cutting around.
 constexpr float kWorthyCover = 64 * 64;
 constexpr size_t kMostCovers = 8;
+// Two frames of as many quads are compared place by place while at most one place in this many differs.
+constexpr size_t kPlacesPerDifference = 8;
 
 float areaOf(const Rect& r) { return r.isEmpty() ? 0 : r.width * r.height; }
 
@@ -146,6 +148,26 @@ std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after) {
     for (const Quad& quad : old) areas.add(quad.clip);
     for (const Quad& quad : now) areas.add(quad.clip);
     return std::move(areas).take();
+  }
+
+  // Where both hold as many quads and nearly all stand where they stood, as while a few things move over a
+  // still screen, the quads that differ place by place are the changes, found without hashing every quad.
+  // Equal quads in the same places hide nothing that changed. A quad added and another taken away make the
+  // rest between them differ by place; they are too many for this, and are matched by their hashes instead.
+  if (old.size() == now.size()) {
+    thread_local std::vector<size_t> differing;
+    differing.clear();
+    const size_t most = old.size() / kPlacesPerDifference;
+    for (size_t i = 0; i < old.size() && differing.size() <= most; ++i) {
+      if (old[i] != now[i]) differing.push_back(i);
+    }
+    if (differing.size() <= most) {
+      for (const size_t i : differing) {
+        areas.add(old[i].clip);
+        areas.add(now[i].clip);
+      }
+      return std::move(areas).take();
+    }
   }
 
   // A quad found in both frames changes nothing by itself; the others show where the frames differ. Equal

@@ -319,6 +319,43 @@ TEST_F(EngineDrawing, ChangesFarApartArePaintedAsSmallAreasApart) {
   EXPECT_TRUE(isSame(frame, whole));
 }
 
+// Among many that stand still, a few that change in place are found place by place; a quad taken away and
+// another added, which moves every quad between them down a place, is still only those two.
+TEST_F(EngineDrawing, AFewChangesAmongManyStillQuadsAreOnlyThose) {
+  scene->add<ColorLayer>(Color(30, 60, 90));
+  std::vector<Node*> grid;
+  for (int i = 0; i < 48; ++i) {
+    grid.push_back(scene->add<Sprite>(i % 2 ? "#red.png" : "#white.png"));
+    grid.back()->setPosition(40 + 80 * (i % 8), 60 + 140 * (i / 8));
+  }
+  DrawList before, after;
+  director.record(before);
+  Bitmap frame = director.snapshot();
+  const auto near = [](const Rect& area, Vec2 point) {
+    return area.intersects(Rect(point.x - 1, point.y - 1, 2, 2)) && area.width * area.height <= 40 * 40;
+  };
+
+  grid[9]->setPosition(124, 202);
+  grid[30]->setColor(kGreen);
+  director.record(after);
+  std::vector<Rect> areas = changedAreas(before, after);
+  ASSERT_EQ(areas.size(), 2u);
+  EXPECT_TRUE(std::ranges::any_of(areas, [&](const Rect& area) { return near(area, {120, 760}); }));
+  EXPECT_TRUE(std::ranges::any_of(areas, [&](const Rect& area) { return near(area, {520, 480}); }));
+  repaint(frame, before, after);
+  EXPECT_TRUE(isSame(frame, director.snapshot()));
+
+  before = after;
+  grid[3]->removeFromParent();
+  scene->add<Sprite>("#white.png")->setPosition(600, 900);
+  director.record(after);
+  areas = changedAreas(before, after);
+  EXPECT_EQ(areas.size(), 2u);
+  for (const Rect& area : areas) EXPECT_LE(area.width * area.height, 40 * 40) << area.x << ", " << area.y;
+  repaint(frame, before, after);
+  EXPECT_TRUE(isSame(frame, director.snapshot()));
+}
+
 // Quads that are alike, such as the same picture thrice in one place, are matched one to one between frames,
 // also among changes at either end of the list.
 TEST_F(EngineDrawing, AlikeQuadsAreMatchedOneToOne) {
