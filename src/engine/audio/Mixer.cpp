@@ -17,8 +17,8 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 // About 46 ms of sound a turn. Waking the mixing thread for a turn costs about as much as decoding the music
-// for it, so turns twice as long spare some 0.2 % of a core wherever music plays, and a sound still starts
-// within two frames of its tap.
+// for it, so turns twice as long spare some 0.2 % of a core wherever music plays. A sound may wait for the
+// turn being mixed and the one queued before it is heard: about 90 ms at most, 45 ms with shorter turns.
 constexpr int kBufferSamples = 2048;
 constexpr int kVoices = 32;
 constexpr int kAllVoices = -1;

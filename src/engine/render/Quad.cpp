@@ -150,10 +150,11 @@ std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after) {
     return std::move(areas).take();
   }
 
-  // Where both hold as many quads and nearly all stand where they stood, as while a few things move over a
-  // still screen, the quads that differ place by place are the changes, found without hashing every quad.
-  // Equal quads in the same places hide nothing that changed. A quad added and another taken away make the
-  // rest between them differ by place; they are too many for this, and are matched by their hashes instead.
+  // Where the stretch between the first and the last difference holds as many quads in both frames and at
+  // most one place in eight differs, as while a few things move among many that stand still, the quads that
+  // differ place by place are the changes, found without hashing every quad: equal quads in the same places
+  // paint the same pixels in both. A quad taken away and another added shift every quad between them by a
+  // place; where that makes too many places differ, the quads are matched by their hashes instead.
   if (old.size() == now.size()) {
     thread_local std::vector<size_t> differing;
     differing.clear();
