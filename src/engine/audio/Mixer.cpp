@@ -15,7 +15,9 @@ namespace engine {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kStereo = 2;
+// Every tune and effect of the game is recorded in one channel, so mixing in one loses nothing; it halves
+// what each effect held ready takes, and the mixing. The sound system spreads it over the speakers.
+constexpr int kMono = 1;
 // About 46 ms of sound a turn. Waking the mixing thread for a turn costs about as much as decoding the music
 // for it, so turns twice as long spare some 0.2 % of a core wherever music plays. A sound may wait for the
 // turn being mixed and the one queued before it is heard: about 90 ms at most, 45 ms with shorter turns.
@@ -82,7 +84,7 @@ private:
 std::string openDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     return std::string("the sound system does not start: ") + SDL_GetError();
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) return {};
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kMono, kBufferSamples) == 0) return {};
   std::string failure = std::string("no sound device opens: ") + Mix_GetError();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return failure;

@@ -30,7 +30,11 @@ struct Box {
 };
 
 // Pixels for the images that one quad needs on its way, kept from frame to frame: a block as large as a frame
-// would otherwise be mapped afresh and zeroed by the kernel each time.
+// would otherwise be mapped afresh and zeroed by the kernel each time. A large area is painted in bands of at
+// most this many pixels, so that the scratch stays small; every way of painting gives the same pixels in a
+// part of an area as in the whole.
+constexpr int kBandPixels = 64 << 10;
+
 class Scratch {
 public:
   uint32_t* take(size_t words) {
@@ -540,6 +544,14 @@ void paint(const PixelRows& frame, const Quad& quad, const Box& box) {
           source, mask, viewOf(frame, box));
 }
 
+void paintInBands(const PixelRows& frame, const Quad& quad, const Box& box) {
+  const int rows = std::max(1, kBandPixels / box.width);
+  for (Box band = box; band.y < box.y + box.height; band.y += rows) {
+    band.height = std::min(rows, box.y + box.height - band.y);
+    paint(frame, quad, band);
+  }
+}
+
 }  // namespace
 
 Bitmap paintInSoftware(const DrawList& quads, Size pixels, Color background) {
@@ -569,7 +581,8 @@ void repaintInSoftware(const PixelRows& frame, const DrawList& quads, const Rect
     if (clip.x >= inside.maxX() || inside.x >= clip.maxX() || clip.y >= inside.maxY() ||
         inside.y >= clip.maxY())
       continue;
-    if (const Rect part = clip.intersection(inside); !part.isEmpty()) paint(frame, quads[i], Box(part));
+    if (const Rect part = clip.intersection(inside); !part.isEmpty())
+      paintInBands(frame, quads[i], Box(part));
   }
 }
 

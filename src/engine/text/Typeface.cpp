@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "base/Files.h"
 
@@ -60,27 +59,33 @@ Glyph grown(const Glyph& glyph, float radius) {
 
 }  // namespace
 
-// The font file, opened once for each size in use.
+// The font file, opened once and set to the size of each glyph as it is drawn: opened again for each size, it
+// would hold the file's tables once for each, some 200 KB apiece for a font of this many characters.
 struct Typeface::Faces {
   Faces() { TTF_Init(); }
   ~Faces() {
-    bySize.clear();
+    font.reset();
     TTF_Quit();
   }
 
   TTF_Font* at(int sizeInSteps) {
-    if (const auto found = bySize.find(sizeInSteps); found != bySize.end()) return found->second.get();
-    const auto file = base::Files::Instance().fullPath(kFontFile);
-    if (!file) throw base::FileError(kFontFile, "not found", base::FileError::Fault::Unreadable);
     constexpr int kDpi = kPointsPerInch / kStepsPerPixel;
-    FontPtr font(TTF_OpenFontDPI(file->c_str(), std::max(sizeInSteps, kStepsPerPixel), kDpi, kDpi),
-                 TTF_CloseFont);
-    if (!font) throw base::FileError(*file, TTF_GetError());
-    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-    return bySize.emplace(sizeInSteps, std::move(font)).first->second.get();
+    const int wanted = std::max(sizeInSteps, kStepsPerPixel);
+    if (!font) {
+      const auto file = base::Files::Instance().fullPath(kFontFile);
+      if (!file) throw base::FileError(kFontFile, "not found", base::FileError::Fault::Unreadable);
+      font.reset(TTF_OpenFontDPI(file->c_str(), wanted, kDpi, kDpi));
+      if (!font) throw base::FileError(*file, TTF_GetError());
+      TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    } else if (wanted != size && TTF_SetFontSizeDPI(font.get(), wanted, kDpi, kDpi) != 0) {
+      throw base::FileError(kFontFile, TTF_GetError());
+    }
+    size = wanted;
+    return font.get();
   }
 
-  std::map<int, FontPtr> bySize;
+  FontPtr font{nullptr, TTF_CloseFont};
+  int size = 0;
 };
 
 Typeface::Typeface() = default;

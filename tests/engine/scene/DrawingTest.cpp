@@ -533,6 +533,37 @@ TEST_F(EngineDrawing, ALargeSlowTurnChangesTheFrameInStepsAndRepaintsAsTheWhole)
   }
 }
 
+// A large picture is painted a band at a time: whichever way it is drawn, the bands give the pixels of a
+// frame painted in narrow strips, which no band divides.
+TEST_F(EngineDrawing, ALargePictureIsPaintedInBandsAsInStrips) {
+  const struct {
+    const char* what;
+    std::function<void(Sprite&)> arrange;
+  } cases[] = {
+      {"turned and tinted", [](Sprite& s) { s.setRotation(20), s.setColor(kYellow); }},
+      {"added, tinted and enlarged", [](Sprite& s) { addTintedLight(s); }},
+      {"added, tinted, turned and enlarged", [](Sprite& s) { addTintedLight(s), s.setRotation(70); }},
+      {"tinted and faded", [](Sprite& s) { s.setColor(Color(0, 200, 255)), s.setOpacity(150); }},
+  };
+  for (const auto& [what, arrange] : cases) {
+    scene->removeAllChildren();
+    scene->add<ColorLayer>(Color(30, 60, 90));
+    auto* sprite = scene->add<Sprite>("#all.png");
+    sprite->setPosition(320, 480);
+    sprite->setScale(11);
+    arrange(*sprite);
+    DrawList quads;
+    director.record(quads);
+    const Bitmap whole = director.snapshot();
+    Bitmap strips(whole.width(), whole.height());
+    constexpr int kStrip = 5;
+    for (int y = 0; y < whole.height(); y += kStrip) {
+      repaintInSoftware(strips, quads, Rect(0, y, static_cast<float>(whole.width()), kStrip), kBlack);
+    }
+    EXPECT_TRUE(isSame(strips, whole)) << what;
+  }
+}
+
 // What changes beneath an opaque picture that stays needs no painting; beneath any other, it does.
 TEST_F(EngineDrawing, OnlyAnOpaquePictureAboveHidesAChange) {
   const struct {
