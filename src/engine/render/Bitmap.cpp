@@ -6,9 +6,11 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "base/Log.h"
@@ -214,6 +216,31 @@ Rect Bitmap::visibleBounds(const Rect& area) const {
   }
   return Rect(static_cast<float>(first), static_cast<float>(high), static_cast<float>(last - first),
               static_cast<float>(low - high));
+}
+
+float Bitmap::visibleReach(const Rect& area) const {
+  const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+  const int right = left + static_cast<int>(area.width), bottom = top + static_cast<int>(area.height);
+  if (area.width <= 0 || area.height <= 0) return 0;
+  const float middleX = area.x + area.width / 2, middleY = area.y + area.height / 2;
+  // The far side of a pixel, across and down, in shares of the area's width and height.
+  const auto farthest = [](int from, float middle, float side) {
+    return std::max(std::abs(from - middle), std::abs(from + 1 - middle)) / side;
+  };
+  float reach = 0;
+  for (int y = top; y < bottom; ++y) {
+    const uint32_t* pixels = row(y);
+    // In each row the farthest pixel that shows is the first or the last.
+    int first = left;
+    while (first < right && pixels[first] == 0) ++first;
+    if (first == right) continue;
+    int last = right - 1;
+    while (pixels[last] == 0) --last;
+    const float across = std::max(farthest(first, middleX, area.width), farthest(last, middleX, area.width));
+    reach = std::max(reach, std::hypot(across, farthest(y, middleY, area.height)));
+  }
+  // The corners lie at half a side across and half a side down.
+  return std::min(reach * std::numbers::sqrt2_v<float>, 1.f);
 }
 
 Bitmap Bitmap::cropped(const Rect& area) const {

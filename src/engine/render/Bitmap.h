@@ -49,6 +49,10 @@ public:
   Rect opaqueCore(const Rect& area) const;
   // The smallest part of an area that holds all of its pixels that are not wholly clear; empty when none is.
   Rect visibleBounds(const Rect& area) const;
+  // How far from the area's middle its farthest pixel that is not wholly clear reaches, as a share of the
+  // distance to its corners, with its width and height taken as equal: 0 when none shows, 1 when a corner
+  // pixel does.
+  float visibleReach(const Rect& area) const;
   Bitmap cropped(const Rect& area) const;
   Bitmap halved() const;
   void makeGray();

@@ -34,21 +34,31 @@ void snapSpan(float& start, float& length, bool tiled) {
 
 // A turn is kept to steps that move the quad's corners by at most this many pixels, as an upright quad keeps
 // to whole pixels, and quarter turns stay exact: a slow sweep of a large picture then changes the frame only
-// once it has moved far enough to be seen, not in every frame.
+// once it has moved far enough to be seen, not in every frame. Added light steps by what shows of it instead,
+// which may end well within the corners, as the rays behind the title end in a circle.
 constexpr float kTurnStepPixels = 2;
 constexpr float kLargestTurnStep = std::numbers::pi_v<float> / 180;
 
 // The turn is taken out and put back as a whole number of steps; what remains, and the middle, are kept to a
 // fine grid, so that the frames of a slow turn between two steps give the very same quad.
-void stepTurn(Transform& place) {
+// `visibleReach` is how far what shows lies from the middle, as a share of the distance to the corners with
+// the picture's sides taken as equal (`Bitmap::visibleReach`).
+void stepTurn(Transform& place, float visibleReach) {
   constexpr float kGrid = 256;
   const auto fine = [](float value) { return std::round(value * kGrid) / kGrid; };
   const Vec2 corner{0.5f * (place.a + place.c), 0.5f * (place.b + place.d)};
   const Vec2 otherCorner{0.5f * (place.a - place.c), 0.5f * (place.b - place.d)};
-  const float reach = std::max(std::hypot(corner.x, corner.y), std::hypot(otherCorner.x, otherCorner.y));
-  if (!std::isfinite(reach) || reach < kTurnStepPixels) return;
+  const float corners = std::max(std::hypot(corner.x, corner.y), std::hypot(otherCorner.x, otherCorner.y));
+  if (!std::isfinite(corners) || corners < kTurnStepPixels) return;
+  // What shows lies no further out than the corners, nor than the quad's greatest stretch takes it.
+  const float sum = place.a * place.a + place.b * place.b + place.c * place.c + place.d * place.d;
+  const float determinant = place.determinant();
+  const float stretch =
+      std::sqrt(0.5f * (sum + std::sqrt(std::max(0.f, sum * sum - 4 * determinant * determinant))));
+  const float reach = std::min(corners, stretch * visibleReach * std::numbers::sqrt2_v<float> / 2);
   constexpr float kQuarter = std::numbers::pi_v<float> / 2;
-  const float steps = std::ceil(kQuarter / std::min(kTurnStepPixels / reach, kLargestTurnStep));
+  const float steps =
+      std::ceil(kQuarter / std::min(kTurnStepPixels / std::max(reach, kTurnStepPixels), kLargestTurnStep));
   const float step = kQuarter / steps;
   const float angle = std::atan2(place.b, place.a);
   const float stepped = std::round(angle / step) * step;
@@ -153,7 +163,7 @@ bool Canvas::shows(const Rect& area) const {
   return _state.tint.a > 0 && _state.toPixels.bounds(area).intersects(_state.clip);
 }
 
-bool Canvas::place(Quad& quad, const Rect& target, const Paint& paint) const {
+bool Canvas::place(Quad& quad, const Rect& target, const Paint& paint, float visibleReach) const {
   quad.color = _state.tint * paint.color;
   if (quad.color.a == 0 || target.isEmpty()) return false;
 
@@ -165,7 +175,7 @@ bool Canvas::place(Quad& quad, const Rect& target, const Paint& paint) const {
                            paint.flipY ? target.y : target.maxY()};
   Transform& place = quad.place = _state.toPixels * toTarget;
   // Pieces that meet keep their turn as it is, since each would take its own steps.
-  if ((place.b != 0 || place.c != 0) && !paint.tiled) stepTurn(place);
+  if ((place.b != 0 || place.c != 0) && !paint.tiled) stepTurn(place, visibleReach);
   if (std::abs(place.b) < kNegligible && std::abs(place.c) < kNegligible) {
     place.b = place.c = 0;
     snapSpan(place.tx, place.a, paint.tiled);
@@ -188,8 +198,15 @@ void Canvas::draw(const SpriteFrame& frame, const Rect& target, const Paint& pai
 }
 
 void Canvas::draw(const TexturePtr& texture, const Rect& source, const Rect& target, const Paint& paint) {
+  if (!texture) return;
+  // Added light, such as the rays behind the title, turns in steps by what shows of it. Other pictures keep
+  // the steps of their corners, so that layers of one size drawn together, as a label over its outline, turn
+  // alike.
+  const bool isTurnedLight = paint.blend == Blend::Add && !paint.tiled &&
+                             (_state.toPixels.b != 0 || _state.toPixels.c != 0) &&
+                             (_state.tint * paint.color).a > 0 && shows(target);
   Quad quad;
-  if (!texture || !place(quad, target, paint)) return;
+  if (!place(quad, target, paint, isTurnedLight ? texture->reachOf(texture->pixelArea(source)) : 1)) return;
   quad.source = texture->pixelArea(source);
   if (quad.source.isEmpty()) return;
 

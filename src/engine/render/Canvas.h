@@ -87,7 +87,9 @@ public:
   bool shows(const Rect& area) const;
 
 private:
-  bool place(Quad& quad, const Rect& target, const Paint& paint) const;
+  // `visibleReach` is how far what shows of the picture lies from its middle, as a share of the distance to
+  // its corners.
+  bool place(Quad& quad, const Rect& target, const Paint& paint, float visibleReach = 1) const;
 
   DrawList& _quads;
   State _state;

@@ -105,7 +105,8 @@ void compose(pixman_op_t op, const Source& source, const Image& mask, const Imag
 // resampled once at that size and kept while it is shown, within a budget.
 class ResizedPictures {
 public:
-  Source pictureOf(const Quad& quad, const Box& box) {
+  // `isSeen` is false for the later bands of one part, which are not another sighting.
+  Source pictureOf(const Quad& quad, const Box& box, bool isSeen) {
     const Rect bounds = quad.place.bounds({0, 0, 1, 1});
     const int width = static_cast<int>(bounds.width), height = static_cast<int>(bounds.height);
     const Key key{quad.pixels.get(), quad.source, width, height, quad.place.a < 0, quad.place.d < 0};
@@ -118,7 +119,8 @@ public:
     // Beyond the budget the pictures kept first stay, until the screen is left: letting the latest in would
     // have them take each other's place in every frame, each resampled whole.
     const size_t bytes = static_cast<size_t>(key.width) * key.height * sizeof(uint32_t);
-    if (entry.resized.isEmpty() && ++entry.sightings >= kSightingsToKeep && _bytes + bytes <= kBudgetBytes) {
+    if (entry.resized.isEmpty() && (entry.sightings += isSeen) >= kSightingsToKeep &&
+        _bytes + bytes <= kBudgetBytes) {
       entry.resized = Bitmap::unset(key.width, key.height);
       compose(PIXMAN_OP_SRC, resampled(quad, bounds, 0, 0), nullptr,
               viewOf(entry.resized, Box(entry.resized.bounds())));
@@ -205,14 +207,14 @@ ResizedPictures& resizedPictures() {
 // The quad's picture. Its border is repeated outward, so no neighbour on a sheet bleeds in. It is placed in
 // the whole frame's pixels and reached from the box by whole pixels, so that a part of a frame is painted
 // exactly as the whole.
-Source pictureOf(const Quad& quad, const Box& box) {
+Source pictureOf(const Quad& quad, const Box& box, bool isSeen) {
   const Rect& source = quad.source;
   const Transform& place = quad.place;
   if (quad.isUpright() && place.a == source.width && place.d == source.height) {
     return {viewOf(*quad.pixels,
                    Box({source.x - place.tx + box.x, source.y - place.ty + box.y, box.width, box.height}))};
   }
-  if (quad.isUpright()) return resizedPictures().pictureOf(quad, box);
+  if (quad.isUpright()) return resizedPictures().pictureOf(quad, box, isSeen);
   Image picture = viewOf(*quad.pixels, Box(source));
   const Transform t = Transform::scaling(source.width, source.height) * place.inverse();
   const pixman_transform_t toSource = toPixman(t);
@@ -417,7 +419,7 @@ public:
 
 private:
   // Every step of a sweep that comes round again, such as the rays' behind the title, which take about
-  // ninety steps of 0.6 MB. Two at least, for two sweeps at once.
+  // sixty steps of 0.6 MB. Two at least, for two sweeps at once.
   static constexpr size_t kBudgetBytes = 64 << 20;
   static constexpr size_t kKeptFirst = 2;
 
@@ -500,7 +502,7 @@ void paintTurned(const PixelRows& frame, const Quad& quad, const Box& box) {
           viewOf(frame, box));
 }
 
-void paint(const PixelRows& frame, const Quad& quad, const Box& box) {
+void paint(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen) {
   // Chosen by the whole quad, not the part being painted, so that a small repaint, such as that under an
   // ember, gives the same pixels as the whole frame.
   if (quad.pixels && quad.blend == Blend::Add && !quad.isUpright() && !quad.tiled &&
@@ -509,7 +511,7 @@ void paint(const PixelRows& frame, const Quad& quad, const Box& box) {
       return addEnlarged(frame, quad, box, enlarged);
   }
   if (quad.pixels && !quad.isUpright() && !quad.tiled) return paintTurned(frame, quad, box);
-  Source source = quad.pixels ? pictureOf(quad, box) : solidSource(quad.color);
+  Source source = quad.pixels ? pictureOf(quad, box, isSeen) : solidSource(quad.color);
   const bool isResized =
       quad.isUpright() && (quad.place.a != quad.source.width || quad.place.d != quad.source.height);
   if (quad.pixels && quad.blend == Blend::Add && isResized && !quad.tiled && quad.color != colors::kWhite) {
@@ -545,10 +547,11 @@ void paint(const PixelRows& frame, const Quad& quad, const Box& box) {
 }
 
 void paintInBands(const PixelRows& frame, const Quad& quad, const Box& box) {
+  if (box.width <= 0 || box.height <= 0) return;
   const int rows = std::max(1, kBandPixels / box.width);
   for (Box band = box; band.y < box.y + box.height; band.y += rows) {
     band.height = std::min(rows, box.y + box.height - band.y);
-    paint(frame, quad, band);
+    paint(frame, quad, band, band.y == box.y);
   }
 }
 

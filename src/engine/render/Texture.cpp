@@ -286,6 +286,12 @@ Texture::Shape Texture::shapeOf(const Rect& area) {
   return _shapes[area] = {visible, visible.isEmpty() ? Rect() : picture.opaqueCore(area)};
 }
 
+float Texture::reachOf(const Rect& area) {
+  if (const auto known = _reaches.find(area); known != _reaches.end()) return known->second;
+  if (_reaches.size() >= kMaxMeasured) _reaches.clear();
+  return _reaches[area] = area.isEmpty() ? 0 : pixels()->visibleReach(area);
+}
+
 std::optional<Texture::Shape> Texture::knownShapeOf(const Rect& area) const {
   if (const auto known = _shapes.find(area); known != _shapes.end()) return known->second;
   return std::nullopt;
@@ -335,6 +341,7 @@ void Texture::discard() {
   _variants.clear();
   _shapes.clear();
   _measured.clear();
+  _reaches.clear();
   if (!_makePixels) return;
   _pixels.reset();
   _unpacking.reset();

@@ -52,6 +52,8 @@ public:
   Shape shapeOf(const Rect& area);
   // The shape when it is known without measuring.
   std::optional<Shape> knownShapeOf(const Rect& area) const;
+  // `Bitmap::visibleReach` of an area of the pixels, measured once and kept.
+  float reachOf(const Rect& area);
   // Of the pixels, those being made and their variants.
   size_t memoryBytes() const;
   // Of the packed copy, once it is made.
@@ -128,6 +130,8 @@ private:
   std::unordered_map<Rect, Shape, AreaHash> _shapes;
   // The areas measured here, oldest first, so that the oldest goes when there are too many.
   std::deque<Rect> _measured;
+  // Asked for on every quad that turns the area.
+  std::unordered_map<Rect, float, AreaHash> _reaches;
 };
 
 }  // namespace engine

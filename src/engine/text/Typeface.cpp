@@ -77,8 +77,11 @@ struct Typeface::Faces {
       font.reset(TTF_OpenFontDPI(file->c_str(), wanted, kDpi, kDpi));
       if (!font) throw base::FileError(*file, TTF_GetError());
       TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-    } else if (wanted != size && TTF_SetFontSizeDPI(font.get(), wanted, kDpi, kDpi) != 0) {
-      throw base::FileError(kFontFile, TTF_GetError());
+    } else if (wanted != size) {
+      // Unknown until it succeeds.
+      size = 0;
+      if (TTF_SetFontSizeDPI(font.get(), wanted, kDpi, kDpi) != 0)
+        throw base::FileError(kFontFile, TTF_GetError());
     }
     size = wanted;
     return font.get();

@@ -564,6 +564,51 @@ TEST_F(EngineDrawing, ALargePictureIsPaintedInBandsAsInStrips) {
   }
 }
 
+// Light that shows only within a circle, as the rays behind the title do, takes steps of its turn by how far
+// the circle reaches, not by its corners: fewer, though none moves what shows further. Other pictures keep
+// the steps of their corners, so that layers drawn together turn alike.
+TEST_F(EngineDrawing, AddedLightTurnsInStepsByWhatShowsOfIt) {
+  constexpr int kSide = 64;
+  std::vector<uint8_t> disc(kSide * kSide * 4, 0), square(kSide * kSide * 4, 200);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      if (std::hypot(x + 0.5 - kSide / 2, y + 0.5 - kSide / 2) < kSide / 2 - 1)
+        std::memset(&disc[(y * kSide + x) * 4], 200, 4);
+    }
+  }
+  const TexturePtr squarePicture = Texture::fromPixels(kSide, kSide, square.data());
+  const TexturePtr discPicture = Texture::fromPixels(kSide, kSide, disc.data());
+  const auto steps = [&](const TexturePtr& picture, Blend blend) {
+    scene->removeAllChildren();
+    auto* sprite = scene->add<Sprite>(picture);
+    sprite->setPosition(320, 480);
+    sprite->setScale(8);
+    sprite->setBlend(blend);
+    DrawList before, after;
+    director.record(before);
+    int changes = 0;
+    for (float turn = 0; turn < 10; turn += 0.01f) {
+      sprite->setRotation(turn);
+      director.record(after);
+      if (!changedAreas(before, after).empty()) ++changes;
+      std::swap(before, after);
+    }
+    return changes;
+  };
+  const int squareSteps = steps(squarePicture, Blend::Add);
+  EXPECT_GT(squareSteps, 25);
+  EXPECT_NEAR(steps(discPicture, Blend::Add), squareSteps * 0.7, squareSteps * 0.05);
+  EXPECT_EQ(steps(discPicture, Blend::Normal), squareSteps);
+
+  // Its edge lies at 0.7 of the way to the corners, wherever the area lies in its pixels.
+  EXPECT_FLOAT_EQ(squarePicture->pixels()->visibleReach({0, 0, kSide, kSide}), 1);
+  EXPECT_NEAR(discPicture->pixels()->visibleReach({0, 0, kSide, kSide}), 0.7f, 0.01f);
+  Bitmap sheet(3 * kSide, 2 * kSide);
+  for (int y = 0; y < kSide; ++y) std::memcpy(sheet.row(kSide + y) + kSide, &disc[y * kSide * 4], kSide * 4);
+  EXPECT_NEAR(sheet.visibleReach({kSide, kSide, kSide, kSide}), 0.7f, 0.01f);
+  EXPECT_FLOAT_EQ(Bitmap(4, 4).visibleReach({0, 0, 4, 4}), 0);
+}
+
 // What changes beneath an opaque picture that stays needs no painting; beneath any other, it does.
 TEST_F(EngineDrawing, OnlyAnOpaquePictureAboveHidesAChange) {
   const struct {
