@@ -258,43 +258,70 @@ Image coverageOf(const Quad& quad, const Box& box) {
   return coverage;
 }
 
-// Multiplies each channel of the pixels by that of the colour, premultiplied, rounding as pixman does.
-// Turning through a tint that pixman applies channel by channel takes its slowest way; this is a few times
-// quicker.
+#if defined(__SSE2__)
+// A pixel's four channels in the low 16-bit lanes.
+__m128i widened(uint32_t pixel) {
+  return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), _mm_setzero_si128());
+}
+
+uint32_t narrowed(__m128i channels) {
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(channels, channels)));
+}
+
+// `times` in every lane; no sum leaves 16 bits.
+__m128i timesWide(__m128i values, __m128i factors) {
+  const __m128i t = _mm_add_epi16(_mm_mullo_epi16(values, factors), _mm_set1_epi16(0x80));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#else
+// Each channel of a pixel times a factor of 255ths, rounded as pixman rounds.
+uint32_t times(uint32_t value, uint32_t factor) {
+  const uint32_t t = value * factor + 0x80;
+  return (t + (t >> 8)) >> 8;
+}
+#endif
+
+// The factors of a tint, premultiplied: each channel of a pixel times that of the colour, rounded as pixman
+// rounds.
+class Factors {
+public:
+  explicit Factors(Color color) : _color(color.premultiplied()), _isOne(_color == colors::kWhite) {
+#if defined(__SSE2__)
+    _wide = _mm_set_epi16(0, 0, 0, 0, _color.a, _color.r, _color.g, _color.b);
+#endif
+  }
+
+  bool isOne() const { return _isOne; }
+
+  uint32_t of(uint32_t pixel) const {
+    if (_isOne) return pixel;
+#if defined(__SSE2__)
+    return narrowed(timesWide(widened(pixel), _wide));
+#else
+    return times(pixel & 0xff, _color.b) | times(pixel >> 8 & 0xff, _color.g) << 8 |
+           times(pixel >> 16 & 0xff, _color.r) << 16 | times(pixel >> 24, _color.a) << 24;
+#endif
+  }
+
+private:
+  Color _color;
+  bool _isOne;
+#if defined(__SSE2__)
+  __m128i _wide;
+#endif
+};
+
+// Multiplies each channel of the pixels by that of the colour, as `Factors` does. Resizing through a tint
+// that pixman applies channel by channel takes its slowest way; this is a few times quicker.
 void tint(const Image& image, Color color) {
-  const Color c = color.premultiplied();
-  if (c == colors::kWhite) return;
-  const uint32_t factors[] = {c.b, c.g, c.r, c.a};
-  const auto times = [](uint32_t value, uint32_t factor) {
-    const uint32_t t = value * factor + 0x80;
-    return (t + (t >> 8)) >> 8;
-  };
+  const Factors factors(color);
+  if (factors.isOne()) return;
   auto* rows = reinterpret_cast<uint8_t*>(pixman_image_get_data(image.get()));
   const int width = pixman_image_get_width(image.get()), height = pixman_image_get_height(image.get());
   const int stride = pixman_image_get_stride(image.get());
-  if (c.r == c.a && c.g == c.a && c.b == c.a) {
-    // A fade alone scales every channel alike, two at a time in one word, with the same rounding.
-    const uint32_t factor = c.a;
-    for (int y = 0; y < height; ++y) {
-      auto* pixel = reinterpret_cast<uint32_t*>(rows + static_cast<ptrdiff_t>(y) * stride);
-      for (int x = 0; x < width; ++x) {
-        const uint32_t p = pixel[x];
-        uint32_t low = (p & 0x00ff00ff) * factor + 0x00800080;
-        low = ((low + (low >> 8 & 0x00ff00ff)) >> 8) & 0x00ff00ff;
-        uint32_t high = (p >> 8 & 0x00ff00ff) * factor + 0x00800080;
-        high = (high + (high >> 8 & 0x00ff00ff)) & 0xff00ff00;
-        pixel[x] = low | high;
-      }
-    }
-    return;
-  }
   for (int y = 0; y < height; ++y) {
     auto* pixel = reinterpret_cast<uint32_t*>(rows + static_cast<ptrdiff_t>(y) * stride);
-    for (int x = 0; x < width; ++x) {
-      const uint32_t p = pixel[x];
-      pixel[x] = times(p & 0xff, factors[0]) | times(p >> 8 & 0xff, factors[1]) << 8 |
-                 times(p >> 16 & 0xff, factors[2]) << 16 | times(p >> 24, factors[3]) << 24;
-    }
+    for (int x = 0; x < width; ++x) pixel[x] = factors.of(pixel[x]);
   }
 }
 
@@ -332,22 +359,48 @@ uint32_t blendFour(uint32_t topLeft, uint32_t topRight, uint32_t bottomLeft, uin
 #endif
 }
 
-// Turns a part of a picture into `out` smoothly, clear beyond its edges: the same pixels as pixman gives,
-// for a transform that maps the output's pixels, from (left, top), into the part. pixman takes its general
-// way for turned smoothing, pixel by pixel, which costs about two and a half times as much. The picture
-// fades out across its last pixel, which smooths its edges as its coverage would. Where the transform
-// reaches beyond what pixman can place, the row stays clear.
+// How a turned pixel meets the one beneath it, each as pixman does it.
+enum class Laying { Replace, Over, Add };
+
+uint32_t laid(uint32_t pixel, uint32_t beneath, Laying laying) {
+  const uint32_t rest = 255 - (pixel >> 24);
+  if (laying == Laying::Replace || (laying == Laying::Over && rest == 0)) return pixel;
+#if defined(__SSE2__)
+  const __m128i above = _mm_cvtsi32_si128(static_cast<int>(pixel));
+  const __m128i below = laying == Laying::Over
+                            ? _mm_cvtsi32_si128(static_cast<int>(narrowed(timesWide(
+                                  widened(beneath), _mm_set1_epi16(static_cast<int16_t>(rest))))))
+                            : _mm_cvtsi32_si128(static_cast<int>(beneath));
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_adds_epu8(above, below)));
+#else
+  uint32_t result = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint32_t under = beneath >> shift & 0xff;
+    const uint32_t sum = (pixel >> shift & 0xff) + (laying == Laying::Over ? times(under, rest) : under);
+    result |= std::min(sum, 255u) << shift;
+  }
+  return result;
+#endif
+}
+
+// Turns a part of a picture smoothly onto `out`, tinted and laid as pixman would have done it from a picture
+// of its own: the same pixels, in one pass. The transform maps the output's pixels, from (left, top), into
+// the part. pixman takes its general way for turned smoothing, pixel by pixel, which costs about two and a
+// half times as much. The picture fades out across its last pixel, which smooths its edges as its coverage
+// would. Beyond its edges, and on a row that the transform reaches beyond what pixman can place, a picture
+// that replaces what was there leaves the pixels clear; one laid over or added leaves them as they were.
 void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_t& toPart,
-                  const PixelRows& out, int left, int top) {
+                  const PixelRows& out, int left, int top, const Factors& tint, Laying laying) {
   constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
   const pixman_fixed_t stepX = toPart.matrix[0][0], stepY = toPart.matrix[1][0];
+  const bool clearsOutside = laying == Laying::Replace;
   for (int y = 0; y < out.height; ++y) {
     pixman_vector_t start{
         {pixman_int_to_fixed(left) + kHalf, pixman_int_to_fixed(top + y) + kHalf, pixman_fixed_1}};
     auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out.pixels) +
                                             static_cast<ptrdiff_t>(y) * out.pitch);
     if (!pixman_transform_point_3d(&toPart, &start)) {
-      std::fill_n(row, out.width, 0u);
+      if (clearsOutside) std::fill_n(row, out.width, 0u);
       continue;
     }
     // Stepped wide, so that a far reach is clear rather than wrapped round.
@@ -355,20 +408,24 @@ void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_
     for (int x = 0; x < out.width; ++x, u += stepX, v += stepY) {
       const int64_t column = u >> 16, line = v >> 16;
       if (column < -1 || line < -1 || column >= part.width || line >= part.height) {
-        row[x] = 0;
+        if (clearsOutside) row[x] = 0;
         continue;
       }
       const int across = static_cast<int>(u >> 9 & 0x7f), down = static_cast<int>(v >> 9 & 0x7f);
       const int x0 = static_cast<int>(column), y0 = static_cast<int>(line);
+      uint32_t pixel;
       if (x0 >= 0 && y0 >= 0 && x0 + 1 < part.width && y0 + 1 < part.height) {
         const uint32_t* upper = pixels.row(part.y + y0) + part.x + x0;
         const uint32_t* lower = pixels.row(part.y + y0 + 1) + part.x + x0;
-        row[x] = blendFour(upper[0], upper[1], lower[0], lower[1], across, down);
+        pixel = blendFour(upper[0], upper[1], lower[0], lower[1], across, down);
       } else {
-        row[x] = blendFour(pixelOrClear(pixels, part, x0, y0), pixelOrClear(pixels, part, x0 + 1, y0),
-                           pixelOrClear(pixels, part, x0, y0 + 1), pixelOrClear(pixels, part, x0 + 1, y0 + 1),
-                           across, down);
+        pixel = blendFour(pixelOrClear(pixels, part, x0, y0), pixelOrClear(pixels, part, x0 + 1, y0),
+                          pixelOrClear(pixels, part, x0, y0 + 1), pixelOrClear(pixels, part, x0 + 1, y0 + 1),
+                          across, down);
       }
+      pixel = tint.of(pixel);
+      if (pixel == 0 && !clearsOutside) continue;
+      row[x] = laid(pixel, row[x], laying);
     }
   }
 }
@@ -453,8 +510,7 @@ private:
         toPixman(Transform::scaling(quad.source.width, quad.source.height) * quad.place.inverse() *
                  Transform::scaling(enlarged, enlarged));
     turnSmoothly(*quad.pixels, Box(quad.source), toSource, PixelRows::of(turned.coarse), turned.left,
-                 turned.top);
-    tint(viewOf(turned.coarse, Box(turned.coarse.bounds())), quad.color);
+                 turned.top, Factors(quad.color), Laying::Replace);
     return turned;
   }
 
@@ -486,20 +542,16 @@ void addEnlarged(const PixelRows& frame, const Quad& quad, const Box& box, float
   compose(PIXMAN_OP_ADD, {std::move(enlargedLight)}, nullptr, viewOf(frame, box));
 }
 
-// A turned picture is smoothed into pixels of the box's size, tinted there and laid from them: the same
-// pixels as pixman gives when it turns the picture through the tint itself, which it does on its slowest way,
-// at several times the cost. Embers and petals are such pictures.
+// A turned picture is smoothed, tinted and laid straight onto the frame: the same pixels as pixman gives
+// when it turns the picture through the tint itself, which it does on its slowest way, at several times the
+// cost. Embers and petals are such pictures.
 void paintTurned(const PixelRows& frame, const Quad& quad, const Box& box) {
-  const int pitch = box.width * static_cast<int>(sizeof(uint32_t));
-  const PixelRows turned{tintScratch().take(static_cast<size_t>(box.width) * box.height), box.width,
-                         box.height, pitch};
   const pixman_transform_t toSource =
       toPixman(Transform::scaling(quad.source.width, quad.source.height) * quad.place.inverse());
-  turnSmoothly(*quad.pixels, Box(quad.source), toSource, turned, box.x, box.y);
-  Image picture = viewOf(turned, Box(turned.bounds()));
-  tint(picture, quad.color);
-  compose(quad.blend == Blend::Add ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, {std::move(picture)}, nullptr,
-          viewOf(frame, box));
+  auto* corner = reinterpret_cast<uint8_t*>(frame.pixels) + static_cast<ptrdiff_t>(box.y) * frame.pitch;
+  const PixelRows onFrame{reinterpret_cast<uint32_t*>(corner) + box.x, box.width, box.height, frame.pitch};
+  turnSmoothly(*quad.pixels, Box(quad.source), toSource, onFrame, box.x, box.y, Factors(quad.color),
+               quad.blend == Blend::Add ? Laying::Add : Laying::Over);
 }
 
 void paint(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen) {
