@@ -366,12 +366,13 @@ uint32_t laid(uint32_t pixel, uint32_t beneath, Laying laying) {
   const uint32_t rest = 255 - (pixel >> 24);
   if (laying == Laying::Replace || (laying == Laying::Over && rest == 0)) return pixel;
 #if defined(__SSE2__)
-  const __m128i above = _mm_cvtsi32_si128(static_cast<int>(pixel));
-  const __m128i below = laying == Laying::Over
-                            ? _mm_cvtsi32_si128(static_cast<int>(narrowed(timesWide(
-                                  widened(beneath), _mm_set1_epi16(static_cast<int16_t>(rest))))))
-                            : _mm_cvtsi32_si128(static_cast<int>(beneath));
-  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_adds_epu8(above, below)));
+  const uint32_t under =
+      laying == Laying::Over
+          ? narrowed(timesWide(widened(beneath), _mm_set1_epi16(static_cast<int16_t>(rest))))
+          : beneath;
+  const __m128i sum =
+      _mm_adds_epu8(_mm_cvtsi32_si128(static_cast<int>(pixel)), _mm_cvtsi32_si128(static_cast<int>(under)));
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(sum));
 #else
   uint32_t result = 0;
   for (int shift = 0; shift < 32; shift += 8) {
