@@ -30,9 +30,23 @@ struct Output {
     logger.flush_on(spdlog::level::info);
     console->set_pattern("%T.%e %^%l%$ %v");
     console->set_level(spdlog::level::warn);
+    // A file that can no longer be written (a full disk, a folder taken away) would be reported at every
+    // line: the console hears of it once, and the log goes on there alone.
+    logger.set_error_handler([this](const std::string& failure) {
+      if (std::exchange(fileFailed, true)) return;
+      const std::string line =
+          fmt::format("The log file cannot be written ({}); the log goes on here", failure);
+      console->log(spdlog::details::log_msg("", spdlog::level::err, line));
+    });
+  }
+
+  // After a line that a file could not take, the log goes on at the console alone, which comes first.
+  void dropFailedFiles() {
+    if (fileFailed && logger.sinks().size() > 1) logger.sinks().resize(1);
   }
 
   std::mutex mutex;
+  bool fileFailed = false;
   spdlog::sink_ptr console = std::make_shared<spdlog::sinks::stderr_color_sink_st>();
   spdlog::logger logger{"", console};
 };
@@ -64,6 +78,7 @@ bool claim(const std::filesystem::path& log) {
 void write(Level level, std::string_view line) {
   const std::scoped_lock lock(output().mutex);
   output().logger.log(toSpdlog(level), line);
+  output().dropFailedFiles();
   if (const auto* listener = Listener::find()) listener->onLine(level, line);
 }
 
@@ -82,6 +97,7 @@ void alsoWriteTo(const std::filesystem::path& requested) {
         std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxFileBytes, kOlderFilesKept, true);
     const std::scoped_lock lock(output().mutex);
     output().logger.sinks().push_back(std::move(sink));
+    output().fileFailed = false;
   } catch (const spdlog::spdlog_ex& failure) {
     warning("No log file: {}", failure.what());
   }
