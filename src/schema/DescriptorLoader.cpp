@@ -2,6 +2,7 @@
 
 #include <google/protobuf/descriptor.pb.h>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "schema/PbRegist.h"
 
@@ -16,11 +17,11 @@ DescriptorLoader::DescriptorLoader(const base::Files& files)
 void DescriptorLoader::load(const std::string& path) {
   if (!_files.exists(path)) return base::log::error("Can not open {}", path);
   pb::FileDescriptorSet set;
-  if (!set.ParseFromString(_files.read(path))) return base::log::error("{}: not a descriptor set", path);
+  // A damaged file names itself, so that a player whose data folder holds it may go on without it.
+  if (!set.ParseFromString(_files.read(path))) throw base::FileError(path, "not a descriptor set");
   for (const auto& file : set.file()) {
-    if (!_pool.FindFileByName(file.name()) && !_pool.BuildFile(file)) {
-      base::log::error("{}: cannot register {}", path, file.name());
-    }
+    if (!_pool.FindFileByName(file.name()) && !_pool.BuildFile(file))
+      throw base::FileError(path, "cannot register " + file.name());
   }
 }
 

@@ -34,11 +34,14 @@ NodePtr Layouts::build(const Element& element) {
   return LayoutBuilder(binding, sharedStyles()).buildAlone(element);
 }
 
+// Kept by the file that was read, so that a file of the data folder that the player has set aside is not
+// built again from what it held.
 const Element& Layouts::parsed(const std::string& file) {
-  if (const auto found = _parsed.find(file); found != _parsed.end()) return found->second;
   const base::Files& files = base::Files::Instance();
-  const std::string xml = files.read(files.exists(file) ? file : kFolder + file);
-  return _parsed.emplace(file, parseElements(file, xml)).first->second;
+  const std::string name = files.exists(file) ? file : kFolder + file;
+  const std::string path = files.fullPath(name).value_or(name).string();
+  if (const auto found = _parsed.find(path); found != _parsed.end()) return found->second;
+  return _parsed.emplace(path, parseElements(file, files.read(name))).first->second;
 }
 
 const StyleSheet& Layouts::sharedStyles() {

@@ -34,6 +34,13 @@ TEST_F(CoreStartUp, ADamagedFileOfTheDataFolderIsNamedAndThePlayerGoesOnWithoutI
       {"version", R"({"netConfig": []})", "version: it holds no list of servers",
        "此文件缺少游戏所需的内容。"},
       {"userRes/ccbi/LoginView.ccbi", "<broken", "LoginView.ccbi", kDamaged},
+      {"config/pbs/IdMappingConfig.pb", "<broken", "IdMappingConfig.pb", kDamaged},
+      {"userRes/ccbi/LoginView.ccbi",
+       R"(<layout name="LoginViewCCB"><include file="LoginView.ccbi"/></layout>)", "LoginView.ccbi",
+       kDamaged},
+      {"userRes/ccbi/LoginView.ccbi",
+       R"(<layout name="LoginViewCCB" size="screen"><label pos="x y"/></layout>)", "LoginView.ccbi",
+       kDamaged},
   };
   for (const auto& [file, content, logged, told] : cases) {
     SCOPED_TRACE(file + " " + content);
