@@ -9,16 +9,26 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Far beyond any ticket, name, password or sign that the centre gives: an answer that holds a longer one
+// makes no sense, and none of it is kept.
+constexpr size_t kLongestField = 1024;
+
 UserLogin::Answer read(const HttpResponse& response) {
   const Json body = Json::parse(response.body, nullptr, false);
+  bool isAbsurd = false;
   const auto text = [&](const char* key) {
     const auto value = body.find(key);
-    return value != body.end() && value->is_string() ? value->get<std::string>() : std::string();
+    if (value == body.end() || !value->is_string()) return std::string();
+    isAbsurd = isAbsurd || value->get_ref<const std::string&>().size() > kLongestField;
+    return value->get<std::string>();
   };
   const std::string status =
       response.isOk() && !text("status").empty() ? text("status") : UserLogin::kNetworkError;
   if (status != UserLogin::kSuccess) return {status, status};
-  return {status, text("ticket"), text("user"), text("password"), text("channel"), text("sign")};
+  UserLogin::Answer answer{status,           text("ticket"),  text("user"),
+                           text("password"), text("channel"), text("sign")};
+  if (isAbsurd) return {UserLogin::kNetworkError, UserLogin::kNetworkError};
+  return answer;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@ namespace shell {
 namespace fs = std::filesystem;
 namespace {
 
+constexpr size_t kLongestSecret = 4096;
+
 fs::path privateFileIn(const fs::path& folder) {
   if (folder.empty()) return {};
   std::error_code ignored;  // Saving reports a folder that cannot be used.
@@ -24,6 +26,8 @@ std::string CredentialStore::get(const std::string& key) const {
 }
 
 bool CredentialStore::set(const std::string& key, const std::string& secret) {
+  // No password or sign is near this long: whatever is, comes from a fault, and is not kept.
+  if (secret.size() > kLongestSecret) return false;
   const bool inKeyring = _keyring && _keyring->store(key, secret);
   if (inKeyring || secret.empty()) {
     _file.erase(key);

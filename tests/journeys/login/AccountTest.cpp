@@ -3,6 +3,9 @@
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/EditBox.h"
+#include "shell/http/Http.h"
+
+#include <nlohmann/json.hpp>
 
 namespace client {
 namespace {
@@ -190,6 +193,29 @@ TEST_F(LoginJourney, ATemporaryAccountThatCannotBeMadeIsReportedAndNotCounted) {
   confirm("login_tip");
   EXPECT_TRUE(account().getIsRegisted());
   EXPECT_THAT(game.device.calls, testing::SizeIs(1));
+}
+
+// A site that answers a megabyte of sign is told from the centre by what it gives: the player reads why the
+// login failed, and nothing of it is stored.
+TEST_F(LoginJourney, ACentreThatAnswersAbsurdCredentialsIsRefusedAndNothingOfThemIsKept) {
+  reachLoginScreen();
+  const auto honest = game.server.http.server;
+  game.server.http.server = [honest](const shell::HttpRequest& request) {
+    shell::HttpResponse response = honest(request);
+    if (!request.url.ends_with("/user")) return response;
+    auto body = nlohmann::json::parse(response.body);
+    body["sign"] = body["password"] = std::string(1 << 20, 'k');
+    response.body = body.dump();
+    return response;
+  };
+  submit("btnFastRegister");
+  EXPECT_EQ(game.textOf("labelError"), _tr("login_error_msg_network"));
+  EXPECT_FALSE(account().getIsRegisted());
+  for (const auto& file : std::filesystem::recursive_directory_iterator(game.writableFolder())) {
+    if (file.is_regular_file()) {
+      EXPECT_LT(file.file_size(), 64 << 10) << file.path();
+    }
+  }
 }
 
 TEST_F(LoginJourney, TheBackKeyAsksOnceAndThenQuits) {
