@@ -20,6 +20,10 @@ std::string formatNumberThousands(int64_t n) {
   return text;
 }
 
+std::string shownFigure(int64_t n, int64_t least, int64_t most) {
+  return std::to_string(std::clamp(n, least, std::max(least, most)));
+}
+
 std::optional<double> parse(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
   while (text.ends_with(' ')) text.remove_suffix(1);

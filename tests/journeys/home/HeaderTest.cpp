@@ -32,6 +32,22 @@ TEST_F(HomeJourney, TheHeaderFollowsThePlayer) {
   EXPECT_LT(part("spriteExp").size().height, 32);
 }
 
+// Figures beyond what the game knows, as a faulty server might send them, show as the nearest that it does.
+TEST_F(HomeJourney, TheHeaderShowsTheNearestFiguresThatTheGameKnows) {
+  start();
+  game.editPlayer([](standin::Player& player) {
+    player.common().set_level(-5);
+    player.common().set_money(std::numeric_limits<int64_t>::min());
+    player.common().set_point(0);
+    player.common().set_vip_level(99);
+  });
+  EXPECT_EQ(game.textOf("levelLabel"), "1");
+  EXPECT_EQ(game.textOf("moneyLable"), "0");
+  EXPECT_EQ(game.textOf("label_vipLevel"), std::to_string(player().getMaxVipLevel()));
+  game.advance(1);
+  game.picture("home/faulty-figures");
+}
+
 TEST_F(HomeJourney, TheInfoPageCountsDownToTheNextPoint) {
   start();
   game.editPlayer([this](standin::Player& player) {

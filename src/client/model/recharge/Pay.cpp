@@ -74,12 +74,12 @@ void onPaySuccess(const std::string& order, const Commodity* goods) {
   shell::device().callIos("TalkingDataSdk", "onPay", report);
 }
 
+int64_t goldOf(const proto::PlatformOrderResultS2C& result) {
+  return base::saturatedSum(base::saturatedSum(result.money(), result.point()), result.firstpoint());
+}
+
 std::string receiptText(const proto::PlatformOrderResultS2C& result) {
-  if (result.vip() <= 0) {
-    return _tr("charge_success_for_money_%{count}",
-               {{"count", base::saturatedSum(base::saturatedSum(result.money(), result.point()),
-                                             result.firstpoint())}});
-  }
+  if (result.vip() <= 0) return _tr("charge_success_for_money_%{count}", {{"count", goldOf(result)}});
   const int64_t days =
       base::ceilDiv(Clock::Instance().DiffWithServerTime(player().getVipEndTime()), base::kDay);
   return result.vip() > kWeekCardDays ? _tr("buy_month_card_success_%{day}", {{"day", days}})
@@ -164,7 +164,8 @@ void Pay::onPlatformOrderResultS2C(const proto::PlatformOrderResultS2C& result) 
   onPaySuccess(result.order(), findGoods(result.commodity()));
   package().parseClientSyncMsg(result.client());
   InitPayHistoryData(result.data());
-  prompts().alert(receiptText(result));
+  // An order that brought neither gold nor a card is no success to tell of.
+  if (result.vip() > 0 || goldOf(result) > 0) prompts().alert(receiptText(result));
   _ordered.emit(result);
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/Saturating.h"
 #include "client/common/EventType.h"
+#include "client/common/NumberHelp.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/manager/ResManager.h"
@@ -93,10 +94,10 @@ void HomeTop::update() {
   const Player* lord = gameData().getCurrentPlayer();
   if (!lord) return;
   _nickName->setText(lord->getName());
-  _level->setText(std::to_string(lord->getLevel()));
+  _level->setText(NumberHelp::shownFigure(lord->getLevel(), 1, lord->getMaxLevel()));
   _tokens->setText(fmt::format("{}/{}", lord->getToken(), lord->getMaxToken()));
-  _money->setText(std::to_string(lord->getMoney()));
-  _coins->setNumber(lord->getCoin(), _tr("wan"));
+  _money->setText(NumberHelp::shownFigure(lord->getMoney()));
+  _coins->setNumber(NumberHelp::greateThanZero(lord->getCoin()), _tr("wan"));
   if (lord->isTalentInited()) showTalentPoints();
   showVip(*lord);
   if (_avatar != lord->getAvatar()) setAvatar(lord->getAvatar());
@@ -110,7 +111,7 @@ void HomeTop::showTalentPoints() { _talentPoints->setNumber(player().getTalentBa
 void HomeTop::showVip(const Player& lord) {
   _vipIcon->setVisible(lord.isVipState());
   _vipLevel->setVisible(lord.isVipState());
-  _vipLevel->setText(std::to_string(lord.getVipLevel()));
+  _vipLevel->setText(NumberHelp::shownFigure(lord.getVipLevel(), 0, lord.getMaxVipLevel()));
   _vipLevel->setPositionX(_vipIcon->position().x + _vipIcon->size().width + kVipLevelGap);
 }
 

@@ -1,11 +1,11 @@
 #include "client/view/home/PlayerInfoView.h"
-#include "base/Log.h"
 
 #include <fmt/format.h>
 
 #include "base/Log.h"
 #include "base/Saturating.h"
 #include "client/common/Clock.h"
+#include "client/common/NumberHelp.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/helper/TimeText.h"
@@ -112,14 +112,14 @@ void PlayerInfoView::updateWithPlayer(const Player& lord) {
   const PVPBaseData* record = expeditionRecord();
   write("lableName", lord.getName());
   write("lableId", Player::pidToCode(lord.getId()));
-  write("lableLevel", to_string(lord.getLevel()));
+  write("lableLevel", NumberHelp::shownFigure(lord.getLevel(), 1, lord.getMaxLevel()));
   write("lableExp", to_string(lord.getExperience()));
   write("lableNeedExp",
         nextLevel ? to_string(base::saturatedDifference(nextLevel->totalexp(), lord.getExperience())) : "--");
   write("lableWallBlood", level ? to_string(level->gate_hp()) : "");
   write("labelYingzhaiBlood", level ? to_string(level->gate2_hp()) : "");
-  write("lableCoin", to_string(lord.getCoin()));
-  write("lableMoney", to_string(lord.getMoney()));
+  write("lableCoin", NumberHelp::shownFigure(lord.getCoin()));
+  write("lableMoney", NumberHelp::shownFigure(lord.getMoney()));
   write("lableBattleScore", to_string(record ? record->getScore() : 0));
   write("lableRankingName", Achievement::Instance().getOfficialName());
   write("lableMaxRankingName", bestRankName(record));

@@ -116,6 +116,11 @@ TEST_F(PayModel, AnOrderIsCreditedReportedAndAcknowledged) {
                     kStartTime + days * base::kDay + 1));
     EXPECT_EQ(prompts.alerts.back().text, _tr(key, {{"day", days + 1}}));
   }
+
+  // An order that brought nothing is no success to tell of.
+  const auto alerts = prompts.alerts.size();
+  receive<proto::PlatformOrderResultS2C>("order: 'o2' commodity: 1 money: 0");
+  EXPECT_EQ(prompts.alerts.size(), alerts);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "client/view/component/bars/GameTopBlock.h"
 
 #include "client/common/EventType.h"
+#include "client/common/NumberHelp.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/model/Navigator.h"
@@ -120,12 +121,12 @@ void GameTopBlock::updateInfo() {
   const Player* me = gameData().getCurrentPlayer();
   if (!me) return;
   _nickName->setText(me->getName());
-  _level->setText(std::to_string(me->getLevel()));
+  _level->setText(NumberHelp::shownFigure(me->getLevel(), 1, me->getMaxLevel()));
   _tokens->setText(fmt::format("{}/{}", me->getToken(), me->getMaxToken()));
-  _money->setText(std::to_string(me->getMoney()));
-  _scrollCoin->setNumber(me->getCoin(), _tr("wan"));
-  _loyalty->setText(std::to_string(me->getLoyalty()));
-  _cardSoul->setText(std::to_string(me->getCardSoul()));
+  _money->setText(NumberHelp::shownFigure(me->getMoney()));
+  _scrollCoin->setNumber(NumberHelp::greateThanZero(me->getCoin()), _tr("wan"));
+  _loyalty->setText(NumberHelp::shownFigure(me->getLoyalty()));
+  _cardSoul->setText(NumberHelp::shownFigure(me->getCardSoul()));
   _progressBarSpirit->setPercent(percentOf(me->getSpirit(), me->getMaxSpirit()));
   if (me->isTalentInited()) updateTalentBar();
 }
