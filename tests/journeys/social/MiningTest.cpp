@@ -126,6 +126,10 @@ TEST_F(MiningJourney, MiningAppointAWorkerOpenAHoleAndMeetTheRanksLimit) {
   ASSERT_EQ(serverMine().card_size(), 1);
   EXPECT_EQ(serverMine().card(0).card(), picked);
   ASSERT_EQ(Mining::Instance().getWorkCards().size(), 1u);
+  // The idle badge blinks, and is seen at its brightest.
+  game.waitUntil([&] { return game.node("workerCell1").find("spriteState")->opacity() > 250; }, 3,
+                 "the badge at its brightest");
+  game.picture("social/mining-worker-idle");
 
   // The same general again is refused by the picker, whichever card of it.
   game.tap("workerCell1");
