@@ -44,6 +44,7 @@ TEST_F(ChatJourney, LinesOnBothChannelsComeBackToTheSpeaker) {
   arrive(inGuild(Job::ORDINARY));
   game.waitUntil([] { return Guild::Instance().getSelfHaveGuild(); }, 5, "the guild");
   openChat();
+  EXPECT_TRUE(game.shows("spriteEmpty")) << "nobody has spoken yet";
   picture("chat-empty");
 
   const std::string braces = "{红字,0xff0000}今晚<b>攻城</b>";
@@ -52,6 +53,7 @@ TEST_F(ChatJourney, LinesOnBothChannelsComeBackToTheSpeaker) {
   game.advance(0.5);
   EXPECT_EQ(lines(Chat::ChannelWorld).back().getPlayer().getName(), player().getName());
   EXPECT_TRUE(showsLine(braces)) << "drawn literally";
+  EXPECT_FALSE(game.shows("spriteEmpty"));
   EXPECT_EQ(game.node<engine::EditBox>("editInput").text(), "");
   // A line of several rows makes its bubble, and its own row, taller; the others keep their height.
   std::string tall;

@@ -18,6 +18,7 @@ ChatView::ChatView(ChatChannel channel) : ModalPopup("ChatView", kPriority) {
       .outlet("btnWorld", _btnWorld)
       .outlet("btnGuild", _btnGuild)
       .outlet("editInput", _editInput)
+      .outlet("spriteEmpty", _emptyPicture)
       .on("closeHandler", this, &ModalPopup::close)
       .on("worldHandler", [this] { switchChannel(Chat::ChannelWorld); })
       .on("guildHandler", [this] { switchChannel(Chat::ChannelGuild); })
@@ -26,6 +27,7 @@ ChatView::ChatView(ChatChannel channel) : ModalPopup("ChatView", kPriority) {
   _editInput->setPlaceholder({});
   switchChannel(channel);
   buildTableView();
+  _emptyPicture->setVisible(_lines->empty());
 }
 
 void ChatView::onEnter() {
@@ -49,6 +51,8 @@ void ChatView::switchChannel(ChatChannel channel) {
 void ChatView::updateView(ChatChannel channel) {
   if (!_table || channel != _channel) return;
   _lines = &Chat::Instance().getMessagesByChannel(channel);
+  // A channel where nobody has spoken says so, rather than leave a bare page.
+  _emptyPicture->setVisible(_lines->empty());
   _table->reloadData();
   if (_table->container().size().height > _table->size().height) _table->scrollToCell(0);
 }

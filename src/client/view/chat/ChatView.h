@@ -46,6 +46,7 @@ private:
   engine::Button* _btnWorld = nullptr;
   engine::Button* _btnGuild = nullptr;
   engine::EditBox* _editInput = nullptr;
+  engine::Node* _emptyPicture = nullptr;
 };
 
 }  // namespace client
