@@ -11,6 +11,7 @@
 #include "standin/centre/WebSite.h"
 #include "standin/core/Clock.h"
 #include "standin/player/Player.h"
+#include "standin/shop/Stock.h"
 #include "support/base/LogWatch.h"
 #include "support/standin/StandinClient.h"
 
@@ -22,7 +23,7 @@ using Refresh = proto::PlayerRefreshStoreResultS2C;
 using Buy = proto::PlayerBuyFormStoreResultS2C;
 
 constexpr int kMarket = 1;
-constexpr int kMarketCells = 6;
+constexpr int kMarketCells = standin::Stock::kShownCells;
 constexpr int64_t kMarketInterval = 2 * 3600;
 
 struct StandinStores : testing::Test, base::Owner {
@@ -180,8 +181,9 @@ TEST_F(StandinStores, TheCurrencyStoresTakeTheirOwnPointsWithinTheirLimits) {
       player.treasury().grant(standin::Reward::of(kind, kPoints));
   })));
   const auto stock = client.take<proto::PlayerStoreInfoS2C>().store();
-  EXPECT_EQ(cellsOf(stock, 5).size(), 6) << "the soul store refreshes, and shows a few";
-  EXPECT_EQ(cellsOf(stock, 8).size(), 5) << "the tower store shows everything";
+  EXPECT_EQ(cellsOf(stock, 5).size(), standin::Stock::kShownCells)
+      << "the soul store refreshes, and shows a few";
+  EXPECT_EQ(cellsOf(stock, 8).size(), 9) << "the tower store shows everything";
 
   struct Case {
     int store;

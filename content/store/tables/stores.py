@@ -25,6 +25,9 @@ GOODS = {
         (20101001, 2, SOUL, 150, 1),
         (22301001, 2, SOUL, 120, 1),
         (21001003, 3, COIN, 20000, 1),
+        (21001002, 2, SOUL, 100, 1),
+        (22401008, 2, SOUL, 180, 1),
+        (21701001, 3, SOUL, 90, 1),
     ],
     ARENA: [
         (22401009, 1, RANK_POINT, 300, 1),
@@ -34,6 +37,10 @@ GOODS = {
         (22401013, 1, RANK_POINT, 150, 1),
         (21201001, 2, RANK_POINT, 100, 1),
         (20302505, 5, RANK_POINT, 500, 1),  # Ma Chao's chips.
+        (21001003, 2, RANK_POINT, 260, 1),
+        (21701001, 3, RANK_POINT, 120, 1),
+        (20801002, 2, RANK_POINT, 90, 1),
+        (22101001, 2, RANK_POINT, 110, 1),
     ],
     GUILD: [
         (22401008, 2, GUILD_POINT, 160, 1),
@@ -43,6 +50,10 @@ GOODS = {
         (20701001, 1, GUILD_POINT, 150, 1),
         (22101001, 2, GUILD_POINT, 90, 1),
         (20301505, 5, GUILD_POINT, 450, 1),  # Guo Jia's chips.
+        (22401004, 3, GUILD_POINT, 80, 1),
+        (21701001, 2, GUILD_POINT, 70, 1),
+        (21201001, 1, GUILD_POINT, 60, 1),
+        (21001002, 2, GUILD_POINT, 110, 1),
     ],
     TOWER: [
         (22401013, 1, TOWER_POINT, 30, -1),
@@ -50,6 +61,10 @@ GOODS = {
         (20101001, 1, TOWER_POINT, 60, -1),
         (21001002, 2, TOWER_POINT, 25, -1),
         (22001001, 3, TOWER_POINT, 35, -1),
+        (20801002, 1, TOWER_POINT, 45, -1),
+        (21701001, 1, TOWER_POINT, 20, -1),
+        (22101001, 1, TOWER_POINT, 50, -1),
+        (22301001, 1, TOWER_POINT, 70, -1),
     ],
 }
 FIRST_CELL = {store: store * 1000 + 1 for store in GOODS}

@@ -12,7 +12,7 @@ public:
   static constexpr int kFirstStore = 1;
   static constexpr int kLastStore = 8;
   // Cells on show in a store that refreshes.
-  static constexpr int kShownCells = 6;
+  static constexpr int kShownCells = 9;
 
   Stock(Game& game, Player& player) : _game(game), _player(player) {}
 

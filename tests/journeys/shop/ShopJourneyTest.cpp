@@ -18,7 +18,7 @@ using Store = ShopCurViewType;
 
 constexpr int kBunCell = 3001;   // Five a day, and two more for each VIP level.
 constexpr int kDrumCell = 3003;  // No daily limit, 30 gold each.
-constexpr int kMarketPicks = 6;
+constexpr int kMarketPicks = 9;
 
 // The market's first cell that is paid in coins.
 int coinCellOfMarket() {

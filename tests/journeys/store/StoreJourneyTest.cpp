@@ -63,7 +63,7 @@ TEST_F(CardSoulJourney, StoreOfSoulSellsACellOnceThenRefreshesForFreeThenForGold
   ASSERT_EQ(popup().store(), Store::Soul);
   EXPECT_FALSE(barsShown());
   StoreShelf& shelf = popup().shelf();
-  EXPECT_EQ(shelf.cells().size(), 6);
+  EXPECT_EQ(shelf.cells().size(), 9);
   picture("soul");
 
   const int index = firstCellIn(shelf, CurrencyType::Soul);
