@@ -3,7 +3,9 @@
 #include "client/model/hub/Feature.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
+#include "client/view/collection/CollectionCardView.h"
 #include "client/view/component/card/CardHeadView.h"
+#include "client/view/component/card/OrbitCard.h"
 #include "client/view/component/frames/HelpView.h"
 #include "client/view/component/tips/TipsInfo.h"
 #include "client/view/draw/CardAwardNotifyView.h"
@@ -141,6 +143,17 @@ TEST_F(ShopJourneyDrawPool, TheLoyaltyTenDrawShowsSilverAndThePoolPreviewListsGe
   game.tap("draw_pool_tab3");
   game.advance(0.3);
   EXPECT_TRUE(game.showsText("周瑜")) << "a five-star general of Wu in the item pool";
+
+  // A tap on a general opens the card; a touch that ends 20 points aside opens nothing.
+  const auto* general = game.find<CollectionCardView>();
+  ASSERT_TRUE(general);
+  game.drag(*general, {20, 0});
+  game.advance(0.3);
+  EXPECT_FALSE(game.find<OrbitCard>());
+  game.tap(*general);
+  game.advance(0.5);
+  EXPECT_TRUE(game.find<OrbitCard>());
+  picture("pool_preview_card");
 }
 
 }  // namespace
