@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class ScrollView;
 class Sprite;
+struct Touch;
 }  // namespace engine
 
 namespace client {
@@ -36,11 +37,16 @@ public:
 
 private:
   void showCards(Cards cards);
+  void onTouch(const engine::Touch& touch);
 
   int _type;
   std::map<int, std::shared_ptr<CollectionCard>> _allCards;
   std::array<engine::Button*, 4> _tabs{};
   engine::ScrollView* _scrollView = nullptr;
+  engine::Node* _board = nullptr;
+  // The cells shown, with their cards.
+  std::vector<engine::Node*> _cells;
+  Cards _cards;
   int _shownTab = -1;
 };
 

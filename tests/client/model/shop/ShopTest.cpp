@@ -206,6 +206,28 @@ TEST_F(ShopModel, ARefusedPurchaseOnlySaysWhy) {
   EXPECT_THAT(goldAtRefresh, ElementsAre(1000, 1000, 1000)) << "heard, and nothing was applied";
 }
 
+// What a refusal reads as, for the stores and for the activity missions that share the words.
+TEST_F(ShopModel, EveryErrorWordReadsAsItsOwnText) {
+  const std::pair<std::string, std::string> words[] = {
+      {"NOT_FOUND_ITEM", _tr("no such item")},
+      {"NOT_MORE_COUNT", _tr("cannot_buy_challenge_again")},
+      {"NEED_VIP_LEVEL", "VIP " + _tr("poor level")},
+      {"NEED_MORE_MONEY", _tr(Strings::NO_ENOUGH_CURRENCY)},
+      {"NotHaveEnoughCurrency", _tr(Strings::NO_ENOUGH_CURRENCY)},
+      {"STORE_CLOSED", _tr(Strings::SHOP_IS_CLOSE)},
+      {"REFRESH_COUNT_MAX", _tr(Strings::FREE_REFRESH_TIMES_USED_OUT)},
+      {"MONET_FRESH_MAX", _tr(Strings::PAY_REFRESH_TIMES_USED_OUT)},
+      {"AlreadGetAward", _tr("has award")},
+      {"NotDone", _tr("get_award_faild_need_condition")},
+      {"ActivityIsNotOpen", _tr("act_not_open")},
+      {"MissionError", _tr("no_such_activity")},
+      {"SOMETHING_ELSE", _tr("system error")}};
+  for (const auto& [word, text] : words) {
+    shop.handleErrorCode(word);
+    EXPECT_THAT(prompts.takeToasts(), ElementsAre(text)) << word;
+  }
+}
+
 TEST_F(ShopModel, ALackOfGoldOffersARechargeAndOtherLacksAreToasted) {
   EXPECT_TRUE(shop.checkHasEnoughCurrency(CurrencyType::Money, 1000, true));
   EXPECT_FALSE(shop.checkHasEnoughCurrency(CurrencyType::Money, 1001, false));
