@@ -22,6 +22,7 @@ struct EndingCase {
   int dim = 170;
   void (PopupEnding::*open)() = nullptr;
 };
+void PrintTo(const EndingCase& row, std::ostream* out) { *out << row.popup; }
 
 class PopupEnding : public support::Journey, public testing::WithParamInterface<EndingCase> {
 public:

@@ -34,6 +34,7 @@ struct WaitingCase {
   void (RequestWaiting::*reach)() = nullptr;
   void (RequestWaiting::*send)() = nullptr;
 };
+void PrintTo(const WaitingCase& row, std::ostream* out) { *out << row.name; }
 
 class RequestWaiting : public ActivityHallJourney, public testing::WithParamInterface<WaitingCase> {
 public:
