@@ -24,6 +24,9 @@ class LotteryPreview : public ModalPopup {
 public:
   // On the screen that opened it, which it leaves with.
   static constexpr int kLayer = scene_z::kScreen;
+  // Only its close button ends it.
+  static constexpr bool kClosesOnTapBeside = false;
+  static constexpr int kDim = 200;
   using Cards = std::vector<std::shared_ptr<CollectionCard>>;
   static constexpr int kLoyalty = 1, kItem = 2;
 

@@ -48,6 +48,30 @@ protected:
   std::vector<int64_t> goldAtRefresh;
 };
 
+// The market's spinner stays half a second after a refresh that succeeded and goes at once after a refusal;
+// the other stores' pages cover themselves while they wait, and show no spinner.
+TEST_F(ShopModel, OnlyTheMarketsRefreshWaitsBehindTheSpinnerWhichASuccessHoldsHalfASecond) {
+  shop.reqRefresh(JiShi, false);
+  EXPECT_TRUE(prompts.isLoading);
+  receive<proto::PlayerRefreshStoreResultS2C>("error: NO_ERROR_CODE");
+  EXPECT_TRUE(prompts.isLoading);
+  advance(0.4);
+  EXPECT_TRUE(prompts.isLoading);
+  advance(0.2);
+  EXPECT_FALSE(prompts.isLoading);
+
+  shop.reqRefresh(JiShi, true);
+  receive<proto::PlayerRefreshStoreResultS2C>("error: NEED_MORE_MONEY");
+  EXPECT_FALSE(prompts.isLoading);
+
+  for (const ShopCurViewType store : {Soul, VIP, JingJiChang}) {
+    shop.reqRefresh(store, false);
+    EXPECT_FALSE(prompts.isLoading) << int(store);
+    receive<proto::PlayerRefreshStoreResultS2C>("error: NO_ERROR_CODE");
+  }
+  EXPECT_EQ(takeSent<proto::PlayerRefreshStoreC2S>().size(), 5);
+}
+
 TEST_F(ShopModel, ACatalogueReplacesOnlyItsOwnStoreAndForgetsWhatWasBought) {
   stock(DianCang, "items { id: 1 item_drop: 2 } items { id: 2 item_drop: 1 } items { id: 3 item_drop: 1 }");
   stock(Soul, "items { id: 7 item_drop: 1 }");
