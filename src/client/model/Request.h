@@ -7,6 +7,7 @@
 #include "base/Signal.h"
 #include "client/framework/Net.h"
 #include "client/model/Prompts.h"
+#include "engine/core/Scheduler.h"
 
 namespace client {
 
@@ -14,11 +15,30 @@ namespace client {
 // it. Whatever the model has applied itself is not applied again.
 void applySyncsOf(const schema::Message& reply);
 
-// Whether the player waits for the reply behind the spinner, or plays on.
-enum class RequestWait { Spinner, None };
+// Whether the player waits for the reply behind the spinner, or plays on; and whether the spinner stays a
+// while after a reply that succeeded, as the screen takes in what it brought. A screen that lays a mask of
+// its own over the wait sends with `None`.
+struct RequestWait {
+  static const RequestWait Spinner;
+  static const RequestWait None;
+  // The spinner from the send until `seconds` after a successful reply, and no longer after any other.
+  static constexpr RequestWait spinnerHeldAfterSuccess(double seconds) { return {true, seconds}; }
+
+  bool showsSpinner = true;
+  double heldAfterSuccess = 0;
+
+  friend constexpr bool operator==(const RequestWait&, const RequestWait&) = default;
+};
+inline constexpr RequestWait RequestWait::Spinner{true, 0};
+inline constexpr RequestWait RequestWait::None{false, 0};
+
+// Takes the spinner of a request away at its reply, or holds it on for a successful one.
+void endWaitFor(const schema::Message& reply, int spinner, double heldAfterSuccess, engine::Timer& hold,
+                base::Owner& owner);
 
 // One kind of request of a model, and the player waits for its answer. Sending shows the spinner; the
-// reply takes it away whatever its word, and so does the scene when it gives up. The reply then updates
+// reply takes it away whatever its word (or a stated time after a success), and so does the scene when it
+// gives up. The reply then updates
 // the model, brings the client up to date, and reaches every listener in the order they connected:
 //
 //   GiftCode::GiftCode() : _redeem(this, &GiftCode::onRedeemed) {}
@@ -49,7 +69,9 @@ public:
   // For a request that the player waits for at one time and not at another.
   template <class Message>
   [[gnu::always_inline]] inline void send(const Message& message, Wait wait) {
-    if (wait == Wait::Spinner) _spinner = prompts().holdSpinner();
+    _held.cancel();
+    _heldAfterSuccess = wait.heldAfterSuccess;
+    if (wait.showsSpinner) _spinner = prompts().holdSpinner();
     _pending = true;
     net().send(message);
   }
@@ -58,7 +80,10 @@ public:
   bool pending() const { return _pending || _answering; }
   bool isWaiting() const { return _spinner != 0; }
   // The player stops waiting: the spinner goes, and the reply is still heard when it comes.
-  void stopWaiting() { prompts().releaseSpinner(std::exchange(_spinner, 0)); }
+  void stopWaiting() {
+    _held.cancel();
+    prompts().releaseSpinner(std::exchange(_spinner, 0));
+  }
 
   base::Signal<const Reply&>& replied() { return _replied; }
 
@@ -66,7 +91,7 @@ private:
   // Several models may ask the same kind of question: each reads the reply before any of its client sync is
   // applied, and the listeners hear it once the last model has.
   void arrive(const Reply& reply) {
-    prompts().releaseSpinner(std::exchange(_spinner, 0));
+    endWaitFor(reply, std::exchange(_spinner, 0), _heldAfterSuccess, _held, *this);
     _answering = std::exchange(_pending, false);
     _onReply(reply);
     _answering = false;
@@ -81,6 +106,8 @@ private:
   base::Signal<const Reply&> _replied;
   Wait _wait;
   int _spinner = 0;
+  double _heldAfterSuccess = 0;
+  engine::Timer _held;
   bool _pending = false;
   bool _answering = false;
   const Reply* _arrived = nullptr;

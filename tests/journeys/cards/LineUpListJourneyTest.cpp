@@ -1,6 +1,10 @@
+#include "client/config/AllConfig.h"
 #include "client/model/formation/BattleFormation.h"
+#include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
+#include "client/view/line_up/CardFormationListItemView.h"
+#include "config/card.pb.h"
 #include "journeys/cards/LineUpListJourney.h"
 #include "protocol/formation_state.pb.h"
 
@@ -124,6 +128,64 @@ TEST_F(LineUpListJourney, TheFilterTogglesEachGroupAndATabChangeDropsIt) {
   game.tap("btnIdle");
   game.advance(0.3);
   EXPECT_EQ(list().getShownCards(), idle) << "a tab change drops the filter";
+}
+
+// The battle line of a card is its species' row: 1 the front, 2 the back.
+int lineOf(const Card& card) {
+  const auto* species = AllConfig::unittype().find(card.getSpecies());
+  return species ? species->atk_type() : 0;
+}
+
+// Each filter keeps the idle cards that pass all its groups, in the list's order; an empty result is an empty
+// list, not the whole one.
+TEST_F(LineUpListJourney, TheIdleTabIsFilteredByBattleLineWithGradesAndCountries) {
+  openList(players::veteran());
+  game.tap("btnIdle");
+  game.advance(0.5);
+  const CardList idle = list().getShownCards();
+  ASSERT_FALSE(idle.empty());
+  struct Case {
+    std::vector<int> stars, lines, countries;
+  };
+  const Case cases[] = {{{}, {1}, {}}, {{}, {2}, {}}, {{3, 4}, {1}, {}}, {{}, {2}, {1, 4}}, {{}, {1, 2}, {}}};
+  for (const auto& [stars, lines, countries] : cases) {
+    game.tap("btnFilter");
+    game.advance(0.6);
+    for (const int star : stars) game.tap("level_button_" + std::to_string(star));
+    for (const int line : lines) game.tap("position_button_" + std::to_string(line));
+    for (const int country : countries) game.tap("country_button_" + std::to_string(country));
+    if (lines == std::vector{1} && stars.empty()) picture("line-up-filter-front");
+    game.tap("btnConfirm");
+    game.advance(0.5);
+    const auto accepts = [](const std::vector<int>& accepted, int value) {
+      return accepted.empty() || std::ranges::count(accepted, value) > 0;
+    };
+    CardList kept;
+    for (const auto& card : idle) {
+      if (accepts(stars, card->getMaxGrade()) && accepts(lines, lineOf(*card)) &&
+          accepts(countries, card->getCountry()))
+        kept.push_back(card);
+    }
+    EXPECT_EQ(list().getShownCards(), kept) << lines.front() << " with " << stars.size() << " grades";
+    if (lines == std::vector{1} && stars.empty()) {
+      EXPECT_FALSE(kept.empty());
+      picture("line-up-idle-front");
+    }
+  }
+}
+
+// A slot that no level names is left undecided, with neither lock nor add marker; a card opens it.
+TEST_F(LineUpListJourney, ASlotThatNoLevelNamesOpensWithACard) {
+  openList(players::veteran());
+  auto slot = engine::make<CardFormationListItemView>();
+  slot->setIndex(9);
+  EXPECT_EQ(slot->getLocked(), std::nullopt);
+  EXPECT_FALSE(slot->find("spriteLockIcon")->isVisible());
+  EXPECT_FALSE(slot->find("iconAddCard")->isVisible());
+  slot->setCard(package().getAllCards().front());
+  EXPECT_EQ(slot->getLocked(), false);
+  slot->setCard(nullptr);
+  EXPECT_TRUE(slot->find("iconAddCard")->isVisible()) << "emptied again, it is an open slot";
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "client/framework/Localization.h"
 #include "client/model/draw/Lottery.h"
+#include "client/model/hub/Feature.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/player/Player.h"
+#include "client/view/collection/CollectionCardView.h"
 #include "client/view/component/card/CardHeadView.h"
+#include "client/view/component/card/OrbitCard.h"
 #include "client/view/component/frames/HelpView.h"
+#include "client/view/component/tips/TipsInfo.h"
 #include "client/view/draw/CardAwardNotifyView.h"
 #include "client/view/draw/LotteryResult.h"
 #include "client/view/draw/LotteryView.h"
@@ -111,6 +115,13 @@ TEST_F(ShopJourneyDrawPool, TheLoyaltyTenDrawShowsSilverAndThePoolPreviewListsGe
   openHall();
   picture("ticker");
   EXPECT_FALSE(gameData().drawTicker().getDraws().empty());
+  // Two draws a page, each page a screen wide and 10 points low in the strip.
+  const auto* shown = game.find<CardAwardNotifyView>();
+  ASSERT_TRUE(shown);
+  const auto& rows = shown->parent()->children();
+  EXPECT_EQ(rows.size(), (gameData().drawTicker().getDraws().size() + 1) / 2);
+  for (size_t page = 0; page < rows.size(); ++page)
+    EXPECT_EQ(rows[page]->position(), (engine::Vec2{640.0f * page, -10}));
   openSide("left");
   game.tap("leftTenBtn");
   waitForReply();
@@ -132,6 +143,17 @@ TEST_F(ShopJourneyDrawPool, TheLoyaltyTenDrawShowsSilverAndThePoolPreviewListsGe
   game.tap("draw_pool_tab3");
   game.advance(0.3);
   EXPECT_TRUE(game.showsText("周瑜")) << "a five-star general of Wu in the item pool";
+
+  // A tap on a general opens the card; a touch that ends 20 points aside opens nothing.
+  const auto* general = game.find<CollectionCardView>();
+  ASSERT_TRUE(general);
+  game.drag(*general, {20, 0});
+  game.advance(0.3);
+  EXPECT_FALSE(game.find<OrbitCard>());
+  game.tap(*general);
+  game.advance(0.5);
+  EXPECT_TRUE(game.find<OrbitCard>());
+  picture("pool_preview_card");
 }
 
 }  // namespace
@@ -207,6 +229,104 @@ TEST_F(ShopJourneyDrawChecks, TheHelpLeavesWithTheHall) {
   game.advance(1);
   EXPECT_FALSE(game.find<LotteryView>());
   EXPECT_FALSE(game.find<HelpView>());
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+class ShopJourneyDrawRefusals : public DrawJourney {};
+
+// What a player of level 3 meets in the hall: each refusal names its way on, and every way on that has not
+// opened says why, on the hall.
+TEST_F(ShopJourneyDrawRefusals, EachRefusalShowsItsQuestionAndAWayOnThatHasNotOpenedSaysWhy) {
+  openHall(withDrawBags(3).with([](standin::Player& player) {
+    player.common().set_level(3);
+    player.common().set_loyalty(10);
+    player.common().set_money(100);
+    player.common().set_point(0);
+  }));
+  ASSERT_FALSE(checkGate(Feature::Recharge));
+  struct Case {
+    std::string side, button, question, confirm;
+    Feature wayOn;
+  };
+  const Case cases[] = {
+      {"left", "leftTenBtn", _tr("not_enough_loyalty"), "leftMenuItem", Feature::Mining},
+      {"right", "rightTenBtn", _tr("Need to boot%s{count}%{count}", {{"count", 6}, {"price", 6 * 200}}),
+       "leftMenuItem", Feature::Recharge},
+  };
+  for (const auto& [side, button, question, confirm, wayOn] : cases) {
+    SCOPED_TRACE(button);
+    openSide(side);
+    game.tap(button);
+    game.advance(0.5);
+    EXPECT_TRUE(game.showsText(question));
+    EXPECT_FALSE(runningScene().isLoading()) << "nothing is sent";
+    game.tap(confirm);
+    game.advance(0.5);
+    if (wayOn == Feature::Recharge) {
+      // Too little gold for the missing bags: the question of the recharge tab, though it has not opened.
+      EXPECT_TRUE(game.showsText(_tr("money_limit_ask")));
+      picture("money_limit_ask");
+      game.tapText(_tr("cancel"));
+    } else {
+      EXPECT_TRUE(game.showsText(checkGate(wayOn).reason));
+    }
+    game.advance(0.5);
+    EXPECT_TRUE(game.find<LotteryView>());
+    EXPECT_FALSE(lottery().isLocked());
+    game.tap(side + "DropBtn");
+    game.advance(0.6);
+  }
+
+  game.tap("flashSaleBtn");
+  game.advance(0.3);
+  EXPECT_TRUE(game.showsText(checkGate(Feature::FlashSale).reason));
+  EXPECT_TRUE(game.find<LotteryView>());
+}
+
+class ShopJourneyDrawTenResult : public DrawJourney {};
+
+// The ten-draw's buttons wait two seconds after they come in; a chip tells what it is once the touch on it
+// ends.
+TEST_F(ShopJourneyDrawTenResult, ItsButtonsWaitForTheLockAndAChipTellsItselfWhenTheTouchEnds) {
+  openHall(withDrawBags(18));
+  openSide("right");
+  game.tap("rightTenBtn");
+  waitForReply();
+  const float centre = runningScene().size().width / 2;
+  game.waitUntil(
+      [&] {
+        const auto* result = game.find<LotteryResult>();
+        const auto* buttons = result ? result->find("enevtNode") : nullptr;
+        return buttons && buttons->position().x == centre;
+      },
+      5, "the buttons");
+  const int64_t bags = package().getPropsNumByConfigId(kDrawBag);
+  game.tap("zaichou10ciBtn");
+  game.advance(0.5);
+  EXPECT_TRUE(game.shows("zaichou10ciBtn")) << "draw again waits for the lock";
+  EXPECT_FALSE(runningScene().isLoading());
+  EXPECT_EQ(package().getPropsNumByConfigId(kDrawBag), bags);
+
+  const auto& results = lottery().results();
+  ASSERT_FALSE(results.chips.empty()) << "the veteran owns some of the pool's generals";
+  ASSERT_LT(results.cards.size(), 10u);
+  const auto& chipSlot = game.node("cardNode" + std::to_string(results.cards.size() + 1));
+  ASSERT_FALSE(chipSlot.children().empty());
+  game.hold(*chipSlot.children().front(), 0.3, [&] { EXPECT_FALSE(game.find<TipsInfo>()); });
+  game.advance(0.3);
+  EXPECT_TRUE(game.find<TipsInfo>()) << "the tooltip comes when the touch ends";
+  picture("ten_chip_tip");
+  game.advance(2);
+  game.tapAt({320, 900});
+  game.advance(0.3);
+  game.tap("zaichou10ciBtn");
+  waitForReply();
+  EXPECT_EQ(package().getPropsNumByConfigId(kDrawBag), bags - 9) << "the lock is free by now";
 }
 
 }  // namespace

@@ -11,11 +11,14 @@
 #include "client/app/Client.h"
 #include "client/config/GameInitConfig.h"
 #include "client/framework/Net.h"
+#include "client/view/component/scene/Mask.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/scene/Director.h"
 #include "shell/account/UserLogin.h"
 #include "shell/net/ServerConnection.h"
 #include "shell/store/CredentialStore.h"
 #include "shell/store/KeyValueStore.h"
+#include "support/driver/Sight.h"
 
 namespace support {
 namespace {
@@ -34,7 +37,28 @@ void refuseFromScreen(int messageId, const void* sender) {
                 << (place.dli_sname ? place.dli_sname : "unknown code") << "; requests belong to models";
 }
 
+bool showsSpinner() {
+  auto* scene = client::SceneWithTopBottom::find();
+  return scene && scene->isLoading();
+}
+
+bool showsMask() {
+  return !sight::shownNodes([](const engine::Node& node) {
+            return dynamic_cast<const client::Mask*>(&node) && node.opacity() == 0;
+          }).empty();
+}
+
 }  // namespace
+
+// What is watched of a request, and how far it has come.
+struct WaitWatch {
+  int requestId = 0;
+  int replyId = 0;
+  double sinceReply = 0;
+  bool isJustAnswered = false;
+  bool isOver = false;
+  Game::Waiting waiting;
+};
 
 // All that ends when the player closes the game.
 struct Game::Process {
@@ -56,6 +80,7 @@ struct Game::Process {
   client::Client client{connection};
   base::Owner watch;
   const client::Net* watchedNet = nullptr;
+  WaitWatch waitWatch;
 };
 
 Game::Game() {
@@ -79,7 +104,52 @@ void Game::watchRequests() {
   _process->watchedNet = net;
   net->sent.connect(&_process->watch, [this](int messageId, const void* sender) {
     if (refusesRequestsFromScreens) refuseFromScreen(messageId, sender);
+    WaitWatch& watch = _process->waitWatch;
+    if (messageId == watch.requestId && !watch.waiting.isSent) watch.waiting.isSent = true;
   });
+  net->handled.connect(&_process->watch, [this](int messageId, const client::Net::Message&) {
+    WaitWatch& watch = _process->waitWatch;
+    if (messageId != watch.replyId || !watch.waiting.isSent || watch.waiting.isAnswered) return;
+    watch.waiting.isAnswered = true;
+    watch.isJustAnswered = true;
+  });
+}
+
+void Game::watchWaiting(int requestId, int replyId) {
+  if (!_process) throw Failure("The game must run before a request can be watched");
+  _process->waitWatch = {.requestId = requestId, .replyId = replyId};
+  watchRequests();
+}
+
+const Game::Waiting& Game::waiting() const {
+  if (!_process) throw Failure("No game runs");
+  return _process->waitWatch.waiting;
+}
+
+Game::Waiting::Cover Game::Waiting::cover() const {
+  if (spinnerFrames == frames && frames > 0) return Cover::Spinner;
+  if (spinnerFrames == 0 && maskFrames == frames && frames > 0) return Cover::Mask;
+  if (spinnerFrames == 0 && maskFrames == 0) return Cover::Nothing;
+  return Cover::Mixed;
+}
+
+void Game::lookAtWaiting(double seconds) {
+  WaitWatch& watch = _process->waitWatch;
+  Waiting& waiting = watch.waiting;
+  if (!waiting.isSent || watch.isOver) return;
+  if (!waiting.isAnswered) {
+    ++waiting.frames;
+    waiting.spinnerFrames += showsSpinner();
+    waiting.maskFrames += showsMask();
+    return;
+  }
+  // The time after the reply counts from the end of the frame that read it.
+  if (!std::exchange(watch.isJustAnswered, false)) watch.sinceReply += seconds;
+  if (!showsSpinner()) {
+    watch.isOver = true;
+    return;
+  }
+  waiting.spinnerAfterReply = watch.sinceReply;
 }
 
 void Game::launch() {
@@ -103,6 +173,7 @@ void Game::step(double seconds) {
   server.tick(seconds);
   watchRequests();
   Driver::step(seconds);
+  if (_process) lookAtWaiting(seconds);
 }
 
 void Game::settle() {

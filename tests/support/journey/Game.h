@@ -3,6 +3,7 @@
 #include "base/DeviceTime.h"
 #include "base/Files.h"
 #include "engine/app/Engine.h"
+#include "schema/Messages.h"
 #include "shell/device/ChannelManager.h"
 #include "support/base/FakeDevice.h"
 #include "support/driver/Driver.h"
@@ -61,6 +62,30 @@ public:
   // A main task that the fight finished stops the player until its award is claimed: this claims it.
   void claimMainTaskAward();
 
+  // How the player waited for a request: what covered the screen at the end of every frame from the one
+  // that sent it to the one before its reply, and how long the spinner stayed once the reply was read.
+  struct Waiting {
+    // A mask is a transparent layer that takes every touch, laid by the screen; the spinner brings its own.
+    enum class Cover { Nothing, Spinner, Mask, Mixed };
+
+    bool isSent = false;
+    bool isAnswered = false;
+    int frames = 0;
+    int spinnerFrames = 0;
+    int maskFrames = 0;
+    // From the frame of the reply to the last frame's end that still showed the spinner.
+    double spinnerAfterReply = 0;
+
+    Cover cover() const;
+  };
+  // Watches the next request of this kind, from its send to its reply and on until the spinner has gone.
+  template <class Request, class Reply>
+  void watchWaiting() {
+    watchWaiting(schema::PbMsgId<Request>, schema::PbMsgId<Reply>);
+  }
+  void watchWaiting(int requestId, int replyId);
+  const Waiting& waiting() const;
+
   const std::filesystem::path& writableFolder() const { return _folder.path(); }
 
   // These are read when the client starts.
@@ -88,6 +113,8 @@ private:
 
   // Hears the messages of the client's network layer, once it has one.
   void watchRequests();
+  // At the end of each frame.
+  void lookAtWaiting(double seconds);
 
   TempFolder _folder;
   StandinHost::Account _account;

@@ -31,7 +31,7 @@ auto displayOrder(const std::shared_ptr<AchievementData>& entry) {
 }  // namespace
 
 Achievement::Achievement()
-    : _claim(this, &Achievement::onClaimed),
+    : _claim(this, &Achievement::onClaimed, RequestWait::None),
       _gift(this, &Achievement::onGiftClaimed, Request<GiftReply>::Wait::None) {
   net().registMsgCallback(this, &Achievement::updateAchievementState);
   cleanData();

@@ -87,6 +87,7 @@ private:
   void onClaimed(const ClaimReply& reply);
   void onGiftClaimed(const GiftReply&) {}
 
+  // Neither shows the spinner: the screen lays its own mask over a claim, and the gift's button goes grey.
   Request<ClaimReply> _claim;
   Request<GiftReply> _gift;
   int _claimedId = 0;

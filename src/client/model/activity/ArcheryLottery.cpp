@@ -26,7 +26,7 @@ std::vector<const Row*> byId(schema::Table<Row> table) {
 
 ArcheryLottery::ArcheryLottery()
     : _shoot(this, &ArcheryLottery::onShot, RequestWait::None),
-      _claim(this, &ArcheryLottery::onChestClaimed, RequestWait::None) {}
+      _claim(this, &ArcheryLottery::onChestClaimed) {}
 
 std::vector<ArcheryLottery::Cell> ArcheryLottery::cells() {
   std::vector<Cell> cells;

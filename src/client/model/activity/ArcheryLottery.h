@@ -58,6 +58,7 @@ private:
 
   GainedItems _shotGains;
   GainedItems _chestGains;
+  // A shot has a busy flag of its own and shows no spinner; a chest's claim waits behind it.
   Request<proto::ReqUseBigWheelResult> _shoot;
   Request<proto::ReqBigWheelAwardResult> _claim;
 };

@@ -31,7 +31,7 @@ std::string dayText(const base::Date& date) { return fmt::format("{}月{}日", d
 
 }  // namespace
 
-QuickMoney::QuickMoney() : _use(this, &QuickMoney::onUsed) {}
+QuickMoney::QuickMoney() : _use(this, &QuickMoney::onUsed, RequestWait::None) {}
 
 int QuickMoney::usesMade() {
   return static_cast<int>(Activity::Instance().schedule().getActProgress(ACT_ID_QUICK_MONEY));

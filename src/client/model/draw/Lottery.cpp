@@ -160,10 +160,18 @@ void Lottery::offerItems(Kind kind, int64_t missing) {
                                  _kind = kind;
                                  if (player().getMoney() < price) {
                                    releaseLock();
-                                   return gameData().notifyForPoorMoney();
+                                   return offerRecharge();
                                  }
                                  startQuickDraw(kind);
                                }},
+                 .sceneZ = kQuestionZ});
+}
+
+// The hall asks whether to recharge even while the recharge tab is not open yet, where other screens only
+// toast.
+void Lottery::offerRecharge() const {
+  prompts().ask({.text = _tr("money_limit_ask"),
+                 .onConfirm = {this, [] { navigator().go(route::Shop{ShopCurViewType::PAY}); }},
                  .sceneZ = kQuestionZ});
 }
 

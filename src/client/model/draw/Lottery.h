@@ -65,6 +65,7 @@ private:
   bool checkLoyalty(int64_t cost) const;
   bool checkCardBag() const;
   void offerItems(Kind kind, int64_t missing);
+  void offerRecharge() const;
   void startQuickDraw(Kind kind);
   void sendLoyalty(int configId);
 

@@ -24,6 +24,8 @@ namespace {
 
 // For how long after a scheduled refresh unseen stock lights the red dot.
 constexpr int64_t kNewStockSeconds = 60;
+// The market keeps its spinner this long after a refresh succeeds, before its list is laid out again.
+constexpr double kMarketRefreshHold = 0.5;
 
 struct ErrorText {
   std::string_view word;
@@ -222,7 +224,9 @@ void Shop::reqRefresh(ShopCurViewType type, bool useMoney) {
   proto::PlayerRefreshStoreC2S request;
   request.set_use_money(useMoney ? 1 : 0);
   request.set_type(static_cast<int>(type));
-  _refresh.send(request);
+  _refresh.send(request, type == ShopCurViewType::JiShi
+                             ? RequestWait::spinnerHeldAfterSuccess(kMarketRefreshHold)
+                             : RequestWait::None);
 }
 
 void Shop::onBuyFromStoreResult(const proto::PlayerBuyFormStoreResultS2C& reply) {

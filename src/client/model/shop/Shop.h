@@ -68,7 +68,9 @@ public:
 
   bool checkHasEnoughCurrency(CurrencyType currency, int64_t amount, bool notify) const;
   void reqBuyItem(const ShopItem& cell, int count);
-  // Spends a free refresh of the store, or pays its price in gold.
+  // Spends a free refresh of the store, or pays its price in gold. The market's waits behind the spinner,
+  // which stays half a second after a success while the new stock is laid out; the other stores' pages
+  // cover themselves with a mask of their own instead.
   void reqRefresh(ShopCurViewType type, bool useMoney);
   void handleErrorCode(std::string_view word) const;
 

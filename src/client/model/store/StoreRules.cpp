@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/model/item/Reward.h"
 #include "client/model/shop/Shop.h"
+#include "config/card.pb.h"
 
 namespace client::store_rules {
 namespace {
@@ -54,6 +56,11 @@ int goodsKind(int configId) {
     case ConfigKind::Unknown: break;
   }
   return kRewardItem;
+}
+
+int cardOfChip(int chipId) {
+  const auto* combine = AllConfig::cardcombine().find(chipId);
+  return combine ? combine->target_card() : 0;
 }
 
 const char* currencyFrame(CurrencyType currency) {

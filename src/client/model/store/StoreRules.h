@@ -27,6 +27,8 @@ std::string freeRefreshText(ShopCurViewType store);
 int mostBatches(int64_t points, int64_t price);
 // The reward type of the goods that a config id names: item, equipment or card.
 int goodsKind(int configId);
+// The general that a chip makes, by the chip's own table; 0 when that table names none.
+int cardOfChip(int chipId);
 // The frame that stands for a store currency beside a price.
 const char* currencyFrame(CurrencyType currency);
 // The currency that a store of the popup is paid in.

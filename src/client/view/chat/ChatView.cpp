@@ -12,7 +12,6 @@ using namespace engine;
 ChatView::ChatView(ChatChannel channel) : ModalPopup("ChatView", kPriority) {
   FrameCache::Instance().addSheet("chat/chat.plist");
   // Only its close button closes it.
-  setTouchCloseEnable(false);
   LayoutBinding binding(*this);
   binding.outlet("nodeList", _nodeList)
       .outlet("btnWorld", _btnWorld)

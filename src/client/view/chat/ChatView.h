@@ -19,6 +19,7 @@ class ChatView : public ModalPopup, public ChatListener {
 public:
   static constexpr int kPriority = -256;
   static constexpr float kGrowFrom = kFullSize;
+  static constexpr bool kClosesOnTapBeside = false;
 
   explicit ChatView(ChatChannel channel = Chat::ChannelWorld);
 

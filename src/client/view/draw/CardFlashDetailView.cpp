@@ -182,15 +182,16 @@ void CardFlashDetailView::onDrawn(const CardFlashSale::Reply& reply) {
   const bool isTen = cardFlashSale().lastWasTen();
   std::optional<int> guarantee;
   if (!isTen) guarantee = std::min(CardFlashSale::drawsToGuarantee(_prices.guarantee), kMostNumbered);
-  LotteryResult::play(cardFlashSale().results(), {.isTen = isTen,
-                                                  .isGold = true,
-                                                  .isLoyaltyCost = false,
-                                                  .tenCost = _prices.ten,
-                                                  .costFrame = "draw_gold_icon.png",
-                                                  .showsGrades = false,
-                                                  .usesDrawLock = false,
-                                                  .guarantee = guarantee,
-                                                  .drawTenAgain = {this, [this] { drawTenAgain(); }}});
+  LotteryResult::play(*this, cardFlashSale().results(),
+                      {.isTen = isTen,
+                       .isGold = true,
+                       .isLoyaltyCost = false,
+                       .tenCost = _prices.ten,
+                       .costFrame = "draw_gold_icon.png",
+                       .showsGrades = false,
+                       .usesDrawLock = false,
+                       .guarantee = guarantee,
+                       .drawTenAgain = {this, [this] { drawTenAgain(); }}});
   updateView();
 }
 

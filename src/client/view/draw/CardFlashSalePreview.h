@@ -17,6 +17,9 @@ class CardFlashSalePreview : public ModalPopup {
 public:
   // On the screen that opened it, which it leaves with.
   static constexpr int kLayer = scene_z::kScreen;
+  // A framed list popup's backdrop, and only its close button ends it.
+  static constexpr bool kClosesOnTapBeside = false;
+  static constexpr int kDim = 200;
   // 1 to 4; anything else starts on the first.
   explicit CardFlashSalePreview(int startCountry = 1);
 

@@ -45,7 +45,8 @@ const google::protobuf::RepeatedField<int32_t>& poolDrops(int type) {
 LotteryPreview::LotteryPreview(int type) : ModalPopup("LotteryPreview", kPriority), _type(type) {
   Sprite* title = nullptr;
   LayoutBinding binding(*this);
-  binding.outlet("titleImage", title)
+  binding.outlet("board", _board)
+      .outlet("titleImage", title)
       .outlets("tab{i}", _tabs)
       .outlet("scroll", _scrollView)
       .on("closeHandler", this, &ModalPopup::close);
@@ -61,6 +62,11 @@ LotteryPreview::LotteryPreview(int type) : ModalPopup("LotteryPreview", kPriorit
   _scrollView->setTouchPriority(kPriority);
   _allCards = poolOf(_type);
   tabControlOnClick(0);
+  // Set up after the scroll view, so that it hears each touch first and lets it go on.
+  listenToTouches(*this, {.priority = kPriority,
+                          .swallows = false,
+                          .began = [](const Touch&) { return true; },
+                          .ended = [this](const Touch& touch) { onTouch(touch); }});
 }
 
 std::map<int, std::shared_ptr<CollectionCard>> LotteryPreview::poolOf(int type) {
@@ -111,6 +117,8 @@ void LotteryPreview::showCards(Cards cards) {
   Node& grid = _scrollView->container();
   if (cards.empty()) {
     grid.removeAllChildren();
+    _cells.clear();
+    _cards.clear();
     return;
   }
   std::ranges::sort(cards, [](const auto& a, const auto& b) {
@@ -139,18 +147,20 @@ void LotteryPreview::showCards(Cards cards) {
   }
   _scrollView->setContainerSize({_scrollView->size().width, height});
   _scrollView->scrollToStart();
-  for (size_t i = 0; i < cells.size(); ++i) {
-    listenToTouches(*cells[i],
-                    {.priority = kPriority,
-                     .swallows = false,
-                     .began = [cell = cells[i]](const Touch& touch) { return isHit(*cell, touch.location); },
-                     .ended =
-                         [card = cards[i]](const Touch& touch) {
-                           const Vec2 moved = touch.location - touch.start;
-                           if (std::abs(moved.x) >= kMostTapMoveX || std::abs(moved.y) >= kMostTapMoveY)
-                             return;
-                           make<OrbitCard>(card->getConfigId())->show();
-                         }});
+  _cells = std::move(cells);
+  _cards = std::move(cards);
+}
+
+// A tap is told from a scroll where it ends, and picks the card under that point, between the board's
+// lower edge and the tabs.
+void LotteryPreview::onTouch(const Touch& touch) {
+  const Vec2 moved = touch.location - touch.start;
+  if (std::abs(moved.x) >= kMostTapMoveX || std::abs(moved.y) >= kMostTapMoveY) return;
+  const float bottom = _board->worldBounds().y, top = _tabs.front()->worldBounds().y;
+  if (touch.location.y <= bottom || touch.location.y >= top) return;
+  for (size_t cell = 0; cell < _cells.size(); ++cell) {
+    if (_cells[cell]->containsWorldPoint(touch.location))
+      return make<OrbitCard>(_cards[cell]->getConfigId())->show();
   }
 }
 

@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class ScrollView;
 class Sprite;
+struct Touch;
 }  // namespace engine
 
 namespace client {
@@ -23,6 +24,9 @@ class LotteryPreview : public ModalPopup {
 public:
   // On the screen that opened it, which it leaves with.
   static constexpr int kLayer = scene_z::kScreen;
+  // Only its close button ends it.
+  static constexpr bool kClosesOnTapBeside = false;
+  static constexpr int kDim = 200;
   using Cards = std::vector<std::shared_ptr<CollectionCard>>;
   static constexpr int kLoyalty = 1, kItem = 2;
 
@@ -36,11 +40,16 @@ public:
 
 private:
   void showCards(Cards cards);
+  void onTouch(const engine::Touch& touch);
 
   int _type;
   std::map<int, std::shared_ptr<CollectionCard>> _allCards;
   std::array<engine::Button*, 4> _tabs{};
   engine::ScrollView* _scrollView = nullptr;
+  engine::Node* _board = nullptr;
+  // The cells shown, with their cards.
+  std::vector<engine::Node*> _cells;
+  Cards _cards;
   int _shownTab = -1;
 };
 

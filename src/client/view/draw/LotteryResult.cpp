@@ -4,6 +4,7 @@
 
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
+#include "client/helper/UIHelper.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Prompts.h"
 #include "client/model/draw/Lottery.h"
@@ -13,6 +14,7 @@
 #include "client/view/component/card/OrbitCard.h"
 #include "client/view/component/scene/Mask.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/component/tips/TipsInfo.h"
 #include "config/card.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"
@@ -32,6 +34,7 @@ namespace {
 constexpr float kNumberX = 132;
 
 constexpr int kTransitionPriority = -1500;
+constexpr int kTransitionZ = 10;
 constexpr int kBesideCardPriority = -1132;
 constexpr int kGetCardPriority = -1130;
 constexpr int kTenButtonPriority = -1129;
@@ -51,19 +54,20 @@ constexpr float kShrunk = 0.2f;
 constexpr double kButtonsSlide = 0.3, kLockAfterButtons = 2;
 constexpr float kGuaranteeBelow = 270, kChipGuaranteeBelow = 170, kChipTextBelow = 80;
 constexpr size_t kSlots = 10;
+constexpr float kChipTipAbove = 45;
 
 NodePtr transparentMask(int priority) { return make<Mask>(MaskOptions{.opacity = 0, .priority = priority}); }
 
 }  // namespace
 
-LotteryResult& LotteryResult::play(const LotteryResults& results, Options options) {
-  auto result = make<LotteryResult>(results, std::move(options));
+LotteryResult& LotteryResult::play(Node& host, const LotteryResults& results, Options options) {
+  auto result = make<LotteryResult>(host, results, std::move(options));
   runningScene().getPopupNode().addChild(result, 1);
   return *result;
 }
 
-LotteryResult::LotteryResult(const LotteryResults& results, Options options)
-    : _results(results), _options(std::move(options)) {
+LotteryResult::LotteryResult(Node& host, const LotteryResults& results, Options options)
+    : _results(results), _options(std::move(options)), _host(&host) {
   setName("LotteryResult");
   setCascadeOpacity(true);
   if (_options.isTen) {
@@ -213,7 +217,10 @@ void LotteryResult::playTen() {
       .on("confirmCallBack", this, &LotteryResult::onConfirm)
       .on("lianhunCallback", this, &LotteryResult::onLianhun);
   auto layer = Layouts::Instance().load("LotteryMultiDraw.ccbi", binding.requireEveryOutlet());
-  swallowTouches(*layer, kTenLayerPriority);
+  // The layer takes every touch that nothing above it took; a chip's tooltip waits for the touch to end.
+  listenToTouches(*layer, {.priority = kTenLayerPriority,
+                           .swallows = true,
+                           .ended = [this](const Touch& touch) { onTouch(touch.location); }});
 
   size_t slot = 0;
   for (const auto& card : _results.cards) {
@@ -256,9 +263,19 @@ void LotteryResult::fillSlot(Node& slot, const LotteryResults::DrawnCard& card) 
   if (_options.showsGrades) showGrades(slot, card.configId);
 }
 
-void LotteryResult::fillSlot(Node& slot, const LotteryResults::Chip& chip) const {
-  slot.addChild(getItemSprite(Reward{chip.iType, chip.configId, chip.count},
-                              {.showCount = true, .touch = ItemTouch{kTenButtonPriority}}));
+void LotteryResult::fillSlot(Node& slot, const LotteryResults::Chip& chip) {
+  auto* icon =
+      slot.addChild(getItemSprite(Reward{chip.iType, chip.configId, chip.count}, {.showCount = true}));
+  _cardParts.push_back({icon, chip.configId});
+}
+
+void LotteryResult::onTouch(Vec2 point) {
+  std::vector<Node*> icons;
+  for (const auto& part : _cardParts) icons.push_back(part.icon.get());
+  Node* touched = UIHelper::getTouchedNode(icons, point);
+  if (!touched) return;
+  const auto part = std::ranges::find(icons, touched) - icons.begin();
+  TipsInfo::showTip(touched, _cardParts[size_t(part)].configId, {.offset = Vec2{0, kChipTipAbove}});
 }
 
 // Full stars up to the card's grade, empty ones of its grade up to its top grade, and a glow for the best.
@@ -318,7 +335,9 @@ void LotteryResult::addMaskLayer() {
   removeMaskLayer();
   auto mask = transparentMask(kTransitionPriority);
   mask->run(sequence(delay(kTransitionSeconds), removeSelf()));
-  _transitionMask = addChild(mask, 10);
+  // On the screen that drew, so that it goes with that screen; the show may close before it does.
+  Node* host = _host.get();
+  _transitionMask = (host ? *host : static_cast<Node&>(*this)).addChild(mask, kTransitionZ);
 }
 
 void LotteryResult::removeMaskLayer() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Callback.h"
 #include "base/Weak.h"
@@ -32,10 +33,10 @@ public:
     base::Callback<void()> drawTenAgain;
   };
 
-  // Starts the show in the scene's popup node.
-  static LotteryResult& play(const LotteryResults& results, Options options);
+  // Starts the show in the scene's popup node, for the screen that drew.
+  static LotteryResult& play(engine::Node& host, const LotteryResults& results, Options options);
 
-  LotteryResult(const LotteryResults& results, Options options);
+  LotteryResult(engine::Node& host, const LotteryResults& results, Options options);
 
 private:
   void playSingle();
@@ -45,7 +46,8 @@ private:
   void showCard(int configId);
   void changeToChip();
   void fillSlot(engine::Node& slot, const LotteryResults::DrawnCard& card) const;
-  void fillSlot(engine::Node& slot, const LotteryResults::Chip& chip) const;
+  void fillSlot(engine::Node& slot, const LotteryResults::Chip& chip);
+  void onTouch(engine::Vec2 point);
   void showGrades(engine::Node& slot, int configId) const;
   void putBurst(engine::Node& openChest) const;
 
@@ -57,8 +59,16 @@ private:
   void addMaskLayer();
   void removeMaskLayer();
 
+  // A chip icon of the ten slots, which shows its tooltip.
+  struct CardPart {
+    base::Weak<engine::Node> icon;
+    int configId = 0;
+  };
+
   LotteryResults _results;
   Options _options;
+  base::Weak<engine::Node> _host;
+  std::vector<CardPart> _cardParts;
   base::Weak<engine::Node> _tenMask, _singleMask, _singleLayer, _transitionMask;
   base::Weak<engine::Layout> _tenLayer;
   base::Weak<engine::Node> _card;

@@ -49,6 +49,7 @@ constexpr double kGuideLockSeconds = 0.5;
 constexpr double kTickerDelay = 0.1;
 constexpr double kTickerInterval = 6, kTickerSlide = 3;
 constexpr float kTickerPage = 640;
+constexpr float kTickerRowDrop = 10;
 constexpr Color kFreeGreen{67, 160, 126};
 constexpr int kRightEnterGuide = 121001, kRightOneGuide = 121002, kHelpGuide = 121003;
 
@@ -322,7 +323,7 @@ void LotteryView::onDrawn(Kind kind) {
     if (page(side).isFree && getLeftTimeForFree(side) > 0) updataFreeDrawState(side);
   }
   const bool isLoyalty = Lottery::isLoyalty(kind);
-  LotteryResult::play(lottery().results(),
+  LotteryResult::play(*this, lottery().results(),
                       {.isTen = Lottery::isTen(kind),
                        .isGold = !isLoyalty,
                        .isLoyaltyCost = isLoyalty,
@@ -344,6 +345,7 @@ void LotteryView::showRewardNotice() {
   };
   if (draws.empty()) {
     auto* row = _tickerLayer->add<CardAwardNotifyView>();
+    row->setPosition({0, -kTickerRowDrop});
     row->initData({0, _tr("enpty_info"), ""}, CardAwardNotifyView::Entry{0, _tr("enpty_info"), ""});
     return;
   }
@@ -351,7 +353,7 @@ void LotteryView::showRewardNotice() {
   _tickerLayer->setSize({pages * kTickerPage, _tickerLayer->size().height});
   for (size_t first = 0; first < draws.size(); first += 2) {
     auto* row = _tickerLayer->add<CardAwardNotifyView>();
-    row->setPosition({float(first / 2) * kTickerPage, (_noticeBg->size().height - row->size().height) / 2});
+    row->setPosition({float(first / 2) * kTickerPage, -kTickerRowDrop});
     if (first + 1 < draws.size()) {
       row->initData(entry(draws[first]), entry(draws[first + 1]));
     } else {
@@ -360,13 +362,16 @@ void LotteryView::showRewardNotice() {
     }
   }
   if (draws.size() < 2) return;
-  _tickerTimer = schedule(kTickerInterval, [this, pages] {
-    if (_tickerLayer->position().x <= -kTickerPage * (pages - 1)) {
-      _tickerLayer->run(sequence(moveBy(kTickerSlide, {-kTickerPage, 0}), placeAt({kTickerPage, 0})));
-    } else {
-      _tickerLayer->run(moveBy(kTickerSlide, {-kTickerPage, 0}));
-    }
-  });
+  // The scheduler's, not the hall's, so that it runs on whatever pauses the hall; leaving stops it.
+  _tickerTimer = scheduler().every(
+      kTickerInterval,
+      {this, [this, pages](double) {
+         if (_tickerLayer->position().x <= -kTickerPage * (pages - 1)) {
+           _tickerLayer->run(sequence(moveBy(kTickerSlide, {-kTickerPage, 0}), placeAt({kTickerPage, 0})));
+         } else {
+           _tickerLayer->run(moveBy(kTickerSlide, {-kTickerPage, 0}));
+         }
+       }});
 }
 
 void LotteryView::enterFlashSaleHandler() {

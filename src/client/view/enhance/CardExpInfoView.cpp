@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "client/config/AllConfig.h"
+#include "client/model/enhance/FeedBar.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
 #include "client/view/component/card/CardHeadView.h"
 #include "client/view/component/controls/ProgressBarView.h"
-#include "config/card.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"
 #include "engine/text/BitmapLabel.h"
@@ -21,28 +20,12 @@ constexpr float kStarsBelow = 56;
 constexpr float kStarOverlap = 5;
 constexpr Vec2 kBarCorner{12, -78};  // From the head's left edge, and from the centre.
 constexpr float kCountAbove = 65;
-constexpr int kTopLevel = 100;
 constexpr int kLevelUpZ = 200;
 constexpr float kLevelUpRise = 30;
 constexpr double kRiseSeconds = 0.8;
 constexpr double kStaySeconds = 0.4;
 constexpr double kFadeSeconds = 0.8;
 constexpr char kCountFont[] = "client/widget/words/card_name/level_number.fnt";
-
-const cfg::CardLevelupExpConfig* levelRow(int level) {
-  for (const auto& row : AllConfig::cardlevelupexp()) {
-    if (row.level() == level) return &row;
-  }
-  return nullptr;
-}
-
-// How far into the step after `level` the experience lies, in percent; 0 without such a step.
-double percentInto(int level, int64_t experience) {
-  const auto* row = levelRow(level);
-  const auto* next = levelRow(std::min(level + 1, kTopLevel));
-  if (!row || !next || next->exp() == 0) return 0;
-  return double(experience - row->total_exp()) / double(next->exp()) * 100;
-}
 
 }  // namespace
 
@@ -87,9 +70,7 @@ void CardExpInfoView::updateView() {
   const int fromLevel = _old->getLevel(), toLevel = std::max(_card->getLevel(), fromLevel);
   const int64_t fromExp = _old->getExperience(), toExp = _card->getExperience();
   _shownLevel = fromLevel;
-  const double start = percentInto(fromLevel, fromExp);
-  double end = percentInto(fromLevel, toExp);
-  if (fromLevel < toLevel) end = percentInto(toLevel, toExp) + (toLevel - fromLevel) * 100.0;
+  const auto [start, end] = FeedBar::between(fromLevel, fromExp, toLevel, toExp);
   _isPlaying = start != end;
   _bar->setPercent(start, 1);
   _bar->setPercent(start, 2);

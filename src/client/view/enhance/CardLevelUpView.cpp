@@ -27,8 +27,6 @@
 namespace client {
 using namespace engine;
 namespace {
-
-constexpr int kDimming = 185;
 constexpr int kColumns = 4;
 constexpr float kRowGap = 45;
 // Room above a cell for its count.
@@ -61,7 +59,6 @@ CardLevelUpView::CardLevelUpView(CardPtr card, base::Weak<CardDetailListener> de
       _delegate(std::move(delegate)),
       _priority(priority) {
   if (!_card) throw std::invalid_argument("the level-up popup needs a card");
-  setMaskColorAndOpacity(colors::kBlack, kDimming);
   LayoutBinding binding(*this);
   binding.outlet("sprite_bg", _board)
       .outlet("closeMenuItem", _closeItem)

@@ -30,6 +30,7 @@ public:
   static constexpr int kLayer = scene_z::kScreen;
   static constexpr int kOrder = 200;
   static constexpr int kDefaultPriority = -128;
+  static constexpr int kDim = 185;
   // The experience items, in the order of their cells.
   static constexpr std::array<int, 4> kExpItems = {22401001, 22401004, 22401008, 22401009};
   static constexpr double kRepeatSeconds = 0.25;

@@ -21,7 +21,6 @@ constexpr Vec2 kCurrentPlace{EquipmentChangeListItem::kSize.width / 2 + 13, 93};
 
 EquipmentChangeListView::EquipmentChangeListView(CardPtr card, EquipmentType slot)
     : ModalPopup("EquipmentChangeListView", kPriority), _card(std::move(card)), _slot(slot) {
-  setMaskColorAndOpacity(Color(0, 0, 0), kMaskOpacity);
   Label* target = nullptr;
   Label* current = nullptr;
   LayoutBinding binding(*this);

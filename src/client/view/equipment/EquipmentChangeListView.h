@@ -18,9 +18,9 @@ public:
   static constexpr int kPriority = -128;
   static constexpr int kTablePriority = -200;
   static constexpr int kLayer = scene_z::kScreen;
+  static constexpr int kDim = 190;
   // Above the equipment popup, which lies on the same screen.
   static constexpr int kOrder = 100;
-  static constexpr int kMaskOpacity = 190;
   // The current piece's section takes this much from the list.
   static constexpr float kCurrentHeight = 215;
   static constexpr int kFirstRowGuide = 124400;

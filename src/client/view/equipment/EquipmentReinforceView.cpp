@@ -25,7 +25,6 @@ bool isJapanese() { return Localization::getLanguageType() == LanguageType::JPN;
 
 EquipmentReinforceView::EquipmentReinforceView(EquipmentPtr piece)
     : ModalPopup("EquipmentReinforceView", kPriority) {
-  setMaskColorAndOpacity(Color(0, 0, 0), kMaskOpacity);
   // The panels decide what a touch does, not the board of a plain popup.
   letTouchesPass();
   listenToTouches(*this, {.priority = kPriority,

@@ -16,10 +16,10 @@ public:
   static constexpr int kPriority = -128;
   static constexpr int kLayer = scene_z::kScreen;
   static constexpr int kOrder = 50;
-  static constexpr int kMaskOpacity = 185;
   static constexpr float kMainShift = -135;
   static constexpr float kSideShift = 165;
   static constexpr double kMoveSeconds = 0.2;
+  static constexpr int kDim = 185;
   // Cost icons below this are currencies, which have nowhere to come from.
   static constexpr int kFirstItemId = 101;
 

@@ -9,16 +9,10 @@
 
 namespace client {
 using namespace engine;
-namespace {
-
-constexpr int kBackdropOpacity = 215;
-
-}  // namespace
+namespace {}  // namespace
 
 ExpeditionDailyAwardView::ExpeditionDailyAwardView(const Expedition& model)
     : ModalPopup("ExpeditionDailyAwardView", kPriority) {
-  setTouchCloseEnable(false);
-  setMaskColorAndOpacity(Color{0, 0, 0}, kBackdropOpacity);
   LayoutBinding binding(*this);
   binding.outlet("labelTodayScore", _firstText)
       .outlet("labelNextScore", _secondText)

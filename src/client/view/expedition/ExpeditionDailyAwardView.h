@@ -18,6 +18,8 @@ public:
   static constexpr int kLayer = scene_z::kScreen;
   static constexpr int kPriority = -128;
   static constexpr float kCellSide = 100;
+  static constexpr bool kClosesOnTapBeside = false;
+  static constexpr int kDim = 215;
 
   explicit ExpeditionDailyAwardView(const Expedition& model);
 

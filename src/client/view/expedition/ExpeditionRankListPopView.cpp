@@ -29,7 +29,6 @@ namespace {
 
 constexpr int kPriority = -128;
 constexpr int kChallengePriority = -200;
-constexpr int kBackdropOpacity = 215;
 constexpr float kHeadScale = 0.575f;
 constexpr float kBadgeScale = 0.5f;
 constexpr int kPlainHead = 3012502;
@@ -108,8 +107,6 @@ void ExpeditionRankRow::challengeHandler() {
 
 ExpeditionRankListPopView::ExpeditionRankListPopView(ExpeditionView& screen)
     : ModalPopup("ExpeditionRankListPopView", kPriority), _screen(&screen) {
-  setTouchCloseEnable(false);
-  setMaskColorAndOpacity(Color{0, 0, 0}, kBackdropOpacity);
   LayoutBinding binding(*this);
   binding.outlet("nodeList", _list)
       .outlet("nodeHeader", _header)

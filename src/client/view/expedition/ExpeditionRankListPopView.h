@@ -46,6 +46,8 @@ class ExpeditionRankListPopView : public ModalPopup {
 public:
   static constexpr int kLayer = scene_z::kScreen;
   static constexpr float kRowHeight = 110;
+  static constexpr bool kClosesOnTapBeside = false;
+  static constexpr int kDim = 215;
 
   explicit ExpeditionRankListPopView(ExpeditionView& screen);
 

@@ -13,7 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr int kPriority = -512;
-constexpr int kBackdropOpacity = 190;
 constexpr float kRowHeight = 151;
 constexpr Vec2 kCurrentRowPosition{274, 93};
 constexpr float kCurrentPartHeight = 215;
@@ -38,7 +37,6 @@ BattleFormationListView::BattleFormationListView(const Options& options, OnPick 
   LayoutBinding binding(*this);
   binding.on("closeHandler", this, &ModalPopup::close);
   Layout& layout = loadLayout(binding, "spriteBackground");
-  setMaskColorAndOpacity(colors::kBlack, kBackdropOpacity);
 
   Node& nodeList = layout.get<Node>("nodeList");
   Node& nodeCurrent = layout.get<Node>("nodeCurrent");

@@ -12,6 +12,7 @@ namespace client {
 // Lets the player pick another of the saved formations.
 class BattleFormationListView : public ModalPopup {
 public:
+  static constexpr int kDim = 190;
   // Above the editor, which lies at the same place of the battle screen when it opens there.
   static constexpr int kLayer = scene_z::kScreen;
   static constexpr int kOrder = battle_z::kFormationPopup;

@@ -12,8 +12,6 @@
 
 namespace client {
 namespace {
-
-constexpr int kMaskOpacity = 200;
 constexpr char kAlreadyAsking[] = "friend/yizailiebiao.png";
 
 base::Weak<FriendAddView>& openOne() {
@@ -29,8 +27,6 @@ FriendAddView::FriendAddView() : ModalPopup("FriendAddView") {
       .on("confirmBtnCallBack", this, &FriendAddView::confirmBtnCallBack)
       .on("returnCallBack", this, &ModalPopup::close);
   loadLayout(binding, "board");
-  setMaskColorAndOpacity(engine::colors::kBlack, kMaskOpacity);
-  setTouchCloseEnable(false);
   openOne() = this;
 }
 

@@ -13,6 +13,8 @@ namespace client {
 class FriendAddView : public ModalPopup {
 public:
   static constexpr int kLayer = scene_z::kScreen;
+  static constexpr bool kClosesOnTapBeside = false;
+  static constexpr int kDim = 200;
 
   FriendAddView();
 

@@ -24,7 +24,6 @@ std::string plus(int64_t value) { return "+" + std::to_string(value); }
 }  // namespace
 
 GuildDonateView::GuildDonateView() : ModalPopup("GuildDonateView", kPriority) {
-  setTouchCloseEnable(false);
   Label* have = nullptr;
   LayoutBinding binding(*this);
   binding.outlets("sprite_mark{i}", _marks)

@@ -16,6 +16,7 @@ class GuildDonateView : public ModalPopup {
 public:
   static constexpr int kLayer = scene_z::kScreen;
   static constexpr int kPriority = -256;
+  static constexpr bool kClosesOnTapBeside = false;
 
   GuildDonateView();
 

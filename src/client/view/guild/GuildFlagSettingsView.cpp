@@ -21,7 +21,6 @@ constexpr int kArrows = 6;
 }  // namespace
 
 GuildFlagSettingsView::GuildFlagSettingsView() : ModalPopup("GuildFlagSettingsView", kPriority) {
-  setTouchCloseEnable(false);
   LayoutBinding binding(*this);
   binding.outlet("node_flag", _preview)
       .outlet("label_color", _parts[0].name)

@@ -26,6 +26,7 @@ class GuildFlagSettingsView : public ModalPopup {
 public:
   static constexpr int kLayer = scene_z::kScreen;
   static constexpr int kPriority = -256;
+  static constexpr bool kClosesOnTapBeside = false;
 
   GuildFlagSettingsView();
 

@@ -34,7 +34,6 @@ constexpr char kMemberTitle[] = "#guild_chengyuanpeizhi.png";
 GuildMenusView::GuildMenusView(Kind kind, std::shared_ptr<GuildMember> member)
     : ModalPopup("GuildMenusView", kPriority), _kind(kind), _data(std::move(member)) {
   // Only its close button closes it.
-  setTouchCloseEnable(false);
   Sprite* title = nullptr;
   LayoutBinding binding(*this);
   binding.outlet("node_list", _listArea)

@@ -17,6 +17,7 @@ class GuildMenusView : public ModalPopup {
 public:
   static constexpr int kLayer = scene_z::kScreen;
   static constexpr int kPriority = -256;
+  static constexpr bool kClosesOnTapBeside = false;
   enum class Kind { Management = 0, Member = 1 };
 
   struct Entry {

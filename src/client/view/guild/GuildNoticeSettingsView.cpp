@@ -22,7 +22,6 @@ constexpr Color kTextColor{0x45, 0x14, 0x01};
 }  // namespace
 
 GuildNoticeSettingsView::GuildNoticeSettingsView() : ModalPopup("GuildNoticeSettingsView", kPriority) {
-  setTouchCloseEnable(false);
   Node* background = nullptr;
   LayoutBinding binding(*this);
   binding.outlet("sprite_input", background)

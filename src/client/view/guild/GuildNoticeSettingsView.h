@@ -13,6 +13,7 @@ class GuildNoticeSettingsView : public ModalPopup {
 public:
   static constexpr int kLayer = scene_z::kScreen;
   static constexpr int kPriority = -256;
+  static constexpr bool kClosesOnTapBeside = false;
 
   GuildNoticeSettingsView();
 

@@ -16,7 +16,6 @@ constexpr float kFlagScale = 0.8f;
 }  // namespace
 
 GuildSettingsView::GuildSettingsView() : ModalPopup("GuildSettingsView", kPriority) {
-  setTouchCloseEnable(false);
   LayoutBinding binding(*this);
   binding.outlet("label_level", _levelLabel)
       .outlet("node_flag", _flag)

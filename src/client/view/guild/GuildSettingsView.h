@@ -15,6 +15,7 @@ class GuildSettingsView : public ModalPopup, public GuildFlagDelegate {
 public:
   static constexpr int kLayer = scene_z::kScreen;
   static constexpr int kPriority = -256;
+  static constexpr bool kClosesOnTapBeside = false;
 
   GuildSettingsView();
 

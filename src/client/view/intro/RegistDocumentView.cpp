@@ -13,8 +13,6 @@ namespace client {
 using namespace engine;
 using Kind = RegistDocumentView::Kind;
 namespace {
-
-constexpr int kMaskOpacity = 125;
 constexpr int kLastRowOfFirstHalf = 63;
 constexpr float kFontSize = 20;
 constexpr Color kInk{69, 20, 1};
@@ -44,7 +42,6 @@ RegistDocumentView::RegistDocumentView(LoginView* loginView, Kind kind)
   binding.on("closeHandler", this, &RegistDocumentView::close);
   auto& scroll = loadLayout(binding).get<ScrollView>("documentScroll");
   scroll.setContainer(paragraphsOf(kind, scroll.size().width));
-  setMaskColorAndOpacity(colors::kBlack, kMaskOpacity);
 }
 
 void RegistDocumentView::close() {

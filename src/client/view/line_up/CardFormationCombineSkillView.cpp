@@ -23,7 +23,6 @@ constexpr float kDescriptionWidth = 435;
 constexpr float kFontSize = 20;
 constexpr Size kStripSize{510, 180};
 constexpr Size kPartnerSize{100, 100};
-constexpr int kDimOpacity = 200;
 // The head fills less than its cell, so that neighbours stand apart.
 constexpr float kPartnerScale = 0.9f;
 
@@ -39,7 +38,6 @@ CardFormationCombineSkillView::CardFormationCombineSkillView(CardPtr card)
       .outlets("buff{i}", _buffs)
       .on("closeHandler", this, &ModalPopup::close);
   loadLayout(binding, "bgsprite");
-  setMaskColorAndOpacity(colors::kBlack, kDimOpacity);
 
   const int unitId = _card ? _card->getConfigId() : 0;
   _activeCount->setText(_tr("current_playstates_count%{count}",

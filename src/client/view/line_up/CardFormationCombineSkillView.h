@@ -23,6 +23,7 @@ class CardFormationCombineSkillView : public ModalPopup {
 public:
   static constexpr int kPriority = -256;
   static constexpr int kLayer = scene_z::kScreen;
+  static constexpr int kDim = 200;
 
   explicit CardFormationCombineSkillView(CardPtr card);
 

@@ -115,7 +115,8 @@ void CardFormationListItemView::setCard(CardPtr card) {
     if (_locked == false) _add->setVisible(true);
     return;
   }
-  if (_locked) setLocked(false);
+  // A card opens the slot, also one whose opening no level names.
+  if (_locked != false) setLocked(false);
   _add->setVisible(false);
   _head->setVisible(true);
   _head->setCard(_card);

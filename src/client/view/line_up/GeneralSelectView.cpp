@@ -10,14 +10,12 @@ using namespace engine;
 namespace {
 
 constexpr int kPriority = -128;
-constexpr int kDimming = 190;
 constexpr int kStarChoices = 6, kPositionChoices = 3, kCountryChoices = 5;
 
 }  // namespace
 
 GeneralSelectView::GeneralSelectView(CardFormationListView& list)
     : ModalPopup("GeneralSelectView", kPriority), _list(&list) {
-  setMaskColorAndOpacity(colors::kBlack, kDimming);
   LayoutBinding binding(*this, "GeneralSelectViewCCB");
   bindGroup(binding, "level_button_", "sprite_level_", _stars, kStarChoices);
   bindGroup(binding, "position_button_", "sprite_position_", _positions, kPositionChoices);

@@ -21,6 +21,9 @@ public:
   static constexpr int kLayer = scene_z::kScreen;
   static constexpr int kAll = 0;
   using Marks = std::vector<engine::Sprite*>;
+  // It lives until confirm or close.
+  static constexpr bool kClosesOnTapBeside = false;
+  static constexpr int kDim = 190;
 
   explicit GeneralSelectView(CardFormationListView& list);
 

@@ -15,15 +15,12 @@ namespace {
 constexpr int kPriority = -200;
 // Beneath its own touch handler, so that the popup's mask never sees a touch.
 constexpr int kMaskPriority = kPriority + 1;
-constexpr int kShadeOpacity = 100;
 constexpr double kSlideSeconds = 0.4;
 constexpr double kSlideEaseRate = 2;
 
 }  // namespace
 
 LivenessView::LivenessView() : ModalPopup("LivenessView", kMaskPriority) {
-  setTouchCloseEnable(false);
-  setMaskColorAndOpacity(colors::kBlack, kShadeOpacity);
   const Size screen = screenSize();
 
   auto* clip = content().add<ClipMask>(Size{kContentWidth, screen.height});

@@ -17,6 +17,8 @@ public:
   static constexpr float kContentWidth = 640;
   static constexpr float kMinStripX = -kContentWidth;
   static constexpr float kMaxStripX = 0;
+  static constexpr bool kClosesOnTapBeside = false;
+  static constexpr int kDim = 100;
   // A swipe further than this turns the page.
   static constexpr float kSwipeDistance = 30;
 

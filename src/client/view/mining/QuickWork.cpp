@@ -15,8 +15,6 @@
 namespace client {
 using namespace engine;
 namespace {
-
-constexpr int kBackdropOpacity = 200;
 constexpr int kMinute = 60;
 constexpr int kHour = 3600;
 
@@ -42,7 +40,6 @@ QuickWork::QuickWork() : ModalPopup("QuickWork") {
       .on("confirmBtnCallBack", this, &QuickWork::onConfigCallBack);
   Layout& layout = loadLayout(binding.requireEveryOutlet(), "board");
   _layout = &layout;
-  setMaskColorAndOpacity(colors::kBlack, kBackdropOpacity);
 
   // Rows beyond the table keep the layout's words.
   int row = 0;

@@ -20,6 +20,7 @@ class QuickWork : public ModalPopup {
 public:
   static constexpr float kGrowFrom = kFifthSize;
   static constexpr int kTimes = 4;
+  static constexpr int kDim = 200;
 
   QuickWork();
 

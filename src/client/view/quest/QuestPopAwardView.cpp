@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kBarrierPriority = -128;
 constexpr int kAbovePriority = -1000;
-constexpr int kShadeOpacity = 215;
 constexpr double kRaysTurnSeconds = 2.7;
 constexpr float kRaysScale = 1.5f;
 constexpr int kRaysOpacity = 150;
@@ -33,8 +32,6 @@ void setGuideShown(bool shown) {
 
 QuestPopAwardView::QuestPopAwardView(std::shared_ptr<const Task> task)
     : ModalPopup("QuestPopAwardView", kBarrierPriority), _task(std::move(task)) {
-  setMaskColorAndOpacity(Color(0, 0, 0), kShadeOpacity);
-  setTouchCloseEnable(false);
   // The flourish lies on the shade, under the board.
   Timelines* timelines = nullptr;
   LayoutBinding flourish(*this, "TaskCompleteCCB");

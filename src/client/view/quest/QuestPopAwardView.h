@@ -12,6 +12,8 @@ class QuestPopAwardView : public ModalPopup, public MainTaskAwardPopup {
 public:
   static constexpr float kGrowFrom = kFullSize;
   static constexpr float kDropsShift = 100;
+  static constexpr bool kClosesOnTapBeside = false;
+  static constexpr int kDim = 215;
 
   explicit QuestPopAwardView(std::shared_ptr<const Task> task);
 

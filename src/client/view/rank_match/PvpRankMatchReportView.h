@@ -17,6 +17,9 @@ namespace client {
 class PvpRankMatchReportView : public ModalPopup {
 public:
   static constexpr float kRowHeight = 109;
+  // Only its close button ends it.
+  static constexpr bool kClosesOnTapBeside = false;
+  static constexpr int kDim = 168;
 
   PvpRankMatchReportView();
 

@@ -26,7 +26,6 @@ constexpr float kChannelRowHeight = 120;
 constexpr int kMarks = 3;
 // Without PayPal the three channel buttons move right to stand in the middle of the panel.
 constexpr float kThreeButtonShift = 75;
-constexpr int kMaskOpacity = 50;
 
 constexpr char kGoogle[] = "googleWorld";
 constexpr char kMyCard[] = "mycard";
@@ -45,7 +44,6 @@ PayPanelPopUp::PayPanelPopUp()
   _bgPopLayer->setTag(kLayerTag);
   _bgPopLayer->setZOrder(kLayerTag);
   _bgPopLayer->get<Button>("quedingBtn").setTouchPriority(kButtonPriority);
-  setMaskColorAndOpacity(colors::kBlack, kMaskOpacity);
 
   createPanel(kGoogle);
   _curSelectPayType = 1;

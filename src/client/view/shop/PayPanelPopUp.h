@@ -24,6 +24,7 @@ public:
   using Methods = GashPlusChoice::Methods;
   static constexpr int PRIORITY = -149;
   static constexpr float kGrowFrom = kFifthSize;
+  static constexpr int kDim = 50;
 
   PayPanelPopUp();
 

@@ -30,12 +30,6 @@ constexpr size_t kInputDigits = 6;
 // Dark brown, to read on the light inset of the quantity panel.
 constexpr Color kInputColor{0x45, 0x14, 0x01};
 
-// The general that the chip's recipe makes, or 0.
-int cardOfChip(int chipId) {
-  const auto* recipe = AllConfig::combinesummary().find(chipId);
-  return recipe && recipe->target_type() == kRewardCard ? recipe->target_item() : 0;
-}
-
 }  // namespace
 
 CardSoulShopPopup::CardSoulShopPopup(base::Weak<StoreShelf> delegate, int cellIndex,
@@ -133,7 +127,7 @@ void CardSoulShopPopup::buyCallback() {
 
 void CardSoulShopPopup::detailCallback() {
   if (!_detail->isVisible()) return;
-  if (const int card = cardOfChip(_cell->getConfigId())) make<OrbitCard>(card)->show();
+  if (const int card = store_rules::cardOfChip(_cell->getConfigId())) make<OrbitCard>(card)->show();
 }
 
 }  // namespace client

@@ -54,7 +54,6 @@ void goToRecharge() { navigator().go(route::Shop{Store::PAY}); }
 // The backdrop lies behind the list and rows, and swallows what they leave.
 PopShopListView::PopShopListView(Store store, int priority)
     : ModalPopup("PopShopListView", priority + 3), _store(store), _priority(priority) {
-  setTouchCloseEnable(false);
   bindLayout();
   _close->setTouchPriority(priority);
   _refresh->setTouchPriority(priority);

@@ -22,6 +22,7 @@ class PopShopListView : public ModalPopup {
 public:
   static constexpr int kDefaultPriority = -200;
   static constexpr float kGrowFrom = kFullSize;
+  static constexpr bool kClosesOnTapBeside = false;
 
   explicit PopShopListView(ShopCurViewType store, int priority = kDefaultPriority);
   ~PopShopListView() override;

@@ -1,4 +1,7 @@
 #include "client/model/bag/BagPropsData.h"
+
+#include <type_traits>
+
 #include "client/model/item/Props.h"
 #include "client/model/package/ItemUse.h"
 #include "client/model/package/Package.h"
@@ -209,6 +212,59 @@ TEST_F(BagModel, FeedingSendsOneEntryForEveryUnitAndNamesTheCardThatGrew) {
   EXPECT_THAT(grown, ElementsAre(5));
   bagPropsData().useExpProp({}, 5);
   EXPECT_TRUE(takeSent<proto::EatCard>().empty());
+}
+
+// What the player reads when the server refuses one of the bag's requests: each word its text, and for a
+// word the bag has no text of its own, "system error" for a use, "fail to sale" for a sale, the word itself
+// for a combination, and nothing for opening cells or feeding a card.
+TEST_F(BagModel, EachRefusalOfTheBagsRequestsReadsAsItsOwnText) {
+  using Refusal = std::pair<std::string, std::vector<std::string>>;
+  const auto toasts = [this]<class Reply>(std::type_identity<Reply>, const std::vector<Refusal>& refusals) {
+    for (const auto& [reply, texts] : refusals) {
+      receive<Reply>(reply);
+      std::vector<std::string> expected;
+      for (const auto& key : texts) expected.push_back(_tr(key));
+      EXPECT_EQ(prompts.takeToasts(), expected) << reply;
+      EXPECT_FALSE(prompts.isLoading) << reply;
+    }
+  };
+  toasts(std::type_identity<proto::UseItemResultS2C>{},
+         {{"error: NOT_HAS_ENOUGH_ITEM", {"wrong number"}},
+          {"error: ERROR_ITEM", {"no such item"}},
+          {"error: NOT_FOUND_ITEM", {"no such item"}},
+          {"error: ITEM_TYPE_NOT_ALLOW", {"wrong item type"}},
+          {"error: NO_TALENT_LEVEL_UP", {"no talent levelup"}},
+          {"error: PLAYER_LEVEL_LIMIT", {"player_level_limit"}},
+          {"error: NOT_HAS_ENOUGH_KEY", {"no key"}},
+          {"error: UNKNOWN", {"system error"}}});
+  toasts(std::type_identity<proto::SellItemToSystemResult>{}, {{"state: NoSuchItem", {"no such item"}},
+                                                               {"state: NotSellItem", {"ITEM_SALE_FORBID"}},
+                                                               {"state: NotEnoughItem", {"fail to sale"}}});
+  toasts(std::type_identity<proto::OpenItemCellResult>{},
+         {{"state: TooMuchCellCount", {"cells number exceed"}}, {"state: WrongCount", {}}});
+  toasts(std::type_identity<proto::ItemCombineToItemResult>{},
+         {{"state: NotEnoughItems", {"not enough material"}},
+          {"state: NeedMoreBagCell", {"need more bag cell"}},
+          {"state: NotEnoughCurrency", {"not enough coin"}},
+          {"state: NotEnoughLeaderPower", {"not enough leadship"}},
+          {"state: NotFoundTargetCard", {"no such card"}},
+          {"state: HasSameCard", {"no_need_combine_card_again"}}});
+  toasts(std::type_identity<proto::ItemCombineToCardResult>{},
+         {{"state: HasSameCard", {"no_need_combine_card_again"}}});
+  toasts(std::type_identity<proto::ItemCombineToEquipmentResult>{},
+         {{"state: NeedMoreBagCell", {"need more bag cell"}}});
+  toasts(std::type_identity<proto::EatCardResult>{}, {{"error: NOT_HAS_ENOUGH_ITEM", {"not enough material"}},
+                                                      {"error: CARD_LEVEL_MAX", {"can_not_beyond_player_lv"}},
+                                                      {"error: NEED_MORE_COIN", {"not enough coin"}},
+                                                      {"error: NOT_FOUND_CARD", {}}});
+
+  receive<proto::ItemCombineToItemResult>("state: NotCombinable");
+  EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"NotCombinable"}) << "the word itself";
+  // Too little gold for the cells: the offer of the recharge tab.
+  receive<proto::OpenItemCellResult>("state: NotEnoughCurrency");
+  EXPECT_TRUE(prompts.takeToasts().empty());
+  ASSERT_EQ(prompts.questions.size(), 1u);
+  EXPECT_EQ(prompts.questions[0].text, _tr("money_limit_ask"));
 }
 
 }  // namespace

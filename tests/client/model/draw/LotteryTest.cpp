@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include "client/common/Clock.h"
+#include "client/framework/Localization.h"
+#include "client/model/Routes.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/Player.h"
 #include "protocol/draw.pb.h"
@@ -90,6 +92,29 @@ TEST_F(LotteryModel, ChecksStopADrawBeforeItIsSent) {
   lottery().press(Kind::itemOne);
   EXPECT_EQ(prompts.questions.back().text, _tr("card bag is full,clean up?"));
   EXPECT_FALSE(lottery().isLocked());
+}
+
+// Short of gold for the missing bags, the hall asks to recharge, even for a player whose recharge tab has not
+// opened: that is where gold comes from.
+TEST_F(LotteryModel, TooLittleGoldForTheBagsAsksToRechargeWhateverTheLevel) {
+  for (const int level : {3, 50}) {
+    prompts.questions.clear();
+    prompts.toasts.clear();
+    sync(fmt::format("common {{ {} }} item {{ action: Update object {{ id: 7 type_id: {} count: 3 }} }}",
+                     common(fmt::format("level: {} money: 100 point: 0", level)), kDrawBag));
+    lottery().press(Kind::itemTen);
+    ASSERT_EQ(prompts.questions.size(), 1u) << "the offer of the missing bag";
+    prompts.questions[0].onConfirm();
+    EXPECT_THAT(takeSent<proto::QuickDrawCardUseItem>(), IsEmpty());
+    EXPECT_THAT(prompts.toasts, IsEmpty()) << level;
+    ASSERT_EQ(prompts.questions.size(), 2u) << level;
+    EXPECT_EQ(prompts.questions[1].text, _tr("money_limit_ask"));
+    EXPECT_FALSE(lottery().isLocked());
+    prompts.questions[1].onConfirm();
+    const auto shop = navigator.take<route::Shop>();
+    ASSERT_TRUE(shop) << level;
+    EXPECT_EQ(shop->store, ShopCurViewType::PAY);
+  }
 }
 
 class FlashSaleModel : public support::ModelTest {

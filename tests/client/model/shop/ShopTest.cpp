@@ -48,6 +48,30 @@ protected:
   std::vector<int64_t> goldAtRefresh;
 };
 
+// The market's spinner stays half a second after a refresh that succeeded and goes at once after a refusal;
+// the other stores' pages cover themselves while they wait, and show no spinner.
+TEST_F(ShopModel, OnlyTheMarketsRefreshWaitsBehindTheSpinnerWhichASuccessHoldsHalfASecond) {
+  shop.reqRefresh(JiShi, false);
+  EXPECT_TRUE(prompts.isLoading);
+  receive<proto::PlayerRefreshStoreResultS2C>("error: NO_ERROR_CODE");
+  EXPECT_TRUE(prompts.isLoading);
+  advance(0.4);
+  EXPECT_TRUE(prompts.isLoading);
+  advance(0.2);
+  EXPECT_FALSE(prompts.isLoading);
+
+  shop.reqRefresh(JiShi, true);
+  receive<proto::PlayerRefreshStoreResultS2C>("error: NEED_MORE_MONEY");
+  EXPECT_FALSE(prompts.isLoading);
+
+  for (const ShopCurViewType store : {Soul, VIP, JingJiChang}) {
+    shop.reqRefresh(store, false);
+    EXPECT_FALSE(prompts.isLoading) << int(store);
+    receive<proto::PlayerRefreshStoreResultS2C>("error: NO_ERROR_CODE");
+  }
+  EXPECT_EQ(takeSent<proto::PlayerRefreshStoreC2S>().size(), 5);
+}
+
 TEST_F(ShopModel, ACatalogueReplacesOnlyItsOwnStoreAndForgetsWhatWasBought) {
   stock(DianCang, "items { id: 1 item_drop: 2 } items { id: 2 item_drop: 1 } items { id: 3 item_drop: 1 }");
   stock(Soul, "items { id: 7 item_drop: 1 }");
@@ -204,6 +228,28 @@ TEST_F(ShopModel, ARefusedPurchaseOnlySaysWhy) {
   }
   EXPECT_EQ(player().getMoney(), 1000);
   EXPECT_THAT(goldAtRefresh, ElementsAre(1000, 1000, 1000)) << "heard, and nothing was applied";
+}
+
+// What a refusal reads as, for the stores and for the activity missions that share the words.
+TEST_F(ShopModel, EveryErrorWordReadsAsItsOwnText) {
+  const std::pair<std::string, std::string> words[] = {
+      {"NOT_FOUND_ITEM", _tr("no such item")},
+      {"NOT_MORE_COUNT", _tr("cannot_buy_challenge_again")},
+      {"NEED_VIP_LEVEL", "VIP " + _tr("poor level")},
+      {"NEED_MORE_MONEY", _tr(Strings::NO_ENOUGH_CURRENCY)},
+      {"NotHaveEnoughCurrency", _tr(Strings::NO_ENOUGH_CURRENCY)},
+      {"STORE_CLOSED", _tr(Strings::SHOP_IS_CLOSE)},
+      {"REFRESH_COUNT_MAX", _tr(Strings::FREE_REFRESH_TIMES_USED_OUT)},
+      {"MONET_FRESH_MAX", _tr(Strings::PAY_REFRESH_TIMES_USED_OUT)},
+      {"AlreadGetAward", _tr("has award")},
+      {"NotDone", _tr("get_award_faild_need_condition")},
+      {"ActivityIsNotOpen", _tr("act_not_open")},
+      {"MissionError", _tr("no_such_activity")},
+      {"SOMETHING_ELSE", _tr("system error")}};
+  for (const auto& [word, text] : words) {
+    shop.handleErrorCode(word);
+    EXPECT_THAT(prompts.takeToasts(), ElementsAre(text)) << word;
+  }
 }
 
 TEST_F(ShopModel, ALackOfGoldOffersARechargeAndOtherLacksAreToasted) {

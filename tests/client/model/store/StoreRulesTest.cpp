@@ -2,6 +2,8 @@
 
 #include "client/model/item/Reward.h"
 #include "client/model/store/BatchCount.h"
+#include "config/card.pb.h"
+#include "config/skill.pb.h"
 #include "support/model/ModelTest.h"
 
 namespace client {
@@ -25,6 +27,14 @@ TEST_F(StoreRules, TowerPointsPayForAtMostFiftyBatches) {
   const Case cases[] = {{100, 30, 3}, {20, 30, 0}, {500, 1, 50}, {60, 30, 2}, {100, 0, 50}, {0, 0, 50}};
   for (const auto& [points, price, most] : cases)
     EXPECT_EQ(store_rules::mostBatches(points, price), most) << points << " at " << price;
+}
+
+// The chip's own table names its general; a recipe that makes a general from the chip does not count.
+TEST_F(StoreRules, AChipLeadsToTheGeneralOfItsOwnTableOrToNone) {
+  putRow<cfg::CardCombineConfig>("id: 20399901 target_card: 12099901");
+  putRow<cfg::CombineSummaryConfig>("id: 20399902 target_type: 8 target_item: 12099902 count: 1");
+  EXPECT_EQ(store_rules::cardOfChip(20399901), 12099901);
+  EXPECT_EQ(store_rules::cardOfChip(20399902), 0);
 }
 
 TEST_F(StoreRules, TheGoodsKindFollowsTheConfigId) {

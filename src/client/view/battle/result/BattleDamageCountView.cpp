@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kPriority = -128;
 constexpr int kListPriority = -256;
-constexpr int kBackdropOpacity = 185;
 constexpr Size kRowSize{590, 85};
 // Tokens overhang their row, and headdresses rise above the first.
 constexpr float kFootroom = 6;
@@ -52,7 +51,6 @@ BattleDamageCountView::BattleDamageCountView(std::shared_ptr<const proto::Normal
   Layout& layout = loadLayout(binding);
   layout.get<Node>("btnClose").setVisible(!isReview);
   layout.get<Node>("reviewButtons").setVisible(isReview);
-  setMaskColorAndOpacity(colors::kBlack, kBackdropOpacity);
 
   _list->setTouchPriority(kListPriority);
   _list->setSource(

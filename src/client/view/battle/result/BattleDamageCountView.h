@@ -17,6 +17,7 @@ namespace client {
 // The damage that each card of a battle dealt or took. After a review it is also the way out of the battle.
 class BattleDamageCountView : public ModalPopup {
 public:
+  static constexpr int kDim = 185;
   // On the battle screen, above its buttons and the result sheet; it appears at once.
   static constexpr int kLayer = scene_z::kScreen;
   static constexpr int kOrder = battle_z::kDialogue;

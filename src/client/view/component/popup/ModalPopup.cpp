@@ -68,6 +68,8 @@ void ModalPopup::setMaskColorAndOpacity(Color color, int opacity) {
   _mask->setOpacity(opacity);
 }
 
+void ModalPopup::setDim(int opacity) { setMaskColorAndOpacity(colors::kBlack, opacity); }
+
 engine::Layout& ModalPopup::loadLayout(LayoutBinding& binding, std::string_view board) {
   return loadLayoutOf(name(), binding, board);
 }

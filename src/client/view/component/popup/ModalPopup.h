@@ -35,12 +35,22 @@ public:
   // The size its panel grows from as it opens; a class may name another.
   static constexpr float kGrowFrom = kHalfSize;
 
+  // Whether a tap that begins and ends beside its board closes it, besides its own buttons; a class whose
+  // rules let only its buttons end it says false.
+  static constexpr bool kClosesOnTapBeside = true;
+  // How dark its black backdrop is, from 0 to 255; a class may name another.
+  static constexpr int kUsualDim = 170;
+  static constexpr int kDim = kUsualDim;
+
   // The one way to open a popup. At `scene_z::kScreen` it lies on the current screen, beneath the bars,
   // and leaves with it; at `scene_z::kOverlays` it is one of the overlays, which a logout closes; at any
-  // other layer it lies in the scene at that layer. It grows in from `Popup::kGrowFrom`.
+  // other layer it lies in the scene at that layer. It grows in from `Popup::kGrowFrom`, over a backdrop
+  // of `Popup::kDim`, and a tap beside it closes it unless `Popup::kClosesOnTapBeside` says otherwise.
   template <class Popup, class... Args>
   static Popup& open(Args&&... args) {
     auto popup = engine::make<Popup>(std::forward<Args>(args)...);
+    if constexpr (!Popup::kClosesOnTapBeside) popup->setTouchCloseEnable(false);
+    if constexpr (Popup::kDim != kUsualDim) popup->setDim(Popup::kDim);
     attach(popup, Popup::kLayer, Popup::kOrder);
     popup->growIn(Popup::kGrowFrom);
     return *popup;
@@ -56,6 +66,7 @@ public:
   // Springs the panel up to its full size; the backdrop keeps still.
   void growIn(float fromScale = kHalfSize);
   void setMaskColorAndOpacity(engine::Color color, int opacity);
+  void setDim(int opacity);
 
 protected:
   explicit ModalPopup(std::string name, int priority = PRIORITY);

@@ -18,7 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr int kTouchPriority = -128;
-constexpr int kMaskOpacity = 168;
 constexpr Size kRowSize{575, 140};
 constexpr char kSheet[] = "scenario/chapter_award.plist";
 
@@ -35,7 +34,6 @@ ChapterAwardView::ChapterAwardView(int chapterId, ScenarioChapter::Stars stars)
       .outlet("chests", _table)
       .on("closeHandler", this, &ModalPopup::close);
   loadLayout(binding, "board");
-  setMaskColorAndOpacity(colors::kBlack, kMaskOpacity);
   listen(player().awarded(), &ChapterAwardView::onAwarded);
   labelStars->setText(fmt::format("{}/{}", stars.earned, stars.total));
   _table->setSource(this, {.count = [this] { return static_cast<int>(_starRanks.size()); },

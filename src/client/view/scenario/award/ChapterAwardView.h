@@ -23,6 +23,7 @@ protected:
 // Lists the chests of a chapter, against the stars that it had when the popup opened, and claims them.
 class ChapterAwardView : public ModalPopup, public WithDelegate<ChapterAwardDelegate> {
 public:
+  static constexpr int kDim = 168;
   ChapterAwardView(int chapterId, ScenarioChapter::Stars stars);
 
 protected:

@@ -25,7 +25,6 @@ using namespace StageConfig;
 namespace {
 
 constexpr int kPriority = -256;
-constexpr int kBackdropOpacity = 125;
 constexpr DropRow::Options kDropRow{.cellWidth = 100, .touchPriority = -300};
 constexpr float kHeadScale = 0.5;
 constexpr float kConditionRightEdge = 600;
@@ -54,7 +53,6 @@ ScenarioPopCheckPoint::ScenarioPopCheckPoint(CheckPointPtr checkPoint, base::Wea
     : ModalPopup("ScenarioPopCheckPoint", kPriority),
       _checkPoint(std::move(checkPoint)),
       _host(std::move(host)) {
-  setMaskColorAndOpacity(colors::kBlack, kBackdropOpacity);
   Layout& layout = bindControls();
   if (_checkPoint->getStageType() != StageTypeNormal) {
     shiftRight(*_btnGoFight, kLoneFightShift);

@@ -20,6 +20,7 @@ class DropRow;
 // Shows a check point's stages, and leads to the fight or the sweep.
 class ScenarioPopCheckPoint : public ModalPopup {
 public:
+  static constexpr int kDim = 125;
   // On the campaign screen, above its chapter story and its help.
   static constexpr int kLayer = scene_z::kScreen;
   static constexpr int kOrder = 2000;
