@@ -178,16 +178,16 @@ void StoreShelf::releaseSpinner() {
   if (Prompts* shown = Prompts::find()) shown->releaseSpinner(std::exchange(_spinnerHold, 0));
 }
 
+// Each mask laid is given 5 s: then whatever mask the page holds goes, also one laid again in between.
 void StoreShelf::addMaskLayer() {
   removeMaskLayer();
   _mask = _owner.add<Mask>(MaskOptions{.opacity = 0, .priority = kMaskPriority});
-  _maskTimer = scheduler().after(kMaskSeconds, {this, [this] { removeMaskLayer(); }});
+  scheduler().after(kMaskSeconds, {this, [this] { removeMaskLayer(); }});
 }
 
 void StoreShelf::removeMaskLayer() {
   _mask.remove();
   _mask = {};
-  _maskTimer.cancel();
 }
 
 }  // namespace client

@@ -97,7 +97,6 @@ private:
   int _spinnerHold = 0;
   int64_t _leftSeconds = 0;
   engine::Scheduler::Timer _countdown;
-  engine::Scheduler::Timer _maskTimer;
   engine::Scheduler::Timer _rebuildTimer;
   Mask::Handle _mask;
 };
