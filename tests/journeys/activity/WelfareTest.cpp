@@ -111,6 +111,26 @@ TEST_F(WelfareJourneySignIn, ASignInAnsweredAfterTheTabHasGoneIsKept) {
   EXPECT_NE(tab()->cell(1)->childByName("signInTick"), nullptr);
 }
 
+// A second tap before the reply asks again; the server has the day signed by then and says so.
+TEST_F(WelfareJourneySignIn, ASecondTapBeforeTheReplyIsToldTheDayIsSigned) {
+  loginAs(signedDays(0));
+  openSignIn();
+  const int64_t coins = player().getCoin();
+  game.server.holdReplies();
+  tapCell(1);
+  tapCell(1);
+  game.server.releaseReplies();
+  game.advance(0.5);
+  EXPECT_EQ(game.server.countRequests<proto::AskForMonthReward>(), 2);
+  EXPECT_TRUE(game.showsText(_tr("has signed")));
+  shot("sign-in-signed-twice");
+  EXPECT_EQ(model().getSignedCount(), 1);
+  EXPECT_EQ(player().getCoin(), coins + 10000) << "one day's rewards";
+  EXPECT_EQ(player().getCoin(), game.serverPlayer().common().coin());
+  EXPECT_NE(tab()->cell(1)->childByName("signInTick"), nullptr);
+  EXPECT_EQ(tab()->cell(2)->childByName("signInTick"), nullptr);
+}
+
 TEST_F(WelfareJourneySignIn, AFullItemBagOffersToTidyItAndSendsNothing) {
   // The fifth cell is a book.
   loginAs(signedDays(1u << 10 | 1u << 11 | 1u << 12 | 1u << 13).with([](standin::Player& player) {
