@@ -331,5 +331,55 @@ TEST_F(WelfareJourneyGrowthFund, AVipLevelTooLowOffersTheVipPagesAndSendsNothing
   EXPECT_EQ(player().getMoney(), 1200);
 }
 
+// What the server refuses though the tab let the request go: the player's state changed on the server, and
+// the news is on its way when the player taps. Each refusal says why; the client then holds what the server
+// holds.
+class WelfareJourneyGrowthFundRefused : public WelfareJourneyGrowthFund,
+                                        public testing::WithParamInterface<int> {};
+
+TEST_P(WelfareJourneyGrowthFundRefused, ARefusalSaysWhyAndChangesNothing) {
+  using Edit = support::players::Edit;
+  const Edit bought = [](standin::Player& player) {
+    player.state().mutable_vip_state()->set_vip_ticket_state(1);
+  };
+  const Edit vipEnded = [](standin::Player& player) { player.common().set_vip_level(0); };
+  const Edit goldSpent = [](standin::Player& player) { player.common().set_money(0); };
+  const struct {
+    const char* name;
+    bool claims;  // Else buys.
+    Edit elsewhere;
+    const char* says;
+  } cases[] = {
+      {"bought-elsewhere", false, bought, "has buy,no need buy again"},
+      {"vip-ended", false, vipEnded, "vip_poor_level"},
+      {"gold-spent", false, goldSpent, "money_limit_ask"},
+      {"vip-ended-claim", true, vipEnded, "pls buy vip firstly"},
+  };
+  const auto& each = cases[GetParam()];
+  SCOPED_TRACE(each.name);
+  loginAs(atVip(2).with([&](standin::Player& player) {
+    if (each.claims) player.state().mutable_vip_state()->set_vip_ticket_state(1);
+  }));
+  openFund();
+  game.server.holdReplies();
+  game.editPlayer(each.elsewhere);
+  if (each.claims) {
+    claimRow(1);
+  } else {
+    game.tap("bn_buy");
+  }
+  game.server.releaseReplies();
+  waitForReply();
+  game.advance(0.3);
+  EXPECT_TRUE(game.showsText(_tr(each.says)));
+  shot(std::string("growth-fund-refused-") + each.name);
+  EXPECT_EQ(game.server.countRequests<proto::BuyVipTicketC2S>(), each.claims ? 0 : 1);
+  EXPECT_EQ(game.server.countRequests<proto::AskForVipRebate>(), each.claims ? 1 : 0);
+  EXPECT_EQ(player().getGrowPlanBuyFlag(), game.serverPlayer().state().vip_state().vip_ticket_state())
+      << "the news, and nothing of the refused request";
+  EXPECT_EQ(player().getMoney(), game.serverPlayer().common().money() + game.serverPlayer().common().point());
+}
+INSTANTIATE_TEST_SUITE_P(Refusals, WelfareJourneyGrowthFundRefused, testing::Range(0, 4));
+
 }  // namespace
 }  // namespace client
