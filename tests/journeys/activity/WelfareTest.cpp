@@ -219,6 +219,52 @@ TEST_F(WelfareJourneyVipGifts, AFullItemBagStopsTheClaimWithItsToast) {
   EXPECT_TRUE(tab()->gifts().front().canFetched);
 }
 
+// The day's gift refused by the server though the tab let it go: the VIP ended, the gift was taken today or
+// the bag filled elsewhere, with the news on its way as the player taps. The toast says why; nothing is won.
+class WelfareJourneyVipGiftsRefused : public WelfareJourneyVipGifts,
+                                      public testing::WithParamInterface<int> {};
+
+TEST_P(WelfareJourneyVipGiftsRefused, ARefusedGiftToastsWhy) {
+  const struct {
+    const char* name;
+    support::players::Edit elsewhere;
+    const char* toast;
+  } cases[] = {
+      {"vip-ended",
+       [](standin::Player& player) {
+         player.state().mutable_vip_state()->set_end_time(player.game().clock().now() - 1);
+       },
+       "pls buy vip firstly"},
+      {"taken-today",
+       [](standin::Player& player) {
+         player.state().mutable_vip_state()->set_last_receive_gift_time(player.game().clock().now());
+       },
+       "cannot award today"},
+      {"bag-full",
+       [](standin::Player& player) {
+         player.common().mutable_limit()->set_max_item_bag_size(player.state().item().item_size());
+       },
+       "bag is full"},
+  };
+  const auto& each = cases[GetParam()];
+  SCOPED_TRACE(each.name);
+  loginAs(vip(5 * 86400));
+  openVipGifts();
+  const int64_t gold = player().getMoney();
+  game.server.holdReplies();
+  game.editPlayer(each.elsewhere);
+  game.tap(claimButton(1));
+  game.server.releaseReplies();
+  waitForReply();
+  game.advance(0.3);
+  EXPECT_TRUE(game.showsText(_tr(each.toast)));
+  shot(std::string("vip-gifts-refused-") + each.name);
+  EXPECT_EQ(game.server.countRequests<proto::AskForVipGift>(), 1);
+  EXPECT_EQ(player().getMoney(), gold);
+  EXPECT_EQ(days().front(), 4) << "the list stays as it was";
+}
+INSTANTIATE_TEST_SUITE_P(Refusals, WelfareJourneyVipGiftsRefused, testing::Range(0, 3));
+
 class WelfareJourneyRebateCard : public WelfareJourney {
 protected:
   void TearDown() override {
