@@ -108,6 +108,48 @@ TEST_F(WelfareJourney, MoneyTreeWithTooLittleGoldOffersARechargeAndSendsNothing)
   EXPECT_EQ(game.server.countRequests<proto::UseMoneyTree>(), 0);
 }
 
+// A shake that the server refuses though the tab let it go: the day's shakes or the gold were used on
+// another device, with the news on its way as the player taps. The player is told, and nothing is paid.
+class WelfareJourneyMoneyTreeRefused : public WelfareJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(WelfareJourneyMoneyTreeRefused, ARefusedShakeSaysWhyAndPaysNothing) {
+  const struct {
+    const char* name;
+    support::players::Edit elsewhere;
+    const char* says;
+  } cases[] = {
+      {"shakes-used", [](standin::Player& player) { player.today().set_use_money_tree_count(2); },
+       "has no times"},
+      // A newcomer, for whom the recharge is not open yet, is only told.
+      {"gold-spent",
+       [](standin::Player& player) {
+         player.common().set_money(0);
+         player.common().set_point(0);
+       },
+       "not enough money"},
+  };
+  const auto& each = cases[GetParam()];
+  SCOPED_TRACE(each.name);
+  loginAs(support::players::fresh().with(
+      [](standin::Player& player) { player.treasury().grant(standin::Reward::gold(100)); }));
+  openHall();
+  tapTab(ActMenu::MONEY_TREE);
+  ASSERT_NE(game.find<ActivityMoneyTree>(), nullptr);
+  const int64_t coins = player().getCoin();
+  game.server.holdReplies();
+  game.editPlayer(each.elsewhere);
+  game.tap("bn_charge");
+  game.server.releaseReplies();
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(_tr(each.says)));
+  picture("money-tree-refused-" + std::string(each.name));
+  EXPECT_EQ(game.server.countRequests<proto::UseMoneyTree>(), 1);
+  EXPECT_EQ(player().getCoin(), coins);
+  EXPECT_FALSE(game.find<ActivityMoneyTree>()->isPlaying());
+  expectPurseAsOnServer();
+}
+INSTANTIATE_TEST_SUITE_P(Refusals, WelfareJourneyMoneyTreeRefused, testing::Values(0, 1));
+
 TEST_F(WelfareJourney, QuickMoneyWheelsStopOnTheGoldWon) {
   loginAs(support::players::fresh().with(
       [](standin::Player& player) { player.treasury().grant(standin::Reward::gold(1000)); }));
