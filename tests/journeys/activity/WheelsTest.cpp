@@ -13,6 +13,7 @@
 #include "engine/text/TextNode.h"
 #include "journeys/activity/WelfareJourney.h"
 #include "protocol/activity.pb.h"
+#include "standin/activities.pb.h"
 #include "standin/player/Player.h"
 #include "standin/player/Treasury.h"
 
@@ -210,6 +211,37 @@ TEST_F(WelfareJourney, QuickMoneyUseAnsweredAfterTheTabHasGoneStillReachesThePur
   game.advance(1);
   EXPECT_EQ(QuickMoney::usesMade(), 1);
   expectPurseAsOnServer();
+}
+
+// A use that the server refuses because the event's uses were spent on another device, the news on its way
+// as the player taps: the toast says so, and the button is free again.
+TEST_F(WelfareJourney, QuickMoneyUsesSpentElsewhereAreToldAndTheButtonIsFreeAgain) {
+  loginAs(support::players::fresh().with(
+      [](standin::Player& player) { player.treasury().grant(standin::Reward::gold(1000)); }));
+  openHall();
+  tapTab(ActMenu::QUICK_MONEY);
+  auto* tab = game.find<ActivityMoneyView>();
+  ASSERT_NE(tab, nullptr);
+  // One use of the player's own first.
+  game.tap("btnDenote");
+  game.waitUntil([&] { return !tab->isBusy(); }, 15, "the first use");
+  const int64_t gold = player().getMoney();
+  const std::string shown = textOf("txtOne");
+  game.server.holdReplies();
+  game.editPlayer([](standin::Player& player) {
+    for (auto& count : *player.part<record::Wheels>().mutable_count()) {
+      if (count.activity() == ACT_ID_QUICK_MONEY) count.set_count(QuickMoney::usesAllowed());
+    }
+  });
+  game.tap("btnDenote");
+  game.server.releaseReplies();
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(_tr("TimesLimit")));
+  picture("quick-money-uses-spent-elsewhere");
+  EXPECT_FALSE(tab->isBusy());
+  EXPECT_EQ(player().getMoney(), gold);
+  EXPECT_EQ(textOf("txtOne"), shown) << "the wheels did not spin";
+  EXPECT_EQ(game.server.countRequests<proto::ReqUseQuickMoney>(), 2);
 }
 
 TEST_F(WelfareJourney, QuickMoneyWithoutGoldOffersARecharge) {
