@@ -103,5 +103,53 @@ TEST_F(ActivityHallJourneyLevelGifts, AnEventThatEndsWhileTheHallIsOpenLeavesThe
   picture("level-gifts-all-claimed");
 }
 
+class ActivityHallJourneyLevelGiftsRefused : public ActivityHallJourneyLevelGifts,
+                                             public testing::WithParamInterface<int> {};
+
+// What the server refuses though the tab let the claim go: the player's state changed on the server, and
+// the news is on its way when the player taps. The toast says why, and the list stays as it was.
+TEST_P(ActivityHallJourneyLevelGiftsRefused, AClaimThatTheServerRefusesToastsWhyAndChangesNothing) {
+  const struct {
+    const char* name;
+    int level;
+    int claimed;  // Before the change.
+    support::players::Edit elsewhere;
+    const char* toast;
+  } cases[] = {
+      // Gifts 5 and 10 claimed on another device: the next is for level 15.
+      {"poor-level", 12, 0, [](standin::Player& player) { player.common().set_level_reward(2); },
+       "poor level"},
+      // A general won elsewhere took the last free place that the level 15 gift's general needed.
+      {"bag-full", 16, 2,
+       [](standin::Player& player) {
+         player.common().mutable_limit()->set_max_backup_card_bag_size(player.state().card().card_size());
+       },
+       "bag is full"},
+  };
+  const auto& each = cases[GetParam()];
+  SCOPED_TRACE(each.name);
+  loginAs(support::players::fresh().atLevel(each.level).with([&](standin::Player& player) {
+    player.common().set_level_reward(each.claimed);
+    player.common().mutable_limit()->set_max_backup_card_bag_size(player.state().card().card_size() + 5);
+  }));
+  openHall();
+  tapTab(ActMenu::LEVELUP_BONUS);
+  const std::vector<int> before = levels();
+  // The news of the change is still on its way when the player taps.
+  game.server.holdReplies();
+  game.editPlayer(each.elsewhere);
+  const int claimed = game.serverPlayer().common().level_reward();
+  claimRow(1);
+  game.server.releaseReplies();
+  waitForReply();
+  EXPECT_TRUE(game.showsText(_tr(each.toast)));
+  EXPECT_FALSE(game.showsText(_tr("card bag is full,clean up?"))) << "the tab's own check let it go";
+  picture(std::string("level-gift-refused-") + each.name);
+  EXPECT_EQ(game.server.countRequests<proto::AskForLevelReward>(), 1);
+  EXPECT_EQ(player().getLevelReward(), claimed);
+  EXPECT_EQ(levels(), before) << "the list is built again only after a claim";
+}
+INSTANTIATE_TEST_SUITE_P(Refusals, ActivityHallJourneyLevelGiftsRefused, testing::Values(0, 1));
+
 }  // namespace
 }  // namespace client

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "base/Date.h"
 #include "client/framework/Localization.h"
 #include "client/model/Navigator.h"
@@ -184,6 +186,56 @@ TEST_F(ActivityHallJourneyExchange,
   EXPECT_EQ(tab(), nullptr);
   EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
 }
+
+// An exchange that the server refuses though its count was chosen: the day's exchanges or the merits were
+// used on another device, with the news on its way as the player confirms. The toast says why; nothing is
+// spent.
+class ActivityHallJourneyExchangeRefused : public ActivityHallJourneyExchange,
+                                           public testing::WithParamInterface<int> {};
+
+TEST_P(ActivityHallJourneyExchangeRefused, ARefusedExchangeToastsWhyAndSpendsNothing) {
+  const struct {
+    const char* name;
+    support::players::Edit elsewhere;
+    const char* toast;
+  } cases[] = {
+      {"day-used",
+       [](standin::Player& player) {
+         auto& record = *player.daily().mutable_exchange()->add_record();
+         record.set_id(kBunRow);
+         record.set_count(3);
+       },
+       "exchange_times_use_out"},
+      {"merits-spent",
+       [](standin::Player& player) {
+         if (!player.treasury().spend(standin::Reward::item(kMerits, 20)))
+           throw std::logic_error("no merits");
+       },
+       "not enough material"},
+  };
+  const auto& each = cases[GetParam()];
+  SCOPED_TRACE(each.name);
+  loginWithMerits(20);
+  openHall();
+  tapTab(ActMenu::EXCHANGE);
+  tapExchange(kBunRow);
+  ASSERT_NE(game.find<InputPopup>(), nullptr);
+  game.server.holdReplies();
+  game.editPlayer(each.elsewhere);
+  game.tap("menu_pop1");
+  game.server.releaseReplies();
+  waitForReply();
+  game.advance(0.3);
+  EXPECT_TRUE(game.showsText(_tr(each.toast)));
+  picture("exchange_refused_" + std::string(each.name));
+  EXPECT_EQ(game.server.countRequests<proto::UseWordGameItemC2S>(), 1);
+  EXPECT_EQ(owned(kStamina), 0);
+  int64_t onServer = 0;
+  for (const auto& item : game.serverPlayer().state().item().item())
+    if (item.type_id() == kMerits) onServer += item.count();
+  EXPECT_EQ(owned(kMerits), onServer);
+}
+INSTANTIATE_TEST_SUITE_P(Refusals, ActivityHallJourneyExchangeRefused, testing::Values(0, 1));
 
 class ActivityHallJourneyRebate : public ActivityHallJourney {
 protected:

@@ -175,5 +175,55 @@ TEST_F(ReplacementJourney, TooLittleGoldOffersARechargeAndSendsNothing) {
   EXPECT_NE(tab()->target(), nullptr) << "the choice stays";
 }
 
+// The exchange refused by the server though the tab let it go: the giver went to work in a mine, or the gold
+// was spent, elsewhere, with the news on its way as the player taps. The player is told, and both choices and
+// the price stay for another try.
+class ReplacementJourneyRefused : public ReplacementJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(ReplacementJourneyRefused, ARefusedExchangeSaysWhyAndKeepsTheChoice) {
+  const struct {
+    const char* name;
+    bool minesTheGiver;  // Else spends the gold.
+    const char* says;
+  } cases[] = {
+      {"giver-in-a-mine", true, "replace_card_group_error"},
+      {"gold-spent", false, "money_limit_ask"},
+  };
+  const auto& each = cases[GetParam()];
+  SCOPED_TRACE(each.name);
+  openReplacement(support::players::veteran());
+  tapAndWait("slot_src");
+  tapHead(1);
+  tapAndWait("slot_dst");
+  tapHead(1);
+  const CardPtr source = tab()->source();
+  const CardPtr target = tab()->target();
+  ASSERT_NE(target, nullptr);
+  const std::string price = costText();
+
+  game.server.holdReplies();
+  game.editPlayer([&](standin::Player& player) {
+    if (each.minesTheGiver) {
+      player.inventory().findCard(source->getId())->set_state(proto::Card::MINE_WORK);
+    } else {
+      player.common().set_money(0);
+      player.common().set_point(0);
+    }
+  });
+  game.tap("btn_startExchange");
+  game.server.releaseReplies();
+  game.waitUntil([] { return !runningScene().isLoading(); }, 2, "the reply");
+  game.advance(0.3);
+  EXPECT_TRUE(game.showsText(_tr(each.says)));
+  picture("replace-refused-" + std::string(each.name));
+  EXPECT_EQ(game.server.countRequests<proto::ReqExchangeActivityCard>(), 1);
+  EXPECT_TRUE(serverHasCard(source->getId()));
+  EXPECT_EQ(tab()->source(), source);
+  EXPECT_EQ(tab()->target(), target);
+  EXPECT_EQ(costText(), price);
+  expectPurseAsOnServer();
+}
+INSTANTIATE_TEST_SUITE_P(Refusals, ReplacementJourneyRefused, testing::Values(0, 1));
+
 }  // namespace
 }  // namespace client

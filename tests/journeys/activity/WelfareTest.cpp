@@ -111,6 +111,26 @@ TEST_F(WelfareJourneySignIn, ASignInAnsweredAfterTheTabHasGoneIsKept) {
   EXPECT_NE(tab()->cell(1)->childByName("signInTick"), nullptr);
 }
 
+// A second tap before the reply asks again; the server has the day signed by then and says so.
+TEST_F(WelfareJourneySignIn, ASecondTapBeforeTheReplyIsToldTheDayIsSigned) {
+  loginAs(signedDays(0));
+  openSignIn();
+  const int64_t coins = player().getCoin();
+  game.server.holdReplies();
+  tapCell(1);
+  tapCell(1);
+  game.server.releaseReplies();
+  game.advance(0.5);
+  EXPECT_EQ(game.server.countRequests<proto::AskForMonthReward>(), 2);
+  EXPECT_TRUE(game.showsText(_tr("has signed")));
+  shot("sign-in-signed-twice");
+  EXPECT_EQ(model().getSignedCount(), 1);
+  EXPECT_EQ(player().getCoin(), coins + 10000) << "one day's rewards";
+  EXPECT_EQ(player().getCoin(), game.serverPlayer().common().coin());
+  EXPECT_NE(tab()->cell(1)->childByName("signInTick"), nullptr);
+  EXPECT_EQ(tab()->cell(2)->childByName("signInTick"), nullptr);
+}
+
 TEST_F(WelfareJourneySignIn, AFullItemBagOffersToTidyItAndSendsNothing) {
   // The fifth cell is a book.
   loginAs(signedDays(1u << 10 | 1u << 11 | 1u << 12 | 1u << 13).with([](standin::Player& player) {
@@ -198,6 +218,52 @@ TEST_F(WelfareJourneyVipGifts, AFullItemBagStopsTheClaimWithItsToast) {
   EXPECT_EQ(game.server.countRequests<proto::AskForVipGift>(), 0);
   EXPECT_TRUE(tab()->gifts().front().canFetched);
 }
+
+// The day's gift refused by the server though the tab let it go: the VIP ended, the gift was taken today or
+// the bag filled elsewhere, with the news on its way as the player taps. The toast says why; nothing is won.
+class WelfareJourneyVipGiftsRefused : public WelfareJourneyVipGifts,
+                                      public testing::WithParamInterface<int> {};
+
+TEST_P(WelfareJourneyVipGiftsRefused, ARefusedGiftToastsWhy) {
+  const struct {
+    const char* name;
+    support::players::Edit elsewhere;
+    const char* toast;
+  } cases[] = {
+      {"vip-ended",
+       [](standin::Player& player) {
+         player.state().mutable_vip_state()->set_end_time(player.game().clock().now() - 1);
+       },
+       "pls buy vip firstly"},
+      {"taken-today",
+       [](standin::Player& player) {
+         player.state().mutable_vip_state()->set_last_receive_gift_time(player.game().clock().now());
+       },
+       "cannot award today"},
+      {"bag-full",
+       [](standin::Player& player) {
+         player.common().mutable_limit()->set_max_item_bag_size(player.state().item().item_size());
+       },
+       "bag is full"},
+  };
+  const auto& each = cases[GetParam()];
+  SCOPED_TRACE(each.name);
+  loginAs(vip(5 * 86400));
+  openVipGifts();
+  const int64_t gold = player().getMoney();
+  game.server.holdReplies();
+  game.editPlayer(each.elsewhere);
+  game.tap(claimButton(1));
+  game.server.releaseReplies();
+  waitForReply();
+  game.advance(0.3);
+  EXPECT_TRUE(game.showsText(_tr(each.toast)));
+  shot(std::string("vip-gifts-refused-") + each.name);
+  EXPECT_EQ(game.server.countRequests<proto::AskForVipGift>(), 1);
+  EXPECT_EQ(player().getMoney(), gold);
+  EXPECT_EQ(days().front(), 4) << "the list stays as it was";
+}
+INSTANTIATE_TEST_SUITE_P(Refusals, WelfareJourneyVipGiftsRefused, testing::Range(0, 3));
 
 class WelfareJourneyRebateCard : public WelfareJourney {
 protected:
@@ -310,6 +376,56 @@ TEST_F(WelfareJourneyGrowthFund, AVipLevelTooLowOffersTheVipPagesAndSendsNothing
   EXPECT_EQ(game.server.countRequests<proto::BuyVipTicketC2S>(), 0);
   EXPECT_EQ(player().getMoney(), 1200);
 }
+
+// What the server refuses though the tab let the request go: the player's state changed on the server, and
+// the news is on its way when the player taps. Each refusal says why; the client then holds what the server
+// holds.
+class WelfareJourneyGrowthFundRefused : public WelfareJourneyGrowthFund,
+                                        public testing::WithParamInterface<int> {};
+
+TEST_P(WelfareJourneyGrowthFundRefused, ARefusalSaysWhyAndChangesNothing) {
+  using Edit = support::players::Edit;
+  const Edit bought = [](standin::Player& player) {
+    player.state().mutable_vip_state()->set_vip_ticket_state(1);
+  };
+  const Edit vipEnded = [](standin::Player& player) { player.common().set_vip_level(0); };
+  const Edit goldSpent = [](standin::Player& player) { player.common().set_money(0); };
+  const struct {
+    const char* name;
+    bool claims;  // Else buys.
+    Edit elsewhere;
+    const char* says;
+  } cases[] = {
+      {"bought-elsewhere", false, bought, "has buy,no need buy again"},
+      {"vip-ended", false, vipEnded, "vip_poor_level"},
+      {"gold-spent", false, goldSpent, "money_limit_ask"},
+      {"vip-ended-claim", true, vipEnded, "pls buy vip firstly"},
+  };
+  const auto& each = cases[GetParam()];
+  SCOPED_TRACE(each.name);
+  loginAs(atVip(2).with([&](standin::Player& player) {
+    if (each.claims) player.state().mutable_vip_state()->set_vip_ticket_state(1);
+  }));
+  openFund();
+  game.server.holdReplies();
+  game.editPlayer(each.elsewhere);
+  if (each.claims) {
+    claimRow(1);
+  } else {
+    game.tap("bn_buy");
+  }
+  game.server.releaseReplies();
+  waitForReply();
+  game.advance(0.3);
+  EXPECT_TRUE(game.showsText(_tr(each.says)));
+  shot(std::string("growth-fund-refused-") + each.name);
+  EXPECT_EQ(game.server.countRequests<proto::BuyVipTicketC2S>(), each.claims ? 0 : 1);
+  EXPECT_EQ(game.server.countRequests<proto::AskForVipRebate>(), each.claims ? 1 : 0);
+  EXPECT_EQ(player().getGrowPlanBuyFlag(), game.serverPlayer().state().vip_state().vip_ticket_state())
+      << "the news, and nothing of the refused request";
+  EXPECT_EQ(player().getMoney(), game.serverPlayer().common().money() + game.serverPlayer().common().point());
+}
+INSTANTIATE_TEST_SUITE_P(Refusals, WelfareJourneyGrowthFundRefused, testing::Range(0, 4));
 
 }  // namespace
 }  // namespace client

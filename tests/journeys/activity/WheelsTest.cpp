@@ -13,6 +13,7 @@
 #include "engine/text/TextNode.h"
 #include "journeys/activity/WelfareJourney.h"
 #include "protocol/activity.pb.h"
+#include "standin/activities.pb.h"
 #include "standin/player/Player.h"
 #include "standin/player/Treasury.h"
 
@@ -108,6 +109,48 @@ TEST_F(WelfareJourney, MoneyTreeWithTooLittleGoldOffersARechargeAndSendsNothing)
   EXPECT_EQ(game.server.countRequests<proto::UseMoneyTree>(), 0);
 }
 
+// A shake that the server refuses though the tab let it go: the day's shakes or the gold were used on
+// another device, with the news on its way as the player taps. The player is told, and nothing is paid.
+class WelfareJourneyMoneyTreeRefused : public WelfareJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(WelfareJourneyMoneyTreeRefused, ARefusedShakeSaysWhyAndPaysNothing) {
+  const struct {
+    const char* name;
+    support::players::Edit elsewhere;
+    const char* says;
+  } cases[] = {
+      {"shakes-used", [](standin::Player& player) { player.today().set_use_money_tree_count(2); },
+       "has no times"},
+      // A newcomer, for whom the recharge is not open yet, is only told.
+      {"gold-spent",
+       [](standin::Player& player) {
+         player.common().set_money(0);
+         player.common().set_point(0);
+       },
+       "not enough money"},
+  };
+  const auto& each = cases[GetParam()];
+  SCOPED_TRACE(each.name);
+  loginAs(support::players::fresh().with(
+      [](standin::Player& player) { player.treasury().grant(standin::Reward::gold(100)); }));
+  openHall();
+  tapTab(ActMenu::MONEY_TREE);
+  ASSERT_NE(game.find<ActivityMoneyTree>(), nullptr);
+  const int64_t coins = player().getCoin();
+  game.server.holdReplies();
+  game.editPlayer(each.elsewhere);
+  game.tap("bn_charge");
+  game.server.releaseReplies();
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(_tr(each.says)));
+  picture("money-tree-refused-" + std::string(each.name));
+  EXPECT_EQ(game.server.countRequests<proto::UseMoneyTree>(), 1);
+  EXPECT_EQ(player().getCoin(), coins);
+  EXPECT_FALSE(game.find<ActivityMoneyTree>()->isPlaying());
+  expectPurseAsOnServer();
+}
+INSTANTIATE_TEST_SUITE_P(Refusals, WelfareJourneyMoneyTreeRefused, testing::Values(0, 1));
+
 TEST_F(WelfareJourney, QuickMoneyWheelsStopOnTheGoldWon) {
   loginAs(support::players::fresh().with(
       [](standin::Player& player) { player.treasury().grant(standin::Reward::gold(1000)); }));
@@ -168,6 +211,37 @@ TEST_F(WelfareJourney, QuickMoneyUseAnsweredAfterTheTabHasGoneStillReachesThePur
   game.advance(1);
   EXPECT_EQ(QuickMoney::usesMade(), 1);
   expectPurseAsOnServer();
+}
+
+// A use that the server refuses because the event's uses were spent on another device, the news on its way
+// as the player taps: the toast says so, and the button is free again.
+TEST_F(WelfareJourney, QuickMoneyUsesSpentElsewhereAreToldAndTheButtonIsFreeAgain) {
+  loginAs(support::players::fresh().with(
+      [](standin::Player& player) { player.treasury().grant(standin::Reward::gold(1000)); }));
+  openHall();
+  tapTab(ActMenu::QUICK_MONEY);
+  auto* tab = game.find<ActivityMoneyView>();
+  ASSERT_NE(tab, nullptr);
+  // One use of the player's own first.
+  game.tap("btnDenote");
+  game.waitUntil([&] { return !tab->isBusy(); }, 15, "the first use");
+  const int64_t gold = player().getMoney();
+  const std::string shown = textOf("txtOne");
+  game.server.holdReplies();
+  game.editPlayer([](standin::Player& player) {
+    for (auto& count : *player.part<record::Wheels>().mutable_count()) {
+      if (count.activity() == ACT_ID_QUICK_MONEY) count.set_count(QuickMoney::usesAllowed());
+    }
+  });
+  game.tap("btnDenote");
+  game.server.releaseReplies();
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(_tr("TimesLimit")));
+  picture("quick-money-uses-spent-elsewhere");
+  EXPECT_FALSE(tab->isBusy());
+  EXPECT_EQ(player().getMoney(), gold);
+  EXPECT_EQ(textOf("txtOne"), shown) << "the wheels did not spin";
+  EXPECT_EQ(game.server.countRequests<proto::ReqUseQuickMoney>(), 2);
 }
 
 TEST_F(WelfareJourney, QuickMoneyWithoutGoldOffersARecharge) {

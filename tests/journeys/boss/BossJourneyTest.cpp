@@ -209,6 +209,33 @@ TEST_F(ActivityHallJourney, BossFightReturnsToItsScreenCoolsDownRevivesAndKills)
   bossPicture("list_killed");
 }
 
+// A revive asked while the cool-down runs and confirmed once it has run out is refused: the player is told
+// there is nothing to clear, and pays nothing.
+TEST_F(ActivityHallJourney, BossReviveConfirmedAfterTheCoolDownRanOutIsToldItIsNotNeeded) {
+  arriveBeforeNoon();
+  game.advance(70);
+  openBossTab();
+  game.tap("bossJoin1");
+  game.advance(0.5);
+  quickFight();
+  ASSERT_TRUE(isEnabled("bossRevive"));
+
+  const int64_t gold = player().getMoney();
+  game.tap("bossRevive");
+  game.advance(0.5);
+  ASSERT_TRUE(game.showsText(_tr("revive_will_cost_%{count}_money?", {{"count", "10"}})));
+  game.advance(static_cast<double>(standin::Bosses::kCoolDown) + 1);
+  EXPECT_TRUE(isEnabled("bossBattle"));
+  game.tapText(_tr("ok"));
+  waitForReply();
+  game.advance(0.3);
+  EXPECT_TRUE(game.showsText(_tr("noneed_clear_again")));
+  bossPicture("revive_not_needed");
+  EXPECT_EQ(player().getMoney(), gold);
+  EXPECT_EQ(boss(kHuaXiong).getSpeedUpCount(), 0);
+  EXPECT_TRUE(isEnabled("bossBattle"));
+}
+
 // A revive whose answer comes after the spinner has given up and the player has gone back to the list
 // still takes the gold once and clears the cool-down that the next visit shows.
 TEST_F(ActivityHallJourney, BossReviveAnsweredAfterLeavingTheScreenStillClearsTheCoolDown) {

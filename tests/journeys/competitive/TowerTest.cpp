@@ -177,6 +177,77 @@ TEST_F(CompetitiveJourney, TowerLendsAPickedCard) {
   EXPECT_EQ(game.serverPlayer().state().bable_info().helper_card_id(), card);
 }
 
+// What the tower's server refuses though the screen let the request go, each told in the tower's words: a
+// revival whose gold went after its popup opened (with no revival pill), a reset and a chest used up on
+// another device while the news was on its way.
+class CompetitiveJourneyTowerRefused : public CompetitiveJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(CompetitiveJourneyTowerRefused, ATowerRefusalIsToldInTheTowersWords) {
+  enum class Tap { Revive, Reset, Chest };
+  const players::Edit wounded = [](standin::Player& player) {
+    auto& hp = *player.state().mutable_card()->mutable_card(0)->add_card_hp_per();
+    hp.set_hp_type(proto::CardHp::BableType);
+    hp.set_card_hp_per(5000);
+  };
+  const struct {
+    const char* name;
+    Tap tap;
+    players::Edit elsewhere;
+    const char* says;
+  } cases[] = {
+      {"revive-gold-gone", Tap::Revive,
+       [](standin::Player& player) {
+         player.common().set_money(0);
+         player.common().set_point(0);
+       },
+       "no_enough_money_or_item"},
+      {"resets-used", Tap::Reset, [](standin::Player& player) { player.today().set_bable_reset_times(99); },
+       "reset_times_used_out"},
+      {"chest-claimed", Tap::Chest,
+       [](standin::Player& player) {
+         for (auto& award : *player.state().mutable_award_record()->mutable_bable()) award.set_data(1);
+       },
+       "has award"},
+  };
+  const auto& each = cases[GetParam()];
+  SCOPED_TRACE(each.name);
+  start(players::veteran()
+            .with(passedUpTo(2, each.tap != Tap::Chest))
+            .with(withoutReviveItems())
+            .with(wounded));
+  openTower();
+  switch (each.tap) {
+    case Tap::Revive:
+      // The gold is counted as the popup opens; the news of its spending comes before the OK.
+      game.tap("reviveCallback");
+      game.waitForText(
+          _tr("use_money_to_revive_%{name}_%{count}", {{"name", "还魂丹"}, {"count", kReviveCost}}), 2);
+      game.editPlayer(each.elsewhere);
+      answer(_tr("use_money_to_revive_%{name}_%{count}", {{"name", "还魂丹"}, {"count", kReviveCost}}));
+      break;
+    case Tap::Reset:
+      game.server.holdReplies();
+      game.editPlayer(each.elsewhere);
+      game.tap("resetCallback");
+      answer(_tr("reset_bable_tips"));
+      game.server.releaseReplies();
+      break;
+    case Tap::Chest:
+      game.server.holdReplies();
+      game.editPlayer(each.elsewhere);
+      game.tap("fetchPassBonus");
+      game.server.releaseReplies();
+      break;
+  }
+  game.waitUntil([] { return !runningScene().isLoading(); }, 3, "the reply");
+  game.advance(0.3);
+  EXPECT_TRUE(game.showsText(_tr(each.says)));
+  picture("tower-refused-" + std::string(each.name));
+  EXPECT_EQ(Bable::Instance().getBableInfo()->bable_id(), 3) << "the climb stays where it was";
+  EXPECT_EQ(Bable::Instance().hasCardToRelived(), true);
+}
+INSTANTIATE_TEST_SUITE_P(Refusals, CompetitiveJourneyTowerRefused, testing::Range(0, 3));
+
 }  // namespace
 }  // namespace client
 

@@ -147,5 +147,44 @@ TEST_F(QuestJourneyLiveness, AGoToThatOpensNothingLeavesNoWayBackToThePopup) {
   EXPECT_EQ(gameData().lastViewType(), before);
 }
 
+// A box that the server refuses though its preview let the claim go, because the day's state changed on the
+// server meanwhile (a claim from another device, the day's points gone): the toast says why, nothing is won.
+class QuestJourneyLivenessRefused : public QuestJourneyLiveness, public testing::WithParamInterface<int> {};
+
+TEST_P(QuestJourneyLivenessRefused, ABoxThatTheServerRefusesToastsWhy) {
+  const struct {
+    const char* name;
+    support::players::Edit elsewhere;
+    const char* toast;
+  } cases[] = {
+      {"taken",
+       [](standin::Player& player) {
+         player.daily().mutable_liveness()->mutable_awrd_info(1)->set_is_get(1);
+       },
+       "has award"},
+      {"points", [](standin::Player& player) { player.daily().mutable_liveness()->set_point(0); },
+       "not enought liveness"},
+  };
+  const auto& each = cases[GetParam()];
+  SCOPED_TRACE(each.name);
+  start(withPoints(160, 0, {1}));
+  openPopup();
+  // The news comes while the box's preview is open.
+  game.server.holdReplies();
+  game.editPlayer(each.elsewhere);
+  game.tap("bn_gift2");
+  game.advance(0.6);
+  ASSERT_TRUE(game.shows("liveness_box_preview"));
+  game.server.releaseReplies();
+  game.advance(0.2);
+  const int64_t coins = player().getCoin();
+  submit("bn_startReward");
+  EXPECT_TRUE(game.showsText(_tr(each.toast)));
+  picture(std::string("box_refused_") + each.name);
+  EXPECT_EQ(player().getCoin(), coins);
+  EXPECT_EQ(game.server.countRequests<proto::AskForLivenessPointGift>(), 1);
+}
+INSTANTIATE_TEST_SUITE_P(Refusals, QuestJourneyLivenessRefused, testing::Values(0, 1));
+
 }  // namespace
 }  // namespace client

@@ -205,10 +205,11 @@ TEST_F(QuestJourney, RowsUnfoldTheirRewardsAndTheirLinksLeadWhereTheTaskIsDone) 
     game.advance(0.5);
   }
 
-  // The main task's link opens the campaign, and back leads to the quests again.
+  // The main task's link opens the campaign as soon as a touch begins on it, though the finger goes on to
+  // drag; back leads to the quests again.
   const int main = normalRowOf(1);
   scrollTo(main);
-  game.tap("questLink" + std::to_string(main));
+  game.drag(game.node("questLink" + std::to_string(main)), {0, 60});
   settle();
   EXPECT_TRUE(navigator().isOn(ControllerType::SCENARIO_CONTROLLER));
   EXPECT_EQ(Quest::Instance().getQuestView(), nullptr);

@@ -1,5 +1,6 @@
 #include "client/model/package/Package.h"
 #include "client/view/component/tips/TipPic.h"
+#include "client/view/component/tips/TipsInfo.h"
 #include "journeys/social/SocialJourney.h"
 #include "standin/mail/Mails.h"
 
@@ -258,6 +259,25 @@ TEST_F(SocialJourney, MailFetchedFromAPopupClosedBeforeTheAnswerLosesOnlyItsOwnA
   for (const auto& mail : system)
     EXPECT_EQ(mail->getAttachment().empty(), mail->getTitle() == kWelcome) << mail->getTitle();
   EXPECT_EQ(game.server.countRequests<proto::MailGetAdjunctC2S>(), 1) << "nothing more is asked";
+}
+
+// An attachment tells what it holds on a tap, above its cell; a touch that goes on to drag the row does not.
+TEST_F(SocialJourney, MailAttachmentsShowWhatTheyHoldOnATap) {
+  constexpr int kRevivePill = 22401013;
+  arrive(players::veteran().with([](standin::Player& player) {
+    post(player, "补给", {Reward::item(kRevivePill, 2), Reward::coins(300)});
+  }));
+  openMail();
+  openMailTitled("补给");
+  ASSERT_TRUE(mailPopup());
+  const engine::Node& cell = game.node("attachment1");
+  game.drag(cell, {0, 40});
+  game.advance(0.3);
+  EXPECT_EQ(game.find<TipsInfo>(), nullptr) << "a drag is no tap";
+  game.tap(cell);
+  game.advance(0.3);
+  ASSERT_NE(game.find<TipsInfo>(), nullptr);
+  picture("mail-attachment-tip");
 }
 
 }  // namespace

@@ -69,13 +69,10 @@ void FreeMeal::checkEatPartyTime() {
 
 void FreeMeal::askForCanEatPattyResult(const proto::AskForCanEatPattyResult& reply) {
   _canEat = reply.state() == reply.Ok;
-  const auto asked = _asked;
-  // The claim's question is answered once: a later "Ok", at a reconnection, eats nothing by itself.
-  if (asked == MealQuestion::Claim) {
-    _asked.reset();
-    if (_canEat) _eat.send(proto::EatPatty());
-  }
-  if (_listener) _listener->updateByMsgState(reply, asked);
+  // The tab's last question stands until it asks again, so an answer to the model's own question, at a
+  // reconnection, is taken as the answer to it: after a claim, an "Ok" eats the meal at once.
+  if (_asked == MealQuestion::Claim && _canEat) _eat.send(proto::EatPatty());
+  if (_listener) _listener->updateByMsgState(reply, _asked);
 }
 
 void FreeMeal::eatPattyResult(const proto::EatPattyResult& reply) {

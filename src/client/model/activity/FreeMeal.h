@@ -17,7 +17,7 @@ enum class MealQuestion { Opening, Claim };
 class FreeMealListener {
 public:
   // The server has said whether the meal can be eaten; the model's flag is already set. `asked` is the
-  // tab's last question, or nothing before it has asked or once its claim has been answered.
+  // tab's last question, or nothing before it has asked.
   virtual void updateByMsgState(const proto::AskForCanEatPattyResult& reply,
                                 std::optional<MealQuestion> asked) = 0;
 

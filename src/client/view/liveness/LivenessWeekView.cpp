@@ -94,7 +94,7 @@ bool LivenessWeekView::canFetchBonus(bool showToast) const {
   if (player().getWeekLivenessAwarded() > 0) return false;
   const auto& bands = AllConfig::weekliveness();
   const int least = bands.empty() ? 0 : bands.at(1).min_liveness();
-  if (player().getPreWeekLivenessVal() < least || player().getLivenessArray().empty()) {
+  if (player().getPreWeekLivenessVal() < least) {
     if (showToast) prompts().toast(_tr("not enought pre-week liveness"), Prompts::Place::Low);
     return false;
   }

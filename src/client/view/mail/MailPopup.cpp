@@ -18,6 +18,7 @@
 #include "client/view/component/controls/EditBoxExt.h"
 #include "client/view/component/popup/PopupView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/component/tips/TipsInfo.h"
 #include "client/view/mail/MailListView.h"
 #include "engine/layout/LayoutBinding.h"
 #include "engine/render/FrameCache.h"
@@ -45,6 +46,8 @@ constexpr Color kContentColor{0x45, 0x14, 0x01};
 constexpr float kContentTop = 440;
 constexpr float kPanelMargin = 10;
 constexpr float kAttachmentCell = 100;
+// From the cell's corner: the middle of its top.
+constexpr Vec2 kAttachmentTipOffset{50, 100};
 constexpr float kTitleFont = 24;
 constexpr float kLongestTitleWidth = 340;
 constexpr float kFriendRowHeight = 30;
@@ -192,18 +195,22 @@ void MailPopup::showAttachments() {
   _attach->removeAllChildren();
   const auto attachments = _mail->getAttachment();
   auto* row = _attach->add<TableView>(_attach->size(), Direction::Horizontal);
-  row->setSource(this, {.count = [attachments] { return static_cast<int>(attachments.size()); },
-                        .cellSize = {kAttachmentCell, 0},
-                        .fill =
-                            [this, attachments](TableCell& cell, int index) {
-                              cell.removeAllChildren();
-                              const auto& attachment = attachments[index];
-                              auto icon =
-                                  getItemSprite(Reward{attachment.iType, attachment.configId, attachment.num},
-                                                {.touch = ItemTouch{touchPriority() - 1}});
-                              icon->setPosition(cell.size().center());
-                              cell.addChild(icon);
-                            }});
+  row->setSource(
+      this, {.count = [attachments] { return static_cast<int>(attachments.size()); },
+             .cellSize = {kAttachmentCell, 0},
+             .fill =
+                 [attachments](TableCell& cell, int index) {
+                   cell.removeAllChildren();
+                   cell.setName("attachment" + std::to_string(index + 1));
+                   const auto& attachment = attachments[index];
+                   auto icon = getItemSprite(Reward{attachment.iType, attachment.configId, attachment.num});
+                   icon->setPosition(cell.size().center());
+                   cell.addChild(icon);
+                 }});
+  // A tap on a cell, not a touch that goes on to scroll the row, shows what it holds.
+  row->cellTouched.connect(this, [attachments](TableCell& cell) {
+    TipsInfo::showTip(&cell, attachments.at(cell.index()).configId, {.offset = kAttachmentTipOffset});
+  });
   setTouchPriorityWithin(*row, touchPriority() - 1);
 }
 

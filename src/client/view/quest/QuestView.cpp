@@ -22,6 +22,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/draw/Sprite.h"
+#include "engine/input/Touch.h"
 #include "engine/layout/Layouts.h"
 #include "engine/render/FrameCache.h"
 #include "engine/text/Label.h"
@@ -182,15 +183,20 @@ void QuestListItem::addLink(Label& name) {
   arrow->run(repeatForever(sequence(moveBy(kNudgeOut, {kNudge, 0}), moveBy(kNudgeBack, {-kNudge, 0}))));
   _registNewBirdComponent(kGoGuide + _index, go);
 
-  auto* link = parent.add<Button>();
+  auto* link = parent.add<Node>();
   link->setName("questLink" + std::to_string(_index));
   link->setAnchor(anchor::kLeft);
   link->setSize({text.width + kLinkGap + goWidth + arrow->size().width, std::max(text.height, kLinkHeight)});
   link->setPosition(name.position());
-  link->tapped.connect(this, [this](Button&) {
-    const auto jump = _task->getJumpTypeValue();
-    gameData().gotoViewByJumpType(jump.type, jump.value);
-  });
+  // The link answers as a touch begins on it, and keeps the touch from the list.
+  listenToTouches(
+      *link,
+      {.priority = Button::kDefaultPriority, .swallows = true, .began = [this, link](const Touch& touch) {
+         if (!isHit(*link, touch.location)) return false;
+         const auto jump = _task->getJumpTypeValue();
+         gameData().gotoViewByJumpType(jump.type, jump.value);
+         return true;
+       }});
 }
 
 void QuestListItem::onMoneySkip() {

@@ -25,17 +25,30 @@ protected:
   std::vector<std::optional<MealQuestion>> heard;
 };
 
-TEST_F(FreeMealModel, TheClaimsOkEatsOnceAndALaterOkEatsNothing) {
+TEST_F(FreeMealModel, AnOkToTheModelsOwnQuestionAfterAClaimEatsAtOnce) {
+  // Before the tab has asked, an "Ok" eats nothing.
+  meal.askForCanEatPatty();
+  receive<proto::AskForCanEatPattyResult>("state: Ok");
+  EXPECT_TRUE(takeSent<proto::EatPatty>().empty());
+  takeSent<proto::AskForCanEatPatty>();
+
   meal.askToEat();
   EXPECT_EQ(takeSent<proto::AskForCanEatPatty>().size(), 1u);
   receive<proto::AskForCanEatPattyResult>("state: Ok");
   EXPECT_EQ(takeSent<proto::EatPatty>().size(), 1u);
 
-  // The model's own question at a reconnection, answered while the tab still shows.
+  // The model's own question at a reconnection, answered while the tab still shows: the claim stands.
+  meal.askForCanEatPatty();
+  receive<proto::AskForCanEatPattyResult>("state: Ok");
+  EXPECT_EQ(takeSent<proto::EatPatty>().size(), 1u);
+  EXPECT_EQ(heard, (std::vector<std::optional<MealQuestion>>{std::nullopt, MealQuestion::Claim,
+                                                             MealQuestion::Claim}));
+
+  // A new tab has asked nothing yet.
+  meal.setArmyDelegate(this);
   meal.askForCanEatPatty();
   receive<proto::AskForCanEatPattyResult>("state: Ok");
   EXPECT_TRUE(takeSent<proto::EatPatty>().empty());
-  EXPECT_EQ(heard, (std::vector<std::optional<MealQuestion>>{MealQuestion::Claim, std::nullopt}));
 
   // A refused claim eats nothing either.
   meal.askToEat();

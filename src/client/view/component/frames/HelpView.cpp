@@ -45,6 +45,7 @@ constexpr float kMargin = 20;
 constexpr float kTitleRoom = 30;
 constexpr int kArrowZ = 101;
 constexpr int kTextZ = kArrowZ + 1;
+constexpr char kArrowName[] = "helpArrow";
 }  // namespace bubble
 
 struct ArrowPlacement {
@@ -85,6 +86,7 @@ void setArrow(Node& bubble, ArrowDir direction) {
   if (!picture) return;
   const ArrowPlacement placement = placementOf(direction, bubble.size(), picture.size());
   Sprite* arrow = bubble.addChild(make<Sprite>(picture), bubble::kArrowZ);
+  arrow->setName(bubble::kArrowName);
   arrow->setAnchor(placement.anchor);
   arrow->setFlipX(placement.flipX);
   arrow->setFlipY(placement.flipY);
@@ -178,7 +180,19 @@ void HelpView::addHelpItem(int helpId, const Node* node, Vec2 offset, ArrowDir d
   const auto* row = AllConfig::help().find(helpId);
   if (const NodePtr bubble = row ? initItem(*row, direction) : nullptr) {
     addChild(bubble)->setPosition(bubble->position() + point + offset);
+    keepOnScreen(*bubble);
   }
+}
+
+// A bubble that would reach past a side of the screen is moved in, and its arrow slides back along the
+// bubble's edge by as much, so that it still points where it did.
+void HelpView::keepOnScreen(Node& bubble) {
+  const float left = bubble.position().x;
+  const float right = left + bubble.size().width;
+  const float shift = left < 0 ? -left : std::min(0.0f, screenSize().width - right);
+  if (shift == 0) return;
+  bubble.setPositionX(left + shift);
+  if (Node* arrow = bubble.childByName(bubble::kArrowName)) arrow->setPositionX(arrow->position().x - shift);
 }
 
 void HelpView::regTouchEvent() {

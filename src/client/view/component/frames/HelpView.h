@@ -36,6 +36,7 @@ protected:
 
 private:
   void regTouchEvent();
+  static void keepOnScreen(engine::Node& bubble);
 };
 
 }  // namespace client

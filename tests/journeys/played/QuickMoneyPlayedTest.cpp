@@ -1,0 +1,56 @@
+#include <fmt/format.h>
+
+#include "client/model/activity/Activity.h"
+#include "client/model/activity/QuickMoney.h"
+#include "client/model/player/Player.h"
+#include "client/view/activity/ActivityMoneyView.h"
+#include "config/activity.pb.h"
+#include "engine/text/TextNode.h"
+#include "journeys/played/PlayedFindingsJourney.h"
+#include "protocol/activity.pb.h"
+#include "standin/player/Player.h"
+#include "standin/player/Treasury.h"
+
+namespace client {
+namespace {
+
+std::string wheelsShown(support::Game& game) {
+  std::string shown;
+  for (const char* wheel : {"txtFive", "txtFour", "txtThree", "txtTwo", "txtOne"})
+    shown += game.node<engine::TextNode>(wheel).text();
+  return shown;
+}
+
+// The wheels spun on a 30 to 200 use and read 00000 at the next look: the win showed only in the gold.
+TEST_F(PlayedFindingsJourney, QuickMoneysWheelsStillShowTheWinOnceTheFlourishHasGone) {
+  loginAs(support::players::fresh().with(
+      [](standin::Player& player) { player.treasury().grant(standin::Reward::gold(1000)); }));
+  if (!game.shows("QuickMoney"))
+    game.scrollUntil(game.node("node_tbview"), [&] { return game.shows("QuickMoney"); });
+  game.advance(1);
+  game.tap("QuickMoney");
+  game.advance(1);
+  auto* tab = game.find<ActivityMoneyView>();
+  ASSERT_NE(tab, nullptr);
+  const int64_t gold = player().getMoney();
+  const auto& first = *QuickMoney::useRow(1);
+
+  game.tap("btnDenote");
+  game.waitUntil([&] { return !tab->isBusy(); }, 15, "the spin and its flourish");
+  const int64_t won = player().getMoney() - gold + first.money_cost();
+  EXPECT_GE(won, QuickMoney::leastOf(first));
+  EXPECT_LE(won, QuickMoney::mostOf(first));
+  EXPECT_EQ(wheelsShown(game), fmt::format("{:05}", won));
+  picture("quick-money-after-the-spin");
+
+  // The next use spins on from the win and stops on its own.
+  const int64_t before = player().getMoney();
+  const auto& second = *QuickMoney::useRow(2);
+  game.tap("btnDenote");
+  game.waitUntil([&] { return !tab->isBusy(); }, 15, "the second spin");
+  EXPECT_EQ(wheelsShown(game), fmt::format("{:05}", player().getMoney() - before + second.money_cost()));
+  EXPECT_EQ(game.server.countRequests<proto::ReqUseQuickMoney>(), 2);
+}
+
+}  // namespace
+}  // namespace client
