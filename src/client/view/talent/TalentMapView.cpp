@@ -480,12 +480,15 @@ void TalentMapView::ShowLevelupAction(TalentMapViewItem& raised, std::vector<Tal
 
 NodePtr TalentMapView::createHelpView() {
   _scroll->setOffset({0, _scroll->offset().y});
+  // The bubbles stand one under another, from the collect button down to the map, clear of the box. The
+  // places that the help's own rows give put the bank's two bubbles past the screen's left side and over
+  // each other, since the bank points stand at the left of this screen; these keep every bubble whole.
   auto help = make<HelpView>();
-  help->addHelpBox(1029, {0, -500});
-  help->addHelpItem(1030, _bankPoints, {-30, 0}, ArrowDir::RightDown);
-  help->addHelpItem(1031, _bankPoints, {80, 0}, ArrowDir::LeftDown);
-  if (_firstNode) help->addHelpItem(1032, &_firstNode->getCompHit(), {-15, -5}, ArrowDir::LeftUp);
-  if (_secondNode) help->addHelpItem(1033, &_secondNode->getCompBtn(), {-20, -10}, ArrowDir::LeftUp);
+  help->addHelpBox(1029, {0, -680});
+  help->addHelpItem(1030, &_screen.getEaveView().btnBack(), {0, -30}, ArrowDir::LeftUp);
+  help->addHelpItem(1031, _addTalent, {0, -20}, ArrowDir::LeftUp);
+  if (_firstNode) help->addHelpItem(1032, &_firstNode->getCompHit(), {-15, -20}, ArrowDir::LeftUp);
+  if (_secondNode) help->addHelpItem(1033, &_secondNode->getCompBtn(), {0, -125}, ArrowDir::RightUp);
   return help;
 }
 
