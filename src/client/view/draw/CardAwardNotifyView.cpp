@@ -60,6 +60,15 @@ void CardAwardNotifyView::initData(const Entry& left, const std::optional<Entry>
   if (right->configId != 0) setStarAndAvatarWithConfigId(Side::RIGHT, right->configId);
   setPlayerName(Side::RIGHT, right->name);
   setTime(Side::RIGHT, right->time);
+  if (isEmptyRow()) showNoDraw();
+}
+
+// The notice row holds no draw: no empty head slot and no stars that would stand for a general.
+void CardAwardNotifyView::showNoDraw() {
+  for (Half* shown : {&_left, &_right}) {
+    if (shown->headIcon) shown->headIcon->setVisible(false);
+    for (auto* star : shown->stars) star->setVisible(false);
+  }
 }
 
 // A general that the tables do not know keeps the placeholder, and shows no stars.
