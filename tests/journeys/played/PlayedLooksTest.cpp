@@ -89,6 +89,7 @@ TEST_F(PlayedLooks, AnEmptyTickerSaysThatNobodyHasDrawnYet) {
   picture("draw-ticker-empty");
 }
 
+// Rows stand down to the list's foot in a tall window, and those beyond the first screenful scroll in.
 TEST_F(PlayedLooks, TheRechargeListFillsATallWindow) {
   game.window = {640, 1136};
   game.launch();
