@@ -307,18 +307,20 @@ const BagPropsData::MergeLimits& BagPropsData::computeMergeLimits(const Props& i
   return _limits;
 }
 
+bool BagPropsData::makesAHeldGeneral(const Props& chip) const {
+  if (chip.getItemType() != iType_CardChip) return false;
+  const auto* recipe = AllConfig::combinesummary().find(chip.getConfigId());
+  const auto* target = recipe ? AllConfig::unit().find(recipe->target_item()) : nullptr;
+  const int root = target ? target->unit_root() : 0;
+  const auto& cards = package().getAllCards();
+  return std::ranges::any_of(cards, [root](const CardPtr& card) { return card->getUnitRoot() == root; });
+}
+
 void BagPropsData::startMerge(const Props& item) {
   const auto* recipe = AllConfig::combinesummary().find(item.getConfigId());
   if (!recipe) return base::log::warning("BagPropsData: no recipe for item {}", item.getConfigId());
   const bool isCardChip = item.getItemType() == iType_CardChip;
-  if (isCardChip) {
-    const auto* target = AllConfig::unit().find(recipe->target_item());
-    const int root = target ? target->unit_root() : 0;
-    const auto& cards = package().getAllCards();
-    if (std::ranges::any_of(cards, [root](const CardPtr& card) { return card->getUnitRoot() == root; })) {
-      return prompts().toast(_tr("no_need_combine_card_again"));
-    }
-  }
+  if (makesAHeldGeneral(item)) return prompts().toast(_tr("no_need_combine_card_again"));
   if (isCardChip || item.getCount() < kStackThatAsksToCombine) return sendMerge(item, 1);
   const int64_t cost = getCombineCost();
   const int64_t affordable = cost > 0 ? player().getCoin() / cost : getMergedCountMax();

@@ -78,6 +78,9 @@ public:
   void setCombineCost(int64_t cost) { _limits.combineCost = cost; }
   int64_t getCombineCost() const { return _limits.combineCost; }
   void startMerge(const Props& item);
+  // A card chip whose general, by root, is held already: its combine is refused, however many chips there
+  // are.
+  bool makesAHeldGeneral(const Props& chip) const;
   // `items` holds one stack id for every unit fed. Nothing is sent without a card or items.
   void useExpProp(const std::vector<FeedEntry>& items, int cardId);
 

@@ -41,6 +41,8 @@ constexpr int kLeastPages = 5;
 constexpr float kPageTurn = 15;
 constexpr double kGlideSeconds = 0.2;
 constexpr float kSlotSide = 95;
+constexpr int kHighlightZ = 1;
+constexpr int kCountOverHighlightZ = 2;
 constexpr float kStarGap = 5;
 constexpr int kIconTag = 7;
 constexpr int kUseButtonGuide = 111001;
@@ -242,8 +244,9 @@ void BagView::drawSlot(Node& page, int slot) {
   if (slot < std::ssize(_list)) {
     const Props& item = *_list[slot];
     shown = page.addChild(getItemSprite(Reward{kRewardItem, item.getConfigId(), item.getCount()}));
-    if (item.isChip() && item.getChipCanCombined()) {
+    if (item.isChip() && item.getChipCanCombined() && !bagPropsData().makesAHeldGeneral(item)) {
       auto* badge = shown->add<Sprite>("#combinable.png");
+      badge->setName("bagCombinable");
       badge->setAnchor({0, 0});
       badge->setPosition(-kSlotSide / 2, -kSlotSide / 2);
     }
@@ -266,7 +269,15 @@ void BagView::drawSlot(Node& page, int slot) {
   shown->setName("bagSlot" + std::to_string(slot + 1));
   if (_tab == kItems && slot + 1 > player().getMaxItemBagCount())
     page.add<Sprite>("#bag-suo.png")->setPosition(centre);
-  if (slot + 1 == _highlight) page.add<Sprite>("#highlight-box.png")->setPosition(centre);
+  if (slot + 1 == _highlight) highlightSlot(page, *shown, centre);
+}
+
+// The box lies over the icon's frame but under its count, which stands at the icon's very edge.
+void BagView::highlightSlot(Node& page, Node& shown, Vec2 centre) {
+  Node* count = shown.childByTag(kItemCountTag);
+  if (!count) return page.add<Sprite>("#highlight-box.png")->setPosition(centre);
+  count->setZOrder(kCountOverHighlightZ);
+  shown.addChild(make<Sprite>("#highlight-box.png"), kHighlightZ);
 }
 
 void BagView::onPageTouched(TableCell& cell) {

@@ -57,6 +57,7 @@ private:
   int pageCount() const;
   void fillPage(engine::TableCell& cell, int page);
   void drawSlot(engine::Node& page, int slot);
+  void highlightSlot(engine::Node& page, engine::Node& shown, engine::Vec2 centre);
   void onPageTouched(engine::TableCell& cell);
   void onDragEnded();
   void followPage();

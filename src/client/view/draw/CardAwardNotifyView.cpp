@@ -60,6 +60,15 @@ void CardAwardNotifyView::initData(const Entry& left, const std::optional<Entry>
   if (right->configId != 0) setStarAndAvatarWithConfigId(Side::RIGHT, right->configId);
   setPlayerName(Side::RIGHT, right->name);
   setTime(Side::RIGHT, right->time);
+  if (isEmptyRow()) showNoDraw();
+}
+
+// The notice row holds no draw: no empty head slot and no stars that would stand for a general.
+void CardAwardNotifyView::showNoDraw() {
+  for (Half* shown : {&_left, &_right}) {
+    if (shown->headIcon) shown->headIcon->setVisible(false);
+    for (auto* star : shown->stars) star->setVisible(false);
+  }
 }
 
 // A general that the tables do not know keeps the placeholder, and shows no stars.
@@ -94,7 +103,9 @@ void CardAwardNotifyView::setPlayerName(Side side, const std::string& name) {
     if (_right.playerName) _right.playerName->setText(name);
     return;
   }
-  half(side).playerName->setText(name + _tr("reward_font"));
+  // The line names the general too: the head alone is too small to tell who was drawn.
+  const auto* unit = AllConfig::unit().find(side == Side::LEFT ? _configId1 : _configId2.value_or(0));
+  half(side).playerName->setText(name + _tr("reward_font") + (unit ? unit->unit_name() : ""));
 }
 
 void CardAwardNotifyView::setTime(Side side, const std::string& text) {

@@ -46,6 +46,7 @@ private:
   Half& half(Side side) { return side == Side::LEFT ? _left : _right; }
   bool isEmptyRow() const { return _configId1 == 0; }
   void onHeadClicked(std::optional<int> configId);
+  void showNoDraw();
 
   Half _left, _right;
   int _configId1 = 0;
