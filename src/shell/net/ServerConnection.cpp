@@ -1,5 +1,7 @@
 #include "shell/net/ServerConnection.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 
 namespace shell {
@@ -31,19 +33,37 @@ void ServerConnection::c_send_action(NetAction action, int messageId, int64_t pl
 }
 
 std::optional<NetEvent> ServerConnection::c_pump_action() {
+  takeArrivals();
   while (_events.empty()) {
-    auto event = _transport.poll();
-    if (!event) return std::nullopt;
+    if (_arrivals.empty()) return std::nullopt;
+    LinkEvent arrival = std::move(_arrivals.front());
+    _arrivals.pop_front();
     // What an abandoned link still reports matches neither.
-    if (event->link == _loginLink) {
-      onLoginEvent(std::move(*event));
-    } else if (event->link == _gameLink) {
-      onGameEvent(std::move(*event));
+    if (arrival.link == _loginLink) {
+      onLoginEvent(std::move(arrival));
+    } else if (arrival.link == _gameLink) {
+      onGameEvent(std::move(arrival));
     }
   }
   NetEvent event = std::move(_events.front());
   _events.pop_front();
   return event;
+}
+
+bool ServerConnection::c_has_waiting_message(int messageId) {
+  takeArrivals();
+  const auto isIt = [&](const LinkEvent& arrival) {
+    return arrival.link == _gameLink && arrival.kind == LinkEvent::Kind::Received &&
+           arrival.frame.messageId == messageId;
+  };
+  const auto isPumped = [&](const NetEvent& event) {
+    return event.action == ON_RECV_GAME_MESSAGE && event.messageId == messageId;
+  };
+  return std::ranges::any_of(_events, isPumped) || std::ranges::any_of(_arrivals, isIt);
+}
+
+void ServerConnection::takeArrivals() {
+  while (auto arrival = _transport.poll()) _arrivals.push_back(std::move(*arrival));
 }
 
 void ServerConnection::onLoginEvent(LinkEvent event) {

@@ -17,10 +17,13 @@ public:
 
   void c_send_action(NetAction action, int messageId, int64_t playerId, std::string body) override;
   std::optional<NetEvent> c_pump_action() override;
+  bool c_has_waiting_message(int messageId) override;
   void c_setup_login_server(const std::string& address, int port) override { _loginServer = {address, port}; }
   void c_setup_game_server(const std::string& address, int port) override { _gameServer = {address, port}; }
 
 private:
+  // Moves what the transport has received here, so that what waits can be seen.
+  void takeArrivals();
   void onLoginEvent(LinkEvent event);
   void onGameEvent(LinkEvent event);
   void disconnect();
@@ -32,6 +35,8 @@ private:
   LinkId _loginLink = 0;
   LinkId _gameLink = 0;
   bool _isGameLinkOpen = false;
+  // Received and not yet looked at, in order; a link closed meanwhile still matches neither when it is.
+  std::deque<LinkEvent> _arrivals;
   std::deque<NetEvent> _events;
 };
 
