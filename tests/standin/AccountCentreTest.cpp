@@ -82,6 +82,21 @@ TEST_F(StandinAccountCentre, RefusesWithAnErrorCode) {
   EXPECT_EQ(call(&UserLogin::login, quoted, "secret").message, "network");
 }
 
+// Names that look alike are one account, whichever of them is typed; names with hidden characters are none.
+TEST_F(StandinAccountCentre, ANameThatPassesForAnotherIsTheSameAccount) {
+  ASSERT_TRUE(call(&UserLogin::registe, "hostile@test.cn", "secret").isSuccess());
+  const std::pair<std::string, const char*> registrations[] = {
+      {"Hostile@test.cn", "name_taken"},         {"hostile@test.cn\u200b", "invalid_name"},
+      {"hostile@test.cn ", "name_taken"},        {std::string("hostile@test.cn\0", 16), "invalid_name"},
+      {"\u202ehostile@test.cn", "invalid_name"}, {"ｈｏｓｔｉｌｅ@test.cn", "name_taken"},
+  };
+  for (const auto& [name, code] : registrations) {
+    EXPECT_EQ(call(&UserLogin::registe, name, "other").message, code) << testing::PrintToString(name);
+  }
+  EXPECT_NE(playerOf(verify("HOSTILE@test.cn", "secret")), 0);
+  EXPECT_EQ(call(&UserLogin::login, "HOSTILE@test.cn", "other").message, "wrong_password");
+}
+
 TEST_F(StandinAccountCentre, ATicketWorksOnceAndOnlyForAWhile) {
   const std::string ticket = call(&UserLogin::registe, "a@b.cn", "secret").message;
   const std::string late = call(&UserLogin::login, "a@b.cn", "secret").message;
