@@ -33,16 +33,14 @@ void ServerConnection::c_send_action(NetAction action, int messageId, int64_t pl
 }
 
 std::optional<NetEvent> ServerConnection::c_pump_action() {
-  takeArrivals();
   while (_events.empty()) {
-    if (_arrivals.empty()) return std::nullopt;
-    LinkEvent arrival = std::move(_arrivals.front());
-    _arrivals.pop_front();
+    auto event = _transport.poll();
+    if (!event) return std::nullopt;
     // What an abandoned link still reports matches neither.
-    if (arrival.link == _loginLink) {
-      onLoginEvent(std::move(arrival));
-    } else if (arrival.link == _gameLink) {
-      onGameEvent(std::move(arrival));
+    if (event->link == _loginLink) {
+      onLoginEvent(std::move(*event));
+    } else if (event->link == _gameLink) {
+      onGameEvent(std::move(*event));
     }
   }
   NetEvent event = std::move(_events.front());
@@ -51,19 +49,11 @@ std::optional<NetEvent> ServerConnection::c_pump_action() {
 }
 
 bool ServerConnection::c_has_waiting_message(int messageId) {
-  takeArrivals();
-  const auto isIt = [&](const LinkEvent& arrival) {
-    return arrival.link == _gameLink && arrival.kind == LinkEvent::Kind::Received &&
-           arrival.frame.messageId == messageId;
-  };
-  const auto isPumped = [&](const NetEvent& event) {
+  const auto isIt = [&](const NetEvent& event) {
     return event.action == ON_RECV_GAME_MESSAGE && event.messageId == messageId;
   };
-  return std::ranges::any_of(_events, isPumped) || std::ranges::any_of(_arrivals, isIt);
-}
-
-void ServerConnection::takeArrivals() {
-  while (auto arrival = _transport.poll()) _arrivals.push_back(std::move(*arrival));
+  return std::ranges::any_of(_events, isIt) ||
+         (_gameLink != 0 && _transport.hasWaiting(_gameLink, messageId));
 }
 
 void ServerConnection::onLoginEvent(LinkEvent event) {

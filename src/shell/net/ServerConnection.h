@@ -22,8 +22,6 @@ public:
   void c_setup_game_server(const std::string& address, int port) override { _gameServer = {address, port}; }
 
 private:
-  // Moves what the transport has received here, so that what waits can be seen.
-  void takeArrivals();
   void onLoginEvent(LinkEvent event);
   void onGameEvent(LinkEvent event);
   void disconnect();
@@ -35,8 +33,6 @@ private:
   LinkId _loginLink = 0;
   LinkId _gameLink = 0;
   bool _isGameLinkOpen = false;
-  // Received and not yet looked at, in order; a link closed meanwhile still matches neither when it is.
-  std::deque<LinkEvent> _arrivals;
   std::deque<NetEvent> _events;
 };
 
