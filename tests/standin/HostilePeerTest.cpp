@@ -293,6 +293,29 @@ TEST(StandinWeb, SlowPeersNeitherStarveTheSiteNorStay) {
   EXPECT_EQ(closed, kSlowPeers);
 }
 
+// As many peers as there are places, each sending its headers a line at a time: a request of the game's is
+// answered at once all the same, and the slow peers hold no worker.
+TEST(StandinWeb, ASlowlorisOfEveryPlaceHoldsUpNoRequest) {
+  support::StandinHost host;
+  const standin::WebSite site(host.server().centre(), R"({"news": []})");
+  const standin::HttpFront front(site, 0, {.connections = 64, .workers = 32, .request = 5s});
+  std::vector<std::unique_ptr<Peer>> slow;
+  for (int i = 0; i < 64; ++i) {
+    slow.push_back(std::make_unique<Peer>(front.port()));
+    slow.back()->send("POST /account/temporary HTTP/1.1\r\n");
+  }
+  std::this_thread::sleep_for(100ms);
+  for (int round = 0; round < 3; ++round) {
+    Peer good(front.port());
+    const auto asked = Steady::now();
+    good.send("GET /notice/news.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const Peer::Heard answer = good.listen(1s);
+    EXPECT_GT(answer.bytes, 0u) << "round " << round;
+    EXPECT_LT(Steady::now() - asked, 2s);
+    for (auto& peer : slow) peer->send("X-Slow: 1\r\n", 10ms);
+  }
+}
+
 long residentKilobytes(pid_t process) {
   std::ifstream status("/proc/" + std::to_string(process) + "/status");
   for (std::string line; std::getline(status, line);) {
