@@ -173,6 +173,7 @@ TEST_F(StandinGuilds, FlagsAndApplyLevelsOutsideTheTablesAreRefused) {
       {12141, -2147483648, GuildResult::UNKNOWN},
       {12141, 100000, GuildResult::UNKNOWN},
       {22247, 45, GuildResult::NO_ERROR_CODE},
+      {0, 30, GuildResult::NO_ERROR_CODE},  // No flag chosen: the first parts.
       {12141, 0, GuildResult::NO_ERROR_CODE},
   };
   for (const auto& [flag, level, word] : cases) {

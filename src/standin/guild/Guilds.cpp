@@ -68,7 +68,9 @@ bool isFitNotice(const std::string& notice) {
   return Guilds::widthOf(typed) <= kMaxNoticeWidth;
 }
 
+// Up to the smallest number of three parts, the client draws the first part of each type.
 bool isFlag(int64_t flag) {
+  if (flag >= 0 && flag <= kFlagPartBase * kFlagPartBase) return true;
   int64_t parts = flag;
   for (const int type : kFlagTypes | std::views::reverse) {
     const auto* row = AllConfig::guild_flag().find(static_cast<int>(parts % kFlagPartBase));
