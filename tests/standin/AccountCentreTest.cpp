@@ -4,7 +4,9 @@
 #include "protocol/login.pb.h"
 #include "shell/account/UserLogin.h"
 #include "standin/Server.h"
+#include "standin/centre/Secrets.h"
 #include "standin/centre/WebSite.h"
+#include "standin/storage/Database.h"
 #include "support/base/LogWatch.h"
 #include "support/standin/StandinClient.h"
 
@@ -95,6 +97,23 @@ TEST_F(StandinAccountCentre, ANameThatPassesForAnotherIsTheSameAccount) {
   }
   EXPECT_NE(playerOf(verify("HOSTILE@test.cn", "secret")), 0);
   EXPECT_EQ(call(&UserLogin::login, "HOSTILE@test.cn", "other").message, "wrong_password");
+}
+
+// A store from before names were compared by their look keeps its accounts, which are found as the others.
+TEST_F(StandinAccountCentre, AnEarlierStoreOfAccountsIsComparedByLookToo) {
+  host.stop();
+  for (const char* file : {"accounts.sqlite", "accounts.sqlite-wal"})
+    std::filesystem::remove(host.dataFolder() / file);
+  {
+    standin::Database earlier(host.dataFolder() / "accounts.sqlite", false);
+    earlier.run("CREATE TABLE accounts (name BLOB PRIMARY KEY, password_hash BLOB, user BLOB UNIQUE)");
+    earlier.run(
+        "INSERT INTO accounts VALUES (?, ?, ?)",
+        {std::string("Old@test.cn"), standin::secrets::hashPassword("secret", true), std::string("uold")});
+  }
+  host.start();
+  EXPECT_TRUE(call(&UserLogin::login, "old@test.cn", "secret").isSuccess());
+  EXPECT_EQ(call(&UserLogin::registe, "OLD@test.cn", "other").message, "name_taken");
 }
 
 TEST_F(StandinAccountCentre, ATicketWorksOnceAndOnlyForAWhile) {
