@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -27,6 +28,13 @@ public:
     std::optional<T> value = std::move(_values.front());
     _values.pop_front();
     return value;
+  }
+
+  // Whether any value that waits passes the test, which must not put.
+  template <class Test>
+  bool holdsAny(Test test) {
+    const std::scoped_lock lock(_mutex);
+    return std::ranges::any_of(_values, test);
   }
 
 private:

@@ -22,6 +22,7 @@ public:
   SessionId open(Link link) { return _game.sessions().open(std::move(link)); }
   Outcome receive(SessionId session, const base::Frame& frame);
   void close(SessionId session);
+  bool isLoggedIn(SessionId session) { return _game.sessions().playerOf(session) != 0; }
   // Logs everybody out, before the server ends.
   void closeAll();
   // Call it at least once a second.

@@ -101,6 +101,28 @@ TEST_F(ShellSocket, FramesArriveWholeHoweverTheyAreSplit) {
   EXPECT_THAT(next(), testing::FieldsAre(ON_RECV_GAME_MESSAGE, 1000, ""));
 }
 
+// The keep-alive asks whether an answer has come behind what is still to be handled.
+TEST_F(ShellSocket, AMessageThatHasArrivedIsSeenWaitingUntilItIsPumped) {
+  connectToGame();
+  std::string burst;
+  for (int line = 0; line < 100; ++line) burst += Frame{5192, 7, "line"}.encode();
+  peer.write(burst + Frame{1000, 7, ""}.encode());
+  EXPECT_EQ(next().messageId, 5192);
+  for (int attempt = 0; attempt < 2000 && !queue.c_has_waiting_message(1000); ++attempt)
+    std::this_thread::sleep_for(1ms);
+  EXPECT_TRUE(queue.c_has_waiting_message(1000));
+  EXPECT_FALSE(queue.c_has_waiting_message(1005));
+  for (int line = 1; line < 100; ++line) EXPECT_EQ(next().messageId, 5192);
+  EXPECT_TRUE(queue.c_has_waiting_message(1000));
+  EXPECT_EQ(next().messageId, 1000);
+  EXPECT_FALSE(queue.c_has_waiting_message(1000));
+
+  peer.write(Frame{1000, 7, ""}.encode());
+  std::this_thread::sleep_for(50ms);
+  request(REQ_DISCONNECT);
+  EXPECT_FALSE(queue.c_has_waiting_message(1000)) << "nothing of a link that was closed waits";
+}
+
 TEST_F(ShellSocket, WhatWasSentBeforeADisconnectGoesOutAndNothingAfter) {
   connectToGame();
   queue.c_send_action(REQ_SEND_GAME_MESSAGE, 0x1234, 0x0102030405, "hi");

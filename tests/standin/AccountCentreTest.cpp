@@ -4,7 +4,9 @@
 #include "protocol/login.pb.h"
 #include "shell/account/UserLogin.h"
 #include "standin/Server.h"
+#include "standin/centre/Secrets.h"
 #include "standin/centre/WebSite.h"
+#include "standin/storage/Database.h"
 #include "support/base/LogWatch.h"
 #include "support/standin/StandinClient.h"
 
@@ -80,6 +82,38 @@ TEST_F(StandinAccountCentre, RefusesWithAnErrorCode) {
   EXPECT_EQ(call(&UserLogin::fastCreateUser).status, "network");
   host.stop();
   EXPECT_EQ(call(&UserLogin::login, quoted, "secret").message, "network");
+}
+
+// Names that look alike are one account, whichever of them is typed; names with hidden characters are none.
+TEST_F(StandinAccountCentre, ANameThatPassesForAnotherIsTheSameAccount) {
+  ASSERT_TRUE(call(&UserLogin::registe, "hostile@test.cn", "secret").isSuccess());
+  const std::pair<std::string, const char*> registrations[] = {
+      {"Hostile@test.cn", "name_taken"},         {"hostile@test.cn\u200b", "invalid_name"},
+      {"hostile@test.cn ", "name_taken"},        {std::string("hostile@test.cn\0", 16), "invalid_name"},
+      {"\u202ehostile@test.cn", "invalid_name"}, {"ｈｏｓｔｉｌｅ@test.cn", "name_taken"},
+  };
+  for (const auto& [name, code] : registrations) {
+    EXPECT_EQ(call(&UserLogin::registe, name, "other").message, code) << testing::PrintToString(name);
+  }
+  EXPECT_NE(playerOf(verify("HOSTILE@test.cn", "secret")), 0);
+  EXPECT_EQ(call(&UserLogin::login, "HOSTILE@test.cn", "other").message, "wrong_password");
+}
+
+// A store from before names were compared by their look keeps its accounts, which are found as the others.
+TEST_F(StandinAccountCentre, AnEarlierStoreOfAccountsIsComparedByLookToo) {
+  host.stop();
+  for (const char* file : {"accounts.sqlite", "accounts.sqlite-wal"})
+    std::filesystem::remove(host.dataFolder() / file);
+  {
+    standin::Database earlier(host.dataFolder() / "accounts.sqlite", false);
+    earlier.run("CREATE TABLE accounts (name BLOB PRIMARY KEY, password_hash BLOB, user BLOB UNIQUE)");
+    earlier.run(
+        "INSERT INTO accounts VALUES (?, ?, ?)",
+        {std::string("Old@test.cn"), standin::secrets::hashPassword("secret", true), std::string("uold")});
+  }
+  host.start();
+  EXPECT_TRUE(call(&UserLogin::login, "old@test.cn", "secret").isSuccess());
+  EXPECT_EQ(call(&UserLogin::registe, "OLD@test.cn", "other").message, "name_taken");
 }
 
 TEST_F(StandinAccountCentre, ATicketWorksOnceAndOnlyForAWhile) {

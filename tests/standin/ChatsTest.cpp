@@ -90,4 +90,21 @@ TEST_F(StandinChats, MadeUpPlayersAnswerOnBothChannels) {
   EXPECT_EQ(heard(outsider), 2) << "the world's line and its answer";
 }
 
+// A flood of one speaker reaches nobody past a few lines; the others, and the speaker a second later, are
+// heard again.
+TEST_F(StandinChats, AFloodOfOneSpeakerIsNotPassedOn) {
+  for (int line = 0; line < 2000; ++line)
+    say(fmt::format("刷屏{}", line), line % 2 ? "TO_WORLD" : "TO_GUILD");
+  EXPECT_EQ(heard(speaker), 3);
+  EXPECT_EQ(heard(fellow), 3);
+  EXPECT_EQ(heard(outsider), 1) << "the one line of the few that went to the world";
+
+  fellow.send<proto::ChatC2S>("content: '别刷了' channel: TO_WORLD");
+  EXPECT_EQ(heard(outsider), 1);
+  host.tick(1);
+  say("最后一句", "TO_WORLD");
+  say("再一句", "TO_WORLD");
+  EXPECT_EQ(heard(outsider), 1);
+}
+
 }  // namespace

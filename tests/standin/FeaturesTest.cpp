@@ -35,14 +35,16 @@ TEST_F(StandinFeatures, ANicknameIsCheckedAndGivenOnce) {
                                                         {"一二三四五6", Reply::NameIsTooLong},
                                                         {"a<n/>", Reply::NameHasErrorCode},
                                                         {"a\\nb", Reply::NameHasErrorCode},
+                                                        {"\u202e羽关", Reply::NameHasErrorCode},
                                                         {"系统", Reply::NameNotValid},
                                                         {"卧龙", Reply::NameConflictWithOther},
                                                         // Look-alikes of taken and reserved names.
                                                         {"卧龙\u200b", Reply::NameConflictWithOther},
                                                         {"卧\u200d龙", Reply::NameConflictWithOther},
                                                         {"ＧＭ", Reply::NameNotValid},
-                                                        {"G\u200cM", Reply::NameNotValid},
-                                                        {"\u200b\u200b龙", Reply::NameIsTooShort},
+                                                        {"gm", Reply::NameNotValid},
+                                                        {"G\u200cM", Reply::NameHasErrorCode},
+                                                        {"\u200b\u200b龙", Reply::NameHasErrorCode},
                                                         {suggested, Reply::Ok},
                                                         {"凤雏", Reply::NoRightToChangeNickName}};
   for (const auto& [name, state] : cases) {

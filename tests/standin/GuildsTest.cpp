@@ -2,7 +2,10 @@
 
 #include <set>
 
+#include "base/Date.h"
+#include "config/guild.pb.h"
 #include "protocol/guild.pb.h"
+#include "schema/AllConfig.h"
 #include "standin/guild/Guilds.h"
 #include "standin/guilds.pb.h"
 #include "standin/player/Player.h"
@@ -26,6 +29,14 @@ struct StandinGuilds : testing::Test {
     return client
         .ask<proto::GuildCreateC2S, proto::GuildCreateResultS2C>(
             fmt::format("guild_name: \"{}\" guild_flag: 12141 guild_notice: \" \"", name))
+        .error();
+  }
+  GuildResult::Error changeBase(const std::string& notice, int64_t flag, int64_t level) {
+    proto::GuildChangeBaseC2S change;
+    change.set_guild_notice(notice);
+    change.set_guild_flag(static_cast<int32_t>(flag));
+    change.set_apply_level(static_cast<int32_t>(level));
+    return client.ask<proto::GuildChangeBaseC2S, proto::GuildChangeBaseResultS2C>(change.ShortDebugString())
         .error();
   }
   GuildResult::Error apply(int64_t guildId) {
@@ -111,6 +122,94 @@ TEST_F(StandinGuilds, AMadeUpChairmanLetsAnApplicantInALittleLater) {
   const auto kick = client.ask<proto::GuildChangeMemberC2S, Change>(
       fmt::format("player: {} action: _KICK_", reply.guild().member(0).player().player()));
   EXPECT_EQ(kick.error(), GuildResult::GUILD_NO_RIGHT) << "an ordinary member may not kick";
+}
+
+// Names that look alike are one name; names with hidden characters are none.
+TEST_F(StandinGuilds, ANameThatPassesForAnotherIsNoNewName) {
+  ASSERT_EQ(create("铁壁"), GuildResult::NO_ERROR_CODE);
+  StandinClient other(host, players::veteran());
+  const auto found = [&](const std::string& name) {
+    proto::GuildCreateC2S request;
+    request.set_guild_name(name);
+    request.set_guild_flag(12141);
+    return other.ask<proto::GuildCreateC2S, proto::GuildCreateResultS2C>(request.ShortDebugString()).error();
+  };
+  const std::pair<std::string, GuildResult::Error> cases[] = {
+      {"铁壁 ", GuildResult::GUILD_NAME_TAKEN},
+      {"\u3000铁壁", GuildResult::GUILD_NAME_TAKEN},
+      {"铁壁\u200b", GuildResult::GUILD_TEXT_INVALID},
+      {"铁\u200d壁", GuildResult::GUILD_TEXT_INVALID},
+      {"\u202e壁铁", GuildResult::GUILD_TEXT_INVALID},
+      {std::string("铁\0壁", 7), GuildResult::GUILD_TEXT_INVALID},
+      {"铁\n壁", GuildResult::GUILD_TEXT_INVALID},
+      {"铁\xff\xfe", GuildResult::GUILD_TEXT_INVALID},
+      {"\u200b", GuildResult::GUILD_TEXT_INVALID},
+  };
+  for (const auto& [name, word] : cases) EXPECT_EQ(found(name), word) << testing::PrintToString(name);
+  EXPECT_EQ(found("铜墙"), GuildResult::NO_ERROR_CODE);
+}
+
+// However it is broken into lines, a notice stays small.
+TEST_F(StandinGuilds, TheNoticeIsBoundedInLinesAsWellAsWidth) {
+  ASSERT_EQ(create("铁壁"), GuildResult::NO_ERROR_CODE);
+  EXPECT_EQ(changeBase("一\n二\n三", 12141, 30), GuildResult::NO_ERROR_CODE);
+  std::string breaks(100'000, '\n');
+  EXPECT_EQ(changeBase(breaks, 12141, 30), GuildResult::GUILD_TEXT_INVALID);
+  EXPECT_EQ(changeBase(std::string(16, '\n'), 12141, 30), GuildResult::GUILD_TEXT_INVALID);
+  EXPECT_EQ(changeBase(std::string(15, '\n'), 12141, 30), GuildResult::NO_ERROR_CODE);
+  EXPECT_EQ(query().guild().base().base().guild_notice(), std::string(15, '\n'));
+}
+
+TEST_F(StandinGuilds, FlagsAndApplyLevelsOutsideTheTablesAreRefused) {
+  ASSERT_EQ(create("铁壁"), GuildResult::NO_ERROR_CODE);
+  const struct {
+    int64_t flag;
+    int64_t level;
+    GuildResult::Error word;
+  } cases[] = {
+      {-1, 30, GuildResult::UNKNOWN},
+      {2147483647, 30, GuildResult::UNKNOWN},
+      {412112, 30, GuildResult::UNKNOWN},  // Parts in the wrong places.
+      {12141, -2147483648, GuildResult::UNKNOWN},
+      {12141, 100000, GuildResult::UNKNOWN},
+      {22247, 45, GuildResult::NO_ERROR_CODE},
+      {0, 30, GuildResult::NO_ERROR_CODE},  // No flag chosen: the first parts.
+      {12141, 0, GuildResult::NO_ERROR_CODE},
+  };
+  for (const auto& [flag, level, word] : cases) {
+    EXPECT_EQ(changeBase("", flag, level), word) << flag << " " << level;
+  }
+  const auto base = query().guild().base().base();
+  EXPECT_EQ(base.guild_flag(), 12141);
+  EXPECT_EQ(base.guild_apply(), 0);
+}
+
+// The day's donation is the player's, in whichever guild.
+TEST_F(StandinGuilds, DissolvingAndFoundingAgainGivesNoSecondDonationThatDay) {
+  ASSERT_EQ(create("铁壁"), GuildResult::NO_ERROR_CODE);
+  ASSERT_EQ(donate(1), GuildResult::NO_ERROR_CODE);
+  const auto quit = client.ask<proto::GuildQuitC2S, proto::GuildQuitResultS2C>();
+  ASSERT_EQ(quit.error(), GuildResult::NO_ERROR_CODE);
+  ASSERT_EQ(create("铜墙"), GuildResult::NO_ERROR_CODE);
+  const int64_t coin = client.player().common().coin();
+  EXPECT_EQ(donate(1), GuildResult::NEED_JOIN_TIME);
+  EXPECT_EQ(client.player().common().coin(), coin);
+  host.skip(base::kDay);
+  EXPECT_EQ(donate(1), GuildResult::NO_ERROR_CODE);
+}
+
+// A founding price in a currency that does not exist is refused, and answered.
+TEST_F(StandinGuilds, AnUnknownCurrencyOfTheFoundingPriceIsRefused) {
+  auto& rows = *schema::AllConfig::Instance().findTable("guild");
+  const schema::Message* original = rows.find(1);
+  ASSERT_TRUE(original);
+  cfg::guildConfig strange = static_cast<const cfg::guildConfig&>(*original);
+  strange.set_currency_type(3);
+  rows.put(1, &strange);
+  const auto word = create("铁壁");
+  rows.put(1, original);
+  EXPECT_EQ(word, GuildResult::GUILD_CANNOT_PAY);
+  EXPECT_FALSE(query().flag());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "base/Frame.h"
 #include "protocol/connection.pb.h"
+#include "protocol/login.pb.h"
 #include "schema/Messages.h"
 #include "standin/Server.h"
 #include "standin/centre/WebSite.h"
@@ -89,6 +90,37 @@ public:
 
   bool isConnected() const { return _isConnected; }
 
+  size_t pingAndListen(std::chrono::milliseconds within = 200ms) {
+    return send(pingBytes()) ? listen(within).bytes : 0;
+  }
+
+  // Whether the game let it in within a moment.
+  bool logIn(const support::StandinHost::Pass& pass) {
+    proto::Login login;
+    login.set_property(proto::Login::Force);
+    login.set_name(pass.user);
+    login.set_key(pass.key);
+    login.set_sign(pass.sign);
+    if (!send(base::Frame{schema::PbMsgId<proto::Login>, 0, login.SerializeAsString()}.encode()))
+      return false;
+    base::FrameReader reader;
+    const auto deadline = Steady::now() + 2s;
+    while (Steady::now() < deadline) {
+      pollfd ready{.fd = _socket, .events = POLLIN};
+      if (::poll(&ready, 1, 20) <= 0) continue;
+      char buffer[4096];
+      const ssize_t count = ::recv(_socket, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (count == 0 || (count < 0 && errno != EAGAIN)) return false;
+      if (count > 0) reader.append({buffer, static_cast<size_t>(count)});
+      while (const auto frame = reader.next()) {
+        proto::LoginResult result;
+        if (frame->messageId == schema::PbMsgId<proto::LoginResult> && result.ParseFromString(frame->body))
+          return result.state() == proto::LoginResult::Ok;
+      }
+    }
+    return false;
+  }
+
 private:
   int _socket;
   bool _isConnected = false;
@@ -131,22 +163,60 @@ TEST_F(HostilePeers, SilentAndSlowPeersAreCutOffWhileAnActiveOneStays) {
   EXPECT_GT(heardByActive.bytes + last.bytes, ping.size());
 }
 
-TEST_F(HostilePeers, PastTheCapANewcomerIsClosedUntilAPlaceFrees) {
-  std::vector<std::unique_ptr<Peer>> peers;
-  for (int i = 0; i < kTightLimits.connections; ++i) {
-    peers.push_back(std::make_unique<Peer>(front.gamePort()));
-    ASSERT_TRUE(peers.back()->send(pingBytes()));
-    ASSERT_GT(peers.back()->listen(200ms).bytes, 0u);
+// Peers that log in keep their places; a peer that has not yet makes room for a newcomer, and goes anyway
+// once its time to log in is over, however busily it pings.
+struct HeldDoor : testing::Test {
+  static constexpr standin::SocketLimits kLimits{.connections = 4, .login = 600ms};
+
+  HeldDoor() {
+    for (int i = 0; i < 6; ++i) passes.push_back(host.passFor(host.createAccount(support::players::fresh())));
+    serving = std::thread([this] { front.run(host.server()); });
+  }
+  ~HeldDoor() override {
+    front.stop();
+    serving.join();
+  }
+
+  support::StandinHost host;
+  std::vector<support::StandinHost::Pass> passes;
+  standin::SocketFront front{0, 0, kLimits};
+  std::thread serving;
+};
+
+TEST_F(HeldDoor, PeersThatNeverLogInGiveWayToPlayers) {
+  Peer first(front.gamePort());
+  ASSERT_TRUE(first.logIn(passes[0]));
+  std::vector<std::unique_ptr<Peer>> idlers;
+  for (int i = 0; i < 3; ++i) idlers.push_back(std::make_unique<Peer>(front.gamePort()));
+  for (auto& idler : idlers) ASSERT_GT(idler->pingAndListen(), 0u);
+
+  Peer second(front.gamePort());
+  EXPECT_TRUE(second.logIn(passes[1])) << "the oldest idler makes room";
+  EXPECT_TRUE(idlers[0]->listen(200ms).isClosed);
+  for (int round = 0; round < 8; ++round) {
+    for (auto* peer : {&first, &second, idlers[1].get(), idlers[2].get()}) peer->pingAndListen(50ms);
+  }
+  EXPECT_TRUE(idlers[1]->listen(50ms).isClosed) << "pings do not make up for a login";
+  EXPECT_TRUE(idlers[2]->listen(50ms).isClosed);
+  EXPECT_GT(first.pingAndListen(), 0u);
+  EXPECT_GT(second.pingAndListen(), 0u);
+}
+
+TEST_F(HeldDoor, PastTheCapOfPlayersANewcomerIsClosedUntilAPlaceFrees) {
+  std::vector<std::unique_ptr<Peer>> players;
+  for (int i = 0; i < kLimits.connections; ++i) {
+    players.push_back(std::make_unique<Peer>(front.gamePort()));
+    ASSERT_TRUE(players.back()->logIn(passes[i]));
   }
   Peer turnedAway(front.gamePort());
-  EXPECT_TRUE(turnedAway.listen(500ms).isClosed);
+  EXPECT_TRUE(turnedAway.listen(300ms).isClosed);
 
   // The place frees once the server has seen the hang-up, which may take a moment on a busy machine.
-  peers.pop_back();
+  players.pop_back();
   bool isAdmitted = false;
   for (int attempt = 0; attempt < 20 && !isAdmitted; ++attempt) {
     Peer newcomer(front.gamePort());
-    isAdmitted = newcomer.send(pingBytes()) && newcomer.listen(100ms).bytes > 0;
+    isAdmitted = newcomer.logIn(passes[kLimits.connections]);
   }
   EXPECT_TRUE(isAdmitted);
 }
@@ -221,6 +291,29 @@ TEST(StandinWeb, SlowPeersNeitherStarveTheSiteNorStay) {
   }
   for (auto& peer : slow) closed += peer->listen(50ms).isClosed ? 1 : 0;
   EXPECT_EQ(closed, kSlowPeers);
+}
+
+// As many peers as there are places, each sending its headers a line at a time: a request of the game's is
+// answered at once all the same, and the slow peers hold no worker.
+TEST(StandinWeb, ASlowlorisOfEveryPlaceHoldsUpNoRequest) {
+  support::StandinHost host;
+  const standin::WebSite site(host.server().centre(), R"({"news": []})");
+  const standin::HttpFront front(site, 0, {.connections = 64, .workers = 32, .request = 5s});
+  std::vector<std::unique_ptr<Peer>> slow;
+  for (int i = 0; i < 64; ++i) {
+    slow.push_back(std::make_unique<Peer>(front.port()));
+    slow.back()->send("POST /account/temporary HTTP/1.1\r\n");
+  }
+  std::this_thread::sleep_for(100ms);
+  for (int round = 0; round < 3; ++round) {
+    Peer good(front.port());
+    const auto asked = Steady::now();
+    good.send("GET /notice/news.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const Peer::Heard answer = good.listen(1s);
+    EXPECT_GT(answer.bytes, 0u) << "round " << round;
+    EXPECT_LT(Steady::now() - asked, 2s);
+    for (auto& peer : slow) peer->send("X-Slow: 1\r\n", 10ms);
+  }
 }
 
 long residentKilobytes(pid_t process) {

@@ -57,6 +57,17 @@ TEST_F(StandinLogin, TellsTheTimeThenTheStateAndAnswersWhatTheClientAsksNext) {
                           "AskForCanEatPattyResult", "GuildQueryResultS2C"));
 }
 
+// No client could read it: a message past the frame's limit is not built, and what asked for it is undone.
+TEST_F(StandinLogin, NoReplyIsSentPastTheFramesLimit) {
+  StandinClient client(host, players::fresh());
+  client.send<proto::PingPong>(
+      fmt::format("information: '{}'", std::string(base::Frame::kMaxBodyBytes, 'x')));
+  EXPECT_TRUE(log.takeError("past the frame's limit"));
+  EXPECT_THAT(client.takeNames(), IsEmpty());
+  client.send<proto::PingPong>("information: 'x'");
+  EXPECT_THAT(client.takeNames(), ElementsAre("PingPong"));
+}
+
 TEST_F(StandinLogin, AdmitsOnlyThePassThatTheCentreIssued) {
   const auto pass = host.passFor(host.createAccount(players::fresh()));
   const auto other = host.passFor(host.createAccount(players::fresh()));

@@ -81,15 +81,18 @@ TEST_F(StandinMails, ReadingAndDeletingNeedNoAnswer) {
 TEST_F(StandinMails, ALetterGoesOnlyToAFriendWithoutAttachmentsAndAMadeUpFriendAnswers) {
   const int64_t stranger = client.player().part<record::Friends>().applicant_id(1);
   const int64_t other = befriendFirstApplicant();
-  const auto letterTo = [&](int64_t receiver) {
+  const auto letterTo = [&](int64_t receiver, const char* title = "问安") {
     return fmt::format(
-        "mail {{ sender: {} reciver: {} title: \"问安\" content: \"近来可好\" adjuncts {{ adjuncts {{ type: "
+        "mail {{ sender: {} reciver: {} title: \"{}\" content: \"近来可好\" adjuncts {{ adjuncts {{ type: "
         "ADJ_MONEY "
         "count: 9999 }} }} }}",
-        client.player().id(), receiver);
+        client.player().id(), receiver, title);
   };
   client.send<proto::MsgC2SMailToFriend>(letterTo(stranger));
   EXPECT_EQ(host.player(stranger).part<record::MailBox>().mails().data_size(), 0);
+  // A title that would show as another's.
+  client.send<proto::MsgC2SMailToFriend>(letterTo(other, "\u202e安问"));
+  EXPECT_EQ(host.player(other).part<record::MailBox>().mails().data_size(), 0);
 
   client.takeNames();
   client.send<proto::MsgC2SMailToFriend>(letterTo(other));

@@ -30,6 +30,27 @@ struct StandinStores : testing::Test, base::Owner {
   LogWatch log;
   StandinHost host;
 
+  // The answer's status.
+  int placeOrder(int64_t player, int goods) {
+    const nlohmann::json form = {{"goods", goods}, {"player", player}, {"channel", "desktop"}};
+    shell::HttpResponse answer;
+    host.http.send(
+        {.url = std::string("http://127.0.0.1:8080") + standin::WebSite::kOrderPath, .json = form.dump()},
+        {this, [&](const shell::HttpResponse& response) { answer = response; }});
+    host.http.deliver();
+    return answer.status;
+  }
+  // The files are left as they were while the server ran, as a crash would leave them.
+  void crash() {
+    namespace fs = std::filesystem;
+    const TempFolder disk;
+    fs::copy(host.dataFolder(), disk.path(), fs::copy_options::recursive);
+    host.stop();
+    fs::remove_all(host.dataFolder());
+    fs::copy(disk.path(), host.dataFolder(), fs::copy_options::recursive);
+    host.start();
+  }
+
   static const proto::StoreRecord& marketRecord(const proto::IncreaseBuy& stores) {
     return *std::ranges::find(stores.store_records(), kMarket, &proto::StoreRecord::store_type);
   }
@@ -142,14 +163,7 @@ TEST_F(StandinStores, TheMarketRestocksOnItsSchedule) {
 TEST_F(StandinStores, AnOrderFromTheDesktopStoreIsCreditedAsTheGameServerWould) {
   StandinClient client(host, players::fresh().with(withGold(0)));
   const auto order = [&](int goods) {
-    const nlohmann::json form = {
-        {"goods", goods}, {"player", client.account().playerId}, {"channel", "desktop"}};
-    shell::HttpResponse answer;
-    host.http.send(
-        {.url = std::string("http://127.0.0.1:8080") + standin::WebSite::kOrderPath, .json = form.dump()},
-        {this, [&](const shell::HttpResponse& response) { answer = response; }});
-    host.http.deliver();
-    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(placeOrder(client.account().playerId, goods), 200);
     host.tick(1);
     return client.take<proto::PlatformOrderResultS2C>();
   };
@@ -166,6 +180,23 @@ TEST_F(StandinStores, AnOrderFromTheDesktopStoreIsCreditedAsTheGameServerWould) 
   EXPECT_EQ(card.vip(), 30);
   EXPECT_GE(client.player().state().vip_state().end_time(), host.now() + 30 * base::kDay);
   EXPECT_GT(client.player().common().vip_exp(), 0);
+}
+
+// Acknowledged is stored: a crash before the credit loses nothing, and one after it credits nothing twice.
+TEST_F(StandinStores, AnAcknowledgedOrderIsCreditedOnceThroughCrashes) {
+  const auto account = host.createAccount(players::fresh().with(withGold(0)));
+  const auto gold = [&] { return host.player(account.playerId).common().money(); };
+  ASSERT_EQ(placeOrder(account.playerId, 2), 200);
+  crash();
+  host.tick(1);
+  EXPECT_EQ(gold(), 120);
+  crash();
+  host.tick(1);
+  host.tick(1);
+  EXPECT_EQ(gold(), 120);
+  ASSERT_EQ(placeOrder(account.playerId, 2), 200);
+  host.tick(1);
+  EXPECT_EQ(gold(), 186);
 }
 
 }  // namespace

@@ -124,6 +124,9 @@ void Net::resetKeepAlive() {
 
 void Net::keepAlive() {
   if (!isConnected || _userId == 0) return;
+  // A flood may hold the answer back behind thousands of messages, one handled a frame: that it has come
+  // is enough to know the line is alive.
+  if (_queue.c_has_waiting_message(PbMsgId<proto::PingPong>)) resetKeepAlive();
   const int64_t now = base::DeviceTime::Instance().now();
   if (_lastHeartBeatTime == 0) _lastHeartBeatTime = now;
 

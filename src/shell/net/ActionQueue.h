@@ -21,6 +21,8 @@ public:
 
   virtual void c_send_action(NetAction action, int messageId, int64_t playerId, std::string body) = 0;
   virtual std::optional<NetEvent> c_pump_action() = 0;
+  // Whether a message of the game server with this id has arrived and waits behind others to be pumped.
+  virtual bool c_has_waiting_message(int messageId) = 0;
   virtual void c_setup_login_server(const std::string& address, int port) = 0;
   virtual void c_setup_game_server(const std::string& address, int port) = 0;
 };

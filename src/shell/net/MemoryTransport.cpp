@@ -1,5 +1,7 @@
 #include "shell/net/MemoryTransport.h"
 
+#include <algorithm>
+
 namespace shell {
 
 void MemoryTransport::stopListening(int port) {
@@ -45,6 +47,13 @@ std::optional<LinkEvent> MemoryTransport::poll() {
   LinkEvent event = std::move(_events.front());
   _events.pop_front();
   return event;
+}
+
+bool MemoryTransport::hasWaiting(LinkId link, int messageId) {
+  return std::ranges::any_of(_events, [&](const LinkEvent& event) {
+    return event.link == link && event.kind == LinkEvent::Kind::Received &&
+           event.frame.messageId == messageId;
+  });
 }
 
 }  // namespace shell

@@ -30,6 +30,7 @@ public:
   void send(LinkId link, base::Frame frame) override;
   void close(LinkId link) override;
   std::optional<LinkEvent> poll() override;
+  bool hasWaiting(LinkId link, int messageId) override;
 
 private:
   std::map<int, Server> _servers;

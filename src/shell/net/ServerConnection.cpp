@@ -1,5 +1,7 @@
 #include "shell/net/ServerConnection.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 
 namespace shell {
@@ -44,6 +46,14 @@ std::optional<NetEvent> ServerConnection::c_pump_action() {
   NetEvent event = std::move(_events.front());
   _events.pop_front();
   return event;
+}
+
+bool ServerConnection::c_has_waiting_message(int messageId) {
+  const auto isIt = [&](const NetEvent& event) {
+    return event.action == ON_RECV_GAME_MESSAGE && event.messageId == messageId;
+  };
+  return std::ranges::any_of(_events, isIt) ||
+         (_gameLink != 0 && _transport.hasWaiting(_gameLink, messageId));
 }
 
 void ServerConnection::onLoginEvent(LinkEvent event) {

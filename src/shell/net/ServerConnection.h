@@ -17,6 +17,7 @@ public:
 
   void c_send_action(NetAction action, int messageId, int64_t playerId, std::string body) override;
   std::optional<NetEvent> c_pump_action() override;
+  bool c_has_waiting_message(int messageId) override;
   void c_setup_login_server(const std::string& address, int port) override { _loginServer = {address, port}; }
   void c_setup_game_server(const std::string& address, int port) override { _gameServer = {address, port}; }
 

@@ -157,4 +157,11 @@ void TcpTransport::close(LinkId id) {
 
 std::optional<LinkEvent> TcpTransport::poll() { return _worker->events.take(); }
 
+bool TcpTransport::hasWaiting(LinkId link, int messageId) {
+  return _worker->events.holdsAny([&](const LinkEvent& event) {
+    return event.link == link && event.kind == LinkEvent::Kind::Received &&
+           event.frame.messageId == messageId;
+  });
+}
+
 }  // namespace shell

@@ -18,6 +18,7 @@ public:
   void send(LinkId link, base::Frame frame) override;
   void close(LinkId link) override;
   std::optional<LinkEvent> poll() override;
+  bool hasWaiting(LinkId link, int messageId) override;
 
 private:
   struct Worker;

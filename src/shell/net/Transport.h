@@ -30,6 +30,8 @@ public:
   // Frames sent before still go out.
   virtual void close(LinkId link) = 0;
   virtual std::optional<LinkEvent> poll() = 0;
+  // Whether a frame of this id has come on the link and waits to be polled.
+  virtual bool hasWaiting(LinkId link, int messageId) = 0;
 };
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "standin/centre/AccountCentre.h"
 
+#include "base/NameKey.h"
 #include "standin/centre/Secrets.h"
 
 namespace standin {
@@ -26,7 +27,9 @@ AccountCentre::AccountCentre(const Options& options)
       _database(options.dataFolder / "accounts.sqlite", !options.isThrowaway) {
   secrets::init();
   _database.run(
-      "CREATE TABLE IF NOT EXISTS accounts (name BLOB PRIMARY KEY, password_hash BLOB, user BLOB UNIQUE)");
+      "CREATE TABLE IF NOT EXISTS accounts (name BLOB PRIMARY KEY, password_hash BLOB, user BLOB UNIQUE, "
+      "name_key BLOB)");
+  keyNames();
   _database.run(
       "CREATE TABLE IF NOT EXISTS passes (id INTEGER PRIMARY KEY, user BLOB, key_hash BLOB, sign_hash BLOB)");
 }
@@ -54,8 +57,9 @@ void AccountCentre::bind(const Account& temporary, const Account& chosen) {
   const std::string user = userOf(temporary);
   if (!temporary.name.ends_with(kTemporarySuffix)) throw Refusal("already_bound");
   checkChoice(chosen);
-  _database.run("UPDATE accounts SET name = ?, password_hash = ? WHERE user = ?",
-                {chosen.name, secrets::hashPassword(chosen.password, _hashesCheaply), user});
+  _database.run("UPDATE accounts SET name = ?, password_hash = ?, name_key = ? WHERE user = ?",
+                {chosen.name, secrets::hashPassword(chosen.password, _hashesCheaply),
+                 base::nameKey(chosen.name), user});
 }
 
 void AccountCentre::adoptGuest(const std::string& user, const Account& chosen) {
@@ -79,12 +83,17 @@ AccountCentre::Pass AccountCentre::createGuestPass() {
   return issuePass(kGuestMark + newUser(), "");
 }
 
+// Names that look alike are one account. Where a store of before has two such, the one typed exactly comes
+// first.
 std::string AccountCentre::userOf(const Account& account) {
   const std::lock_guard lock(_mutex);
-  const auto rows = _database.run("SELECT password_hash, user FROM accounts WHERE name = ?", {account.name});
-  if (rows.empty() || !secrets::isPasswordOf(rows[0].bytes(0), account.password))
-    throw Refusal("wrong_password");
-  return rows[0].bytes(1);
+  const auto rows =
+      _database.run("SELECT password_hash, user FROM accounts WHERE name_key = ? ORDER BY name = ? DESC",
+                    {base::nameKey(account.name), account.name});
+  for (const auto& row : rows) {
+    if (secrets::isPasswordOf(row.bytes(0), account.password)) return row.bytes(1);
+  }
+  throw Refusal("wrong_password");
 }
 
 AccountCentre::Verdict AccountCentre::check(const Pass& pass) {
@@ -97,6 +106,20 @@ AccountCentre::Verdict AccountCentre::check(const Pass& pass) {
   return rows.empty() ? Verdict::UnknownUser : Verdict::WrongKey;
 }
 
+// A store of before has no keys yet.
+void AccountCentre::keyNames() {
+  const auto columns =
+      _database.run("SELECT name FROM pragma_table_info('accounts') WHERE name = 'name_key'");
+  if (columns.empty()) _database.run("ALTER TABLE accounts ADD COLUMN name_key BLOB");
+  _database.atomically([this] {
+    for (const auto& row : _database.run("SELECT name FROM accounts WHERE name_key IS NULL")) {
+      _database.run("UPDATE accounts SET name_key = ? WHERE name = ?",
+                    {base::nameKey(row.bytes(0)), row.bytes(0)});
+    }
+  });
+  _database.run("CREATE INDEX IF NOT EXISTS accounts_by_key ON accounts (name_key)");
+}
+
 bool AccountCentre::hasAccount(const std::string& user) {
   const std::lock_guard lock(_mutex);
   return !_database.run("SELECT 1 FROM accounts WHERE user = ?", {user}).empty();
@@ -104,12 +127,13 @@ bool AccountCentre::hasAccount(const std::string& user) {
 
 bool AccountCentre::isTaken(const std::string& name) {
   const std::lock_guard lock(_mutex);
-  return !_database.run("SELECT 1 FROM accounts WHERE name = ?", {name}).empty();
+  return !_database.run("SELECT 1 FROM accounts WHERE name_key = ?", {base::nameKey(name)}).empty();
 }
 
 void AccountCentre::checkChoice(const Account& account) {
   const std::string& name = account.name;
-  if (name.empty() || name.size() > kMaxNameBytes || name.find(kTemporarySuffix) != name.npos) {
+  if (name.size() > kMaxNameBytes || !base::isPlainText(name) || base::nameKey(name).empty() ||
+      name.find(kTemporarySuffix) != name.npos) {
     throw Refusal("invalid_name");
   }
   if (account.password.empty() || account.password.size() > kMaxPasswordBytes)
@@ -118,8 +142,9 @@ void AccountCentre::checkChoice(const Account& account) {
 }
 
 std::string AccountCentre::add(const Account& account, std::string user) {
-  _database.run("INSERT INTO accounts VALUES (?, ?, ?)",
-                {account.name, secrets::hashPassword(account.password, _hashesCheaply), user});
+  _database.run("INSERT INTO accounts VALUES (?, ?, ?, ?)",
+                {account.name, secrets::hashPassword(account.password, _hashesCheaply), user,
+                 base::nameKey(account.name)});
   return user;
 }
 

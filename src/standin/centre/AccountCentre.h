@@ -59,6 +59,7 @@ private:
   };
 
   void checkChoice(const Account& account);
+  void keyNames();
   std::string add(const Account& account, std::string user);
   std::string issueTicket(const std::string& user);
   Pass issuePass(const std::string& user, const std::string& sign);

@@ -73,7 +73,7 @@ WebSite::Answer WebSite::post(const std::string& path, const std::string& json) 
 }
 
 // The desktop has no store of its own: a purchase is taken as paid, and the game credits it as the platform's
-// confirmation would.
+// confirmation would. It is acknowledged only once it is stored.
 WebSite::Answer WebSite::takeOrder(const std::string& json) const {
   try {
     const Json form = Json::parse(json);
@@ -84,6 +84,9 @@ WebSite::Answer WebSite::takeOrder(const std::string& json) const {
     return {kOk, Json{{"status", "success"}}.dump()};
   } catch (const Json::exception&) {
     return {kBadRequest};
+  } catch (const std::exception& error) {
+    base::log::error("{} failed: {}", kOrderPath, error.what());
+    return {kServerError};
   }
 }
 

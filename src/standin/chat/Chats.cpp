@@ -12,6 +12,10 @@ namespace {
 
 // A line no longer than the box of the client takes, counted in characters.
 constexpr size_t kLongestLine = 100;
+// A speaker says a few lines at once, and one more each second: one who says more is not passed on, so that
+// nobody floods the others' connections.
+constexpr int64_t kLinesAtOnce = 3;
+constexpr int64_t kSecondsPerLine = 1;
 // Seconds before a made-up player answers.
 constexpr int64_t kSoonest = 4, kLatest = 12;
 
@@ -48,6 +52,7 @@ void Chats::say(Request& request, const proto::ChatC2S& message) {
   if (characters.empty() || characters.size() > kLongestLine ||
       characters.find(base::utf8::kReplacement) != std::u32string::npos)
     return;
+  if (!mayPassOn(speaker.id())) return;
   const proto::ChatS2C line = lineOf(speaker.relationRecord(), content, message.channel());
   switch (message.channel()) {
     case proto::TO_WORLD: game.broadcast(line); return awaitAnswer(proto::TO_WORLD, speaker.id());
@@ -67,6 +72,19 @@ void Chats::say(Request& request, const proto::ChatC2S& message) {
     }
     default: return;
   }
+}
+
+bool Chats::mayPassOn(int64_t speaker) {
+  Allowance& allowance = _allowances.try_emplace(speaker, Allowance{kLinesAtOnce, now()}).first->second;
+  allowance.since = std::min(allowance.since, now());  // The clock may have been set back.
+  const int64_t earned = (now() - allowance.since) / kSecondsPerLine;
+  if (earned > 0) {
+    allowance.lines = std::min(kLinesAtOnce, allowance.lines + earned);
+    allowance.since += earned * kSecondsPerLine;
+  }
+  if (allowance.lines == 0) return false;
+  --allowance.lines;
+  return true;
 }
 
 // One answer at a time on each channel, however much is said meanwhile.

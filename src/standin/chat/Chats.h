@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "protocol/chat.pb.h"
 #include "standin/core/Feature.h"
 
@@ -21,13 +23,22 @@ private:
     int64_t speaker = 0;
   };
 
+  // Lines a speaker may still say at once, and when the last was said.
+  struct Allowance {
+    int64_t lines = 0;
+    int64_t since = 0;
+  };
+
   void say(Request& request, const proto::ChatC2S& message);
+  // Takes one line of the speaker's allowance, if there is one left.
+  bool mayPassOn(int64_t speaker);
   void awaitAnswer(proto::ChatChannel channel, int64_t speaker);
   void answerTheWorld();
   void answerInGuildOf(int64_t speaker);
 
-  // Not worth keeping: a restart forgets what was still to be said.
+  // Not worth keeping: a restart forgets what was still to be said, and who said how much.
   std::vector<Answer> _answers;
+  std::map<int64_t, Allowance> _allowances;
 };
 
 }  // namespace standin

@@ -7,7 +7,8 @@
 namespace standin {
 
 Game::Game(const Options& options)
-    : _clock(options.now),
+    : _options(options),
+      _clock(options.now),
       _dice(options.seed),
       _database(options.dataFolder / "game.sqlite", !options.isThrowaway),
       _players(*this, _database) {

@@ -27,6 +27,7 @@ public:
   explicit Game(const Options& options);
   ~Game();
 
+  const Options& options() const { return _options; }
   const Clock& clock() const { return _clock; }
   base::Dice& dice() { return _dice; }
   Players& players() { return _players; }
@@ -78,6 +79,7 @@ private:
   void loadShared();
   void store();
 
+  const Options _options;
   Clock _clock;
   base::Dice _dice;
   Database _database;

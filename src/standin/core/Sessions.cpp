@@ -1,5 +1,8 @@
 #include "standin/core/Sessions.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
 #include <utility>
 
 #include "schema/PbRegist.h"
@@ -31,9 +34,15 @@ std::vector<int64_t> Sessions::onlinePlayers() const {
   return players;
 }
 
+// No client would read a frame past the limit: what would need one is refused whole, by the transaction that
+// this throws out of.
 void Sessions::send(SessionId session, int messageId, const schema::Message& message) {
-  _outbox.push_back(
-      {session, base::Frame{messageId, playerOf(session), schema::PbRegist::pack(messageId, message)}});
+  std::string body = schema::PbRegist::pack(messageId, message);
+  if (body.size() > base::Frame::kMaxBodyBytes) {
+    throw std::length_error(
+        fmt::format("{} would take {} bytes, past the frame's limit", message.GetTypeName(), body.size()));
+  }
+  _outbox.push_back({session, base::Frame{messageId, playerOf(session), std::move(body)}});
 }
 
 void Sessions::commit() {

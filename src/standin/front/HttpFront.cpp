@@ -7,6 +7,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
 #include "base/Log.h"
 #include "standin/centre/WebSite.h"
 #include "standin/core/Options.h"
@@ -17,6 +21,8 @@ namespace {
 using Steady = std::chrono::steady_clock;
 
 constexpr size_t kMaxFormBytes = 4 << 10;
+// Past it a request goes to a worker as it is, whose library refuses it.
+constexpr size_t kMaxRequestBytes = 16 << 10;
 constexpr int kBacklog = 128;
 constexpr size_t kReadBytes = 4 << 10;
 constexpr int kStopCheckMilliseconds = 100;
@@ -32,7 +38,9 @@ void respond(httplib::Response& response, const WebSite::Answer& answer) {
 // One connection for the library to read and write, which fails every call once its time is up.
 class DeadlineStream : public httplib::Stream {
 public:
-  DeadlineStream(int socket, Steady::time_point deadline) : _socket(socket), _deadline(deadline) {}
+  // Begins with what has been read of it already.
+  DeadlineStream(int socket, Steady::time_point deadline, std::string read)
+      : _socket(socket), _deadline(deadline), _read(std::move(read)) {}
 
   bool is_readable() const override { return _next < _read.size() || waitFor(POLLIN); }
   bool is_writable() const override { return waitFor(POLLOUT); }
@@ -100,6 +108,19 @@ int listenOn(int port) {
   return listener;
 }
 
+// Headers ended, and as much body as they announce. A request without a length has no body to wait for.
+bool isWhole(const std::string& bytes) {
+  const size_t end = bytes.find("\r\n\r\n");
+  if (end == bytes.npos) return false;
+  std::string headers = bytes.substr(0, end);
+  std::ranges::transform(headers, headers.begin(), [](unsigned char c) { return std::tolower(c); });
+  constexpr std::string_view kLength = "\r\ncontent-length:";
+  const size_t field = headers.find(kLength);
+  if (field == headers.npos) return true;
+  const size_t length = std::strtoull(headers.c_str() + field + kLength.size(), nullptr, 10);
+  return bytes.size() - end - 4 >= length;
+}
+
 int portOf(int listener) {
   sockaddr_in address{};
   socklen_t length = sizeof address;
@@ -144,37 +165,76 @@ HttpFront::~HttpFront() {
   _arrived.notify_all();
   _threads.clear();
   ::close(_listener);
-  for (const int socket : _waiting) ::close(socket);
+  for (const Whole& request : _waiting) ::close(request.socket);
+  for (const Arriving& arriving : _arriving) ::close(arriving.socket);
 }
 
+// Requests are read here until they are whole, so that a peer that sends one slowly holds no worker.
 void HttpFront::acceptAll() {
   Steady::duration pause{};
-  std::unique_lock lock(_mutex);
-  while (!_isStopping) {
-    lock.unlock();
-    pollfd ready{.fd = _listener, .events = POLLIN};
-    const int socket = ::poll(&ready, 1, kStopCheckMilliseconds) > 0
-                           ? ::accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC)
-                           : -2;
-    const int failure = errno;
-    lock.lock();
-    if (socket == -2) continue;
+  for (;;) {
+    {
+      const std::lock_guard lock(_mutex);
+      if (_isStopping) return;
+    }
+    std::vector<pollfd> ready{{.fd = _listener, .events = POLLIN}};
+    for (const Arriving& arriving : _arriving) ready.push_back({.fd = arriving.socket, .events = POLLIN});
+    if (::poll(ready.data(), ready.size(), kStopCheckMilliseconds) < 0) continue;
+    std::vector<bool> isDone(_arriving.size());
+    const auto now = Steady::now();
+    for (size_t i = 0; i < _arriving.size(); ++i) {
+      isDone[i] = now - _arriving[i].since > _limits.request ||
+                  ((ready[i + 1].revents & (POLLIN | POLLERR | POLLHUP)) && !readFrom(_arriving[i]));
+    }
+    for (size_t i = _arriving.size(); i-- > 0;) {
+      if (!isDone[i]) continue;
+      if (_arriving[i].socket >= 0) {
+        ::close(_arriving[i].socket);
+        const std::lock_guard lock(_mutex);
+        --_open;
+      }
+      _arriving.erase(_arriving.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (!(ready[0].revents & POLLIN)) continue;
+    const int socket = ::accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
     if (socket < 0) {
-      if (pause == Steady::duration{})
-        base::log::warning("Cannot accept a client: {}", std::strerror(failure));
+      if (pause == Steady::duration{}) base::log::warning("Cannot accept a client: {}", std::strerror(errno));
       pause = std::clamp<Steady::duration>(pause * 2, kFirstPause, kLongestPause);
+      std::unique_lock lock(_mutex);
       _arrived.wait_for(lock, pause, [this] { return _isStopping; });
       continue;
     }
     pause = {};
-    if (_open >= _limits.connections) {
-      ::close(socket);
-      continue;
-    }
-    ++_open;
-    _waiting.push_back(socket);
-    _arrived.notify_all();
+    admit(socket);
   }
+}
+
+void HttpFront::admit(int socket) {
+  const std::lock_guard lock(_mutex);
+  if (_open >= _limits.connections) {
+    if (_arriving.empty()) return static_cast<void>(::close(socket));
+    base::log::debug("A client still sending its request makes room for another");
+    ::close(_arriving.front().socket);
+    _arriving.erase(_arriving.begin());
+    --_open;
+  }
+  ++_open;
+  _arriving.push_back({socket, Steady::now(), {}});
+}
+
+bool HttpFront::readFrom(Arriving& arriving) {
+  char bytes[kReadBytes];
+  const ssize_t count = ::recv(arriving.socket, bytes, sizeof bytes, MSG_DONTWAIT);
+  if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+  if (count <= 0) return false;
+  arriving.bytes.append(bytes, static_cast<size_t>(count));
+  if (!isWhole(arriving.bytes) && arriving.bytes.size() <= kMaxRequestBytes) return true;
+  {
+    const std::lock_guard lock(_mutex);
+    _waiting.push_back({std::exchange(arriving.socket, -1), std::move(arriving.bytes)});
+  }
+  _arrived.notify_one();
+  return false;
 }
 
 void HttpFront::work() {
@@ -182,12 +242,12 @@ void HttpFront::work() {
   for (;;) {
     _arrived.wait(lock, [this] { return _isStopping || !_waiting.empty(); });
     if (_isStopping) return;
-    const int socket = _waiting.front();
+    Whole request = std::move(_waiting.front());
     _waiting.pop_front();
     lock.unlock();
-    DeadlineStream stream(socket, Steady::now() + _limits.request);
+    DeadlineStream stream(request.socket, Steady::now() + _limits.request, std::move(request.bytes));
     _handlers->answer(stream);
-    ::close(socket);
+    ::close(request.socket);
     lock.lock();
     --_open;
   }

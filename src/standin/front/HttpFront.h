@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -14,13 +15,15 @@ class WebSite;
 class WebHandlers;
 
 // What the web site gives one peer. Requests are a few hundred bytes on loopback, so whoever takes seconds to
-// send one is not a browser or the game, and must not keep a worker from the others.
+// send one is not a browser or the game, and must not keep a worker or a place from the others.
 struct HttpLimits {
-  // Open at once; the next is closed as soon as it is accepted.
+  // Open at once. When all are taken, the oldest whose request has not come whole makes room for the next;
+  // with every one of them answered or waiting for a worker, the next is closed as soon as it is accepted.
   int connections = 64;
-  // Requests answered at once; those beyond wait for a worker.
+  // Requests answered at once; those beyond wait for a worker. A worker takes only a request that has come
+  // whole.
   int workers = 32;
-  // From the moment a worker takes the connection to the end of its answer.
+  // For a request to come whole once it is accepted, and again for its answer once a worker takes it.
   std::chrono::milliseconds request = std::chrono::seconds(5);
 };
 
@@ -35,7 +38,22 @@ public:
   int port() const { return _port; }
 
 private:
+  // A connection whose request is still coming, read on the accepting thread.
+  struct Arriving {
+    int socket;
+    std::chrono::steady_clock::time_point since;
+    std::string bytes;
+  };
+  // A request that has come whole, with the connection to answer on.
+  struct Whole {
+    int socket;
+    std::string bytes;
+  };
+
   void acceptAll();
+  void admit(int socket);
+  // Reads what has come; false once the connection is done with here.
+  bool readFrom(Arriving& arriving);
   void work();
 
   const HttpLimits _limits;
@@ -44,7 +62,8 @@ private:
   int _port = 0;
   std::mutex _mutex;
   std::condition_variable _arrived;
-  std::deque<int> _waiting;
+  std::vector<Arriving> _arriving;  // Only the accepting thread touches it.
+  std::deque<Whole> _waiting;
   int _open = 0;
   bool _isStopping = false;
   std::vector<std::jthread> _threads;

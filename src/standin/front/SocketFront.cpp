@@ -44,14 +44,30 @@ public:
     read();
   }
 
+  // Once logged in, whoever it was that logged out again.
+  bool hasLoggedIn() {
+    _hasLoggedIn = _hasLoggedIn || (_session != 0 && _server.isLoggedIn(_session));
+    return _hasLoggedIn;
+  }
+  bool isCut() const { return _isCut; }
+
   void checkDeadlines(Steady::time_point now) {
-    if (now - _lastFrame > _limits.idle) {
+    if (!hasLoggedIn() && now - _opened > _limits.login) {
+      base::log::debug("A client that did not log in within {} s is cut off", seconds(_limits.login));
+      cut();
+    } else if (now - _lastFrame > _limits.idle) {
       base::log::debug("A client that sent nothing for {} s is cut off", seconds(_limits.idle));
       cut();
     } else if (_frameBegan && now - *_frameBegan > _limits.frame) {
       base::log::debug("A client that took over {} s to send one message is cut off", seconds(_limits.frame));
       cut();
     }
+  }
+
+  // For a newcomer, when every place is taken.
+  void makeRoom() {
+    base::log::debug("A client that has not logged in makes room for another");
+    cut();
   }
 
   // Once the front stops: the server forgets the session, whose link points here.
@@ -149,11 +165,13 @@ private:
   base::FrameReader _reader;
   std::string _writing;
   std::string _waiting;
-  Steady::time_point _lastFrame = Steady::now();
+  const Steady::time_point _opened = Steady::now();
+  Steady::time_point _lastFrame = _opened;
   std::optional<Steady::time_point> _frameBegan;
   bool _isHangingUp = false;
   bool _isCut = false;
   bool _hasLeft = false;
+  bool _hasLoggedIn = false;
 };
 
 tcp::acceptor listenOn(asio::io_context& io, int port) {
@@ -170,7 +188,7 @@ struct Door {
        void (Connection::*serve)())
       : acceptor(listenOn(io, port)), pause(io), limits(limits), heldBytes(heldBytes), serve(serve) {}
 
-  // Those still open; the others are forgotten.
+  // Those still open, oldest first; the others are forgotten.
   std::vector<std::shared_ptr<Connection>> present() {
     std::erase_if(open, [](const std::weak_ptr<Connection>& weak) { return weak.expired(); });
     std::vector<std::shared_ptr<Connection>> connections;
@@ -191,10 +209,18 @@ struct Door {
 
 void accept(Door& door, Server& server);
 
+// Peers that connect and never log in would otherwise keep every player out for as long as they stay.
 void admit(Door& door, Server& server, tcp::socket socket) {
-  if (std::ssize(door.present()) >= door.limits.connections) {
-    base::log::debug("A client is turned away: {} are connected", door.limits.connections);
-    return;  // The socket closes as it goes.
+  auto present = door.present();
+  std::erase_if(present, [](const auto& other) { return other->isCut(); });  // Their place is free.
+  if (std::ssize(present) >= door.limits.connections) {
+    const auto waiting =
+        std::ranges::find_if(present, [](const auto& other) { return !other->hasLoggedIn(); });
+    if (waiting == present.end()) {
+      base::log::debug("A client is turned away: {} are connected", door.limits.connections);
+      return;  // The socket closes as it goes.
+    }
+    (*waiting)->makeRoom();
   }
   const auto connection =
       std::make_shared<Connection>(std::move(socket), server, door.limits, door.heldBytes);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <ranges>
 
+#include "base/NameKey.h"
 #include "config/guild.pb.h"
+#include "config/player.pb.h"
 #include "protocol/guild.pb.h"
 #include "standin/core/Lists.h"
 #include "standin/guilds.pb.h"
@@ -20,6 +22,12 @@ using Member = proto::GuildSync_Member;
 
 constexpr int kMaxNameWidth = 140;    // In tenths.
 constexpr int kMaxNoticeWidth = 960;  // In tenths.
+// The client's field breaks a long notice into lines, whose breaks take no width; these bound the breaks.
+constexpr int64_t kMaxNoticeLines = 16;
+constexpr size_t kMaxNoticeBytes = 1024;
+// A flag is three rows of `guild_flag`, of these types, two digits each.
+constexpr int kFlagPartBase = 100;
+constexpr int kFlagTypes[] = {1, 2, 3};
 constexpr int64_t kFirstGuildId = 7001;
 // How many made-up players ask to join a guild that a player founds.
 constexpr int kFirstApplicants = 2;
@@ -52,6 +60,30 @@ int64_t applicantOf(const Kind::Applicant& entry) { return entry.data().id(); }
 int64_t playerOf(const Member& entry) { return entry.player().player(); }
 
 const cfg::guildConfig& rules() { return AllConfig::guild().at(1); }
+
+bool isFitNotice(const std::string& notice) {
+  if (notice.size() > kMaxNoticeBytes || std::ranges::count(notice, '\n') >= kMaxNoticeLines) return false;
+  std::string typed = notice;
+  std::erase(typed, '\n');
+  return Guilds::widthOf(typed) <= kMaxNoticeWidth;
+}
+
+// Up to the smallest number of three parts, the client draws the first part of each type.
+bool isFlag(int64_t flag) {
+  if (flag >= 0 && flag <= kFlagPartBase * kFlagPartBase) return true;
+  int64_t parts = flag;
+  for (const int type : kFlagTypes | std::views::reverse) {
+    const auto* row = AllConfig::guild_flag().find(static_cast<int>(parts % kFlagPartBase));
+    if (!row || row->type() != type) return false;
+    parts /= kFlagPartBase;
+  }
+  return parts == 0;
+}
+
+// No limit, or a level that a player may have.
+bool isApplyLevel(int64_t level) {
+  return level == 0 || AllConfig::charlevel().find(static_cast<int>(level));
+}
 
 int maxMembersOf(const proto::GuildBase& base) {
   const auto* level = AllConfig::guild_level().find(base.guild_level());
@@ -190,6 +222,10 @@ Guilds::Sync Guilds::admit(Sync& guild, Player& player) {
   record.set_job(Job::ORDINARY);
   record.set_join_time(now());
   record.set_guild_id(guild.base().base().guild_id());
+  // A donation counts for the player's day, in whichever guild it was made.
+  const auto* leaver =
+      findIn(game.shared<record::Guilds>().leaver(), &record::Guilds::Leaver::player, player.id());
+  if (leaver) record.set_donate_time(leaver->donate_time());
   *member.mutable_data() = player.relationRecord();
   Sync change;
   addMemberChange(change, Kind::_ADD_, member);
@@ -225,13 +261,18 @@ void Guilds::create(Request& request, const proto::GuildCreateC2S& message) {
   Player& player = request.player;
   const std::string& name = message.guild_name();
   if (guildOf(player.id())) return request.replyWith<Reply>(GuildResult::GUILD_ALREADY_JOINED);
-  if (name.empty() || widthOf(name) > kMaxNameWidth || widthOf(message.guild_notice()) > kMaxNoticeWidth)
+  const std::string key = base::nameKey(name);
+  if (key.empty() || !base::isPlainText(name) || widthOf(name) > kMaxNameWidth ||
+      !isFitNotice(message.guild_notice()))
     return request.replyWith<Reply>(GuildResult::GUILD_TEXT_INVALID);
+  if (!isFlag(message.guild_flag())) return request.replyWith<Reply>(GuildResult::UNKNOWN);
+  // Names that look alike are one name.
   for (const auto& guild : game.shared<record::Guilds>().guild()) {
-    if (guild.base().base().guild_name() == name)
+    if (base::nameKey(guild.base().base().guild_name()) == key)
       return request.replyWith<Reply>(GuildResult::GUILD_NAME_TAKEN);
   }
-  if (!player.treasury().spend(Reward::ofCurrency(rules().currency_type(), rules().currency_count())))
+  const auto price = Reward::ofCurrency(rules().currency_type(), rules().currency_count());
+  if (!price || !player.treasury().spend(*price))
     return request.replyWith<Reply>(GuildResult::GUILD_CANNOT_PAY);
 
   Sync& guild = found(player, name, message.guild_flag(), message.guild_notice());
@@ -322,10 +363,9 @@ void Guilds::changeBase(Request& request, const proto::GuildChangeBaseC2S& messa
   if (!guild) return request.replyWith<Reply>(GuildResult::GUILD_NOT_JOINED);
   if (!isManager(*memberIn(*guild, request.player.id())))
     return request.replyWith<Reply>(GuildResult::GUILD_NO_RIGHT);
-  // The client's field breaks a long notice into lines; its breaks take no width.
-  std::string typed = message.guild_notice();
-  std::erase(typed, '\n');
-  if (widthOf(typed) > kMaxNoticeWidth) return request.replyWith<Reply>(GuildResult::GUILD_TEXT_INVALID);
+  if (!isFitNotice(message.guild_notice())) return request.replyWith<Reply>(GuildResult::GUILD_TEXT_INVALID);
+  if (!isFlag(message.guild_flag()) || !isApplyLevel(message.apply_level()))
+    return request.replyWith<Reply>(GuildResult::UNKNOWN);
   auto& base = *guild->mutable_base()->mutable_base();
   base.set_guild_notice(message.guild_notice());
   base.set_guild_flag(message.guild_flag());
@@ -425,11 +465,16 @@ void Guilds::changeMember(Request& request, const proto::GuildChangeMemberC2S& m
 
 Guilds::Sync Guilds::remove(Sync& guild, int64_t playerId) {
   Sync change;
-  if (const Member* member = memberIn(guild, playerId)) addMemberChange(change, Kind::_REMOVE_, *member);
+  int64_t donated = 0;
+  if (const Member* member = memberIn(guild, playerId)) {
+    addMemberChange(change, Kind::_REMOVE_, *member);
+    donated = member->player().donate_time();
+  }
   eraseFrom(*guild.mutable_member(), playerOf, playerId);
   auto& leaver = findOrAdd(*game.shared<record::Guilds>().mutable_leaver(), &record::Guilds::Leaver::player,
                            &record::Guilds::Leaver::set_player, playerId);
   leaver.set_time(now());
+  leaver.set_donate_time(donated);
   return change;
 }
 

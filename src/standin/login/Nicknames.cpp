@@ -29,7 +29,8 @@ Reply::State judge(const std::string& name) {
   const std::u32string characters = base::utf8::decode(name);
   const auto wide = std::ranges::count_if(characters, [](char32_t character) { return character > U'\x7f'; });
   if (std::ssize(characters) + wide > kMaxWidth) return Reply::NameIsTooLong;
-  if (std::ranges::any_of(characters, isForbidden)) return Reply::NameHasErrorCode;
+  if (!base::isPlainText(name) || std::ranges::any_of(characters, isForbidden))
+    return Reply::NameHasErrorCode;
   const std::string key = base::nameKey(name);
   // Invisible characters do not make a name long enough.
   if (base::utf8::length(key) < kMinCharacters) return Reply::NameIsTooShort;

@@ -1,5 +1,6 @@
 #include "standin/mail/Mails.h"
 
+#include "base/NameKey.h"
 #include "standin/core/Lists.h"
 #include "standin/friend/Friends.h"
 #include "standin/mail.pb.h"
@@ -107,6 +108,8 @@ void Mails::deliver(Player& player, const std::string& title, const std::string&
 
 void Mails::sendPrivate(const Player& sender, Player& receiver, const std::string& title,
                         const std::string& content) {
+  // A title with hidden characters in it would pass for another sender's.
+  if (!base::isPlainText(title)) return;
   proto::MsgS2CMailList news;
   *news.mutable_mail()->add_data() = post(receiver, sender.id(), title, content);
   receiver.send(news);

@@ -9,11 +9,13 @@ constexpr int kSecondLoyaltyKind = 28;
 
 }  // namespace
 
-Reward Reward::ofCurrency(int currencyType, int64_t count) {
+std::optional<Reward> Reward::ofCurrency(int currencyType, int64_t count) {
   static const std::map<int, Kind> kKinds = {{1, Kind::Coin},       {2, Kind::Gold},
                                              {5, Kind::Soul},       {6, Kind::RankPoint},
                                              {7, Kind::GuildPoint}, {8, Kind::TowerPoint}};
-  return of(kKinds.at(currencyType), count);
+  const auto kind = kKinds.find(currencyType);
+  if (kind == kKinds.end()) return std::nullopt;
+  return of(kind->second, count);
 }
 
 Reward Reward::from(const google::protobuf::RepeatedField<int32_t>& triple) {

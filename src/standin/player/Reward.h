@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "config/array.pb.h"
@@ -35,8 +36,8 @@ struct Reward {
   static Reward gold(int64_t count) { return {Kind::Gold, 0, count}; }
   static Reward item(int id, int64_t count = 1) { return {Kind::Item, id, count}; }
   static Reward of(Kind resource, int64_t count) { return {resource, 0, count}; }
-  // Stores and melting number the currencies in a way of their own.
-  static Reward ofCurrency(int currencyType, int64_t count);
+  // Stores and melting number the currencies in a way of their own. Nothing for a number that is none.
+  static std::optional<Reward> ofCurrency(int currencyType, int64_t count);
   static Reward from(const google::protobuf::RepeatedField<int32_t>& triple);
 
   bool operator==(const Reward&) const = default;

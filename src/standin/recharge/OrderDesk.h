@@ -5,31 +5,36 @@
 #include <string>
 #include <vector>
 
+#include "standin/core/Options.h"
+#include "standin/storage/Database.h"
+
 namespace standin {
 
 // The purchases that the desktop's store has taken, on their way from the web site's threads to the game's.
+// An order is on the disk before it is acknowledged, and stays there until the game has stored its credit.
 // Safe on any thread.
 class OrderDesk {
 public:
   struct Order {
+    int64_t id = 0;  // Given by the desk, in the order taken; never given twice.
     int64_t playerId = 0;
     int goodsId = 0;
     std::string channel;
     std::string serverId;
   };
 
-  void take(Order order) {
-    const std::scoped_lock lock(_mutex);
-    _orders.push_back(std::move(order));
-  }
-  std::vector<Order> collect() {
-    const std::scoped_lock lock(_mutex);
-    return std::exchange(_orders, {});
-  }
+  explicit OrderDesk(const Options& options);
+
+  // Throws when the order cannot be stored.
+  void take(const Order& order);
+  // Those taken and not yet let go, oldest first.
+  std::vector<Order> waiting();
+  // Once the credits of those up to this id are stored.
+  void letGo(int64_t lastId);
 
 private:
   std::mutex _mutex;
-  std::vector<Order> _orders;
+  Database _database;
 };
 
 }  // namespace standin

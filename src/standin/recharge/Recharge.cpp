@@ -7,6 +7,7 @@
 #include "config/vip.pb.h"
 #include "protocol/recharge.pb.h"
 #include "standin/core/Lists.h"
+#include "standin/orders.pb.h"
 
 namespace standin {
 namespace {
@@ -51,7 +52,7 @@ void addVipExperience(Player& player, int64_t experience) {
 
 }  // namespace
 
-Recharge::Recharge(Game& game) : Feature(game) { handle(&Recharge::listGoods); }
+Recharge::Recharge(Game& game) : Feature(game), _desk(game.options()) { handle(&Recharge::listGoods); }
 
 void Recharge::listGoods(Request& request, const proto::CommodityQueryC2S& message) {
   proto::CommodityListS2C reply;
@@ -72,10 +73,16 @@ void Recharge::listGoods(Request& request, const proto::CommodityQueryC2S& messa
   request.reply(reply);
 }
 
+// The desk and the game keep separate files: what the game has stored as credited is the truth, so an order
+// whose credit was stored before a crash, and that the desk still holds, is not credited again.
 void Recharge::onWorldTick() {
-  for (const OrderDesk::Order& order : _desk.collect()) {
+  auto& ledger = game.shared<record::Orders>();
+  if (ledger.last_credited() > _letGoUpTo) _desk.letGo(_letGoUpTo = ledger.last_credited());
+  for (const OrderDesk::Order& order : _desk.waiting()) {
+    if (order.id <= ledger.last_credited()) continue;
     if (!credit(order))
       base::log::warning("order for goods {} of player {} refused", order.goodsId, order.playerId);
+    ledger.set_last_credited(order.id);
   }
 }
 

@@ -16,6 +16,7 @@ public:
 
   // Where the desktop's store hands its orders in.
   OrderDesk& desk() { return _desk; }
+  // Credits each order that waits, once, in the order taken.
   void onWorldTick() override;
 
   // Credits one confirmed order and tells the player. False for goods or players unknown.
@@ -25,6 +26,7 @@ private:
   void listGoods(Request& request, const proto::CommodityQueryC2S& message);
 
   OrderDesk _desk;
+  int64_t _letGoUpTo = 0;  // Of the desk's orders.
 };
 
 }  // namespace standin

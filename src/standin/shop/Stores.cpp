@@ -32,7 +32,7 @@ int boughtToday(Player& player, const Cell& cell) {
   return bought ? bought->count() : 0;
 }
 
-Reward priceOf(const Cell& cell, int boughtBefore, int count) {
+std::optional<Reward> priceOf(const Cell& cell, int boughtBefore, int count) {
   int64_t total = 0;
   for (int purchase = boughtBefore + 1; purchase <= boughtBefore + count; ++purchase) {
     total += cell.add_cost() > 0 ? costOfUse(cell.add_cost(), purchase).value_or(cell.price()) : cell.price();
@@ -55,9 +55,10 @@ Reply::Error sell(Player& player, const Cell& cell, int count, int64_t now) {
   const int limit = cell.buy_daily_limit() + vipPrivilege(cell.vip_limit_add(), player.vipLevel());
   if (cell.buy_daily_limit() >= 0 && before + count > limit) return Reply::NOT_MORE_COUNT;
 
-  const Reward price = priceOf(cell, before, count);
-  if (!player.treasury().spend(price)) {
-    return price.kind == Reward::Kind::Gold ? Reply::NEED_MORE_MONEY : Reply::NotHaveEnoughCurrency;
+  const auto price = priceOf(cell, before, count);
+  if (!price) return Reply::SYSTEM_ERROR;
+  if (!player.treasury().spend(*price)) {
+    return price->kind == Reward::Kind::Gold ? Reply::NEED_MORE_MONEY : Reply::NotHaveEnoughCurrency;
   }
   player.treasury().grant(times(rewardsOfDrop(cell.item_drop(), player.level()), count));
   findOrAdd(*recordOf(player, cell.store_type()).mutable_item(), &Bought::cell_id, &Bought::set_cell_id,

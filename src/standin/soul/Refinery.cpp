@@ -26,9 +26,13 @@ struct Melt {
   std::vector<int> cards;
 };
 
-void addGain(Melt& melt, const cfg::JianghunConfig& row, int64_t pieces) {
+// False for a row that pays in no currency there is.
+bool addGain(Melt& melt, const cfg::JianghunConfig& row, int64_t pieces) {
+  const auto gain = Reward::ofCurrency(row.currency_type(), int64_t{row.currency()} * pieces);
+  if (!gain) return false;
   melt.coins += int64_t{row.cost()} * pieces;
-  melt.gains.push_back(Reward::ofCurrency(row.currency_type(), int64_t{row.currency()} * pieces));
+  melt.gains.push_back(*gain);
+  return true;
 }
 
 RefineReply::Result checkCards(Player& player, const proto::ReqJianghun& message, Melt& melt) {
@@ -38,8 +42,7 @@ RefineReply::Result checkCards(Player& player, const proto::ReqJianghun& message
     if (!card || !seen.insert(id).second || card->is_active()) return RefineReply::NoSuchCardInBackupGroup;
     if (card->state() != proto::Card::MINE_NONE) return RefineReply::WorkInMine;
     const auto* row = AllConfig::jianghun().find(card->config_id());
-    if (!row) return RefineReply::NoSuchCardInBackupGroup;
-    addGain(melt, *row, 1);
+    if (!row || !addGain(melt, *row, 1)) return RefineReply::NoSuchCardInBackupGroup;
     melt.cards.push_back(id);
   }
   return RefineReply::Success;
@@ -53,8 +56,8 @@ RefineReply::Result checkChips(Player& player, const proto::ReqJianghun& message
       return RefineReply::NoSuchItemInItemBag;
     const auto* item = AllConfig::item().find(stack->type_id());
     const auto* row = AllConfig::jianghun().find(stack->type_id());
-    if (!item || item->item_type() != kCardChip || !row) return RefineReply::NoSuchItemInItemBag;
-    addGain(melt, *row, chip.count());
+    if (!item || item->item_type() != kCardChip || !row || !addGain(melt, *row, chip.count()))
+      return RefineReply::NoSuchItemInItemBag;
     melt.items.push_back(Reward::item(stack->type_id(), chip.count()));
   }
   return RefineReply::Success;

@@ -1,3 +1,4 @@
+#include "protocol/chat.pb.h"
 #include "protocol/connection.pb.h"
 #include "schema/PbRegist.h"
 #include "support/core/CoreTest.h"
@@ -76,6 +77,37 @@ TEST_F(CoreNet, SilenceForMoreThanTenSecondsAsksForADisconnect) {
   net().onRecvHeartBeatRsp();
   advance(12);
   EXPECT_EQ(takeRequests(REQ_DISCONNECT), 0);
+}
+
+// A flood holds the answer to a ping back behind thousands of lines, handled one a frame; that it has come
+// keeps the line up, and it is still handled in its turn.
+TEST_F(CoreNet, AnAnswerWaitingBehindAFloodKeepsTheLineUp) {
+  constexpr int kFlood = 3000;
+  net().doHeartBeatFunc = {this, [] {}};
+  net().registMessageHandler<proto::PingPong>(this, [this] {
+    calls += "pong ";
+    net().onRecvHeartBeatRsp();
+  });
+  int lines = 0;
+  net().registMsgCallback<proto::ChatS2C>(this, [&] { ++lines; });
+  net().isConnected = true;
+  net().setUserId(7);
+  advance(2.5);
+  queue.events.assign(kFlood, {ON_RECV_GAME_MESSAGE, PbMsgId<proto::ChatS2C>});
+  queue.events.push_back({ON_RECV_GAME_MESSAGE, PbMsgId<proto::PingPong>});
+
+  advance(30);
+  EXPECT_EQ(takeRequests(REQ_DISCONNECT), 0);
+  EXPECT_EQ(calls, "") << "the answer waits its turn";
+  EXPECT_LT(lines, kFlood);
+
+  while (!queue.events.empty()) advance(1.0 / 30);
+  EXPECT_EQ(lines, kFlood);
+  EXPECT_EQ(calls, "pong ");
+  advance(12);
+  EXPECT_EQ(takeRequests(REQ_DISCONNECT), 0);
+  advance(4);
+  EXPECT_GT(takeRequests(REQ_DISCONNECT), 0) << "silence after the flood still ends the line";
 }
 
 TEST_F(CoreNet, RequestsCarryTheirIdAndThePlayers) {

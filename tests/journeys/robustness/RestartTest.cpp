@@ -131,6 +131,7 @@ private:
     if (event) _lastEvent = Clock::now();
     return event;
   }
+  bool hasWaiting(shell::LinkId link, int messageId) override { return _line.hasWaiting(link, messageId); }
 
   support::Game& _game;
   support::TempFolder _folder;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct FakeActionQueue : shell::ActionQueue {
     const auto event = events.front();
     events.pop_front();
     return event;
+  }
+  bool c_has_waiting_message(int messageId) override {
+    return std::ranges::any_of(events, [&](const shell::NetEvent& event) {
+      return event.action == shell::NetAction::ON_RECV_GAME_MESSAGE && event.messageId == messageId;
+    });
   }
   void c_setup_login_server(const std::string& address, int port) override {
     loginServer = address + ":" + std::to_string(port);

@@ -1,0 +1,37 @@
+#include "standin/recharge/OrderDesk.h"
+
+namespace standin {
+
+OrderDesk::OrderDesk(const Options& options)
+    : _database(options.dataFolder / "orders.sqlite", !options.isThrowaway) {
+  // Ids only grow, also past orders let go, for the game remembers the last that it credited.
+  _database.run(
+      "CREATE TABLE IF NOT EXISTS orders (id INTEGER PRIMARY KEY AUTOINCREMENT, player INTEGER NOT NULL, "
+      "goods INTEGER NOT NULL, channel BLOB NOT NULL, server BLOB NOT NULL)");
+}
+
+void OrderDesk::take(const Order& order) {
+  const std::scoped_lock lock(_mutex);
+  _database.run("INSERT INTO orders (player, goods, channel, server) VALUES (?, ?, ?, ?)",
+                {order.playerId, int64_t{order.goodsId}, order.channel, order.serverId});
+}
+
+std::vector<OrderDesk::Order> OrderDesk::waiting() {
+  const std::scoped_lock lock(_mutex);
+  std::vector<Order> orders;
+  for (const auto& row : _database.run("SELECT id, player, goods, channel, server FROM orders ORDER BY id")) {
+    orders.push_back({.id = row.number(0),
+                      .playerId = row.number(1),
+                      .goodsId = static_cast<int>(row.number(2)),
+                      .channel = row.bytes(3),
+                      .serverId = row.bytes(4)});
+  }
+  return orders;
+}
+
+void OrderDesk::letGo(int64_t lastId) {
+  const std::scoped_lock lock(_mutex);
+  _database.run("DELETE FROM orders WHERE id <= ?", {lastId});
+}
+
+}  // namespace standin
