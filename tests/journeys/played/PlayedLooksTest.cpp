@@ -55,13 +55,13 @@ protected:
   }
 };
 
-TEST_F(PlayedLooks, TheTenDrawResultHidesTheHallAndTheTickerNamesWhoWasDrawn) {
+TEST_F(PlayedLooks, TheTenDrawResultHidesTheHallAndTheTickerNamesWhoDrew) {
   loginAs(players::veteran());
   openDrawHall();
   const auto& draws = gameData().drawTicker().getDraws();
   ASSERT_FALSE(draws.empty());
-  const auto& general = schema::AllConfig::unit().at(draws.front().cardConfigId);
-  EXPECT_TRUE(game.showsText(draws.front().nickName + _tr("reward_font") + general.unit_name()));
+  // A line names the player; the general drawn is the head and stars beside it.
+  EXPECT_TRUE(game.showsText(draws.front().nickName + _tr("reward_font")));
   picture("draw-ticker");
 
   game.tap("leftEnterBtn");

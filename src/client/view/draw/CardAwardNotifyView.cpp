@@ -103,9 +103,7 @@ void CardAwardNotifyView::setPlayerName(Side side, const std::string& name) {
     if (_right.playerName) _right.playerName->setText(name);
     return;
   }
-  // The line names the general too: the head alone is too small to tell who was drawn.
-  const auto* unit = AllConfig::unit().find(side == Side::LEFT ? _configId1 : _configId2.value_or(0));
-  half(side).playerName->setText(name + _tr("reward_font") + (unit ? unit->unit_name() : ""));
+  half(side).playerName->setText(name + _tr("reward_font"));
 }
 
 void CardAwardNotifyView::setTime(Side side, const std::string& text) {
