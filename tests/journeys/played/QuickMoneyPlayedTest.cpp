@@ -21,8 +21,9 @@ std::string wheelsShown(support::Game& game) {
   return shown;
 }
 
-// The wheels spun on a 30 to 200 use and read 00000 at the next look: the win showed only in the gold.
-TEST_F(PlayedFindingsJourney, QuickMoneysWheelsStillShowTheWinOnceTheFlourishHasGone) {
+// The wheels spun on a 30 to 200 use and read 00000 at the next look. They stop on the win and hold it for
+// the flourish, some 2.3 s, before all return to 0, as the tab's rules say: the win is there to be read.
+TEST_F(PlayedFindingsJourney, QuickMoneysWheelsStopOnTheWinAndHoldItThroughTheFlourish) {
   loginAs(support::players::fresh().with(
       [](standin::Player& player) { player.treasury().grant(standin::Reward::gold(1000)); }));
   if (!game.shows("QuickMoney"))
@@ -36,20 +37,18 @@ TEST_F(PlayedFindingsJourney, QuickMoneysWheelsStillShowTheWinOnceTheFlourishHas
   const auto& first = *QuickMoney::useRow(1);
 
   game.tap("btnDenote");
-  game.waitUntil([&] { return !tab->isBusy(); }, 15, "the spin and its flourish");
+  game.waitUntil([&] { return player().getMoney() != gold; }, 3, "the reply");
   const int64_t won = player().getMoney() - gold + first.money_cost();
   EXPECT_GE(won, QuickMoney::leastOf(first));
   EXPECT_LE(won, QuickMoney::mostOf(first));
-  EXPECT_EQ(wheelsShown(game), fmt::format("{:05}", won));
-  picture("quick-money-after-the-spin");
+  game.waitUntil([&] { return wheelsShown(game) == fmt::format("{:05}", won); }, 12, "the wheels on the win");
+  game.advance(1);
+  EXPECT_EQ(wheelsShown(game), fmt::format("{:05}", won)) << "held through the flourish";
+  game.picture("played/quick-money-win");
 
-  // The next use spins on from the win and stops on its own.
-  const int64_t before = player().getMoney();
-  const auto& second = *QuickMoney::useRow(2);
-  game.tap("btnDenote");
-  game.waitUntil([&] { return !tab->isBusy(); }, 15, "the second spin");
-  EXPECT_EQ(wheelsShown(game), fmt::format("{:05}", player().getMoney() - before + second.money_cost()));
-  EXPECT_EQ(game.server.countRequests<proto::ReqUseQuickMoney>(), 2);
+  game.waitUntil([&] { return !tab->isBusy(); }, 5, "the end of the flourish");
+  EXPECT_EQ(wheelsShown(game), "00000");
+  EXPECT_EQ(game.server.countRequests<proto::ReqUseQuickMoney>(), 1);
 }
 
 }  // namespace

@@ -130,9 +130,8 @@ SlotWheels::Event SlotWheels::tick() {
   return event;
 }
 
-// The wheels keep the amount won until the next use spins them from it: a player who looks away during the
-// flourish still finds the win there.
 void SlotWheels::reset() {
+  _digits.fill(0);
   _phases.fill(Phase::Spinning);
   _isRunning = false;
 }

@@ -43,14 +43,14 @@ private:
 };
 
 // The five digit wheels of quick money, ticked every 0.03 s: they spin, then stop one by one from the
-// units on the amount won, each after a slowing turn; a while after the last stop they rest on it.
+// units on the amount won, each after a slowing turn; a while after the last stop they all return to 0.
 class SlotWheels {
 public:
   static constexpr int kWheels = 5;
   enum class Phase { Spinning, Aiming, Slowing, Stopped };
   enum class Event { None, AllStopped, Reset };
 
-  // The wheels advance from the digits they show: 0 at first, then the last amount won.
+  // The wheels advance from the digits they show.
   void start(int64_t amount);
   Event tick();
   bool isRunning() const { return _isRunning; }

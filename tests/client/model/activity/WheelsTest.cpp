@@ -26,7 +26,7 @@ std::vector<int> stopOrder(SlotWheels& wheels, int& ticks) {
   return order;
 }
 
-TEST(QuickMoneyWheels, StopFromTheUnitsOnTheAmountsFiveLowestDigitsAndRestThere) {
+TEST(QuickMoneyWheels, StopFromTheUnitsOnTheAmountsFiveLowestDigitsAndReturnToNoughtLater) {
   const struct {
     int64_t amount;
     std::array<int, 5> digits;  // Units first.
@@ -49,7 +49,7 @@ TEST(QuickMoneyWheels, StopFromTheUnitsOnTheAmountsFiveLowestDigitsAndRestThere)
     for (int tick = 1; tick < 75; ++tick) EXPECT_EQ(wheels.tick(), SlotWheels::Event::None);
     EXPECT_EQ(wheels.tick(), SlotWheels::Event::Reset);
     EXPECT_FALSE(wheels.isRunning());
-    for (int wheel = 1; wheel <= 5; ++wheel) EXPECT_EQ(wheels.digit(wheel), digits[wheel - 1]) << wheel;
+    for (int wheel = 1; wheel <= 5; ++wheel) EXPECT_EQ(wheels.digit(wheel), 0);
   }
 }
 
