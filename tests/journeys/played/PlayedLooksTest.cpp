@@ -104,9 +104,10 @@ TEST_F(PlayedLooks, TheRechargeListFillsATallWindow) {
   picture("recharge-scrolled");
 }
 
-// Chips of a general already held may not be combined, however many there are; the box round the
-// highlighted stack leaves its count readable.
-TEST_F(PlayedLooks, OnlyAChipThatCanBeCombinedWearsTheBadgeAndAHighlightedCountStaysWhole) {
+// A chip wears the badge when its materials are owned, as the bag's rules say, also for a general already
+// held, whose combine is then refused with its reason; the box round the highlighted stack leaves its count
+// readable.
+TEST_F(PlayedLooks, AChipWithItsMaterialsWearsTheBadgeAndAHighlightedCountStaysWhole) {
   int held = 0, missing = 0;
   loginAs(players::fresh().atLevel(10).with([&held, &missing](standin::Player& player) {
     const auto& ofHeld = chipOf(player, true);
@@ -123,10 +124,9 @@ TEST_F(PlayedLooks, OnlyAChipThatCanBeCombinedWearsTheBadgeAndAHighlightedCountS
   const auto& list = game.find<BagView>()->list();
   for (size_t index = 0; index < list.size(); ++index) {
     const auto& slot = game.node("bagSlot" + std::to_string(index + 1));
-    if (list[index]->getConfigId() == held) {
-      EXPECT_FALSE(hasCombinableBadge(slot)) << "its general is held";
-    } else if (list[index]->getConfigId() == missing) {
-      EXPECT_TRUE(hasCombinableBadge(slot));
+    const int id = list[index]->getConfigId();
+    if (id == held || id == missing) {
+      EXPECT_TRUE(hasCombinableBadge(slot)) << id;
     }
   }
   picture("bag-chips");

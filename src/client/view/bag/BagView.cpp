@@ -244,7 +244,7 @@ void BagView::drawSlot(Node& page, int slot) {
   if (slot < std::ssize(_list)) {
     const Props& item = *_list[slot];
     shown = page.addChild(getItemSprite(Reward{kRewardItem, item.getConfigId(), item.getCount()}));
-    if (item.isChip() && item.getChipCanCombined() && !bagPropsData().makesAHeldGeneral(item)) {
+    if (item.isChip() && item.getChipCanCombined()) {
       auto* badge = shown->add<Sprite>("#combinable.png");
       badge->setName("bagCombinable");
       badge->setAnchor({0, 0});
