@@ -545,7 +545,7 @@ int main(int argc, char** argv) {
   const char* renderer = std::getenv("SDL_RENDER_DRIVER");
   bench::note(fmt::format(
       "{} processors, load {:.1f}; renderer {}", std::thread::hardware_concurrency(), load,
-      renderer ? fmt::format("forced by SDL_RENDER_DRIVER={}", renderer) : "as the game chooses"));
+      renderer ? fmt::format("asked for by SDL_RENDER_DRIVER={}", renderer) : "as the game chooses"));
 
   testing::InitGoogleTest(&argc, argv);
   auto& listeners = testing::UnitTest::GetInstance()->listeners();
