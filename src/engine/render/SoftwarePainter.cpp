@@ -441,9 +441,9 @@ float enlargementOf(const Quad& quad) {
 
 // Light turned onto the coarse grid, over all that its quad may touch. Embers that flicker over sweeping rays
 // make the rays' areas repaint in every frame, though the rays themselves change only now and then: each
-// repaint then enlarges what was turned once. Every step is kept packed, which light that is mostly clear and
-// smooth makes a small fraction of its pixels, and the step last asked for is kept unpacked too, so that a
-// sweep that comes round again unpacks each step once as it reaches it instead of turning it again.
+// repaint then enlarges what was turned once. Steps are kept packed, and the step last asked for is kept
+// unpacked too, so that a sweep that comes round again unpacks each kept step once as it reaches it instead
+// of turning it again.
 class TurnedLights {
 public:
   struct Turned {
@@ -482,10 +482,10 @@ public:
   }
 
 private:
-  // Every step of a sweep that comes round again, such as the rays' behind the title, which take about
-  // sixty steps of 0.4 to 0.6 MB of pixels, packed into about a tenth of that. Two at least, for two sweeps
-  // at once.
-  static constexpr size_t kBudgetBytes = 16 << 20;
+  // About half the steps of the rays' sweep behind the title, which take about sixty steps of 0.4 to 0.6 MB
+  // of pixels, packed into about a quarter of that: all of them would hold some 9 MB for a small share of a
+  // core. Two at least, for two sweeps at once.
+  static constexpr size_t kBudgetBytes = 4 << 20;
   static constexpr size_t kKeptFirst = 2;
 
   struct Entry {
