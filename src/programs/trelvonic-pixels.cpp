@@ -2,8 +2,10 @@
 // file that the game unpacks several times faster than it would decode the picture (engine::pixel_file),
 // with the shapes of the whole picture and of each frame that its sheets cut from it (what shows of them and
 // their opaque parts), which the game would otherwise measure on the first frames that draw them. Only
-// pictures newer than their file, or whose sheets are, or whose file is of an older kind, are decoded again;
-// files whose picture is gone are removed.
+// pictures newer than their file, or whose sheets are, or whose file is of an older kind, are decoded again,
+// and a file that would come out the same is left as it was; files whose picture is gone are removed. Given
+// a stamp, it lists the files that it read and wrote beside the stamp in Make's form, for the build, and then
+// touches the stamp.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -31,6 +33,12 @@ using engine::pixel_file::besidePicture;
 constexpr std::string_view kTwinMarks[] = {"@2x", "@zoomed", "@zoom"};
 
 void write(const fs::path& file, const std::string& bytes) {
+  std::error_code error;
+  if (fs::file_size(file, error) == bytes.size() && !error && base::readFile(file) == bytes) {
+    // Newer than the picture again, or the game would take the file for stale.
+    fs::last_write_time(file, fs::file_time_type::clock::now());
+    return;
+  }
   const fs::path partial = file.string() + ".partial";
   if (!(std::ofstream(partial, std::ios::binary) << bytes))
     throw std::runtime_error("cannot write " + file.string());
@@ -51,7 +59,7 @@ fs::path plainOf(const fs::path& picture) {
 // The frames that sheets cut from a picture, in points, and when the latest of those sheets was written.
 struct Frames {
   std::vector<Rect> areas;
-  fs::file_time_type written;
+  fs::file_time_type written = fs::file_time_type::min();
 };
 
 // By the picture that each sheet names beside it.
@@ -137,15 +145,43 @@ std::vector<std::string> makeAll(const fs::path& folder) {
   return failed;
 }
 
+// A path as Make's rules write it.
+std::string escaped(const fs::path& path) {
+  std::string text;
+  for (const char letter : path.string()) {
+    if (letter == '$') text += '$';
+    if (letter == ' ' || letter == '#') text += '\\';
+    text += letter;
+  }
+  return text;
+}
+
+// Lists every picture, sheet and pixel file, so that the build runs this again once one of them changes or
+// goes, and touches the stamp that the list is for.
+void noteRun(const fs::path& folder, const fs::path& stamp) {
+  std::string rule = escaped(stamp) + ":";
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const fs::path& extension = entry.path().extension();
+    if (extension == ".png" || extension == ".plist" || extension == ".pixels")
+      rule += " \\\n  " + escaped(entry.path());
+  }
+  write(stamp.string() + ".d", rule + "\n");
+  if (!std::ofstream(stamp, std::ios::app)) throw std::runtime_error("cannot write " + stamp.string());
+  fs::last_write_time(stamp, fs::file_time_type::clock::now());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
-    if (argc != 2) throw std::invalid_argument("give the packed content's folder");
-    const auto failed = makeAll(fs::path(argv[1]) / "img");
+    if (argc != 2 && argc != 3) throw std::invalid_argument("give the packed content's folder, and a stamp");
+    const fs::path folder = fs::path(argv[1]) / "img";
+    const auto failed = makeAll(folder);
     for (const auto& picture : failed)
       fmt::print(stderr, "trelvonic-pixels: {}: is not a picture\n", picture);
-    return failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!failed.empty()) return EXIT_FAILURE;
+    if (argc == 3) noteRun(folder, argv[2]);
+    return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "trelvonic-pixels: {}\n", failure.what());
     return EXIT_FAILURE;

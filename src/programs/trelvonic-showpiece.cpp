@@ -1,7 +1,10 @@
-// Part of the build: fights the intro battle, and adds its record to the packed content.
+// Part of the build: fights the intro battle, and adds its record to the packed content, unless the packed
+// content holds that record already.
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "base/Files.h"
 #include "schema/AllConfig.h"
@@ -14,8 +17,14 @@ void record(const std::filesystem::path& contentFolder, const std::filesystem::p
   schema::AllConfig tables;
   tables.init(content, "config", "all_config_data.data", "mapping_id_data.data");
 
-  std::ofstream file(output, std::ios::binary);
-  if (!standin::showpiece().record.SerializeToOstream(&file) || !file.flush())
+  std::string bytes;
+  if (!standin::showpiece().record.SerializeToString(&bytes))
+    throw std::runtime_error("cannot record the battle");
+  // A record that comes out the same is left as it was, and what is built from it with it.
+  std::error_code error;
+  if (std::filesystem::file_size(output, error) == bytes.size() && !error && base::readFile(output) == bytes)
+    return;
+  if (!(std::ofstream(output, std::ios::binary) << bytes))
     throw std::runtime_error("cannot write " + output.string());
 }
 

@@ -496,6 +496,7 @@ TEST(RealWindow, ANewPlayerFromLaunchToTheCity) {
                               {"title_idle_cpu_percent", {}, 10},
                               {"city_idle_cpu_percent", {}, 3},
                               {"city_rss_mib", {}, 100, Judged::ByMedian},
+                              {"title_rss_mib", {}, 80, Judged::ByMedian},
                               {"title_idle_xserver_cpu_percent"},
                               {"city_idle_xserver_cpu_percent"}};
   if (displayProcess == 0) {
@@ -505,8 +506,9 @@ TEST(RealWindow, ANewPlayerFromLaunchToTheCity) {
   std::string renderers;
   for (int round = 0; round < kWindowRounds; ++round) {
     const bench::WindowRound played = bench::playAsANewPlayer(displayProcess);
-    const double values[] = {played.launchToTapSeconds, played.titleIdlePercent,   played.cityIdlePercent,
-                             played.cityResidentMib,    played.titleServerPercent, played.cityServerPercent};
+    const double values[] = {played.launchToTapSeconds, played.titleIdlePercent, played.cityIdlePercent,
+                             played.cityResidentMib,    played.titleResidentMib, played.titleServerPercent,
+                             played.cityServerPercent};
     for (size_t index = 0; index < figures.size(); ++index) figures[index].rounds.push_back(values[index]);
     renderers += " " + played.renderer;
   }
@@ -545,7 +547,7 @@ int main(int argc, char** argv) {
   const char* renderer = std::getenv("SDL_RENDER_DRIVER");
   bench::note(fmt::format(
       "{} processors, load {:.1f}; renderer {}", std::thread::hardware_concurrency(), load,
-      renderer ? fmt::format("forced by SDL_RENDER_DRIVER={}", renderer) : "as the game chooses"));
+      renderer ? fmt::format("asked for by SDL_RENDER_DRIVER={}", renderer) : "as the game chooses"));
 
   testing::InitGoogleTest(&argc, argv);
   auto& listeners = testing::UnitTest::GetInstance()->listeners();

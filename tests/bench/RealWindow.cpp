@@ -162,6 +162,7 @@ WindowRound playAsANewPlayer(pid_t displayProcess) {
   const Shares title = idleShares(game.process(), displayProcess);
   round.titleIdlePercent = title.game;
   round.titleServerPercent = title.server;
+  round.titleResidentMib = residentMib(game.process());
 
   // The road of a new player: a quick start, the prologue's battle and story, a name and a starter card.
   game.clickUntil("reqCentreFastCreate", {kQuickStart});

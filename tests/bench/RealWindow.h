@@ -18,6 +18,8 @@ struct WindowRound {
   double cityIdlePercent = 0;
   double cityServerPercent = 0;
   double cityResidentMib = 0;
+  // At the end of the title's idle span.
+  double titleResidentMib = 0;
   // As the game's log names it.
   std::string renderer;
 };

@@ -232,6 +232,30 @@ class PackerTest(unittest.TestCase):
         self.assertFalse((self.out / "img/gone.png").exists())
         self.assertTrue((self.out / "foreign").exists())
 
+    def test_a_run_for_the_build_lists_what_it_read_and_wrote_but_its_byproduct(self):
+        (self.root / "src/view").mkdir(parents=True)
+        (self.root / "src/view/Shown.cpp").write_text('auto text = _tr("missing");')
+        stamp, listed = self.root / "stamps/content", self.root / "stamps/content.d"
+        tables = self.out / "config/datas/all_config_data.data"
+        common = ["--stamp", str(stamp), "--depfile", str(listed)]
+        self.pack({ART: "kept.png star 8"}, "--only", "content", *common, "--byproduct", str(tables))
+        rule = listed.read_text()
+        self.assertTrue(rule.startswith(f"{stamp}:") and stamp.exists())
+        for path in (self.root / ART, self.root / "content/a", self.out / "img/kept.png", self.out / ".packed.json"):
+            self.assertIn(f" {path} ", rule)
+        self.assertNotIn(f" {tables} ", rule)
+        self.assertNotIn("Shown.cpp", rule)
+
+        # The code is checked apart, and a fault leaves the stamp as it was.
+        written = stamp.stat().st_mtime_ns
+        code, said = self.run_packer("--only", "code", *common)
+        self.assertEqual((code, stamp.stat().st_mtime_ns), (1, written))
+        self.assertIn('no text for "missing"', said)
+        self.pack({"content/a/texts.txt": "missing = 缺"}, "--only", "content", *common)
+        self.assertEqual(self.run_packer("--only", "code", *common), (0, ""))
+        self.assertIn(f" {self.root / 'src/view/Shown.cpp'} ", listed.read_text())
+        self.assertIn(f" {self.root / 'src/view'} ", listed.read_text())
+
     def test_a_looping_sound_is_exactly_as_long_as_its_score(self):
         self.pack({"content/a/sounds.txt": "img/v.wav loop=1 id=5\n+ zither A4 - C5 . step=0.25\n+ drum 90"})
         with wave.open(str(self.out / "img/v.wav")) as sound:

@@ -49,12 +49,18 @@ def pack_texts(project, output, problems):
 
 
 def check_code(project, texts, problems):
+    """Gives what it read: the code's folders, whose files may come and go, and its files."""
+    read = [project.root / "src"]
     for path in sorted((project.root / "src").rglob("*")):
+        if path.is_dir():
+            read.append(path)
         if path.suffix not in (".cpp", ".h"):
             continue
+        read.append(path)
         code = path.read_text(encoding="utf-8")
         for match in TRANSLATED_KEY.finditer(code):
             key = match[1].replace('\\"', '"').replace("\\n", "\n")
             before = code[code.rfind("\n", 0, match.start()) + 1 : match.start()]
             if key not in texts and not before.lstrip().startswith("//"):
                 problems.dangling(Place(path, code.count("\n", 0, match.start()) + 1), f'no text for "{key}"')
+    return read

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -439,7 +441,9 @@ float enlargementOf(const Quad& quad) {
 
 // Light turned onto the coarse grid, over all that its quad may touch. Embers that flicker over sweeping rays
 // make the rays' areas repaint in every frame, though the rays themselves change only now and then: each
-// repaint then enlarges what was turned once.
+// repaint then enlarges what was turned once. Steps are kept packed, and the step last asked for is kept
+// unpacked too, so that a sweep that comes round again unpacks each kept step once as it reaches it instead
+// of turning it again.
 class TurnedLights {
 public:
   struct Turned {
@@ -449,48 +453,50 @@ public:
 
   const Turned& of(const Quad& quad, float enlarged) {
     for (Entry& entry : _entries) {
-      if (entry.isFor(quad)) return entry.turned;
+      if (entry.isFor(quad)) return unpacked(entry, quad, enlarged);
     }
     std::erase_if(_entries, [this](const Entry& entry) {
       if (!entry.owner.expired()) return false;
-      _bytes -= bytesOf(entry.turned);
+      _bytes -= entry.packed.size();
       return true;
     });
     // Beyond the budget the steps kept first stay and the latest is turned afresh in each frame that needs
     // it: letting each new step take the place of the oldest would, on a sweep that comes round again, find
     // none of them.
     if (_entries.size() > kKeptFirst && _bytes > kBudgetBytes) {
-      _bytes -= bytesOf(_entries.back().turned);
+      _bytes -= _entries.back().packed.size();
       _entries.pop_back();
     }
     Entry& entry = _entries.emplace_back(Entry{quad.pixels, quad});
     entry.quad.pixels.reset();
-    entry.turned = turn(quad, enlarged);
-    _bytes += bytesOf(entry.turned);
-    return entry.turned;
+    entry.serial = ++_serials;
+    turnAsShown(entry, quad, enlarged);
+    return _shown;
   }
 
   void clear() {
     _entries.clear();
     _bytes = 0;
+    _shown = {};
+    _shownSerial = 0;
   }
 
 private:
-  // Every step of a sweep that comes round again, such as the rays' behind the title, which take about
-  // sixty steps of 0.6 MB. Two at least, for two sweeps at once.
-  static constexpr size_t kBudgetBytes = 64 << 20;
+  // About half the steps of the rays' sweep behind the title, which take about sixty steps of 0.4 to 0.6 MB
+  // of pixels, packed into about a quarter of that: all of them would hold some 9 MB for a small share of a
+  // core. Two at least, for two sweeps at once.
+  static constexpr size_t kBudgetBytes = 4 << 20;
   static constexpr size_t kKeptFirst = 2;
-
-  static size_t bytesOf(const Turned& turned) {
-    return static_cast<size_t>(turned.coarse.width()) * turned.coarse.height() * sizeof(uint32_t);
-  }
 
   struct Entry {
     // The picture may be freed, and another made at the same address.
     std::weak_ptr<const Bitmap> owner;
     // Without its pixels, which are not kept alive for it.
     Quad quad;
-    Turned turned;
+    // The coarse pixels, packed, and where they lie.
+    std::string packed;
+    int width = 0, height = 0, left = 0, top = 0;
+    uint64_t serial = 0;
 
     bool isFor(const Quad& other) const {
       Quad bare = other;
@@ -498,6 +504,32 @@ private:
       return bare == quad && !owner.owner_before(other.pixels) && !other.pixels.owner_before(owner);
     }
   };
+
+  const Turned& unpacked(Entry& entry, const Quad& quad, float enlarged) {
+    if (entry.serial == _shownSerial) return _shown;
+    if (_shown.coarse.width() != entry.width || _shown.coarse.height() != entry.height)
+      _shown.coarse = Bitmap::unset(entry.width, entry.height);
+    _shown.left = entry.left;
+    _shown.top = entry.top;
+    _shownSerial = entry.serial;
+    if (!_shown.coarse.unpack(0, entry.height, entry.packed)) {
+      // A step whose packing failed is turned again.
+      _bytes -= entry.packed.size();
+      turnAsShown(entry, quad, enlarged);
+    }
+    return _shown;
+  }
+
+  void turnAsShown(Entry& entry, const Quad& quad, float enlarged) {
+    _shown = turn(quad, enlarged);
+    _shownSerial = entry.serial;
+    entry.packed = _shown.coarse.packed(0, _shown.coarse.height());
+    entry.width = _shown.coarse.width();
+    entry.height = _shown.coarse.height();
+    entry.left = _shown.left;
+    entry.top = _shown.top;
+    _bytes += entry.packed.size();
+  }
 
   // The grid is the whole frame's, so that a part of a frame is painted exactly as the whole.
   static Turned turn(const Quad& quad, float enlarged) {
@@ -517,6 +549,10 @@ private:
 
   std::vector<Entry> _entries;
   size_t _bytes = 0;
+  uint64_t _serials = 0;
+  // The pixels of the step last asked for, which the frames that repaint it use again and again.
+  Turned _shown;
+  uint64_t _shownSerial = 0;
 };
 
 TurnedLights& turnedLights() {

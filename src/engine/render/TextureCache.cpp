@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/render/Canvas.h"
@@ -123,6 +127,11 @@ void TextureCache::releaseUnused(size_t spareBytes) {
       texture.unload();
     }
   }
+#ifdef __GLIBC__
+  // The smaller blocks that were let go, such as the painter's packed copies and what a closed popup held,
+  // lie between others that stay; their pages go back to the system too.
+  malloc_trim(0);
+#endif
 }
 
 void TextureCache::frameDrawn() {

@@ -533,6 +533,28 @@ TEST_F(EngineDrawing, ALargeSlowTurnChangesTheFrameInStepsAndRepaintsAsTheWhole)
   }
 }
 
+// A sweep that comes round again paints each step from the one it kept packed, as it painted it at first.
+TEST_F(EngineDrawing, ASweepThatComesRoundAgainPaintsItsKeptStepsAsAtFirst) {
+  scene->add<ColorLayer>(Color(30, 60, 90));
+  auto* light = scene->add<Sprite>("#all.png");
+  light->setPosition(320, 480);
+  light->setScale(12);
+  light->setBlend(Blend::Add);
+  light->setOpacity(110);
+  constexpr float kSteps[] = {3, 40, 90};
+  std::vector<Bitmap> firstRound;
+  for (const float angle : kSteps) {
+    light->setRotation(angle);
+    firstRound.push_back(director.snapshot());
+  }
+  for (size_t round = 0; round < 2; ++round) {
+    for (size_t step = 0; step < std::size(kSteps); ++step) {
+      light->setRotation(kSteps[step]);
+      EXPECT_TRUE(isSame(director.snapshot(), firstRound[step])) << kSteps[step];
+    }
+  }
+}
+
 // A large picture is painted a band at a time: whichever way it is drawn, the bands give the pixels of a
 // frame painted in narrow strips, which no band divides.
 TEST_F(EngineDrawing, ALargePictureIsPaintedInBandsAsInStrips) {
