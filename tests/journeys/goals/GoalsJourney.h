@@ -1,0 +1,153 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "config/achievement.pb.h"
+#include "config/activity.pb.h"
+#include "config/liveness.pb.h"
+#include "config/quest.pb.h"
+#include "journeys/activity/ActivityHallJourney.h"
+#include "protocol/achievement_state.pb.h"
+#include "protocol/activity.pb.h"
+#include "schema/AllConfig.h"
+#include "standin/player/Player.h"
+#include "standin/tasks.pb.h"
+#include "support/driver/Sight.h"
+#include "support/journey/City.h"
+
+namespace client {
+
+// Plays one deed's action through the game, then looks for it wherever a goal counts it: the day's activity,
+// an accepted daily task, the achievements and the seven-day missions, on the server and on screen.
+class GoalsJourney : public ActivityHallJourney {
+protected:
+  using Deed = cfg::Deed;
+  using AllConfig = schema::AllConfig;
+
+  // The daily task of the deed, taken before the action, if the board deals one at the player's level.
+  static std::optional<int> dailyTaskOf(Deed deed, int level) {
+    for (const auto& row : AllConfig::task()) {
+      if (row.task_type() == 3 && row.goal(0).deed() == deed && row.min_level() <= level &&
+          level <= row.max_level())
+        return row.task_id();
+    }
+    return std::nullopt;
+  }
+  static std::optional<int> livenessTypeOf(Deed deed) {
+    const auto* row = AllConfig::liveness().findIf([deed](const auto& step) { return step.deed() == deed; });
+    return row ? std::optional(row->type()) : std::nullopt;
+  }
+
+  // Logs in as the preset with the deed's daily task accepted, and notes where every count stands.
+  void arrive(const players::Preset& preset, Deed deed) {
+    _deed = deed;
+    loginAs(preset.with([deed](standin::Player& player) {
+      const auto task = dailyTaskOf(deed, player.level());
+      if (!task) return;
+      auto& tasks = player.part<Trelvonic::Record::Tasks>();
+      auto& daily = *tasks.add_board();
+      daily.set_id(tasks.last_id() + 1);
+      tasks.set_last_id(daily.id());
+      daily.set_task(*task);
+      daily.set_state(proto::DailyTaskMeta::Accept);
+      daily.set_baseline(player.deeds().progress(deed));
+    }));
+    _before = progress();
+  }
+
+  int64_t progress() {
+    int64_t count = 0;
+    game.editPlayer([&](standin::Player& player) { count = player.deeds().progress(_deed); });
+    return count;
+  }
+
+  void backToCity() {
+    if (!game.shows("HomeView") || game.shows("btnHome")) {
+      game.tap(game.shows("btnHome") ? "btnHome" : "btnBack");
+      game.waitForHome();
+    }
+    game.advance(2);
+    runningScene().getDisplayContainer().removeAllChildren();
+  }
+
+  // Everything that counts the deed has moved by the action's count, and the server has told the client.
+  void expectCountedOnServer(int64_t count) {
+    game.advance(1.5);
+    const int64_t now = progress();
+    EXPECT_EQ(now - _before, count) << "the deed";
+    const standin::Player& player = game.serverPlayer();
+    if (const auto type = livenessTypeOf(_deed)) {
+      int64_t var = 0;
+      for (const auto& each : player.daily().liveness().liveness()) {
+        if (each.type() == *type) var = each.var();
+      }
+      EXPECT_EQ(var, count) << "the day's activity counts from midnight";
+    }
+    for (const auto& daily : player.part<Trelvonic::Record::Tasks>().board()) {
+      if (daily.state() == proto::DailyTaskMeta::Accept &&
+          AllConfig::task().at(daily.task()).goal(0).deed() == _deed) {
+        EXPECT_EQ(now - daily.baseline(), count) << "the daily task counts from its acceptance";
+      }
+    }
+    const auto& achievements = player.state().achievement_state();
+    for (const auto& row : AllConfig::achievement()) {
+      if (row.condition() != _deed) continue;
+      const bool isFinished = std::ranges::any_of(achievements.finished_achievement(), [&](const auto& each) {
+        return each.config_id() == row.id();
+      });
+      const auto recorded =
+          std::ranges::find(achievements.progress(), row.id(), &proto::AchievementProgress::config_id);
+      EXPECT_TRUE(isFinished || (recorded != achievements.progress().end() && recorded->progress() == now))
+          << "achievement " << row.id();
+    }
+    for (const auto& row : AllConfig::mission_info()) {
+      if (row.deed() != _deed) continue;
+      const auto& missions = player.part<proto::ActivityMissionInfos>().active_missions();
+      const auto mission = std::ranges::find(missions, row.id(), &proto::ActivityMissionInfos::Mission::id);
+      ASSERT_NE(mission, missions.end()) << "mission " << row.id();
+      EXPECT_EQ(mission->var(), now) << "mission " << row.id();
+    }
+  }
+
+  // The texts that the node and everything within it show.
+  static std::vector<std::string> textsIn(const engine::Node& node) {
+    std::vector<std::string> texts;
+    if (const auto text = support::sight::textOf(node); !text.empty()) texts.push_back(text);
+    for (const auto& child : node.children()) {
+      for (auto& each : textsIn(*child)) texts.push_back(std::move(each));
+    }
+    return texts;
+  }
+
+  // The day's activity popup, opened from the city, shows the deed's row at its new count.
+  void expectActivityRowShows(int64_t count, const std::string& picture) {
+    const auto type = livenessTypeOf(_deed);
+    ASSERT_TRUE(type);
+    game.tap("menu_liveness");
+    game.advance(0.8);
+    const std::string row = "item_" + std::to_string(*type);
+    // Until the row shows whole, not cut by the list's edge.
+    const auto& list = game.node("liveness_items");
+    game.scrollUntil(list, [&] {
+      if (!game.shows(row)) return false;
+      const auto bounds = game.node(row).worldBounds();
+      const auto frame = list.worldBounds();
+      return bounds.y >= frame.y && bounds.maxY() <= frame.maxY();
+    });
+    int steps = 0;
+    for (const auto& each : AllConfig::liveness()) steps += each.type() == *type;
+    const auto texts = textsIn(game.node(row));
+    EXPECT_THAT(texts, testing::Contains(fmt::format("({}/{})", std::min<int64_t>(count, steps), steps)));
+    game.advance(0.5);
+    game.picture("goals/" + picture);
+    game.tapAt({4, 4});
+    game.advance(0.6);
+  }
+
+private:
+  Deed _deed = cfg::NO_DEED;
+  int64_t _before = 0;
+};
+
+}  // namespace client
