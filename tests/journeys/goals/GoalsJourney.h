@@ -3,11 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "client/common/ControllerType.h"
+#include "client/model/Navigator.h"
 #include "config/achievement.pb.h"
 #include "config/activity.pb.h"
 #include "config/liveness.pb.h"
 #include "config/quest.pb.h"
-#include "journeys/activity/ActivityHallJourney.h"
+#include "journeys/boss/BossJourney.h"
 #include "protocol/achievement_state.pb.h"
 #include "protocol/activity.pb.h"
 #include "schema/AllConfig.h"
@@ -20,7 +22,7 @@ namespace client {
 
 // Plays one deed's action through the game, then looks for it wherever a goal counts it: the day's activity,
 // an accepted daily task, the achievements and the seven-day missions, on the server and on screen.
-class GoalsJourney : public ActivityHallJourney {
+class GoalsJourney : public BossJourney {
 protected:
   using Deed = cfg::Deed;
   using AllConfig = schema::AllConfig;
@@ -62,11 +64,28 @@ protected:
     return count;
   }
 
+  // Back along the way that the action came, to the city.
   void backToCity() {
-    if (!game.shows("HomeView") || game.shows("btnHome")) {
-      game.tap(game.shows("btnHome") ? "btnHome" : "btnBack");
-      game.waitForHome();
+    // Whatever closes the uppermost screen or popup, as a player finds it.
+    static const char* const kWaysBack[] = {"closeHandler", "closeMenuItem", "btnClose", "btnBack",
+                                            "btnHome"};
+    for (int step = 0; step < 6 && !navigator().isOn(ControllerType::HOME_CONTROLLER); ++step) {
+      bool isTapped = false;
+      for (const char* way : kWaysBack) {
+        if (isTapped || !game.shows(way)) continue;
+        try {
+          game.tap(way);
+          isTapped = true;
+        } catch (const std::exception&) {
+          // Covered by what lies above it.
+        }
+      }
+      // A popup without a button closes at a touch beside it.
+      if (!isTapped) game.tapAt({4, 480});
+      game.advance(1.5);
     }
+    ASSERT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
+    game.waitForHome();
     game.advance(2);
     runningScene().getDisplayContainer().removeAllChildren();
   }
