@@ -5,6 +5,7 @@
 
 #include "client/common/ControllerType.h"
 #include "client/model/Navigator.h"
+#include "client/view/achievement/AchievementView.h"
 #include "config/achievement.pb.h"
 #include "config/activity.pb.h"
 #include "config/liveness.pb.h"
@@ -35,6 +36,10 @@ protected:
         return row.task_id();
     }
     return std::nullopt;
+  }
+  static bool hasAchievement(Deed deed) {
+    return AllConfig::achievement().findIf([deed](const auto& row) { return row.condition() == deed; }) !=
+           nullptr;
   }
   static std::optional<int> livenessTypeOf(Deed deed) {
     const auto* row = AllConfig::liveness().findIf([deed](const auto& step) { return step.deed() == deed; });
@@ -146,14 +151,7 @@ protected:
     game.tap("menu_liveness");
     game.advance(0.8);
     const std::string row = "item_" + std::to_string(*type);
-    // Until the row shows whole, not cut by the list's edge.
-    const auto& list = game.node("liveness_items");
-    game.scrollUntil(list, [&] {
-      if (!game.shows(row)) return false;
-      const auto bounds = game.node(row).worldBounds();
-      const auto frame = list.worldBounds();
-      return bounds.y >= frame.y && bounds.maxY() <= frame.maxY();
-    });
+    scrollUntilWhole("liveness_items", row);
     int steps = 0;
     for (const auto& each : AllConfig::liveness()) steps += each.type() == *type;
     const auto texts = textsIn(game.node(row));
@@ -164,7 +162,44 @@ protected:
     game.advance(0.6);
   }
 
+  // The achievement screen, opened from the city's building, shows the deed's chain at its new count.
+  void expectAchievementShows(const std::string& picture) {
+    const auto* chain =
+        AllConfig::achievement().findIf([this](const auto& row) { return row.condition() == _deed; });
+    ASSERT_NE(chain, nullptr);
+    support::tapBuilding(game, "sprite_chengjiu0");
+    game.waitFor("AchievementView", 2);
+    game.advance(0.5);
+    game.tap("tab" + std::to_string(chain->sheet_type() + 1));
+    game.advance(0.5);
+    const auto& shown = game.node<AchievementView>("AchievementView").shownList();
+    const auto entry = std::ranges::find_if(shown, [this](const auto& each) {
+      return AllConfig::achievement().at(each->getAchievementId()).condition() == _deed;
+    });
+    ASSERT_NE(entry, shown.end()) << "the chain is listed";
+    const std::string row = "achievement_" + std::to_string((*entry)->getAchievementId());
+    scrollUntilWhole("achievement_list", row);
+    const int64_t target = (*entry)->getAchTotalProgress();
+    const auto label = game.node(row).find("label_progress");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(support::sight::textOf(*label), fmt::format("{}/{}", std::min(progress(), target), target));
+    game.advance(0.5);
+    game.picture("goals/" + picture + "_achievement");
+    backToCity();
+  }
+
 private:
+  // Until the row shows whole, not cut by the list's edge.
+  void scrollUntilWhole(const std::string& listName, const std::string& row) {
+    const auto& list = game.node(listName);
+    game.scrollUntil(list, [&] {
+      if (!game.shows(row)) return false;
+      const auto bounds = game.node(row).worldBounds();
+      const auto frame = list.worldBounds();
+      return bounds.y >= frame.y && bounds.maxY() <= frame.maxY();
+    });
+  }
+
   Deed _deed = cfg::NO_DEED;
   int64_t _before = 0;
 };

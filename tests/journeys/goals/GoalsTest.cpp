@@ -205,6 +205,7 @@ TEST_P(GoalsJourneyTable, TheActionAdvancesEveryGoalThatCountsItOnTheServerAndOn
   expectCountedOnServer(goal.count);
   backToCity();
   if (livenessTypeOf(goal.deed)) expectActivityRowShows(goal.count, goal.name);
+  if (hasAchievement(goal.deed)) expectAchievementShows(goal.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Deeds, GoalsJourneyTable, testing::ValuesIn(kGoals),
