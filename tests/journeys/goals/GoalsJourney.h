@@ -24,7 +24,7 @@ namespace client {
 // Plays one deed's action through the game, then looks for it wherever a goal counts it: the day's activity,
 // an accepted daily task, the achievements and the seven-day missions, on the server and on screen.
 class GoalsJourney : public BossJourney {
-protected:
+public:
   using Deed = cfg::Deed;
   using AllConfig = schema::AllConfig;
 
@@ -46,6 +46,7 @@ protected:
     return row ? std::optional(row->type()) : std::nullopt;
   }
 
+protected:
   // Logs in as the preset with the deed's daily task accepted, and notes where every count stands.
   void arrive(const players::Preset& preset, Deed deed) {
     _deed = deed;

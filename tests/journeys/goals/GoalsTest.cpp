@@ -1,6 +1,7 @@
 #include "base/Date.h"
 #include "client/framework/Localization.h"
 #include "client/model/activity/MoneyTree.h"
+#include "client/model/friend/Friend.h"
 #include "client/view/activity/ActivitySignInView.h"
 #include "client/view/activity/ActivityVipView.h"
 #include "client/view/draw/LotteryResult.h"
@@ -8,12 +9,16 @@
 #include "client/view/enhance/CardLevelUpView.h"
 #include "client/view/enhance/ExpItemAddView.h"
 #include "client/view/expedition/ExpeditionView.h"
+#include "config/talent.pb.h"
 #include "journeys/competitive/ExpeditionSteps.h"
 #include "journeys/goals/GoalsJourney.h"
+#include "journeys/social/MiningSteps.h"
 #include "standin/core/Game.h"
 
 namespace client {
 namespace {
+
+using schema::AllConfig;
 
 class GoalsJourneyTable;
 
@@ -26,10 +31,15 @@ struct Goal {
   players::Edit setUp = [](standin::Player&) {};
   // The server's time at the login, where the action keeps hours; else as the host starts.
   int64_t at = 0;
+  // Where the count comes from the tables, which are read once the game is loaded.
+  std::function<int64_t()> countOf = {};
 };
 
 class GoalsJourneyTable : public GoalsJourney, public testing::WithParamInterface<Goal> {
 public:
+  static constexpr int kFirstAttack = 1011;
+  static constexpr int kTalentLevelButton = 1001;
+
   void openDrawHall() {
     game.advance(8);  // The city's hint runs along the bottom for a while after arrival.
     support::tapBuilding(game, "sprite_dianjiangtai0");
@@ -141,6 +151,60 @@ public:
     if (isLastBlow) setHpLeftOnServer(kHuaXiong, 1);
     quickFight();
   }
+  void drawTen(const std::string& side) {
+    openDrawHall();
+    game.tap(side + "EnterBtn");
+    game.advance(0.6);
+    game.tap(side + "TenBtn");
+    waitForReply();
+    game.advance(5);
+    game.tap("confirmBtn");
+    game.advance(0.5);
+  }
+  void openFriends() {
+    support::tapBuilding(game, "sprite_haoyou0");
+    game.waitFor("FrindMenuView", 2);
+    game.advance(1);
+  }
+  // The mine's quick work sends the idle worker to a friend's mine.
+  void sendMiner() {
+    openFriends();
+    game.tap("bn_quickWork");
+    game.waitFor("QuickWork", 1);
+    game.advance(1);
+    game.tap("btnConfirm");
+    waitForReply();
+    game.advance(1);
+  }
+  void makeFriend() {
+    openFriends();
+    game.tap("btnAddFriend");
+    game.waitFor("FriendAddView", 1);
+    const int friends = Friend::Instance().getFriendCount();
+    game.fill("edit_name", mining::kFriendName);
+    game.tapText(_tr("ok"));
+    game.waitUntil([friends] { return Friend::Instance().getFriendCount() == friends + 1; }, 2,
+                   "the friend who accepted");
+  }
+  void raiseTalent() {
+    support::tapBuilding(game, "sprite_tianfu0");
+    game.advance(1);
+    game.tap(*game.node("#" + std::to_string(kFirstAttack)).childByTag(kTalentLevelButton));
+    game.advance(0.5);
+    game.tap("btn_MB_Upgrade");
+    waitForReply();
+    game.advance(1);
+  }
+  // The first row of the board is the daily task that was taken, and is done.
+  void claimDailyTask() {
+    game.tap("menu_task");
+    game.waitUntil([] { return !runningScene().isLoading(); }, 2, "the board");
+    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
+    game.tap(*game.node("questRow0").find("btnGetAward"));
+    waitForReply();
+    game.advance(1);
+  }
+
   void refreshBoardForGold() {
     game.tap("menu_task");
     game.waitUntil([] { return !runningScene().isLoading(); }, 2, "the board");
@@ -174,6 +238,24 @@ void weakestOpenToRaids(standin::Player& player) {
   expedition::leavingOpenOnly(expedition::kWeakest)(player);
 }
 
+void idleWorkerAndFriend(standin::Player& player) {
+  mining::madeUpFriend(player);
+  mining::appointReserves(player, 1);
+}
+
+// A daily task of the board has been taken and is done.
+void dailyTaskDone(standin::Player& player) {
+  auto& tasks = player.part<Trelvonic::Record::Tasks>();
+  auto& daily = *tasks.add_board();
+  daily.set_id(tasks.last_id() + 1);
+  tasks.set_last_id(daily.id());
+  daily.set_task(*GoalsJourney::dailyTaskOf(cfg::WIN_NORMAL_STAGE, player.level()));
+  daily.set_state(proto::DailyTaskMeta::Accept);
+  daily.set_forced(true);
+}
+
+void withTalentPoints(standin::Player& player) { player.state().mutable_talent()->set_talent_point(100); }
+
 // A minute into Hua Xiong's window.
 constexpr int64_t kBossOpen = support::StandinHost::kStartTime + 2 * base::kHour + base::kMinute;
 
@@ -193,6 +275,15 @@ const Goal kGoals[] = {
     {"raid_fought", cfg::FIGHT_RAID, 1, [](auto& j) { j.raid(); }, weakestOpenToRaids},
     {"raid_won", cfg::WIN_RAID, 1, [](auto& j) { j.raid(); }, weakestOpenToRaids},
     {"raid_streak", cfg::BEST_RAID_STREAK, 1, [](auto& j) { j.raid(); }, weakestOpenToRaids},
+    {"loyalty_ten_draws", cfg::DRAW_WITH_LOYALTY, 10, [](auto& j) { j.drawTen("left"); }},
+    {"raid_score", cfg::BEST_RAID_SCORE, 12, [](auto& j) { j.raid(); }, weakestOpenToRaids},
+    {"miner_sent", cfg::SEND_MINER, 1, [](auto& j) { j.sendMiner(); }, idleWorkerAndFriend},
+    {"friend_made", cfg::FRIENDS, 1, [](auto& j) { j.makeFriend(); }},
+    {"talent_raised", cfg::TALENT_POINTS_SPENT, 0, [](auto& j) { j.raiseTalent(); }, withTalentPoints, 0,
+     [] {
+       return int64_t{AllConfig::talent().at(GoalsJourneyTable::kFirstAttack * 100 + 1).talent_point()};
+     }},
+    {"daily_task_finished", cfg::FINISH_DAILY_TASK, 1, [](auto& j) { j.claimDailyTask(); }, dailyTaskDone},
     {"boss_fight", cfg::FIGHT_BOSS, 1, [](auto& j) { j.fightTheBoss(false); }, {}, kBossOpen},
     {"boss_kill", cfg::KILL_BOSS, 1, [](auto& j) { j.fightTheBoss(true); }, {}, kBossOpen},
 };
@@ -202,9 +293,10 @@ TEST_P(GoalsJourneyTable, TheActionAdvancesEveryGoalThatCountsItOnTheServerAndOn
   if (goal.at) game.server.setTime(goal.at);
   arrive(players::veteran().with(goal.setUp ? goal.setUp : [](standin::Player&) {}), goal.deed);
   goal.play(*this);
-  expectCountedOnServer(goal.count);
+  const int64_t count = goal.countOf ? goal.countOf() : goal.count;
+  expectCountedOnServer(count);
   backToCity();
-  if (livenessTypeOf(goal.deed)) expectActivityRowShows(goal.count, goal.name);
+  if (livenessTypeOf(goal.deed)) expectActivityRowShows(count, goal.name);
   if (hasAchievement(goal.deed)) expectAchievementShows(goal.name);
 }
 
