@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+
 #include <string>
+#include "base/Date.h"
 
 #include "client/common/ControllerType.h"
 #include "client/model/Navigator.h"
@@ -47,10 +49,15 @@ public:
   }
 
 protected:
-  // Logs in as the preset with the deed's daily task accepted, and notes where every count stands.
-  void arrive(const players::Preset& preset, Deed deed) {
+  // Logs in as the preset with the deed's daily task accepted, on that day of the account's seven-day event,
+  // and notes where every count stands.
+  void arrive(const players::Preset& preset, const players::Edit& setUp, Deed deed, int eventDay = 1) {
     _deed = deed;
-    loginAs(preset.with([deed](standin::Player& player) {
+    const auto account = game.server.createAccount(preset);
+    game.server.skip((eventDay - 1) * base::kDay);
+    // What the action needs is set up on the day it is played.
+    game.server.edit(account.playerId, [&](standin::Player& player) {
+      setUp(player);
       const auto task = dailyTaskOf(deed, player.level());
       if (!task) return;
       auto& tasks = player.part<Trelvonic::Record::Tasks>();
@@ -60,7 +67,12 @@ protected:
       daily.set_task(*task);
       daily.set_state(proto::DailyTaskMeta::Accept);
       daily.set_baseline(player.deeds().progress(deed));
-    }));
+    });
+    game.loginAs(account);
+    game.refusesRequestsFromScreens = true;
+    game.advance(1);
+    // The city's list of activities opens over it at each arrival.
+    runningScene().getDisplayContainer().removeAllChildren();
     _before = progress();
   }
 
@@ -73,8 +85,8 @@ protected:
   // Back along the way that the action came, to the city.
   void backToCity() {
     // Whatever closes the uppermost screen or popup, as a player finds it.
-    static const char* const kWaysBack[] = {"closeHandler", "closeMenuItem", "btnClose", "btnBack",
-                                            "btnHome"};
+    static const char* const kWaysBack[] = {"closeHandler", "leftMenuItem", "closeMenuItem",
+                                            "btnClose",     "btnHome",      "btnBack"};
     for (int step = 0; step < 6 && !navigator().isOn(ControllerType::HOME_CONTROLLER); ++step) {
       bool isTapped = false;
       for (const char* way : kWaysBack) {
@@ -187,6 +199,28 @@ protected:
     game.advance(0.5);
     game.picture("goals/" + picture + "_achievement");
     backToCity();
+  }
+
+  // The seven-day popup, opened from the city's entry, shows the deed's first mission at its new count.
+  void expectMissionShows(const std::string& picture) {
+    const auto* mission =
+        AllConfig::mission_info().findIf([this](const auto& row) { return row.deed() == _deed; });
+    ASSERT_NE(mission, nullptr);
+    if (!game.shows("bn_serverOpen"))
+      game.scrollUntil(game.node("node_tbview"), [&] { return game.shows("bn_serverOpen"); });
+    game.advance(1);
+    game.tap("bn_serverOpen");
+    game.advance(1);
+    game.tap("bn_day" + std::to_string(mission->activity_type()));
+    game.advance(0.5);
+    game.tap("tab" + std::to_string(mission->id() / 10 % 10));
+    game.advance(0.5);
+    const int64_t shown = std::min(progress(), mission->var());
+    EXPECT_TRUE(game.showsText(fmt::format("({}/{})", shown, mission->var()))) << "mission " << mission->id();
+    game.advance(2);
+    game.picture("goals/" + picture + "_mission");
+    game.tap("bn_close");
+    game.advance(1);
   }
 
 private:

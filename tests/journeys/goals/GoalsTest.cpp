@@ -33,6 +33,8 @@ struct Goal {
   int64_t at = 0;
   // Where the count comes from the tables, which are read once the game is loaded.
   std::function<int64_t()> countOf = {};
+  // The day of the seven-day event whose mission of the deed the popup shows; none for 0.
+  int missionDay = 0;
 };
 
 class GoalsJourneyTable : public GoalsJourney, public testing::WithParamInterface<Goal> {
@@ -263,27 +265,40 @@ const Goal kGoals[] = {
     {"loyalty_draw", cfg::DRAW_WITH_LOYALTY, 1, [](auto& j) { j.drawOnce("left"); }},
     {"item_draw", cfg::DRAW_WITH_ITEM, 1, [](auto& j) { j.drawOnce("right"); }},
     {"money_tree", cfg::SHAKE_MONEY_TREE, 1, [](auto& j) { j.shakeMoneyTree(); }},
-    {"sign_in", cfg::SIGN_IN, 1, [](auto& j) { j.signIn(); }},
+    {"sign_in", cfg::SIGN_IN, 1, [](auto& j) { j.signIn(); }, {}, 0, {}, 1},
     {"vip_gift", cfg::TAKE_VIP_GIFT, 1, [](auto& j) { j.takeVipGift(); }, withVipGiftDue},
     {"board_refresh", cfg::REFRESH_DAILY_BOARD, 1, [](auto& j) { j.refreshBoardForGold(); }},
     {"card_level_up", cfg::LEVEL_UP_CARD, 1, [](auto& j) { j.feedFirstCard(); }, lineUpAtLevelOne},
     {"strengthen", cfg::STRENGTHEN_EQUIPMENT, 1,
      [](auto& j) { j.workOnAccessory("btnGoLevelUp", "btnLevelUp"); }},
-    {"wash", cfg::WASH_EQUIPMENT, 1, [](auto& j) { j.workOnAccessory("btnGoRefresh", "btnRefresh"); }},
+    {"wash",
+     cfg::WASH_EQUIPMENT,
+     1,
+     [](auto& j) { j.workOnAccessory("btnGoRefresh", "btnRefresh"); },
+     {},
+     0,
+     {},
+     6},
     {"ladder_fight", cfg::FIGHT_RANK_MATCH, 1, [](auto& j) { j.fightOnTheLadder(); }},
     {"tower_floor", cfg::BEST_TOWER_FLOOR, 1, [](auto& j) { j.climbTheTower(); }},
     {"raid_fought", cfg::FIGHT_RAID, 1, [](auto& j) { j.raid(); }, weakestOpenToRaids},
-    {"raid_won", cfg::WIN_RAID, 1, [](auto& j) { j.raid(); }, weakestOpenToRaids},
+    {"raid_won", cfg::WIN_RAID, 1, [](auto& j) { j.raid(); }, weakestOpenToRaids, 0, {}, 3},
     {"raid_streak", cfg::BEST_RAID_STREAK, 1, [](auto& j) { j.raid(); }, weakestOpenToRaids},
     {"loyalty_ten_draws", cfg::DRAW_WITH_LOYALTY, 10, [](auto& j) { j.drawTen("left"); }},
     {"raid_score", cfg::BEST_RAID_SCORE, 12, [](auto& j) { j.raid(); }, weakestOpenToRaids},
     {"miner_sent", cfg::SEND_MINER, 1, [](auto& j) { j.sendMiner(); }, idleWorkerAndFriend},
     {"friend_made", cfg::FRIENDS, 1, [](auto& j) { j.makeFriend(); }},
     {"talent_raised", cfg::TALENT_POINTS_SPENT, 0, [](auto& j) { j.raiseTalent(); }, withTalentPoints, 0,
-     [] {
-       return int64_t{AllConfig::talent().at(GoalsJourneyTable::kFirstAttack * 100 + 1).talent_point()};
-     }},
-    {"daily_task_finished", cfg::FINISH_DAILY_TASK, 1, [](auto& j) { j.claimDailyTask(); }, dailyTaskDone},
+     [] { return int64_t{AllConfig::talent().at(GoalsJourneyTable::kFirstAttack * 100 + 1).talent_point()}; },
+     5},
+    {"daily_task_finished",
+     cfg::FINISH_DAILY_TASK,
+     1,
+     [](auto& j) { j.claimDailyTask(); },
+     dailyTaskDone,
+     0,
+     {},
+     2},
     {"boss_fight", cfg::FIGHT_BOSS, 1, [](auto& j) { j.fightTheBoss(false); }, {}, kBossOpen},
     {"boss_kill", cfg::KILL_BOSS, 1, [](auto& j) { j.fightTheBoss(true); }, {}, kBossOpen},
 };
@@ -291,13 +306,16 @@ const Goal kGoals[] = {
 TEST_P(GoalsJourneyTable, TheActionAdvancesEveryGoalThatCountsItOnTheServerAndOnScreen) {
   const Goal& goal = GetParam();
   if (goal.at) game.server.setTime(goal.at);
-  arrive(players::veteran().with(goal.setUp ? goal.setUp : [](standin::Player&) {}), goal.deed);
+  arrive(
+      players::veteran(), goal.setUp ? goal.setUp : [](standin::Player&) {}, goal.deed,
+      std::max(goal.missionDay, 1));
   goal.play(*this);
   const int64_t count = goal.countOf ? goal.countOf() : goal.count;
   expectCountedOnServer(count);
   backToCity();
   if (livenessTypeOf(goal.deed)) expectActivityRowShows(count, goal.name);
   if (hasAchievement(goal.deed)) expectAchievementShows(goal.name);
+  if (goal.missionDay > 0) expectMissionShows(goal.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Deeds, GoalsJourneyTable, testing::ValuesIn(kGoals),
