@@ -201,6 +201,24 @@ protected:
     backToCity();
   }
 
+  // The quest screen, opened from the city, shows the accepted daily task of the deed at its new count.
+  void expectDailyTaskShows(int64_t count, const std::string& picture) {
+    const auto task = dailyTaskOf(_deed, game.serverPlayer().level());
+    ASSERT_TRUE(task);
+    const int64_t goal = AllConfig::task().at(*task).goal(0).count();
+    game.tap("menu_task");
+    game.waitUntil([] { return !runningScene().isLoading(); }, 2, "the board");
+    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
+    game.advance(0.6);
+    // The task taken comes first on the board.
+    const auto texts = textsIn(game.node("questRow0"));
+    const std::string shown = fmt::format("({}/{})", std::min(count, goal), goal);
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) { return text.ends_with(shown); }))
+        << "daily task " << *task << " shows " << shown;
+    game.picture("goals/" + picture + "_daily_task");
+    backToCity();
+  }
+
   // The seven-day popup, opened from the city's entry, shows the deed's first mission at its new count.
   void expectMissionShows(const std::string& picture) {
     const auto* mission =

@@ -316,6 +316,7 @@ TEST_P(GoalsJourneyTable, TheActionAdvancesEveryGoalThatCountsItOnTheServerAndOn
   if (livenessTypeOf(goal.deed)) expectActivityRowShows(count, goal.name);
   if (hasAchievement(goal.deed)) expectAchievementShows(goal.name);
   if (goal.missionDay > 0) expectMissionShows(goal.name);
+  if (dailyTaskOf(goal.deed, game.serverPlayer().level())) expectDailyTaskShows(count, goal.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Deeds, GoalsJourneyTable, testing::ValuesIn(kGoals),
