@@ -7,8 +7,10 @@
 #include "client/view/draw/LotteryResult.h"
 #include "client/view/draw/LotteryView.h"
 #include "client/view/enhance/CardLevelUpView.h"
+#include "client/view/enhance/CardSurmountView.h"
 #include "client/view/enhance/ExpItemAddView.h"
 #include "client/view/expedition/ExpeditionView.h"
+#include "config/skill.pb.h"
 #include "config/talent.pb.h"
 #include "journeys/competitive/ExpeditionSteps.h"
 #include "journeys/goals/GoalsJourney.h"
@@ -103,6 +105,30 @@ public:
     game.waitUntil([popup] { return !popup->isPlaying(); }, 20, "the bar to finish its laps");
     game.tap("closeMenuItem");
     game.advance(0.5);
+  }
+  // One book of the first kind, read by the first card.
+  void readSkillBook() {
+    openFirstCard();
+    game.tap("btnAddSkillExp");
+    game.advance(0.6);
+    const auto& books = game.node("node_bookContainer");
+    game.tapAt(books.toWorld({books.size().width / 10, books.size().height / 2}));
+    game.tap("bn_skillup");
+    waitForReply();
+    game.advance(3);
+  }
+  void surmountFirstCard() {
+    openFirstCard();
+    game.tap("btnAddStar");
+    auto* popup = game.find<CardSurmountView>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->getMaterialsEnough());
+    game.tap("bn_surmount");
+    waitForReply();
+    game.waitUntil([popup] { return !popup->isBusy(); }, 10, "the pop of the reveal");
+    game.advance(1.2);
+    game.tapAt({320, 60});
+    game.advance(0.3);
   }
   // The first card's accessory, strengthened once or washed.
   void workOnAccessory(const char* side, const char* button) {
@@ -235,6 +261,19 @@ void lineUpAtLevelOne(standin::Player& player) {
   }
 }
 
+// Twice what the recipe of every general of the line-up takes, in items and coins.
+void surmountMaterials(standin::Player& player) {
+  for (const auto& card : player.state().card().card()) {
+    const auto* recipe = card.is_active() ? AllConfig::combinesummary().find(card.config_id()) : nullptr;
+    if (!recipe) continue;
+    for (const auto& entry : recipe->consume()) {
+      if (entry.array(0) == 6)
+        player.treasury().grant(standin::Reward::item(entry.array(1), 2 * entry.array(2)));
+      if (entry.array(0) == 4) player.treasury().grant(standin::Reward::coins(2 * entry.array(2)));
+    }
+  }
+}
+
 void weakestOpenToRaids(standin::Player& player) {
   expedition::withTokens(10)(player);
   expedition::leavingOpenOnly(expedition::kWeakest)(player);
@@ -299,6 +338,8 @@ const Goal kGoals[] = {
      0,
      {},
      2},
+    {"skill_book_read", cfg::LEVEL_UP_SKILL, 1, [](auto& j) { j.readSkillBook(); }},
+    {"surmount", cfg::SURMOUNT_CARD, 1, [](auto& j) { j.surmountFirstCard(); }, surmountMaterials},
     {"boss_fight", cfg::FIGHT_BOSS, 1, [](auto& j) { j.fightTheBoss(false); }, {}, kBossOpen},
     {"boss_kill", cfg::KILL_BOSS, 1, [](auto& j) { j.fightTheBoss(true); }, {}, kBossOpen},
 };
