@@ -98,8 +98,10 @@ protected:
           // Covered by what lies above it.
         }
       }
-      // A popup without a button closes at a touch beside it.
-      if (!isTapped) game.tapAt({4, 480});
+      // A popup without a button closes at a touch beside it; a screen whose back button has no name, at the
+      // device's back key.
+      if (!isTapped && step % 2 == 0) game.tapAt({4, 480});
+      if (!isTapped && step % 2 == 1) game.back();
       game.advance(1.5);
     }
     ASSERT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));

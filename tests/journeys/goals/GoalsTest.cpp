@@ -12,9 +12,13 @@
 #include "client/view/expedition/ExpeditionView.h"
 #include "config/skill.pb.h"
 #include "config/talent.pb.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/Button.h"
 #include "journeys/competitive/ExpeditionSteps.h"
 #include "journeys/goals/GoalsJourney.h"
 #include "journeys/social/MiningSteps.h"
+#include "standin/arena.pb.h"
+#include "standin/arena/Arena.h"
 #include "standin/core/Game.h"
 
 namespace client {
@@ -33,8 +37,8 @@ struct Goal {
   players::Edit setUp = [](standin::Player&) {};
   // The server's time at the login, where the action keeps hours; else as the host starts.
   int64_t at = 0;
-  // Where the count comes from the tables, which are read once the game is loaded.
-  std::function<int64_t()> countOf = {};
+  // Where the count comes from the tables, which are read once the game is loaded, or from the outcome.
+  std::function<int64_t(GoalsJourneyTable&)> countOf = {};
   // The day of the seven-day event whose mission of the deed the popup shows; none for 0.
   int missionDay = 0;
 };
@@ -106,6 +110,34 @@ public:
     game.tap("closeMenuItem");
     game.advance(0.5);
   }
+  // A match found by the city's arena icon, fought to its end.
+  void fightInTheArena() {
+    game.waitFor("menu_arena", 3);
+    game.tap("menu_arena");
+    game.waitFor("ArenaView", 3);
+    game.waitUntil([this] { return !game.textOf("label_remain_times").empty(); }, 3, "the arena's record");
+    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
+    game.tap("btn_search");
+    game.waitFor("btnStartBattle", 3 + standin::Arena::kMatchDelay);
+    game.fightToTheEnd();
+    game.leaveResult();
+    game.waitFor("ArenaView", 5);
+    // The arena's back button, in its top corner, has no name of its own.
+    const float height = engine::screenSize().height;
+    for (engine::Node* node : support::sight::shownNodes([](const engine::Node& each) {
+           return dynamic_cast<const engine::Button*>(&each) != nullptr;
+         })) {
+      const auto centre = node->worldBounds().center();
+      if (centre.x < 100 && (centre.y < 100 || centre.y > height - 100)) {
+        game.tap(*node);
+        break;
+      }
+    }
+    game.waitForHome();
+  }
+  // Only a win counts; the dice of the fight decide it.
+  int64_t arenaWins() { return game.serverPlayer().part<record::Arena>().keep_win(); }
+
   // One book of the first kind, read by the first card.
   void readSkillBook() {
     openFirstCard();
@@ -297,6 +329,9 @@ void dailyTaskDone(standin::Player& player) {
 
 void withTalentPoints(standin::Player& player) { player.state().mutable_talent()->set_talent_point(100); }
 
+// An hour after the arena opens at noon.
+constexpr int64_t kArenaOpen = support::StandinHost::kStartTime + 3 * base::kHour;
+
 // A minute into Hua Xiong's window.
 constexpr int64_t kBossOpen = support::StandinHost::kStartTime + 2 * base::kHour + base::kMinute;
 
@@ -328,7 +363,9 @@ const Goal kGoals[] = {
     {"miner_sent", cfg::SEND_MINER, 1, [](auto& j) { j.sendMiner(); }, idleWorkerAndFriend},
     {"friend_made", cfg::FRIENDS, 1, [](auto& j) { j.makeFriend(); }},
     {"talent_raised", cfg::TALENT_POINTS_SPENT, 0, [](auto& j) { j.raiseTalent(); }, withTalentPoints, 0,
-     [] { return int64_t{AllConfig::talent().at(GoalsJourneyTable::kFirstAttack * 100 + 1).talent_point()}; },
+     [](auto&) {
+       return int64_t{AllConfig::talent().at(GoalsJourneyTable::kFirstAttack * 100 + 1).talent_point()};
+     },
      5},
     {"daily_task_finished",
      cfg::FINISH_DAILY_TASK,
@@ -340,6 +377,13 @@ const Goal kGoals[] = {
      2},
     {"skill_book_read", cfg::LEVEL_UP_SKILL, 1, [](auto& j) { j.readSkillBook(); }},
     {"surmount", cfg::SURMOUNT_CARD, 1, [](auto& j) { j.surmountFirstCard(); }, surmountMaterials},
+    {"arena_fight",
+     cfg::WIN_ARENA,
+     0,
+     [](auto& j) { j.fightInTheArena(); },
+     {},
+     kArenaOpen,
+     [](auto& j) { return j.arenaWins(); }},
     {"boss_fight", cfg::FIGHT_BOSS, 1, [](auto& j) { j.fightTheBoss(false); }, {}, kBossOpen},
     {"boss_kill", cfg::KILL_BOSS, 1, [](auto& j) { j.fightTheBoss(true); }, {}, kBossOpen},
 };
@@ -351,7 +395,7 @@ TEST_P(GoalsJourneyTable, TheActionAdvancesEveryGoalThatCountsItOnTheServerAndOn
       players::veteran(), goal.setUp ? goal.setUp : [](standin::Player&) {}, goal.deed,
       std::max(goal.missionDay, 1));
   goal.play(*this);
-  const int64_t count = goal.countOf ? goal.countOf() : goal.count;
+  const int64_t count = goal.countOf ? goal.countOf(*this) : goal.count;
   expectCountedOnServer(count);
   backToCity();
   if (livenessTypeOf(goal.deed)) expectActivityRowShows(count, goal.name);
