@@ -33,16 +33,7 @@ struct StandinArena : testing::Test {
     for (int second = 0; second <= standin::Arena::kMatchDelay; ++second) host.tick(1);
     return client.take<proto::PVPArenaSearchResultS2C>();
   }
-  static std::string lineUp(const standin::Player& player) {
-    std::string cards;
-    for (const auto& formation : player.state().battle().battle()) {
-      if (formation.id() != proto::BATTLE_INDEX_NORMAL_1) continue;
-      for (const auto& place : formation.cards())
-        cards += fmt::format(" card_pos {{ card: {} pos: {} leader: {} }}", place.card(), place.pos(),
-                             place.leader());
-    }
-    return fmt::format("cards {{{} }}", cards);
-  }
+  static std::string lineUp(const standin::Player& player) { return players::lineUpText(player); }
 };
 
 TEST_F(StandinArena, LoginAndTheWindowsEdgesPushTheStateAndEveryTiersRanking) {

@@ -33,14 +33,7 @@ struct StandinLadder : testing::Test, base::Owner {
     return [gold](standin::Player& player) { player.common().set_money(gold); };
   }
   static std::string fightOf(const standin::Player& player, int64_t target) {
-    std::string cards;
-    for (const auto& formation : player.state().battle().battle()) {
-      if (formation.id() != proto::BATTLE_INDEX_NORMAL_1) continue;
-      for (const auto& place : formation.cards())
-        cards += fmt::format(" card_pos {{ card: {} pos: {} leader: {} }}", place.card(), place.pos(),
-                             place.leader());
-    }
-    return fmt::format("target: {} cards {{{} }}", target, cards);
+    return fmt::format("target: {} {}", target, players::lineUpText(player));
   }
 };
 

@@ -30,16 +30,7 @@ struct StandinRaids : testing::Test {
   LogWatch log;
   StandinHost host;
 
-  static std::string fightOf(const standin::Player& player) {
-    std::string cards;
-    for (const auto& formation : player.state().battle().battle()) {
-      if (formation.id() != proto::BATTLE_INDEX_NORMAL_1) continue;
-      for (const auto& place : formation.cards())
-        cards += fmt::format(" card_pos {{ card: {} pos: {} leader: {} }}", place.card(), place.pos(),
-                             place.leader());
-    }
-    return fmt::format("cards {{{} }}", cards);
-  }
+  static std::string fightOf(const standin::Player& player) { return players::lineUpText(player); }
   static int tokens(StandinClient& client) { return client.player().daily().command().current(); }
 
   // Every other player is under protection, so a search can find only the one named.

@@ -32,16 +32,7 @@ struct StandinTower : testing::Test, base::Owner {
   StandinHost host;
 
   static int stageOf(int floor) { return AllConfig::bable().at(floor).stage_id(); }
-  static std::string fightOf(const standin::Player& player) {
-    std::string cards;
-    for (const auto& formation : player.state().battle().battle()) {
-      if (formation.id() != proto::BATTLE_INDEX_NORMAL_1) continue;
-      for (const auto& place : formation.cards())
-        cards += fmt::format(" card_pos {{ card: {} pos: {} leader: {} }}", place.card(), place.pos(),
-                             place.leader());
-    }
-    return fmt::format("cards {{{} }}", cards);
-  }
+  static std::string fightOf(const standin::Player& player) { return players::lineUpText(player); }
   static int towerShare(const proto::Card& card) {
     for (const auto& hp : card.card_hp_per()) {
       if (hp.hp_type() == proto::CardHp::BableType) return hp.card_hp_per();

@@ -50,6 +50,7 @@ void MoneyTree::shake(Request& request, const proto::UseMoneyTree&) {
   today.set_use_money_tree_count(shake);
   if (isBurst) today.set_moneytree_last_use_hit_rating(shake);
   player.treasury().grant(Reward::coins(tree->base_currency_count() * (isBurst ? kBurstFactor : 1)));
+  player.deeds().add(cfg::SHAKE_MONEY_TREE);
   request.replyWith<Reply>(Reply::success);
 }
 

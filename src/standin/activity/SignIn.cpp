@@ -57,6 +57,7 @@ void SignIn::sign(Request& request, const proto::AskForMonthReward&) {
 
   sheet.set_days(sheet.days() | day);
   player.treasury().grant(rewards);
+  player.deeds().add(cfg::SIGN_IN);
   Reply reply;
   reply.set_state(Reply::Ok);
   reply.set_month_reward(sheet.days());

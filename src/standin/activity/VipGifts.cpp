@@ -26,6 +26,7 @@ void VipGifts::claim(Request& request, const proto::AskForVipGift&) {
   player.treasury().grant(rewards);
   vip.set_last_receive_gift_time(now);
   vip.set_total_receive_gift_times(vip.total_receive_gift_times() + 1);
+  player.deeds().add(cfg::TAKE_VIP_GIFT);
   request.replyWith<Reply>(Reply::Ok);
 }
 

@@ -322,6 +322,7 @@ void Arena::fight(Request& request, const proto::PVPArenaFightReqC2S& message) {
     arena.set_keep_win(arena.keep_win() + 1);
     arena.set_max_win(std::max(arena.max_win(), arena.keep_win()));
     player.treasury().grant(Reward::coins(kWinCoins));
+    player.deeds().add(cfg::WIN_ARENA);
     outcome.set_result_lv(proto::FightResult::WIN_LEVEL_2);
     *outcome.mutable_client_sync() = player.takeSync();
     result.mutable_award()->set_score(kWinScore);

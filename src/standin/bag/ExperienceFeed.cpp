@@ -42,6 +42,7 @@ Reply::Error feed(Player& player, const proto::EatCard& message) {
   // What would carry the card past its lord is lost, as is what would carry it past its grade.
   const int64_t ceiling = experienceAt(player.level());
   addExperience(*card, std::min(experience, std::max<int64_t>(ceiling - card->experience(), 0)));
+  player.deeds().add(cfg::LEVEL_UP_CARD);
   return Reply::NO_ERROR_CODE;
 }
 

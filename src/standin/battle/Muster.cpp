@@ -55,13 +55,6 @@ Properties talentsOf(const Player& player) {
   return talents;
 }
 
-int skillLevelOf(const proto::Card& card) {
-  const int top = std::min(AllConfig::unit().at(card.config_id()).skill_level_max(), levelOf(card));
-  int level = 1;
-  while (level < top && card.skill_experience() >= AllConfig::skillexp().at(level + 1).total_exp()) ++level;
-  return level;
-}
-
 }  // namespace
 
 Warrior warriorOf(int unit, int level, const Properties& gear, const Properties& talents) {

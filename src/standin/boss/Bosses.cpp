@@ -288,6 +288,8 @@ void Bosses::fight(Request& request, const proto::BossFightReqC2S& message) {
   const bool isKilled = window.hp() <= 0;
   standing.set_damage(standing.damage() + damage);
   standing.set_cd(isKilled ? 0 : now() + kCoolDown);
+  player.deeds().add(cfg::FIGHT_BOSS);
+  if (isKilled) player.deeds().add(cfg::KILL_BOSS);
 
   proto::FightResult reply;
   reply.set_result_lv(isKilled ? proto::FightResult::WIN_LEVEL_2 : proto::FightResult::LOSE_LEVEL_2);

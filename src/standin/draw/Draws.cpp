@@ -38,6 +38,7 @@ constexpr std::pair<const char*, int> kFirstLuckyDraws[] = {{"江东猛虎", 130
                                                             {"西凉铁骑", 14050101},
                                                             {"白衣渡江", 13050301}};
 
+// Every general drawn is a draw: for the player's totals and for every goal that counts draws.
 int drawsOf(int configId) { return configId == kTenDraws ? 10 : 1; }
 
 bool isFreeDue(int64_t lastTime, InitData interval, int64_t now) {
@@ -172,6 +173,7 @@ void Draws::loyaltyFree(Request& request, const proto::LoyaltyFreeDrawCard&) {
   give(player, roll(player, AllConfig::erniebonus().at(kOneDraw).drop_data(), 1));
   auto& statics = *player.common().mutable_statics();
   statics.set_loyalty_total_draw_times(statics.loyalty_total_draw_times() + 1);
+  player.deeds().add(cfg::DRAW_WITH_LOYALTY);
   request.reply(answer<LoyaltyFreeReply>(LoyaltyFreeReply::Ok));
 }
 
@@ -188,6 +190,7 @@ void Draws::loyalty(Request& request, const proto::DrawCardUseLoyalty& message) 
   const auto units = give(player, roll(player, row->drop_data(), count));
   auto& statics = *player.common().mutable_statics();
   statics.set_loyalty_total_draw_times(statics.loyalty_total_draw_times() + count);
+  player.deeds().add(cfg::DRAW_WITH_LOYALTY, count);
   request.reply(answer<LoyaltyReply>(LoyaltyReply::Ok, units));
 }
 
@@ -201,6 +204,7 @@ void Draws::itemFree(Request& request, const proto::FreeDrawCard&) {
   give(player, roll(player, AllConfig::guidebonus().at(kOneDraw).drop_data(), 1));
   auto& statics = *player.common().mutable_statics();
   statics.set_item_total_draw_times(statics.item_total_draw_times() + 1);
+  player.deeds().add(cfg::DRAW_WITH_ITEM);
   request.reply(answer<ItemFreeReply>(ItemFreeReply::Ok));
 }
 
@@ -231,6 +235,7 @@ void Draws::quick(Request& request, const proto::QuickDrawCardUseItem& message) 
   const auto units = give(player, roll(player, row->drop_data(), count));
   auto& statics = *player.common().mutable_statics();
   statics.set_item_total_draw_times(statics.item_total_draw_times() + count);
+  player.deeds().add(cfg::DRAW_WITH_ITEM, count);
   request.reply(answer<QuickReply>(QuickReply::Ok, units));
 }
 
@@ -243,7 +248,9 @@ void Draws::item(Request& request, const proto::DrawCardUseItem& message) {
     return request.reply(answer<ItemReply>(ItemReply::CardBagFull));
   if (!player.treasury().spend(Reward::item(row->item_id(), row->cost())))
     return request.reply(answer<ItemReply>(ItemReply::NotEnoughItem));
-  const auto units = give(player, roll(player, row->drop_data(), drawsOf(message.config_id())));
+  const int count = drawsOf(message.config_id());
+  const auto units = give(player, roll(player, row->drop_data(), count));
+  player.deeds().add(cfg::DRAW_WITH_ITEM, count);
   request.reply(answer<ItemReply>(ItemReply::Ok, units));
 }
 

@@ -97,6 +97,7 @@ State surmount(Player& player, const proto::CardTurnback& message) {
   const int raisedId = card->id();
   for (const int id : spares) player.inventory().removeCard(id);
   player.inventory().findCard(raisedId)->set_config_id(recipe->target);
+  player.deeds().add(cfg::SURMOUNT_CARD);
   return proto::CardResult::Ok;
 }
 

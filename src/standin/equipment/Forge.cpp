@@ -87,6 +87,8 @@ void Forge::strengthen(Request& request, const proto::EquipStrengthen& message) 
     return request.replyWith<Reply>(State::UNKNOWN);
   }
   if (total.levels == 0) return request.replyWith<Reply>(total.refusal);
+  // However many levels one request pays for, it is one strengthening.
+  player.deeds().add(cfg::STRENGTHEN_EQUIPMENT);
   Reply reply;
   reply.set_state(State::Ok);
   if (total.criticals > 0) reply.set_crtical_times(total.criticals);

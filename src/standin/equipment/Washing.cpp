@@ -97,6 +97,7 @@ void Washing::wash(Request& request, const proto::EquipXiLian& message) {
     candidate.set_state(Attribute::Replaced);
     *piece->add_skill() = std::move(candidate);
   }
+  player.deeds().add(cfg::WASH_EQUIPMENT);
   request.replyWith<WashReply>(State::Ok);
 }
 

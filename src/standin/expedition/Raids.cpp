@@ -351,6 +351,8 @@ void Raids::fight(Request& request, const proto::PVPFightReqC2S& message) {
   int stopped = 0;
   const proto::PVPReport report = raid(player, opponent, lineUp, &record, &stopped);
   const bool won = report.result().result() == kAttackerWon;
+  player.deeds().add(cfg::FIGHT_RAID);
+  if (won) player.deeds().add(cfg::WIN_RAID);
 
   proto::FightResult result;
   result.set_result_lv(won ? proto::FightResult::WIN_LEVEL_2 : proto::FightResult::LOSE_LEVEL_2);

@@ -319,6 +319,7 @@ void Mines::startWork(Player& worker, proto::MineCard& record, Player& owner, in
   setState(worker, record, proto::Card::MINE_WORK);
   *holeAt(mineOf(owner), hole)->mutable_card() = record;
   addChange(update, MineUpdate::OP_UPDATE, record);
+  worker.deeds().add(cfg::SEND_MINER);
 }
 
 void Mines::fight(Request& request, const proto::InteractCardFightC2S& message) {

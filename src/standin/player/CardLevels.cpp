@@ -1,6 +1,7 @@
 #include "standin/player/CardLevels.h"
 
 #include "config/card.pb.h"
+#include "config/skill.pb.h"
 #include "protocol/inventory.pb.h"
 #include "schema/AllConfig.h"
 
@@ -26,6 +27,13 @@ int64_t experienceAt(int cardLevel) { return AllConfig::cardlevelupexp().at(card
 
 void addExperience(proto::Card& card, int64_t amount) {
   card.set_experience(std::min(card.experience() + amount, experienceAt(topLevelOf(card))));
+}
+
+int skillLevelOf(const proto::Card& card) {
+  const int top = std::min(AllConfig::unit().at(card.config_id()).skill_level_max(), levelOf(card));
+  int level = 1;
+  while (level < top && card.skill_experience() >= AllConfig::skillexp().at(level + 1).total_exp()) ++level;
+  return level;
 }
 
 }  // namespace standin

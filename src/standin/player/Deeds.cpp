@@ -1,8 +1,12 @@
 #include "standin/player/Deeds.h"
 
+#include "config/card.pb.h"
 #include "config/equipment.pb.h"
+#include "protocol/expedition.pb.h"
 #include "standin/core/Feature.h"
+#include "standin/friends.pb.h"
 #include "standin/player/CardLevels.h"
+#include "standin/player/Talents.h"
 
 namespace standin {
 namespace {
@@ -23,6 +27,11 @@ int64_t countDesigns(const google::protobuf::RepeatedField<int32_t>& pieces) {
   std::set<int> designs;
   for (const int piece : pieces) designs.insert(AllConfig::equipment().at(piece).equip_root());
   return std::ssize(designs);
+}
+
+// A general without a skill has no level of it.
+int skillOf(const proto::Card& card) {
+  return AllConfig::unit().at(card.config_id()).skill() > 0 ? skillLevelOf(card) : 0;
 }
 
 template <class List, class Measure>
@@ -64,6 +73,11 @@ int64_t Deeds::progress(cfg::Deed deed, int stage) const {
     case cfg::ACCESSORIES_COLLECTED: return countDesigns(state.equipment_statics().adornment_config_id());
     case cfg::BEST_CARD_LEVEL: return best(state.card().card(), levelOf);
     case cfg::BEST_EQUIPMENT_LEVEL: return best(state.equipment().equipment(), &proto::Equipment::level);
+    case cfg::BEST_SKILL_LEVEL: return best(state.card().card(), skillOf);
+    case cfg::FRIENDS: return _player.part<record::Friends>().friend_id_size();
+    case cfg::BEST_RAID_SCORE: return _player.part<proto::PlayerPVPBaseInfo>().maxsource();
+    case cfg::BEST_RAID_STREAK: return _player.part<proto::PlayerPVPBaseInfo>().maxkeepwin();
+    case cfg::TALENT_POINTS_SPENT: return talentPointsSpent(state.talent());
     default: return recorded(deed);
   }
 }

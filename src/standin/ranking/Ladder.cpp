@@ -183,6 +183,7 @@ void Ladder::fight(Request& request, const proto::PVPRankMatchFightReqC2S& messa
   record::Ladder& own = ladderOf(player);
   own.set_use_count(own.use_count() + 1);
   own.set_last_time(now());
+  player.deeds().add(cfg::FIGHT_RANK_MATCH);
 
   proto::FightResult result;
   result.set_result_lv(isWon ? proto::FightResult::WIN_LEVEL_2 : proto::FightResult::LOSE_LEVEL_2);

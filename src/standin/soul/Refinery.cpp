@@ -74,13 +74,6 @@ RefineReply::Result check(Player& player, const proto::ReqJianghun& message, Mel
   return RefineReply::Success;
 }
 
-int skillLevelOf(const proto::Card& card) {
-  const int top = std::min(AllConfig::unit().at(card.config_id()).skill_level_max(), levelOf(card));
-  int level = 1;
-  while (level < top && card.skill_experience() >= AllConfig::skillexp().at(level + 1).total_exp()) ++level;
-  return level;
-}
-
 State checkRebirth(Player& player, const proto::SmeltCard& message, const proto::Card*& card) {
   if (message.card_id_size() != 1) return proto::CardResult::NoSuchCardId;
   card = player.inventory().findCard(message.card_id(0));

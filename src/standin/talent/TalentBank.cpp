@@ -7,6 +7,7 @@
 #include "config/player.pb.h"
 #include "config/talent.pb.h"
 #include "protocol/talent.pb.h"
+#include "standin/player/Talents.h"
 
 namespace standin {
 namespace {
@@ -38,35 +39,9 @@ int64_t shareOf(int64_t price, int64_t part, int64_t whole) {
   return (price * std::min(part, whole) + whole - 1) / whole;
 }
 
-// The level at which a talent stands: the highest one learned, else where it starts.
-int currentLevelOf(const proto::Talent& bank, int root) {
-  int current = 0;
-  for (const int learned : bank.talent_list()) {
-    const auto* row = AllConfig::talent().find(learned);
-    if (row && row->talent_root() == root &&
-        (!current || row->level() > AllConfig::talent().at(current).level()))
-      current = learned;
-  }
-  if (current) return current;
-  const auto* start = AllConfig::talent_initial_id().find(root);
-  return start ? start->start_id() : 0;
-}
-
 int levelOfRoot(const proto::Talent& bank, int root) {
-  const auto* row = AllConfig::talent().find(currentLevelOf(bank, root));
+  const auto* row = AllConfig::talent().find(currentTalentOf(bank, root));
   return row ? row->level() : 0;
-}
-
-// The points spent on the talents of one tree: those of every level below each talent's current one.
-int64_t spentInTree(const proto::Talent& bank, int type) {
-  int64_t spent = 0;
-  for (const auto& start : AllConfig::talent_initial_id()) {
-    const auto* current = AllConfig::talent().find(currentLevelOf(bank, start.id()));
-    if (!current || current->type() != type) continue;
-    for (int id = start.start_id(); id && id != current->id(); id = AllConfig::talent().at(id).next_id())
-      spent += AllConfig::talent().at(id).talent_point();
-  }
-  return spent;
 }
 
 // Replaces a talent's learned level by the next one.
@@ -112,11 +87,12 @@ bool isOpenFor(const Player& player) {
 // Why the current level may not be raised now, or NO_ERROR_CODE.
 Error::Code checkRaise(const Player& player, const cfg::TalentConfig& level) {
   const proto::Talent& bank = player.state().talent();
-  if (currentLevelOf(bank, level.talent_root()) != level.id()) return Error::TALENT_ID_NOT_LEARN;
+  if (currentTalentOf(bank, level.talent_root()) != level.id()) return Error::TALENT_ID_NOT_LEARN;
   if (level.next_id() == 0) return Error::TALENT_IS_LEARED;
   if (bank.talent_up_size() > 0) return Error::OTHER_TALENT_LEVEL_UP;
   if (player.level() < level.player_level()) return Error::PLAYER_LEVEL_LIMIT;
-  if (spentInTree(bank, level.type()) < level.total_talent_point()) return Error::NEED_USED_MORE_POINT;
+  if (talentPointsLearned(bank, level.type()) < level.total_talent_point())
+    return Error::NEED_USED_MORE_POINT;
   if (level.condition_talent() != 0) {
     const auto* required = AllConfig::talent().find(level.condition_talent());
     if (!required || levelOfRoot(bank, required->talent_root()) < required->level())

@@ -252,6 +252,7 @@ void Tasks::claimDaily(Request& request, const proto::AskForDailyTaskReward& mes
   if (!isDailyComplete(player, *daily)) return request.replyWith<Reply>(Reply::NeedCondition);
   daily->set_state(Meta::Finished);
   player.treasury().grant(rewardsOf(AllConfig::task().at(daily->task())));
+  player.deeds().add(cfg::FINISH_DAILY_TASK);
   refresh(player);
   request.replyWith<Reply>(Reply::Ok);
 }
@@ -280,6 +281,7 @@ void Tasks::refreshFree(Request& request, const proto::RefreshFreeDailyTaskTable
     reply.set_state(Reply::NeedTime);
   } else {
     deal(player);
+    player.deeds().add(cfg::REFRESH_DAILY_BOARD);
     reply.set_state(Reply::Ok);
     *reply.mutable_table() = player.state().daily_task_table();
   }
@@ -294,6 +296,7 @@ void Tasks::refreshForGold(Request& request, const proto::RefreshMoneyDailyTaskT
     reply.set_state(Reply::NeedMoney);
   } else {
     deal(player);
+    player.deeds().add(cfg::REFRESH_DAILY_BOARD);
     reply.set_state(Reply::Ok);
     *reply.mutable_table() = player.state().daily_task_table();
   }

@@ -213,6 +213,9 @@ void Tower::fight(Request& request, const proto::BableFightReqCS2BS& message) {
     left.clear_target_card_info();
     left.clear_target_wall_hp_per();
     player.state().mutable_bable_info()->set_bable_id(floor + 1);
+    // A reset sends the climb back to the first floor; the best floor stays.
+    if (floor > player.deeds().progress(cfg::BEST_TOWER_FLOOR))
+      player.deeds().set(cfg::BEST_TOWER_FLOOR, floor);
     if (!passOf(player, floor)) {
       Award& pass = *player.state().mutable_award_record()->add_bable();
       pass.set_id(floor);

@@ -13,6 +13,7 @@
 #include "config/expedition.pb.h"
 #include "engine/widget/Button.h"
 #include "journeys/competitive/CompetitiveJourney.h"
+#include "journeys/competitive/ExpeditionSteps.h"
 #include "protocol/expedition.pb.h"
 #include "standin/core/Game.h"
 #include "standin/expedition/Raids.h"
@@ -22,18 +23,13 @@
 namespace client {
 namespace {
 
+using namespace expedition;
+
 // The expedition's rules in the tables: a search costs one token and needs one more for the attack.
 constexpr int kSearchAndAttack = 2;
 constexpr int kDrums = 22401010;
 constexpr int kWindow = 30;
-constexpr int kBottomEntry = 2;
 constexpr char kRaider[] = "江东猛虎";
-// The weakest of the made-up players: a level-7 line-up that the veteran always beats.
-constexpr char kWeakest[] = "织席少年";
-
-players::Edit withTokens(int tokens) {
-  return [tokens](standin::Player& player) { player.daily().mutable_command()->set_current(tokens); };
-}
 
 players::Edit withDrums() {
   return [](standin::Player& player) { player.treasury().grant(standin::Reward::item(kDrums, 1)); };
@@ -52,41 +48,7 @@ players::Edit raidedBy(const char* nickname) {
   };
 }
 
-// Every other player is under protection, so a search can find only the one named.
-players::Edit leavingOpenOnly(const char* nickname) {
-  return [nickname](standin::Player& player) {
-    auto& game = player.game();
-    const standin::Player* open = game.players().findByNickname(nickname);
-    ASSERT_NE(open, nullptr);
-    for (const standin::Player* each : game.players().all()) {
-      if (each->id() != player.id() && each != open)
-        game.players()
-            .find(each->id())
-            ->part<proto::PlayerPVPBaseInfo>()
-            .set_protecttime(game.clock().now() + base::kHour);
-    }
-  };
-}
-
-void openExpedition(support::Game& game) {
-  game.tap("bottomEntry" + std::to_string(kBottomEntry));
-  game.waitFor("ExpeditionView");
-  game.waitUntil([] { return gameData().getExpeditionInstance()->getPVPQueryFlag(); }, 5, "the raid data");
-  game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
-}
 ExpeditionView& view(support::Game& game) { return game.node<ExpeditionView>("ExpeditionView"); }
-void search(support::Game& game) {
-  game.tap("btnSearch");
-  game.waitUntil([&] { return game.shows("btnStartBattle") && !game.textOf("labelTargetName").empty(); }, 5,
-                 "a target");
-}
-// Leaves the screen for the battle, and comes back to it.
-void fightAndReturn(support::Game& game) {
-  game.waitUntil([&] { return !game.shows("ExpeditionView"); }, 5, "the battle");
-  game.fightToTheEnd();
-  game.leaveResult();
-  game.waitFor("ExpeditionView");
-}
 const proto::PlayerPVPBaseInfo& serverRaids(support::Game& game) {
   return game.serverPlayer().part<proto::PlayerPVPBaseInfo>();
 }

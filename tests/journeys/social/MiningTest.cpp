@@ -16,6 +16,7 @@
 #include "config/card.pb.h"
 #include "config/mining.pb.h"
 #include "engine/draw/Sprite.h"
+#include "journeys/social/MiningSteps.h"
 #include "journeys/social/SocialJourney.h"
 #include "protocol/mining.pb.h"
 #include "standin/core/Game.h"
@@ -26,34 +27,7 @@
 namespace client {
 namespace {
 
-using Mine = proto::InteractPlayerBase;
-
-constexpr char kFriendName[] = "江东猛虎";
-constexpr int kWorkerLevel = 30;
-
-standin::Player& madeUpFriend(standin::Player& player) {
-  standin::Player& other = *player.game().players().findByNickname(kFriendName);
-  player.part<record::Friends>().add_friend_id(other.id());
-  other.part<record::Friends>().add_friend_id(player.id());
-  return other;
-}
-
-// Reserves of different generals become idle workers, strong enough to win a duel.
-void appointReserves(standin::Player& player, int count) {
-  auto& mine = player.part<Mine>();
-  std::set<int> roots;
-  for (auto& card : *player.state().mutable_card()->mutable_card()) {
-    if (mine.card_size() >= count) break;
-    const int root = schema::AllConfig::unit().at(card.config_id()).unit_root();
-    if (card.is_active() || !roots.insert(root).second) continue;
-    standin::addExperience(card, standin::experienceAt(kWorkerLevel));
-    card.set_state(proto::Card::MINE_NORMAL);
-    auto& worker = *mine.add_card();
-    worker.set_ower(player.id());
-    worker.set_card(card.id());
-    *worker.mutable_info() = card;
-  }
-}
+using namespace mining;
 
 class MiningJourney : public SocialJourney {
 protected:

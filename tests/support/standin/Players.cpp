@@ -1,5 +1,7 @@
 #include "support/standin/Players.h"
 
+#include <fmt/format.h>
+
 #include "config/card.pb.h"
 #include "config/equipment.pb.h"
 #include "config/guide.pb.h"
@@ -11,6 +13,7 @@
 #include "standin/login/Nicknames.h"
 #include "standin/login/StarterGift.h"
 #include "standin/player/CardLevels.h"
+#include "standin/player/Player.h"
 #include "standin/task/Tasks.h"
 
 namespace support::players {
@@ -143,6 +146,17 @@ Preset veteran() {
     arm(player);
     fillBag(player);
   });
+}
+
+std::string lineUpText(const standin::Player& player) {
+  std::string cards;
+  for (const auto& formation : player.state().battle().battle()) {
+    if (formation.id() != proto::BATTLE_INDEX_NORMAL_1) continue;
+    for (const auto& place : formation.cards())
+      cards += fmt::format(" card_pos {{ card: {} pos: {} leader: {} }}", place.card(), place.pos(),
+                           place.leader());
+  }
+  return fmt::format("cards {{{} }}", cards);
 }
 
 }  // namespace support::players

@@ -33,4 +33,7 @@ Preset fresh();
 // some of every item, and plenty of each currency. Has passed the easy stages up to 2-3 (1020031).
 Preset veteran();
 
+// The player's first normal formation, as the `cards` of a fight request in protobuf text.
+std::string lineUpText(const standin::Player& player);
+
 }  // namespace support::players
