@@ -71,6 +71,33 @@ TEST_F(CardDetailJourney, FromTheCityToACardsDetailItsSheetAndItsCombinedSkill) 
   EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
 }
 
+// The attribute sheet ends as soon as a touch is beside its frame: one dragged off the frame, and one that
+// begins beside it, even when it goes on onto the frame. A drag within the frame leaves it open.
+TEST_F(CardDetailJourney, TheAttributeSheetEndsOnAnyTouchBesideItsFrame) {
+  openLineUp();
+  game.tap("lineUpItem1");
+  game.advance(0.5);
+  const auto openSheet = [&] {
+    game.tapAt({320, runningScene().size().height * 0.7f});
+    game.advance(0.6);
+    return game.find<CardFormationPropertyView>() != nullptr;
+  };
+  ASSERT_TRUE(openSheet());
+  const engine::Rect frame = game.node("board").worldBounds();
+  // Between the two columns of attributes, and below the frame.
+  const engine::Vec2 inside = frame.center();
+  const engine::Vec2 beside{inside.x, frame.y - 40};
+  game.drag(inside, {inside.x, inside.y + 60});
+  EXPECT_NE(game.find<CardFormationPropertyView>(), nullptr) << "a drag within the frame";
+  game.drag(inside, beside);
+  EXPECT_EQ(game.find<CardFormationPropertyView>(), nullptr) << "a drag off the frame";
+
+  ASSERT_TRUE(openSheet());
+  game.drag(beside, inside);
+  EXPECT_EQ(game.find<CardFormationPropertyView>(), nullptr) << "a touch that began beside the frame";
+  EXPECT_NE(game.find<CardFormationDetailView>(), nullptr);
+}
+
 // The back stack brings back the detail of the card it names; its entry {1, idle} opens the first idle
 // card's detail, not the list.
 TEST_F(CardDetailJourney, TheBackStackReopensTheDetailOfTheCardItNames) {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "client/framework/Localization.h"
 #include "client/model/enhance/Enhance.h"
 #include "client/model/item/Props.h"
@@ -202,6 +204,25 @@ TEST_F(ImprovementJourneySkillUp, TheSkillUpScreenPicksItsCardRaisesItsSkillAndL
   game.advance(0.5);
   ASSERT_NE(game.find<HelpView>(), nullptr);
   picture("skill-up-screen-help");
+  // The books' bubble points at the second book: of the five, that one lies nearest one of the arrows.
+  {
+    const auto nearestBookTo = [&](engine::Vec2 point) {
+      int nearest = 0;
+      float shortest = 0;
+      for (int book = 1; book <= 5; ++book) {
+        const engine::Vec2 apart =
+            game.node("sprite_book" + std::to_string(book)).worldBounds().center() - point;
+        const float distance = apart.x * apart.x + apart.y * apart.y;
+        if (nearest == 0 || distance < shortest) std::tie(nearest, shortest) = std::tuple(book, distance);
+      }
+      return nearest;
+    };
+    std::vector<int> pointedAt;
+    for (const engine::Node* arrow :
+         support::sight::shownNodes([](const engine::Node& node) { return node.name() == "helpArrow"; }))
+      pointedAt.push_back(nearestBookTo(arrow->worldBounds().center()));
+    EXPECT_THAT(pointedAt, testing::Contains(2));
+  }
   game.tapAt({320, 480});
   game.advance(0.5);
   EXPECT_EQ(game.find<HelpView>(), nullptr);

@@ -12,9 +12,11 @@
 #include "client/view/shop/ShopBaseView.h"
 #include "client/view/shop/ShopPayView.h"
 #include "client/view/shop/ShopSaleListItem.h"
+#include "engine/text/Label.h"
 #include "engine/widget/TableCell.h"
 #include "engine/widget/TableView.h"
 #include "standin/player/Player.h"
+#include "support/driver/Sight.h"
 #include "support/journey/Journey.h"
 
 namespace client {
@@ -104,6 +106,15 @@ protected:
     game.tap("areaBtn");
     game.advance(1);
     picture(chooser + "-areas");
+    // Each option is a row of 40 points, its name in letters of 24.
+    const auto options = support::sight::byProminence([](const engine::Node& node) {
+      const auto* label = dynamic_cast<const engine::Label*>(&node);
+      return label && label->text() == _tr("Hongkong") &&
+             dynamic_cast<const engine::TableCell*>(node.parent());
+    });
+    ASSERT_FALSE(options.empty());
+    EXPECT_EQ(static_cast<const engine::Label*>(options.front())->fontSize(), 24);
+    EXPECT_EQ(options.front()->parent()->size().height, 40);
     game.tapText(_tr("Hongkong"));
     game.advance(1);
     EXPECT_EQ(game.textOf("areaFont"), _tr("Hongkong"));

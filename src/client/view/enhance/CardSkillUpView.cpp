@@ -78,21 +78,8 @@ CardSkillUpView::CardSkillUpView(CardPtr card, base::Weak<CardDetailListener> de
   for (int slot = 1; slot <= SkillBooks::kSlots; ++slot)
     binding.on(fmt::format("reduceCallback{}", slot), [this, slot] { takeBack(slot); });
   loadLayout(binding, "sprite9_bg");
-  // The backdrop's own listener would close only on a tap; this popup closes on any touch beside its frame,
-  // also one that began on it and was dragged off.
-  letTouchesPass();
-  const auto closeIfOutside = [this](const Touch& touch) {
-    if (!_frame->containsWorldPoint(touch.location)) close();
-  };
-  listenToTouches(*this, {.priority = _priority + 1,
-                          .swallows = true,
-                          .began =
-                              [closeIfOutside](const Touch& touch) {
-                                closeIfOutside(touch);
-                                return true;
-                              },
-                          .moved = closeIfOutside,
-                          .ended = closeIfOutside});
+  // It closes on any touch beside its frame, also one that began on it and was dragged off.
+  closeOnAnyTouchBeside();
   listen(enhanceSkillUp().skilledUp(), &CardSkillUpView::onSkilledUp);
 }
 

@@ -464,8 +464,7 @@ void SkillUpView::onHelpHandler() {
   auto* help = runningScene().addChild(make<HelpView>(), kHelpZ);
   help->addHelpBox(kHelpBox);
   help->addHelpItem(kHelpHead, _largeHeader, {60, 20}, ArrowDir::LeftLeftUp);
-  // The second book stands near the left edge here: its bubble points from further right to stay whole.
-  help->addHelpItem(kHelpBook, _bookSprites[1], {130, -80}, ArrowDir::RightUp);
+  help->addHelpItem(kHelpBook, _bookSprites[1], {40, -80}, ArrowDir::RightUp);
   help->addHelpItem(kHelpStart, _startButton, {40, 20}, ArrowDir::RightDown);
 }
 

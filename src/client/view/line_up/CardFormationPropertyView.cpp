@@ -42,6 +42,8 @@ CardFormationPropertyView::CardFormationPropertyView(CardPtr card)
     binding.on("tipHandler" + std::to_string(line + 1), [this, line] { showTip(line); });
   }
   loadLayout(binding, "board");
+  // Any touch beside the frame ends the sheet, as soon as it begins there or is dragged there.
+  closeOnAnyTouchBeside();
   for (Button* tip : _tips) tip->setTouchPriority(kTipPriority);
   setCard(_card);
 }

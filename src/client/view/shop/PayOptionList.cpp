@@ -19,8 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr int kOpacity = 200;
-constexpr float kOptionHeight = 56;
-constexpr float kOptionFont = 26;
+constexpr float kOptionHeight = 40;
+constexpr float kOptionFont = 24;
 constexpr float kDividerHeight = 12;
 constexpr Color kOptionColor{74, 44, 26};  // Wood, on parchment.
 constexpr float kGrowFrom = 0.2f;

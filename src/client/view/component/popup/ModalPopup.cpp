@@ -96,6 +96,22 @@ void ModalPopup::attach(const std::shared_ptr<ModalPopup>& popup, int layer, int
 
 void ModalPopup::letTouchesPass() { _listener.setEnabled(false); }
 
+void ModalPopup::closeOnAnyTouchBeside() {
+  letTouchesPass();
+  const auto closeIfOutside = [this](const Touch& touch) {
+    if (isOutside(touch.location)) close();
+  };
+  listenToTouches(*this, {.priority = touchPriority() + 1,
+                          .swallows = true,
+                          .began =
+                              [closeIfOutside](const Touch& touch) {
+                                closeIfOutside(touch);
+                                return true;
+                              },
+                          .moved = closeIfOutside,
+                          .ended = closeIfOutside});
+}
+
 bool ModalPopup::isOutside(Vec2 point) const {
   return _touchCloseEnable && _board && !_board->containsWorldPoint(point);
 }

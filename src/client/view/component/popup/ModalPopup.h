@@ -84,6 +84,9 @@ protected:
 
   // What its widgets do not take goes on to the screen beneath.
   void letTouchesPass();
+  // For a popup that ends as soon as a touch is beside its board, as the touch begins, moves or ends there:
+  // also one that began on the board and was dragged off. Its widgets still take their touches first.
+  void closeOnAnyTouchBeside();
   // The touch began and ended outside the board.
   virtual void onOutsideTap() { close(); }
 
