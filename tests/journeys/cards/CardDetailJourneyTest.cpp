@@ -59,7 +59,8 @@ TEST_F(CardDetailJourney, FromTheCityToACardsDetailItsSheetAndItsCombinedSkill) 
   };
   EXPECT_EQ(portraitOf("partner2"), CollectionCardView::kMetOpacity);
   EXPECT_EQ(portraitOf("partner1"), 255);
-  game.tapAt({320, 20});
+  // A touch that ends beside the board ends the popup, wherever it began.
+  game.drag(game.node("bgsprite").worldBounds().center(), {320, 20});
   game.advance(0.3);
   EXPECT_EQ(game.find<CardFormationCombineSkillView>(), nullptr);
 

@@ -38,6 +38,7 @@ CardFormationCombineSkillView::CardFormationCombineSkillView(CardPtr card)
       .outlets("buff{i}", _buffs)
       .on("closeHandler", this, &ModalPopup::close);
   loadLayout(binding, "bgsprite");
+  closeWhenATouchEndsBeside();
 
   const int unitId = _card ? _card->getConfigId() : 0;
   _activeCount->setText(_tr("current_playstates_count%{count}",

@@ -112,6 +112,17 @@ void ModalPopup::closeOnAnyTouchBeside() {
                           .ended = closeIfOutside});
 }
 
+void ModalPopup::closeWhenATouchEndsBeside() {
+  letTouchesPass();
+  listenToTouches(*this, {.priority = touchPriority() + 1,
+                          .swallows = true,
+                          .began = [](const Touch&) { return true; },
+                          .ended =
+                              [this](const Touch& touch) {
+                                if (isOutside(touch.location)) close();
+                              }});
+}
+
 bool ModalPopup::isOutside(Vec2 point) const {
   return _touchCloseEnable && _board && !_board->containsWorldPoint(point);
 }
