@@ -5,11 +5,13 @@
 #include "client/model/expedition/Expedition.h"
 #include "client/model/hub/GameData.h"
 #include "client/view/component/bars/GameBottomBar.h"
+#include "client/view/component/card/OrbitCard.h"
 #include "client/view/component/frames/TabControlItem.h"
 #include "client/view/component/frames/TabMenu.h"
 #include "client/view/component/popup/MessageBox.h"
 #include "client/view/expedition/BattleReportList.h"
 #include "client/view/expedition/ExpeditionView.h"
+#include "config/card.pb.h"
 #include "config/expedition.pb.h"
 #include "engine/widget/Button.h"
 #include "journeys/competitive/CompetitiveJourney.h"
@@ -92,6 +94,24 @@ TEST_F(CompetitiveJourney, ExpeditionSearchOpensTheGateAttacksWithDrumsAndComesB
   EXPECT_EQ(game.serverPlayer().part<record::Raids>().reports_size(), 1);
   EXPECT_TRUE(game.shows("btnSearch")) << "a new screen begins in the search state";
   EXPECT_EQ(gameData().getExpeditionInstance()->getReports().size(), 1u);
+}
+
+// The corner of the search shows one general twice, by his head and by a drop picture: either opens his card.
+TEST_F(CompetitiveJourney, ExpeditionCornerOpensTheFeaturedGeneralFromTheDropPicture) {
+  start();
+  openExpedition(game);
+  EXPECT_TRUE(game.shows("btnFeaturedDrop"));
+  game.tap("btnFeaturedDrop");
+  game.advance(0.5);
+  ASSERT_TRUE(game.find<OrbitCard>());
+  EXPECT_TRUE(game.showsText(AllConfig::unit().at(12050801).unit_name()));
+  picture("expedition_featured_card");
+  game.find<OrbitCard>()->remove();
+  game.advance(0.5);
+
+  game.tap("btnSearch");
+  game.advance(0.2);
+  EXPECT_FALSE(game.shows("btnFeaturedDrop")) << "the corner belongs to the search state alone";
 }
 
 TEST_F(CompetitiveJourney, ExpeditionWindowRunsOutAndATabSwitchMidGateLeavesTheButtonsAlive) {

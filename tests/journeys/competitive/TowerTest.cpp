@@ -133,6 +133,8 @@ TEST_F(CompetitiveJourney, TowerBonusesAreClaimedOnceEach) {
   game.tap("btnBonus");
   game.waitFor("BablePop");
   EXPECT_THAT(game.textOf("labelAssistProgress"), testing::HasSubstr("3/3"));
+  EXPECT_EQ(game.find<BablePop>()->touchPriority(), -199);
+  EXPECT_EQ(game.node<engine::Button>("btnFightClaim").touchPriority(), -200) << "before the popup";
   picture("tower-bonus");
   game.tap("btnFightClaim");
   game.waitUntil([this] { return game.shows("spriteClaimed"); }, 3, "the fight bonus");

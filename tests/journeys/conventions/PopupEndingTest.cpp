@@ -56,6 +56,14 @@ public:
     game.advance(1);
     game.tap("rightPreviewBtn");
   }
+  // The one-key work of the friend list.
+  void openQuickWork() {
+    arrive();
+    support::tapBuilding(game, "sprite_haoyou0");
+    game.waitFor("FrindMenuView", 2);
+    game.advance(1);
+    game.tap("bn_quickWork");
+  }
 
 private:
   void arrive() {
@@ -82,6 +90,8 @@ const std::vector<EndingCase> kCases = {
     {"PvpRankMatchReportView", false, 168, &J::openLadderReports},
     {"PvpRankMatchRuleView", false, 168, &J::openLadderRules},
     {"LotteryPreview", false, 200, &J::openDrawPreview},
+    // The one-key work stays until its return or its confirm.
+    {"QuickWork", false, 200, &J::openQuickWork},
     // Rules that say nothing of a tap beside keep the popups' usual way.
     {"HomeRankView", true, 170, &J::openLadderRanking},
 };

@@ -106,6 +106,8 @@ void Friend::onChooseResult(const proto::MsgS2CChooseResult& reply) {
       break;
     case Reply::FRIEND_LIST_FULL: prompts().toast(_tr("friend_exceed_maxnum")); break;
     case Reply::TARGET_LIST_FULL: prompts().toast(_tr("otherside_friends_exceed_maxnum")); [[fallthrough]];
+    // An accept that failed for any other reason frees the buttons too: left locked, every accept tap would
+    // do nothing, without a word, until a friend list happened to come.
     default: _canAccept = true;
   }
 }

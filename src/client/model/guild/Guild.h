@@ -27,7 +27,8 @@ public:
   Guild();
 
   void init() { reqGuildQueryC2S(); }
-  // Forgets the player.
+  // Forgets the player at a logout, so that whoever logs in next, perhaps without guilds open to him, does
+  // not find this one's guild.
   void reset();
 
   void reqGuildQueryC2S();

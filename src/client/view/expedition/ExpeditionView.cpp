@@ -30,6 +30,7 @@
 #include "client/model/shop/ShopItem.h"
 #include "client/view/component/card/CardHeadView.h"
 #include "client/view/component/card/MiddleCardHeadView.h"
+#include "client/view/component/card/OrbitCard.h"
 #include "client/view/component/controls/RewardStrip.h"
 #include "client/view/component/frames/HelpView.h"
 #include "client/view/component/popup/Common.h"
@@ -242,7 +243,8 @@ void ExpeditionView::bindLayout() {
       .on("onClickHomeRankList", this, &ExpeditionView::onClickHomeRankList)
       .on("battleformationHandler", this, &ExpeditionView::battleformationHandler)
       .on("getAwardHandler", this, &ExpeditionView::getAwardHandler)
-      .on("onClickDailyAwardDetailHandler", this, &ExpeditionView::onClickDailyAwardDetailHandler);
+      .on("onClickDailyAwardDetailHandler", this, &ExpeditionView::onClickDailyAwardDetailHandler)
+      .on("onClickFeaturedDrop", this, &ExpeditionView::onClickFeaturedDrop);
   // The part of the canvas below the tabs, which the lists share.
   _canvas =
       getListContainer().add<Node>(Size{getListContainer().size().width, getCanvasContentSize().height});
@@ -572,6 +574,9 @@ void ExpeditionView::onClickHomeRankList() {
   model().reqRanks();
   ModalPopup::open<ExpeditionRankListPopView>(*this);
 }
+
+// The drop picture shows the same general as the head beside it.
+void ExpeditionView::onClickFeaturedDrop() { make<OrbitCard>(kFeaturedCard)->show(); }
 
 void ExpeditionView::onRankListClosed() { _featuredCard->setVisible(true); }
 

@@ -80,6 +80,7 @@ private:
   void battleformationHandler();
   void getAwardHandler();
   void onClickDailyAwardDetailHandler();
+  void onClickFeaturedDrop();
 
   Expedition& model() const;
 

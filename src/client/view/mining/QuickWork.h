@@ -21,6 +21,8 @@ public:
   static constexpr float kGrowFrom = kFifthSize;
   static constexpr int kTimes = 4;
   static constexpr int kDim = 200;
+  // Only its return and its confirm end it.
+  static constexpr bool kClosesOnTapBeside = false;
 
   QuickWork();
 

@@ -25,7 +25,9 @@ namespace client {
 using namespace engine;
 namespace {
 
-constexpr int kPriority = -200;
+// The popup takes every touch, and its five buttons take theirs just before it.
+constexpr int kPriority = -199;
+constexpr int kButtonPriority = -200;
 constexpr float kCardWidth = 135;
 constexpr int kStars = 5;
 constexpr float kStarStep = 36;
@@ -60,6 +62,7 @@ BablePop::BablePop(BableController& delegate, Kind kind)
       .on("confirmCallback", this, &BablePop::confirmCallback)
       .on("selectCardCallback", this, &BablePop::selectCardCallback);
   _layout = &loadLayout(binding, "board");
+  setTouchPriorityWithin(*_layout, kButtonPriority);
   listen(Bable::Instance().dailyAwardClaimed(), &BablePop::onDailyClaimed);
   listen(Bable::Instance().assistAwardClaimed(), &BablePop::onAssistClaimed);
   listen(Bable::Instance().helpCardSet(), &BablePop::onHelpCardSet);
