@@ -41,7 +41,14 @@ TEST_F(PlayedFindingsJourney, QuickMoneysWheelsStopOnTheWinAndHoldItThroughTheFl
   const int64_t won = player().getMoney() - gold + first.money_cost();
   EXPECT_GE(won, QuickMoney::leastOf(first));
   EXPECT_LE(won, QuickMoney::mostOf(first));
-  game.waitUntil([&] { return wheelsShown(game) == fmt::format("{:05}", won); }, 12, "the wheels on the win");
+  const auto allStopped = [&] {
+    for (int wheel = 1; wheel <= SlotWheels::kWheels; ++wheel) {
+      if (tab->wheels().phase(wheel) != SlotWheels::Phase::Stopped) return false;
+    }
+    return true;
+  };
+  game.waitUntil(allStopped, 12, "the wheels to stop");
+  EXPECT_EQ(wheelsShown(game), fmt::format("{:05}", won));
   game.advance(1);
   EXPECT_EQ(wheelsShown(game), fmt::format("{:05}", won)) << "held through the flourish";
   game.picture("played/quick-money-win");
