@@ -38,6 +38,14 @@ TEST_F(PlayedFindingsJourney, OneCardShowsTheSameFiguresInTheLevelUpAndTheSurmou
   EXPECT_EQ(game.textOf("info1_atk1"), attack);
   EXPECT_EQ(game.textOf("info1_hp1"), hp);
   picture("figures-surmount");
+  game.tap("bn_close");
+  game.advance(0.5);
+
+  // The skill's damage follows from the same attack on the detail and in the skill's popup.
+  picture("figures-detail");
+  game.tap("btnAddSkillExp");
+  game.advance(0.6);
+  picture("figures-skill-up");
 }
 
 }  // namespace
