@@ -66,7 +66,9 @@ std::string fill(std::string text, const Values& values) {
 double shownAttack(const Card& card) {
   return static_cast<double>(card.getPropertyByType(k_property_atk_fix).value);
 }
-double shownHp(const Card& card) { return static_cast<double>(card.getPropertyByType(k_property_hp_fix).value); }
+double shownHp(const Card& card) {
+  return static_cast<double>(card.getPropertyByType(k_property_hp_fix).value);
+}
 
 const cfg::CardSkillFixConfig& skillLevelRow(int unitId, int skillLevel) {
   return AllConfig::cardskillfix().at((skillOf(unitId).card_value_rank() + 1) * 1000 + skillLevel);

@@ -62,7 +62,8 @@ void CardBack::showNumbers(const Card& card) {
                                                  {"wuNum", k_property_str_fix},
                                                  {"zhiNum", k_property_int_fix},
                                                  {"tongNum", k_property_dom_fix}};
-  for (const auto& [outlet, type] : numbers) setText(outlet, std::to_string(card.getPropertyByType(type).value));
+  for (const auto& [outlet, type] : numbers)
+    setText(outlet, std::to_string(card.getPropertyByType(type).value));
 }
 
 void CardBack::showSkill(const cfg::UnitConfig& unit, const Card& card) {
