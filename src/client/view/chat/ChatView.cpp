@@ -15,6 +15,7 @@ ChatView::ChatView(ChatChannel channel) : ModalPopup("ChatView", kPriority) {
   setTouchCloseEnable(false);
   LayoutBinding binding(*this);
   binding.outlet("nodeList", _nodeList)
+      .outlet("spriteEmpty", _empty)
       .outlet("btnWorld", _btnWorld)
       .outlet("btnGuild", _btnGuild)
       .outlet("editInput", _editInput)
@@ -26,6 +27,7 @@ ChatView::ChatView(ChatChannel channel) : ModalPopup("ChatView", kPriority) {
   _editInput->setPlaceholder({});
   switchChannel(channel);
   buildTableView();
+  _empty->setVisible(_lines->empty());
 }
 
 void ChatView::onEnter() {
@@ -51,6 +53,8 @@ void ChatView::updateView(ChatChannel channel) {
   _lines = &Chat::Instance().getMessagesByChannel(channel);
   _table->reloadData();
   if (_table->container().size().height > _table->size().height) _table->scrollToCell(0);
+  // A channel where nobody has spoken yet says so, rather than show a blank page.
+  _empty->setVisible(_lines->empty());
 }
 
 // Row 0 lies at the bottom and holds the newest line.

@@ -42,6 +42,7 @@ private:
   mutable std::map<const ChatMessage*, float> _heights;
 
   engine::Node* _nodeList = nullptr;
+  engine::Node* _empty = nullptr;
   engine::TableView* _table = nullptr;
   engine::Button* _btnWorld = nullptr;
   engine::Button* _btnGuild = nullptr;
