@@ -35,6 +35,8 @@ namespace client {
 using namespace engine;
 namespace {
 
+constexpr float kHighlightScale = 1.12f;
+
 constexpr char kSheet[] = "img/bag/bag.plist";
 constexpr int kLeastPages = 5;
 // A drag of more than this turns the page.
@@ -266,7 +268,12 @@ void BagView::drawSlot(Node& page, int slot) {
   shown->setName("bagSlot" + std::to_string(slot + 1));
   if (_tab == kItems && slot + 1 > player().getMaxItemBagCount())
     page.add<Sprite>("#bag-suo.png")->setPosition(centre);
-  if (slot + 1 == _highlight) page.add<Sprite>("#highlight-box.png")->setPosition(centre);
+  // The frame of the chosen slot stands round its icon, clear of the count at the icon's edge.
+  if (slot + 1 == _highlight) {
+    auto* frame = page.add<Sprite>("#highlight-box.png");
+    frame->setPosition(centre);
+    frame->setScale(kHighlightScale);
+  }
 }
 
 void BagView::onPageTouched(TableCell& cell) {
