@@ -86,7 +86,10 @@ bool Button::takesTouches() const {
 }
 
 bool Button::onTouchBegan(const Touch&) {
-  if (!takesTouches()) return false;
+  if (!takesTouches()) {
+    _isRefusing = !_enabled && !refused.empty() && isVisibleInTree() && (!menu() || menu()->isTouchEnabled());
+    return _isRefusing;
+  }
   setPressed(true);
   touchedDown.emit(*this);
   return true;
@@ -94,13 +97,19 @@ bool Button::onTouchBegan(const Touch&) {
 
 void Button::onTouchMoved(const Touch& touch) { setPressed(takesTouches() && isHit(*this, touch.location)); }
 
-void Button::onTouchEnded(const Touch&) {
+void Button::onTouchEnded(const Touch& touch) {
+  if (_isRefusing) {
+    _isRefusing = false;
+    if (isHit(*this, touch.location)) refused.emit(*this);
+    return;
+  }
   const bool isTap = _pressed && takesTouches();
   onTouchCancelled();
   if (isTap) tapped.emit(*this);
 }
 
 void Button::onTouchCancelled() {
+  _isRefusing = false;
   setPressed(false);
   released.emit(*this);
 }

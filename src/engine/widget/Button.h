@@ -46,6 +46,9 @@ public:
   base::Signal<Button&> tapped;
   // The touch is over, wherever and however it ended; before `tapped`.
   base::Signal<Button&> released;
+  // The finger was lifted on the button while it was disabled, for a screen that says why not. A disabled
+  // button that nobody hears this way lets its touches through.
+  base::Signal<Button&> refused;
 
 protected:
   bool onTouchBegan(const Touch& touch) override;
@@ -75,6 +78,7 @@ private:
 
   std::array<Look, 3> _faces;
   NodePtr _shownPicture;
+  bool _isRefusing = false;
   std::shared_ptr<Label> _caption;
   Size _naturalSize;
   Size _captionArea;

@@ -27,6 +27,8 @@ constexpr int kBossCell = 9;
 constexpr int kBossSide = 1;
 constexpr int kBossBattle = 1;
 constexpr int64_t kUnbreakableGate = 1000000000;
+// Every fight pays coins for the damage it dealt, whether or not the boss falls.
+constexpr int64_t kDamagePerCoin = 10;
 // How many generals fight better against each boss, and by how much, in 1/10000.
 constexpr int kBonusCards = 3;
 constexpr int kBonusShares[] = {1250, 2000, 5000};
@@ -236,7 +238,8 @@ void Bosses::check(Request& request, const proto::BossFightCheckC2S& message) {
 
   Check reply = refusal(Check::NO_ERROR_CODE);
   auto& target = *reply.mutable_info()->add_target();
-  target.set_pos(kBossCell);
+  // The client counts the cells from its own wall, so the boss stands in the far half.
+  target.set_pos(cells::mirror(kBossCell));
   target.set_leader(true);
   target.set_monster(monster->id());
   target.set_config(monster->unit());
@@ -261,7 +264,7 @@ void Bosses::fight(Request& request, const proto::BossFightReqC2S& message) {
   // Its gate is not drawn, and never falls: only the boss can be hurt.
   Army defenders{{}, 1, kUnbreakableGate};
   Warrior& warrior = defenders.warriors.emplace_back(warriorOf(monster->unit(), monster->level()));
-  warrior.cell = cells::mirror(kBossCell);
+  warrior.cell = kBossCell;
   warrior.isLeader = true;
   warrior.troop = Troop{monster->unit_type()};
   warrior.attack = monster->atk_fix();
@@ -288,6 +291,7 @@ void Bosses::fight(Request& request, const proto::BossFightReqC2S& message) {
   const bool isKilled = window.hp() <= 0;
   standing.set_damage(standing.damage() + damage);
   standing.set_cd(isKilled ? 0 : now() + kCoolDown);
+  player.treasury().grant(Reward::coins(std::max<int64_t>(damage / kDamagePerCoin, 1)));
   player.deeds().add(cfg::FIGHT_BOSS);
   if (isKilled) player.deeds().add(cfg::KILL_BOSS);
 

@@ -10,6 +10,7 @@
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/TableView.h"
+#include "support/journey/City.h"
 #include "support/journey/Journey.h"
 
 namespace client {
@@ -39,25 +40,7 @@ protected:
     game.advance(0.5);
   }
 
-  // Drags the strip until the tab shows whole, and taps it.
-  void tapTab(ActMenu menu) {
-    const auto& tabs = strip().tabs();
-    const auto position = std::ranges::find(tabs, menu, &HallTab::menu) - tabs.begin();
-    const std::string name = "hallTab" + std::to_string(static_cast<int>(menu));
-    const auto isInView = [&] {
-      if (!game.shows(name)) return false;
-      const auto bounds = game.node(name).worldBounds();
-      return bounds.x >= 0 && bounds.maxX() <= engine::screenSize().width;
-    };
-    const float y = strip().table()->worldBounds().center().y;
-    for (int drag = 0; drag < 8 && !isInView(); ++drag) {
-      const bool isAhead = position * ActivityBaseView::kCellSize.width + strip().table()->offset().x > 0;
-      game.drag({isAhead ? 500.f : 140.f, y}, {isAhead ? 140.f : 500.f, y});
-    }
-    game.advance(0.3);
-    game.tap(name);
-    game.advance(0.3);
-  }
+  void tapTab(ActMenu menu) { support::tapHallTab(game, menu); }
 
   static ActivityController* hall() {
     return ControllerFactory::Instance().getCurController<ActivityController>();

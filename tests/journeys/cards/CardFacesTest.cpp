@@ -2,6 +2,7 @@
 #include "client/config/AllConfig.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
+#include "client/model/item/CardPropertyDef.h"
 #include "client/model/package/Package.h"
 #include "client/model/player/PlayerRelation.h"
 #include "client/view/component/card/CardBack.h"
@@ -111,7 +112,8 @@ TEST_F(FrameworkJourneyCards, ADetailShowsWhatThePlayerOwnsUnlessAskedForTheTabl
     game.find<FlipCard>()->remove();
     return text;
   };
-  EXPECT_EQ(backOf(card->getConfigId(), false, "mingNum"), std::to_string(int64_t(card->getHp())));
+  EXPECT_EQ(backOf(card->getConfigId(), false, "mingNum"),
+            std::to_string(card->getPropertyByType(k_property_hp_fix).value));
   EXPECT_EQ(backOf(card->getConfigId(), true, "skillLv"), "1/1");
   EXPECT_EQ(backOf(piece->getConfigId(), false, "lableBaseNum"), piece->getSkillAttrExt().front().data);
   EXPECT_EQ(backOf(piece->getConfigId(), true, "lableBaseNum"), "--");

@@ -98,12 +98,11 @@ TEST_F(GuildJourney, APlayerWithoutAGuildSearchesAppliesAndIsLetInLater) {
   EXPECT_FALSE(game.shows("btn_join"));
   picture("guild-apply");
 
-  // The made-up chairman answers a little later, and the hall turns to the member's tabs.
+  // The made-up chairman answers a little later, and the hall turns to the member's tabs, on the guild's own.
   game.waitUntil([] { return guild().getSelfHaveGuild(); }, 60, "the acceptance");
   game.advance(1);
   EXPECT_TRUE(hall().hasJoinedGuild());
-  EXPECT_EQ(hall().shownTab(), 2) << "the hall keeps its tab";
-  openTab(1);
+  EXPECT_EQ(hall().shownTab(), 0);
   EXPECT_FALSE(game.shows("btn_edit")) << "an ordinary member manages nothing";
   picture("guild-joined");
 

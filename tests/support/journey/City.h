@@ -1,9 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
+#include "client/controller/ControllerFactory.h"
+#include "client/controller/activity/ActivityController.h"
+#include "client/view/activity/ActivityBaseView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/notice/NoticeView.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/TableView.h"
 #include "support/journey/Game.h"
 
 namespace support {
@@ -46,6 +52,28 @@ inline void openFirstCardDetail(Game& game, const players::Preset& preset) {
   openLineUp(game, preset);
   game.tap("lineUpItem1");
   game.advance(0.5);
+}
+
+// On the activity hall's strip of tabs: drags the strip until the tab shows whole, and taps it.
+inline void tapHallTab(Game& game, client::ActMenu menu) {
+  auto& strip =
+      *client::ControllerFactory::Instance().getCurController<client::ActivityController>()->getBaseView();
+  const auto& tabs = strip.tabs();
+  const auto position = std::ranges::find(tabs, menu, &client::HallTab::menu) - tabs.begin();
+  const std::string name = "hallTab" + std::to_string(static_cast<int>(menu));
+  const auto isInView = [&] {
+    if (!game.shows(name)) return false;
+    const auto bounds = game.node(name).worldBounds();
+    return bounds.x >= 0 && bounds.maxX() <= engine::screenSize().width;
+  };
+  const float y = strip.table()->worldBounds().center().y;
+  for (int drag = 0; drag < 8 && !isInView(); ++drag) {
+    const bool isAhead = position * client::ActivityBaseView::kCellSize.width + strip.table()->offset().x > 0;
+    game.drag({isAhead ? 500.f : 140.f, y}, {isAhead ? 140.f : 500.f, y});
+  }
+  game.advance(0.3);
+  game.tap(name);
+  game.advance(0.3);
 }
 
 }  // namespace support

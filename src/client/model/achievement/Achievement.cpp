@@ -92,7 +92,9 @@ void Achievement::apply(const proto::PlayerAchievementState& state, bool announc
     entry->setIsFinish(false);
     entry->setIsAwarded(false);
   }
+  const bool pointsMoved = _points != state.achievement_point();
   _points = state.achievement_point();
+  if (pointsMoved) _pointsChanged.emit();
   _lastGiftTime = state.last_receive_achievement_gift_time();
 }
 

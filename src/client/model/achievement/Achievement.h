@@ -62,6 +62,8 @@ public:
   static void sortAchievement(List& list);
 
   int getCurAchievementPoint() const { return _points; }
+  // The points change with the state the server pushes after a claim, not with the claim's reply.
+  base::Signal<>& pointsChanged() { return _pointsChanged; }
   void setCurAchievementPoint(int points) { _points = points; }
   static Official getOfficialIdAndNameByPoint(int points);
   std::string getOfficialName() const { return getOfficialIdAndNameByPoint(_points).officialName; }
@@ -97,6 +99,7 @@ private:
   int _points = 0;
   int64_t _lastGiftTime = 0;
   AchievementBanners _banners;
+  base::Signal<> _pointsChanged;
 };
 
 }  // namespace client

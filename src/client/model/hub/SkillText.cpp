@@ -62,6 +62,14 @@ std::string fill(std::string text, const Values& values) {
 
 }  // namespace
 
+// A skill's numbers follow from the attack and hit points that the card's screens show.
+double shownAttack(const Card& card) {
+  return static_cast<double>(card.getPropertyByType(k_property_atk_fix).value);
+}
+double shownHp(const Card& card) {
+  return static_cast<double>(card.getPropertyByType(k_property_hp_fix).value);
+}
+
 const cfg::CardSkillFixConfig& skillLevelRow(int unitId, int skillLevel) {
   return AllConfig::cardskillfix().at((skillOf(unitId).card_value_rank() + 1) * 1000 + skillLevel);
 }
@@ -69,7 +77,7 @@ const cfg::CardSkillFixConfig& skillLevelRow(int unitId, int skillLevel) {
 std::string formatSkillDesc(const Card& card, bool showNext, std::optional<int> steps) {
   const auto& description = skillOf(card.getConfigId()).skill_description();
   const auto values = [&card](int level) {
-    return valuesAt(card.getConfigId(), level, card.getAttack(), card.getHp());
+    return valuesAt(card.getConfigId(), level, shownAttack(card), shownHp(card));
   };
   const int level = card.getSkill()->getLevel();
   if (!showNext) return fill(description, values(level));

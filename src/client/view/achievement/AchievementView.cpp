@@ -49,6 +49,7 @@ Achievement& achievements() { return Achievement::Instance(); }
 AchievementView::AchievementView(AchievementController* controller) : ViewWithEave("AchievementView") {
   setDelegate(controller);
   listen(achievements().claimed(), &AchievementView::fetchBonusResult);
+  listen(achievements().pointsChanged(), &AchievementView::showPoints);
   setMenuArray(kTabs);
   setTitleTextureName("#achievements-image-paibian.png");
   setHelpEnabled(false);
@@ -99,7 +100,7 @@ void AchievementView::showViewByType(AchievementType type) {
   const bool isOfficial = type == AchievementType::Official;
   _caption->setVisible(!isOfficial);
   _points->setVisible(!isOfficial);
-  _points->setText(fmt::format("{}", achievements().getCurAchievementPoint()));
+  showPoints();
   if (auto* controller = getDelegate()) controller->setCurViewType(type);
   gameData().pushViewType(ViewType::achievement, {static_cast<int>(type)});
 
@@ -130,7 +131,7 @@ void AchievementView::buildList() {
                                  row.setIdx(index);
                                  row.updateInfos();
                                }});
-  _points->setText(fmt::format("{}", achievements().getCurAchievementPoint()));
+  showPoints();
   setEmptyImgVisible(_list.empty());
 }
 
@@ -147,6 +148,10 @@ void AchievementView::addMaskLayer() {
                                                     removeMaskLayer();
                                                     redrawPendingRow();
                                                   }});
+}
+
+void AchievementView::showPoints() {
+  _points->setText(fmt::format("{}", achievements().getCurAchievementPoint()));
 }
 
 void AchievementView::removeMaskLayer() {
@@ -174,7 +179,7 @@ void AchievementView::fetchBonusResult(const Achievement::ClaimReply& reply) {
   _list = achievements().getAchDataByType(getDelegate() ? getDelegate()->getCurViewType()
                                                         : AchievementType::Comprehensive);
   _table->reloadData();
-  _points->setText(fmt::format("{}", achievements().getCurAchievementPoint()));
+  showPoints();
   setEmptyImgVisible(_list.empty());
 }
 

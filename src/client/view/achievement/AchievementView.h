@@ -39,6 +39,7 @@ private:
   // The mask is the scene's, and its time-out is the view's: it goes with the view.
   void onExit() override;
   void buildList();
+  void showPoints();
   void fetchBonusResult(const Achievement::ClaimReply& reply);
   // The claimed stamp went up at the tap; a claim that did not go through takes it down again.
   void redrawPendingRow();

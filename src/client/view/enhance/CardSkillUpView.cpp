@@ -218,7 +218,7 @@ void CardSkillUpView::refresh() {
   _curLevel->setText(levelText(level));
   _nextLevel->setText(levelText(next));
   const auto description = [this](int at) {
-    return formatSkillDescExt(_card->getConfigId(), at, _card->getAttack(), _card->getHp());
+    return formatSkillDescExt(_card->getConfigId(), at, shownAttack(*_card), shownHp(*_card));
   };
   if (_shownLevel < 0) {
     _shownLevel = level;

@@ -65,7 +65,7 @@ int passiveLevelOf(int configId) {
   return skill ? skill->skill_level() : 0;
 }
 
-std::string whole(double value) { return std::to_string(static_cast<int64_t>(value)); }
+std::string whole(int64_t value) { return std::to_string(value); }
 
 void setPair(const std::array<Label*, 2>& labels, const std::string& now, const std::string& then) {
   labels[0]->setText(now);
@@ -141,13 +141,15 @@ bool CardSurmountView::isRevealShown() const { return _dim->isVisible(); }
 
 CardSurmountView::Values CardSurmountView::valuesOf(const Card& card) {
   const int level = card.getLevel();
+  // The figures that every other screen shows of the card, rounded as they are.
+  const auto figure = [&card, level](int type) { return card.getPropertyByTypeAndLevel(type, level).value; };
   return {.level = level,
           .maxLevel = card.getMaxLevel(),
-          .strength = card.getStrengthByLevel(level),
-          .intelligence = card.getIntelligenceByLevel(level),
-          .dominance = card.getDominanceByLevel(level),
-          .hp = card.getHpByLevel(level),
-          .attack = card.getAttackByLevel(level),
+          .strength = figure(k_property_str_fix),
+          .intelligence = figure(k_property_int_fix),
+          .dominance = figure(k_property_dom_fix),
+          .hp = figure(k_property_hp_fix),
+          .attack = figure(k_property_atk_fix),
           .passiveLevel = passiveLevelOf(card.getConfigId())};
 }
 

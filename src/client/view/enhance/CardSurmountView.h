@@ -52,7 +52,7 @@ private:
   struct Values {
     int level = 0;
     int maxLevel = 0;
-    double strength = 0, intelligence = 0, dominance = 0, hp = 0, attack = 0;
+    int64_t strength = 0, intelligence = 0, dominance = 0, hp = 0, attack = 0;
     int passiveLevel = 0;
   };
   struct Material {

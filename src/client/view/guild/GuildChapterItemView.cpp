@@ -4,6 +4,7 @@
 #include "client/controller/guild/GuildStagesController.h"
 #include "client/framework/Localization.h"
 #include "client/manager/ResManager.h"
+#include "client/model/Prompts.h"
 #include "client/model/guild/Guild.h"
 #include "client/model/guild/GuildStagesRows.h"
 #include "client/model/scenario/Scenario.h"
@@ -46,6 +47,9 @@ GuildChapterItemView::GuildChapterItemView(int chapterId, base::Weak<GuildStages
       .on("enterHandler", this, &GuildChapterItemView::enterHandler);
   setSize(
       addChild(Layouts::Instance().load("GuildChapterItemView.ccbi", binding.requireEveryOutlet()))->size());
+  // A member's grey enter button waits for a manager to open a chapter, and says so.
+  _btnEnter->refused.connect(this,
+                             [](engine::Button&) { prompts().toast(_tr("guild_stage_waits_for_managers")); });
 
   if (const auto chapter = Scenario::Instance().getChapterById(_chapterId)) {
     _labelName->setText(chapter->getName());

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "client/config/SoundFiles.h"
+#include "client/framework/Localization.h"
 #include "client/manager/GuideManager.h"
 #include "client/manager/SoundManager.h"
 #include "client/model/Navigator.h"
+#include "client/model/Prompts.h"
 #include "client/model/guild/Guild.h"
 #include "client/model/guild/GuildRules.h"
 #include "client/view/guild/GuildCreateView.h"
@@ -64,7 +66,16 @@ void GuildView::onExit() {
 
 void GuildView::updateView(std::optional<int> tab) {
   if (tab) _tabIdx = *tab;
+  const bool wasOutside = _isBuilt && !_hasJoinedGuild;
   _hasJoinedGuild = Guild::Instance().getSelfHaveGuild();
+  _isBuilt = true;
+  // A guild that took the player in while the hall showed the pages of one without: the tabs change, so the
+  // hall says why and opens the guild's own page, not another page under the same tab.
+  if (wasOutside && _hasJoinedGuild && !tab) {
+    _tabIdx = 0;
+    if (const auto& own = Guild::Instance().getSelfGuildBase())
+      prompts().toast(_tr("guild_joined_%{name}", {{"name", own->getName()}}));
+  }
   setMenuArray(_hasJoinedGuild ? kWithGuildTabs : kWithoutGuildTabs);
   const Size area = getCanvasContentSize();
   if (!_inner) {

@@ -36,6 +36,7 @@ private:
   void showGuildList();
 
   bool _hasJoinedGuild;
+  bool _isBuilt = false;
   int _tabIdx = 0;
   engine::NineSlice* _inner = nullptr;
   base::Weak<engine::Node> _content;

@@ -43,7 +43,8 @@ constexpr int kAcceptGuide = 114101, kGoGuide = 114201, kClaimGuide = 114301, kT
 constexpr Size kTabCell{135, 60};
 constexpr int kHelpZ = 1000, kHelpBox = 1024, kHelpBubble = 1025;
 constexpr Vec2 kHelpBubbleOffset{0, 20};
-constexpr float kUnderlineDrop = 4, kLinkGap = 14, kLinkHeight = 40, kNudge = 8;
+// The go picture keeps clear of the underline, which may run a little past the name.
+constexpr float kUnderlineDrop = 4, kLinkGap = 18, kLinkHeight = 40, kNudge = 8;
 constexpr double kNudgeOut = 0.2, kNudgeBack = 0.4;
 constexpr char kSheet[] = "quest/quest.plist";
 

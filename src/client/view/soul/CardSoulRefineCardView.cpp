@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "client/common/Strings.h"
+#include "client/framework/Localization.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Prompts.h"
 #include "client/model/item/Card.h"
@@ -52,6 +53,17 @@ void CardSoulRefineCardView::onEnter() {
 
 int CardSoulRefineCardView::refinedCount() const {
   return static_cast<int>(cardSoul().getRefinedCards().size());
+}
+
+std::string CardSoulRefineCardView::meltedNames() const {
+  const auto& cards = cardSoul().getRefinedCards();
+  std::string names;
+  for (size_t index = 0; index < std::min<size_t>(cards.size(), kSlots); ++index) {
+    if (index > 0) names += "、";
+    names += _tr("card_soul_melted_%{name}_%{grade}",
+                 {{"name", cards[index]->getName()}, {"grade", cards[index]->getMaxGrade()}});
+  }
+  return names;
 }
 
 SoulFigures CardSoulRefineCardView::figures() const {

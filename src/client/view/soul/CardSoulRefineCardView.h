@@ -29,6 +29,7 @@ protected:
 
 private:
   int refinedCount() const override;
+  std::string meltedNames() const override;
   SoulFigures figures() const override;
   int drawSlot(engine::Node& place, int slot) override;
   void sendRefine() override;

@@ -116,7 +116,10 @@ void CardSoulRefinePage<Slots>::xilianCallback() {
   if (refinedCount() == 0) return prompts().toast(_tr(_kind.noneChosen));
   computeFigures();
   if (player().getCoin() < _cost) return prompts().toast(_tr("not enough coin"));
-  prompts().ask({.text = _tr(_kind.question), .onConfirm = {this, [this] { sendRefine(); }}});
+  std::string question = _tr(_kind.question);
+  if (const std::string names = meltedNames(); !names.empty())
+    question += "\n" + _tr("card_soul_melts_%{names}", {{"names", names}});
+  prompts().ask({.text = question, .onConfirm = {this, [this] { sendRefine(); }}});
 }
 
 // A melt of the other page's kind, answered after the player moved here, burns nothing on this one.

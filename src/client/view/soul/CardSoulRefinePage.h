@@ -74,6 +74,8 @@ protected:
   virtual int drawSlot(engine::Node& place, int slot) = 0;
   virtual void sendRefine() = 0;
   virtual void playRefineAnim();
+  // What a melt would burn, named for the question before it; empty where the slots say it plainly.
+  virtual std::string meltedNames() const { return {}; }
 
   // A removal may bring one that no slot showed into the first: drawn again, every one sent is seen.
   void showSlots();

@@ -57,12 +57,13 @@ CardBack::CardBack(const cfg::UnitConfig& unit, const Card& card) {
 }
 
 void CardBack::showNumbers(const Card& card) {
-  const std::pair<const char*, double> numbers[] = {{"mingNum", card.getHp()},
-                                                    {"gongNum", card.getAttack()},
-                                                    {"wuNum", card.getStrength()},
-                                                    {"zhiNum", card.getIntelligence()},
-                                                    {"tongNum", card.getDominance()}};
-  for (const auto& [outlet, value] : numbers) setText(outlet, std::to_string(static_cast<int64_t>(value)));
+  const std::pair<const char*, int> numbers[] = {{"mingNum", k_property_hp_fix},
+                                                 {"gongNum", k_property_atk_fix},
+                                                 {"wuNum", k_property_str_fix},
+                                                 {"zhiNum", k_property_int_fix},
+                                                 {"tongNum", k_property_dom_fix}};
+  for (const auto& [outlet, type] : numbers)
+    setText(outlet, std::to_string(card.getPropertyByType(type).value));
 }
 
 void CardBack::showSkill(const cfg::UnitConfig& unit, const Card& card) {

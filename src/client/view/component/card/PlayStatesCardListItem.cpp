@@ -75,8 +75,8 @@ void PlayStatesCardListItem::setCard(CardPtr card) {
   _name->setText(_card->getName());
   const auto formations = _card->getBattleFormations();
   setSelected(!formations.empty());
-  _attack->setText(fmt::format("{}", static_cast<int64_t>(_card->getAttackByLevel(_card->getLevel()))));
-  _hp->setText(fmt::format("{}", static_cast<int64_t>(_card->getHpByLevel(_card->getLevel()))));
+  _attack->setText(fmt::format("{}", _card->getPropertyByType(k_property_atk_fix).value));
+  _hp->setText(fmt::format("{}", _card->getPropertyByType(k_property_hp_fix).value));
   setLeaderImgVisible(!formations.empty(), formations);
   setMiningImgVisible(_card->getCradIsWorkState());
   _ability->setText(fmt::format("{}", getBattleAbilityForCards({_card})));

@@ -1,5 +1,7 @@
 #include "client/view/component/frames/TabMenu.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "engine/draw/Sprite.h"
 #include "engine/layout/Layouts.h"
@@ -12,6 +14,7 @@ namespace {
 constexpr int kTabsInView = 4;
 // Above the tabs, for their badges.
 constexpr float kHeadroom = 8;
+constexpr double kPageTurnSeconds = 0.3;
 
 TabControlItem::Picture cornerPicture(const std::string& name) {
   auto picture = make<Sprite>(name);
@@ -24,7 +27,9 @@ TabControlItem::Picture cornerPicture(const std::string& name) {
 void TabMenu::loadLayout(LayoutBinding& binding) {
   binding.outlet("menuContainer", _menuContainer)
       .outlet("spriteLeft", _spriteLeft)
-      .outlet("spriteRight", _spriteRight);
+      .outlet("spriteRight", _spriteRight)
+      .on("scrollLeft", this, [this] { turnPage(1); })
+      .on("scrollRight", this, [this] { turnPage(-1); });
   addChild(Layouts::Instance().load(name() + ".ccbi", binding.requireEveryOutlet()));
 }
 
@@ -131,6 +136,14 @@ void TabMenu::onCellTouched(TableCell& cell) {
 void TabMenu::onScroll() {
   if (_lockedX) return setContentOffsetX(*_lockedX);
   updateArrows();
+}
+
+// An arrow shows that more tabs lie that way; a tap on it brings the next row of them into view.
+void TabMenu::turnPage(int direction) {
+  if (!_table || _lockedX) return;
+  const float page = _menuContainer->size().width * direction;
+  _table->glideTo({std::clamp(getContentOffsetX() + page, _table->minOffset().x, 0.f), _table->offset().y},
+                  kPageTurnSeconds);
 }
 
 void TabMenu::updateArrows() {

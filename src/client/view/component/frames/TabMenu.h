@@ -84,6 +84,8 @@ private:
   void onCellTouched(engine::TableCell& cell);
   void onScroll();
   void updateArrows();
+  // 1 towards the first tab, -1 towards the last.
+  void turnPage(int direction);
 
   Records _records;
   engine::TableView* _table = nullptr;
