@@ -203,7 +203,7 @@ bool Texture::prepare() {
     startReadingFile();
     return true;
   }
-  _unpacking.emplace();
+  _unpacking = Unpacking{};
   _unpacking->pixels = std::make_shared<Bitmap>(Bitmap::unset(_packedWidth, _packedHeight));
   const int rows = rowsPerBand(_packedWidth);
   for (int band = 0; band * rows < _packedHeight; ++band) {
