@@ -21,11 +21,12 @@ struct Session {
 }  // namespace
 
 TRELVONIC_FUZZ_TARGET("client-messages") {
-  static std::unique_ptr<Session> session;
+  // Never destroyed at exit, when the test framework that its driver reports to has gone.
+  static Session* session = nullptr;
   // A message that ends the session, as a forced log-out does, leaves the next input a new game.
   if (!session || ++session->runs > kRunsPerGame || !client::Net::find() || !client::net().isConnected) {
-    session.reset();
-    session = std::make_unique<Session>();
+    delete std::exchange(session, nullptr);
+    session = new Session;
   }
   support::Game& game = session->game;
   const int64_t player = game.account().playerId;

@@ -2,6 +2,8 @@
 // tests. A target aborts on a finding, so a failure here names the target and shows the file in the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 

@@ -1,5 +1,7 @@
 // The tables as an update may replace them in the writable folder: the data, the ids that index it, or the
 // archive that holds the data. Loading refuses them with a clear error or gives tables that can be read.
+#include <google/protobuf/message.h>
+
 #include "base/Files.h"
 #include "fuzz/Scratch.h"
 #include "fuzz/Targets.h"

@@ -51,7 +51,8 @@ TRELVONIC_FUZZ_TARGET("texts") {
     return;
   }
   // The keys, as the table's reader found them.
-  for (const auto& [key, text] : nlohmann::json::parse(input).items()) {
+  const auto table = nlohmann::json::parse(input);
+  for (const auto& [key, text] : table.items()) {
     if (key.empty()) continue;
     fill(key);
     checkEscapes(text.get<std::string>());
