@@ -35,4 +35,7 @@ TRELVONIC_FUZZ_TARGET("client-messages") {
     game.advance(kFrameSeconds);
   }
   game.advance(kFrameSeconds);
+  // A message that does not decode, or that a handler refuses, ends its callback with a logged error: that is
+  // the game's answer to it, not a fault.
+  (void)game.log().takeError("");
 }
