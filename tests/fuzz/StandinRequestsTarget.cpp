@@ -12,8 +12,7 @@
 
 namespace {
 
-// A fresh host now and then keeps the store from growing without end over millions of runs.
-constexpr int kRunsPerHost = 500;
+constexpr int kRunsPerHost = 5000;
 
 void check(bool holds, std::string_view rule) {
   if (!holds) fuzz::fail(rule);
@@ -54,8 +53,31 @@ void checkPlayer(const standin::Player& player) {
   }
 }
 
+// One veteran, logged in once and again only when a message has logged them out. A fresh host now and then
+// keeps the store and the record from growing without end over millions of runs.
 struct World {
+  World() : account(host.createAccount(support::players::veteran())) {}
+
+  void logIn() {
+    const auto pass = host.passFor(account);
+    proto::Login login;
+    login.set_name(pass.user);
+    login.set_key(pass.key);
+    login.set_sign(pass.sign);
+    if (session) host.server().close(session);
+    session = host.server().open({[](const base::Frame& reply) {
+                                    check(reply.body.size() <= base::Frame::kMaxBodyBytes,
+                                          "a reply too long for a frame");
+                                  },
+                                  [] {}});
+    host.server().receive(session, {schema::PbMsgId<proto::Login>, 0, login.SerializeAsString()});
+    check(player().isOnline(), "the player could not log in");
+  }
+  const standin::Player& player() { return host.player(account.playerId); }
+
   support::StandinHost host;
+  support::StandinHost::Account account;
+  standin::SessionId session = 0;
   int runs = 0;
 };
 
@@ -67,28 +89,15 @@ TRELVONIC_FUZZ_TARGET("standin-requests") {
     world.reset();
     world = std::make_unique<World>();
   }
-  support::StandinHost& host = world->host;
-  standin::Server& server = host.server();
-
-  const auto account = host.createAccount(support::players::veteran());
-  const auto pass = host.passFor(account);
-  proto::Login login;
-  login.set_name(pass.user);
-  login.set_key(pass.key);
-  login.set_sign(pass.sign);
-  const auto session =
-      server.open({[](const base::Frame& reply) {
-                     check(reply.body.size() <= base::Frame::kMaxBodyBytes, "a reply too long for a frame");
-                   },
-                   [] {}});
-  server.receive(session, {schema::PbMsgId<proto::Login>, 0, login.SerializeAsString()});
-  check(host.player(account.playerId).isOnline(), "the player could not log in");
-  checkPlayer(host.player(account.playerId));
+  if (!world->session || !world->player().isOnline()) world->logIn();
+  checkPlayer(world->player());
 
   for (const auto& record : fuzz::records(input)) {
-    server.receive(session, {record.messageId, account.playerId, std::string(record.body)});
-    host.tick(1);
-    checkPlayer(host.player(account.playerId));
+    world->host.server().receive(world->session,
+                                 {record.messageId, world->account.playerId, std::string(record.body)});
+    checkPlayer(world->player());
   }
-  server.close(session);
+  // Whatever waits for the clock, such as regeneration, comes due.
+  world->host.tick(1);
+  checkPlayer(world->player());
 }
