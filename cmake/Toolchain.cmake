@@ -21,6 +21,12 @@ if(TRELVONIC_TESTS)
   # Drawings kept from earlier frames are checked against the scene in every frame.
   add_compile_options(${sanitizers} -D_GLIBCXX_ASSERTIONS -DTRELVONIC_CHECKED)
   add_link_options(${sanitizers})
+elseif(TRELVONIC_FUZZ)
+  # Every library reports its coverage to the fuzzer; only the targets link the fuzzer's own driver.
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all)
+  add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -O1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
+                      -Wno-unknown-warning-option)
+  add_link_options(${sanitizers})
 endif()
 
 # Paths below the source folder are hashed as relative ones, so that checkouts share their results.

@@ -199,6 +199,28 @@ TEST_F(StandinStores, AnAcknowledgedOrderIsCreditedOnceThroughCrashes) {
   EXPECT_EQ(gold(), 186);
 }
 
+// Numbers that do not fit their field would otherwise be taken as others: 2^32 + 2 as the goods 2.
+TEST_F(StandinStores, AnOrderWhoseNumbersDoNotFitIsRefusedAndCreditsNothing) {
+  StandinClient client(host, players::fresh().with(withGold(0)));
+  const int64_t player = client.account().playerId;
+  const nlohmann::json forms[] = {
+      {{"goods", 4294967298}, {"player", player}},
+      {{"goods", 2}, {"player", 1e22}},
+      {{"goods", 2}, {"player", 18446744073709551615u}},
+      {{"goods", 2.0}, {"player", player}},
+  };
+  for (const auto& form : forms) {
+    shell::HttpResponse answer;
+    host.http.send(
+        {.url = std::string("http://127.0.0.1:8080") + standin::WebSite::kOrderPath, .json = form.dump()},
+        {this, [&](const shell::HttpResponse& response) { answer = response; }});
+    host.http.deliver();
+    EXPECT_EQ(answer.status, 400) << form.dump();
+  }
+  host.tick(1);
+  EXPECT_EQ(client.player().common().money(), 0);
+}
+
 }  // namespace
 
 // The stores of the soul, the arena, the guild and the tower take their own currencies, and the tower's,

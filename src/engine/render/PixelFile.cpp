@@ -107,7 +107,7 @@ std::optional<Head> readHead(const std::filesystem::path& path) {
   const auto bands = static_cast<int>(numberAt(bytes, 20));
   constexpr int kMaxSide = 1 << 15;
   if (head.width <= 0 || head.height <= 0 || head.width > kMaxSide || head.height > kMaxSide ||
-      head.rowsPerBand <= 0 || bands != (head.height + head.rowsPerBand - 1) / head.rowsPerBand)
+      head.rowsPerBand <= 0 || bands != (int64_t{head.height} + head.rowsPerBand - 1) / head.rowsPerBand)
     return std::nullopt;
   std::string sizes(kNumber * bands, '\0');
   if (!read(file, kHeadBytes, sizes)) return std::nullopt;

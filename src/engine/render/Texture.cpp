@@ -157,7 +157,13 @@ void Texture::startReadingFile() {
   const auto open = [picture = _picture, makePixels = _makePixels]() -> std::shared_ptr<Unpacking> {
     auto unpacking = std::make_shared<Unpacking>();
     const auto file = pixel_file::freshFor(picture());
-    const auto head = file ? pixel_file::readHead(*file) : std::nullopt;
+    auto head = file ? pixel_file::readHead(*file) : std::nullopt;
+    // A file of another size was not made from this picture, whatever its date says, and may claim any size.
+    const auto pictureSize = head ? pixel_file::pngSize(picture()) : std::nullopt;
+    if (pictureSize && (head->width != static_cast<int>(pictureSize->width) ||
+                        head->height != static_cast<int>(pictureSize->height))) {
+      head.reset();
+    }
     if (!head) {
       // Decoded here, since the thread that draws would wait for it all the same.
       unpacking->pixels = std::make_shared<Bitmap>(makePixels());
@@ -203,7 +209,7 @@ bool Texture::prepare() {
     startReadingFile();
     return true;
   }
-  _unpacking.emplace();
+  _unpacking = Unpacking{};
   _unpacking->pixels = std::make_shared<Bitmap>(Bitmap::unset(_packedWidth, _packedHeight));
   const int rows = rowsPerBand(_packedWidth);
   for (int band = 0; band * rows < _packedHeight; ++band) {

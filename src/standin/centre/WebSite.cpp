@@ -1,6 +1,8 @@
 #include "standin/centre/WebSite.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "base/Log.h"
 #include "standin/centre/AccountCentre.h"
@@ -47,6 +49,23 @@ const std::map<std::string, Operation> kOperations = {{"/account/login", logIn},
                                                       {"/account/temporary", createTemporary},
                                                       {"/account/bind", bindAccount}};
 
+// A whole number within the type's range, or nothing: the library would turn a number that does not fit,
+// such as 1e22 or 2^32 + 1, into another number.
+template <class Number>
+std::optional<Number> wholeNumber(const Json& form, const char* key) {
+  const auto value = form.find(key);
+  if (value == form.end() || !value->is_number_integer()) return std::nullopt;
+  if (value->is_number_unsigned()) {
+    const auto number = value->get<uint64_t>();
+    if (number > static_cast<uint64_t>(std::numeric_limits<Number>::max())) return std::nullopt;
+    return static_cast<Number>(number);
+  }
+  const auto number = value->get<int64_t>();
+  if (number < std::numeric_limits<Number>::min() || number > std::numeric_limits<Number>::max())
+    return std::nullopt;
+  return static_cast<Number>(number);
+}
+
 }  // namespace
 
 WebSite::Answer WebSite::get(const std::string& path) const {
@@ -77,8 +96,11 @@ WebSite::Answer WebSite::post(const std::string& path, const std::string& json) 
 WebSite::Answer WebSite::takeOrder(const std::string& json) const {
   try {
     const Json form = Json::parse(json);
-    _orders->take({.playerId = form.at("player").get<int64_t>(),
-                   .goodsId = form.at("goods").get<int>(),
+    const auto player = wholeNumber<int64_t>(form, "player");
+    const auto goods = wholeNumber<int>(form, "goods");
+    if (!player || !goods) return {kBadRequest};
+    _orders->take({.playerId = *player,
+                   .goodsId = *goods,
                    .channel = form.value("channel", ""),
                    .serverId = form.value("server", "")});
     return {kOk, Json{{"status", "success"}}.dump()};

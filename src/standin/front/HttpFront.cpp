@@ -14,13 +14,13 @@
 #include "base/Log.h"
 #include "standin/centre/WebSite.h"
 #include "standin/core/Options.h"
+#include "standin/front/WebHandlers.h"
 
 namespace standin {
 namespace {
 
 using Steady = std::chrono::steady_clock;
 
-constexpr size_t kMaxFormBytes = 4 << 10;
 // Past it a request goes to a worker as it is, whose library refuses it.
 constexpr size_t kMaxRequestBytes = 16 << 10;
 constexpr int kBacklog = 128;
@@ -29,11 +29,6 @@ constexpr int kStopCheckMilliseconds = 100;
 // After a failed accept, most often for want of descriptors: trying again at once would only fail again.
 constexpr auto kFirstPause = std::chrono::milliseconds(50);
 constexpr auto kLongestPause = std::chrono::seconds(1);
-
-void respond(httplib::Response& response, const WebSite::Answer& answer) {
-  response.status = answer.status;
-  response.set_content(answer.json, "application/json; charset=utf-8");
-}
 
 // One connection for the library to read and write, which fails every call once its time is up.
 class DeadlineStream : public httplib::Stream {
@@ -129,26 +124,6 @@ int portOf(int listener) {
 }
 
 }  // namespace
-
-// The library's routes and its reading of requests, over connections that it does not own.
-class WebHandlers : public httplib::Server {
-public:
-  explicit WebHandlers(const WebSite& site) {
-    set_payload_max_length(kMaxFormBytes);
-    Get(".*", [&site](const httplib::Request& request, httplib::Response& response) {
-      respond(response, site.get(request.path));
-    });
-    Post(".*", [&site](const httplib::Request& request, httplib::Response& response) {
-      respond(response, site.post(request.path, request.body));
-    });
-  }
-
-  // One request, and the connection closes after its answer.
-  void answer(httplib::Stream& stream) {
-    bool isClosed = false;
-    process_request(stream, true, isClosed, nullptr);
-  }
-};
 
 HttpFront::HttpFront(const WebSite& site, int port, HttpLimits limits)
     : _limits(limits), _handlers(std::make_unique<WebHandlers>(site)), _listener(listenOn(port)) {

@@ -797,11 +797,21 @@ TEST(EngineTextures, PixelsComeFromTheBuildsFileUnlessItIsOlderThanThePictureOrD
     std::string bytes;
     int decodings;
   };
+  // Heads of one band: the picture's size or any other, rows to a band, and no measured area.
+  const auto head = [](uint32_t width, uint32_t height, uint32_t rows) {
+    std::string bytes = "TRPX";
+    for (const uint32_t number : {5u, width, height, rows, 1u, 0u, 0u})
+      for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(number >> shift);
+    return bytes;
+  };
   const Case cases[] = {{"as built", built, 0},
                         {"cut short", built.substr(0, built.size() - 10), 1},
                         {"a band too long", built + "x", 1},
                         {"of another kind", "PNG" + built, 1},
-                        {"empty", "", 1}};
+                        {"empty", "", 1},
+                        {"of another picture", pixel_file::make(Bitmap(70, 90), 90), 1},
+                        {"of the largest picture", head(1 << 15, 1 << 15, 1 << 15), 1},
+                        {"with almost 2^31 rows to a band", head(700, 900, 0x7fffff00), 1}};
   for (const Case& known : cases) {
     SCOPED_TRACE(known.file);
     base::writeFileAtomically(file, known.bytes);

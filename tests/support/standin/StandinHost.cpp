@@ -1,5 +1,8 @@
 #include "support/standin/StandinHost.h"
 
+#include <cstdlib>
+#include <fstream>
+
 #include "base/Files.h"
 #include "protocol/login.pb.h"
 #include "schema/PbRegist.h"
@@ -18,6 +21,19 @@ const std::map<Outcome, std::string_view> kComplaints = {{Outcome::Unanswered, "
                                                          {Outcome::NotLoggedIn, "no login"},
                                                          {Outcome::Malformed, "malformed"},
                                                          {Outcome::Failed, "failed"}};
+
+// With TRELVONIC_RECORD_TRAFFIC set to a folder, every frame either way is added to "requests" or "replies"
+// there, as the fuzz targets read messages: 4 bytes of id, 2 of length, the body.
+void record(const char* direction, const base::Frame& frame) {
+  static const char* const folder = std::getenv("TRELVONIC_RECORD_TRAFFIC");
+  constexpr size_t kLongestBody = 0xffff;
+  if (!folder || frame.body.size() > kLongestBody) return;
+  std::string bytes;
+  for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(frame.messageId >> shift);
+  for (const int shift : {8, 0}) bytes += static_cast<char>(frame.body.size() >> shift);
+  std::ofstream(std::filesystem::path(folder) / direction, std::ios::binary | std::ios::app)
+      << bytes << frame.body;
+}
 
 std::string nameOf(int messageId) {
   const auto& names = schema::PbRegist::namesById();
@@ -93,6 +109,13 @@ void StandinHost::logInElsewhere(const Account& account) {
   _server->close(session);
 }
 
+void StandinHost::sendRaw(int64_t playerId, base::Frame frame) {
+  const auto session = _server->game().sessions().sessionOf(playerId);
+  for (const auto& [link, open] : _sessions) {
+    if (session == open) return post(link, std::move(frame));
+  }
+}
+
 void StandinHost::releaseReplies() {
   _isHolding = false;
   deliverDue();
@@ -133,6 +156,7 @@ void StandinHost::accept(shell::LinkId link) {
 
 void StandinHost::receive(shell::LinkId link, const base::Frame& frame) {
   if (_isSilent) return;
+  record("requests", frame);
   ++_heard[frame.messageId];
   const Outcome outcome = _server->receive(_sessions.at(link), frame);
   if (outcome != Outcome::Handled) {
@@ -143,6 +167,7 @@ void StandinHost::receive(shell::LinkId link, const base::Frame& frame) {
 void StandinHost::post(shell::LinkId link, std::optional<base::Frame> frame) {
   if (_isSilent) return;
   if (frame && frame->messageId == schema::PbMsgId<proto::PingPong>) return transport.reply(link, *frame);
+  if (frame) record("replies", *frame);
   _waiting.push_back({_time + _delay, link, std::move(frame)});
   deliverDue();
 }

@@ -53,6 +53,8 @@ public:
   // The change is stored, and pushed to the player if online.
   void edit(int64_t playerId, const players::Edit& edit);
   void editWorld(const std::function<void(standin::Game&)>& edit);
+  // Bytes of no handler's making, as if the game server had sent them to a player who is online.
+  void sendRaw(int64_t playerId, base::Frame frame);
   // An operator's text for the ticker.
   void announce(const std::string& text);
   // As another device would, which forces the present session out.

@@ -1,0 +1,35 @@
+// A picture's file of decoded pixels, as the build leaves it beside the PNG and a damaged disk or an update
+// may leave it: the picture comes in with the PNG's size whatever the file holds.
+#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "fuzz/Scratch.h"
+#include "fuzz/Targets.h"
+#include "support/driver/Stage.h"
+
+namespace fs = std::filesystem;
+
+TRELVONIC_FUZZ_TARGET("pixel-files") {
+  static support::Stage stage;
+  static const fs::path picture = [] {
+    const auto copy = fuzz::scratchFolder() / "update/fuzzed.png";
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(support::contentFolder() / "img/common/tip-arrow.png", copy,
+                  fs::copy_options::overwrite_existing);
+    return copy;
+  }();
+  const auto pixels = fuzz::writeScratch("update/fuzzed.pixels", input);
+  fs::last_write_time(pixels, fs::last_write_time(picture) + std::chrono::seconds(1));
+  const base::Files files(support::contentFolder(), picture.parent_path());
+
+  // A cache of its own, which has read no picture yet.
+  engine::TextureCache cache;
+  const auto texture = cache.load("fuzzed.png");
+  if (!texture) fuzz::fail("the picture itself was not read");
+  const auto& bitmap = texture->pixels();
+  if (!bitmap || bitmap->width() != static_cast<int>(texture->size().width) ||
+      bitmap->height() != static_cast<int>(texture->size().height)) {
+    fuzz::fail("the pixels are not of the picture's size");
+  }
+  engine::Texture::settleBackgroundWork();
+}
