@@ -40,6 +40,8 @@ TEST_F(ActivityHallJourneyMilestones, GoldSpentDuringTheEventReachesItsFirstMile
   openHall();
   tapTab(ActMenu::MONEY_CONSUME);
   EXPECT_EQ(tab().total(), 250);
+  // The running total stands centred on its place, whatever its width.
+  EXPECT_EQ(game.node("milestoneTotal").anchor(), engine::Vec2(0.5f, 0.5f));
   EXPECT_TRUE(row(1).isReached());
   EXPECT_EQ(row(1).countText(), "200/200");
   EXPECT_FALSE(row(2).isReached());

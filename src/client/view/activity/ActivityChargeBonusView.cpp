@@ -62,6 +62,7 @@ void ActivityChargeBonusView::init() {
 
   Activity& activity = Activity::Instance();
   _total = activity.schedule().getActProgress(_activityId);
+  _totalLabel->setName("milestoneTotal");
   _totalLabel->setText(std::to_string(_total));
   _milestones = isRecharge(menu()) ? activity.eventGifts().getChargeBonus()
                                    : activity.eventGifts().getMoneyConsumeBonus();
