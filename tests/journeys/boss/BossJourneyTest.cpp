@@ -1,5 +1,8 @@
 #include "BossJourney.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "client/common/EventType.h"
 #include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
@@ -8,6 +11,7 @@
 #include "client/view/component/popup/RankListPopup.h"
 #include "config/card.pb.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/draw/Sprite.h"
 #include "protocol/boss.pb.h"
 #include "standin/boss/Bosses.h"
 #include "standin/player/Player.h"
@@ -39,6 +43,18 @@ TEST_F(ActivityHallJourney, BossListCountsDownToTheOpeningAndJoinsTheFight) {
   ASSERT_FALSE(list()->shown().empty());
   EXPECT_EQ(list()->shown().back()->getId(), kHuaXiong) << "the soonest opening last";
   EXPECT_FALSE(isEnabled("bossJoin1"));
+  // Each row stands on the hall's own boss panel.
+  const auto* row = game.find<ActivityBossListItem>();
+  ASSERT_NE(row, nullptr);
+  const engine::SpriteFrame panel("img/activity/bg_boss.png");
+  ASSERT_TRUE(panel);
+  std::function<bool(const engine::Node&)> standsOn = [&](const engine::Node& node) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite && sprite->frame() == panel) return true;
+    return std::ranges::any_of(node.children(),
+                               [&](const engine::NodePtr& child) { return standsOn(*child); });
+  };
+  EXPECT_TRUE(standsOn(*row));
   bossPicture("list");
 
   // The row's own countdown runs out, and the server's word opens the boss.

@@ -19,7 +19,7 @@ namespace client {
 using namespace engine;
 namespace {
 
-constexpr char kBackground[] = "boss/boss_row_bg.png";
+constexpr char kBackground[] = "img/activity/bg_boss.png";
 constexpr Color kNotOpenGrey{166, 166, 166};
 constexpr float kNamePlateDrop = 15;
 // The millions of a resource id that name a frame of a sheet.
