@@ -215,6 +215,9 @@ TEST_F(BattleLooksJourney, CutInsAndDeaths) {
   tokens[5]->execChangeStatusEvent(change(kBurning));
   const Node &near = *tagged(*tokens[22], kShield), &far = *tagged(*tokens[5], kBurning);
   const auto& ground = *field->find<CloseUpTiles>(CloseUpTiles::kName);
+  // The sharp pictures are read on the worker threads, which take their real time whatever the clock says;
+  // the close-up is played at the player's pace, so that a busy machine reads them as a player's would.
+  game.keepsRealTime = true;
   tokens[26]->playDead(false).start();
   game.advance(0.6);
   game.picture("battle/leader-falls");
@@ -225,10 +228,12 @@ TEST_F(BattleLooksJourney, CutInsAndDeaths) {
   EXPECT_LE(ground.tilesHeld(), 20) << "of sixty";
   const auto& sheets = *field->find<CloseUpSheets>(CloseUpSheets::kName);
   EXPECT_GT(sheets.spritesSharp(), 0) << "the tokens' bars and badges";
+  game.waitUntil([&] { return density(near) == 3; }, 0.3, "the shield beside the fallen leader to come sharp");
   for (int frame = 0; frame < 3; ++frame, game.advance(0.1)) {
     EXPECT_EQ(density(near), 3) << "frame " << frame;
     EXPECT_EQ(density(far), 1);
   }
+  game.keepsRealTime = false;
   game.advance(1.3);
   game.picture("battle/leader-banner");
   EXPECT_EQ(ground.tilesHeld(), 0);
