@@ -1,3 +1,4 @@
+#include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/model/draw/CardFlashSale.h"
 #include "client/model/player/Player.h"
@@ -7,6 +8,8 @@
 #include "client/view/draw/CardFlashSaleView.h"
 #include "client/view/draw/LotteryResult.h"
 #include "client/view/draw/LotteryView.h"
+#include "config/card.pb.h"
+#include "engine/text/BitmapLabel.h"
 #include "journeys/draw/DrawJourney.h"
 
 namespace client {
@@ -20,6 +23,15 @@ TEST_F(ShopJourneyDrawFlashSale, ACountryDrawsFreeThenTenAndCountsDownToItsStar)
   game.waitFor("CardFlashSaleView", 2);
   game.advance(0.5);
   picture("flash_hall");
+  // Each star's name stands in the drawn letters of generals' names, one character to a line.
+  for (int country = 1; country <= 4; ++country) {
+    const int star = CardFlashSale::poolOf(country, CardFlashSale::weekday()).front();
+    const auto name = CardFlashSaleItem::verticalName(AllConfig::unit().at(star).unit_cardname());
+    bool isShown = false;
+    for (size_t tile = 0; tile < 4; ++tile)
+      isShown = isShown || game.node<engine::BitmapLabel>("flashStarName", tile).text() == name;
+    EXPECT_TRUE(isShown) << name;
+  }
   game.tap("flashRecruit2");
   game.waitFor("CardFlashDetailView", 2);
   game.advance(0.5);

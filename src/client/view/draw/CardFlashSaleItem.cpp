@@ -13,7 +13,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/layout/LayoutBinding.h"
 #include "engine/layout/Layouts.h"
-#include "engine/text/Label.h"
+#include "engine/text/BitmapLabel.h"
 
 namespace client {
 using namespace engine;
@@ -26,7 +26,7 @@ constexpr float kPortraitScale = 0.45f;
 CardFlashSaleItem::CardFlashSaleItem(int starId) : BaseView("CardFlashSaleItem") {
   Node *portrait = nullptr, *button = nullptr;
   Sprite* title = nullptr;
-  Label* name = nullptr;
+  BitmapLabel* name = nullptr;  // In the drawn letters of generals' names, one character to a line.
   LayoutBinding binding(*this);
   binding.outlet("portrait", portrait)
       .outlet("countryTitle", title)
