@@ -59,10 +59,29 @@ TEST_F(CardDetailJourney, FromTheCityToACardsDetailItsSheetAndItsCombinedSkill) 
   };
   EXPECT_EQ(portraitOf("partner2"), CollectionCardView::kMetOpacity);
   EXPECT_EQ(portraitOf("partner1"), 255);
-  // A touch that ends beside the board ends the popup, wherever it began.
-  game.drag(game.node("bgsprite").worldBounds().center(), {320, 20});
+  // Only where a touch ends counts: one that begins beside the board and ends on it leaves the popup open,
+  // one that ends beside it closes it, even when it began on the partners or on the close button.
+  const engine::Vec2 beside{320, 20};
+  game.drag(beside, game.node("bgsprite").worldBounds().center());
   game.advance(0.3);
-  EXPECT_EQ(game.find<CardFormationCombineSkillView>(), nullptr);
+  ASSERT_NE(game.find<CardFormationCombineSkillView>(), nullptr);
+  // A partner still answers a tap with where he is found, and a tap beside that list ends it alone.
+  game.tap("partner1");
+  EXPECT_TRUE(game.shows("ItemSourceView"));
+  game.tapAt(beside);
+  game.advance(0.3);
+  EXPECT_FALSE(game.shows("ItemSourceView"));
+  ASSERT_NE(game.find<CardFormationCombineSkillView>(), nullptr);
+  for (const char* start : {"bgsprite", "partner1", "closeHandler"}) {
+    SCOPED_TRACE(start);
+    if (!game.find<CardFormationCombineSkillView>()) {
+      game.tap("btnCombineInfo");
+      game.advance(0.6);
+    }
+    game.drag(game.node(start).worldBounds().center(), beside);
+    game.advance(0.3);
+    EXPECT_EQ(game.find<CardFormationCombineSkillView>(), nullptr);
+  }
 
   game.tap("closeMenuItem");
   game.advance(0.5);

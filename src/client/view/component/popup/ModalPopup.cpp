@@ -113,14 +113,14 @@ void ModalPopup::closeOnAnyTouchBeside() {
 }
 
 void ModalPopup::closeWhenATouchEndsBeside() {
+  // Heard ahead of its widgets and kept from none of them, so that a touch that began on a button or a list
+  // still ends the popup when it ends beside the board.
+  listenToTouches(*this, {.priority = touchPriority() - 1, .ended = [this](const Touch& touch) {
+                            if (isOutside(touch.location)) close();
+                          }});
+  // What its widgets do not take goes no further.
   letTouchesPass();
-  listenToTouches(*this, {.priority = touchPriority() + 1,
-                          .swallows = true,
-                          .began = [](const Touch&) { return true; },
-                          .ended =
-                              [this](const Touch& touch) {
-                                if (isOutside(touch.location)) close();
-                              }});
+  swallowTouches(*this, touchPriority() + 1);
 }
 
 bool ModalPopup::isOutside(Vec2 point) const {

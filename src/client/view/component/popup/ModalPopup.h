@@ -87,7 +87,8 @@ protected:
   // For a popup that ends as soon as a touch is beside its board, as the touch begins, moves or ends there:
   // also one that began on the board and was dragged off. Its widgets still take their touches first.
   void closeOnAnyTouchBeside();
-  // For a popup that ends when a touch ends beside its board, wherever the touch began.
+  // For a popup that ends when a touch ends beside its board, wherever the touch began: on the dim, on the
+  // board or on one of its widgets.
   void closeWhenATouchEndsBeside();
   // The touch began and ended outside the board.
   virtual void onOutsideTap() { close(); }
