@@ -280,6 +280,32 @@ TEST_F(CardSoulJourney, ARebirthThePlayerCannotPayIsNotSent) {
   EXPECT_TRUE(serverHasCard(card->getId()));
 }
 
+// The card's place opens the picker as soon as a finger lands on it; the popup ends as soon as a touch begins
+// beside its panel, even one that goes on onto the panel, and a touch that begins on the panel never ends it.
+TEST_F(CardSoulJourney, TheRebirthPageAndItsPopupAnswerWhereATouchBegins) {
+  openCardSoul();
+  tapTab(4);
+  bool pickerWhileHeld = false;
+  game.hold(game.node("node_touchRect"), 0.3,
+            [&] { pickerWhileHeld = game.find<CardListView>() != nullptr; });
+  EXPECT_TRUE(pickerWhileHeld);
+  game.advance(0.6);
+  tapRow(rows().front());
+  game.advance(0.6);
+  ASSERT_NE(game.find<CardRebornView>()->card(), nullptr);
+
+  game.tap("bn_preview");
+  game.advance(0.6);
+  const engine::Rect panel = game.node("sprite9_bg").worldBounds();
+  const engine::Vec2 beside{panel.center().x, panel.y - 40}, onPanel = panel.center();
+  game.drag(onPanel, beside);
+  game.advance(0.3);
+  EXPECT_NE(game.find<CardRebornPop>(), nullptr) << "a touch that began on the panel";
+  game.drag(beside, onPanel);
+  game.advance(0.3);
+  EXPECT_EQ(game.find<CardRebornPop>(), nullptr) << "a touch that began beside the panel";
+}
+
 // Tapping the tab on show keeps the page and its choice; another tab clears the choices of the others.
 TEST_F(CardSoulJourney, TabsKeepTheirOwnChoiceAndClearTheOthers) {
   openCardSoul();

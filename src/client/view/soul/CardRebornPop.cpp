@@ -51,6 +51,8 @@ CardRebornPop::CardRebornPop(CardPtr card, base::Weak<CardRebornView> page, int 
       .on("closeCallback", this, &CardRebornPop::closeCallback)
       .on("rebornCallback", this, &CardRebornPop::rebornCallback);
   loadLayout(binding, "sprite9_bg");
+  // The backdrop takes what the list and the buttons leave; a touch that begins beside the panel ends it.
+  closeWhenATouchBeginsBeside();
   listen(cardSoul().reborn(), &CardRebornPop::onReborn);
 }
 
