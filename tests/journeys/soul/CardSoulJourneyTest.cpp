@@ -2,6 +2,7 @@
 
 #include "client/framework/Localization.h"
 #include "client/model/player/Player.h"
+#include "client/view/component/tips/TipsInfo.h"
 #include "client/view/soul/CardRebornPop.h"
 #include "client/view/soul/CardRebornView.h"
 #include "client/view/soul/CardSoulRefineCardView.h"
@@ -197,6 +198,40 @@ TEST_F(CardSoulJourney, ACardIsRebornIntoExactlyTheMaterialsThePopupShows) {
   ASSERT_NE(game.find<CardRebornView>(), nullptr);
   EXPECT_EQ(game.find<CardRebornView>()->card(), nullptr);
   picture("rebirth-empty-again");
+}
+
+// A material tells what it is only once the list has seen a tap: the first touch after the popup opens
+// arms the list, and the next one on an icon shows the tip; dragging the list disarms it again.
+TEST_F(CardSoulJourney, ARebirthMaterialShowsItsTipOnlyAfterTheListHasSeenATap) {
+  openCardSoul(withRaisedCards());
+  tapTab(4);
+  game.tap("node_touchRect");
+  game.advance(0.6);
+  tapRow(rows().front());
+  game.advance(0.6);
+  game.tap("bn_preview");
+  game.advance(0.6);
+  auto* popup = game.find<CardRebornPop>();
+  ASSERT_NE(popup, nullptr);
+  const auto& first = popup->materials().front();
+  const auto& icon = game.node("item_" + std::to_string(first.configId));
+
+  game.tap(icon);
+  game.advance(0.3);
+  EXPECT_FALSE(game.find<TipsInfo>()) << "the first touch only arms the list";
+  game.tap(icon);
+  game.advance(0.3);
+  EXPECT_TRUE(game.find<TipsInfo>());
+  picture("rebirth-material-tip");
+  game.tapAt(game.node("label_cost").worldBounds().center());
+  game.advance(0.3);
+  ASSERT_FALSE(game.find<TipsInfo>());
+
+  game.drag(game.spotOn(icon), game.spotOn(icon) + engine::Vec2{-200, 0});
+  game.advance(0.6);
+  game.tap(icon);
+  game.advance(0.3);
+  EXPECT_FALSE(game.find<TipsInfo>()) << "a drag of the list disarms it";
 }
 
 }  // namespace
