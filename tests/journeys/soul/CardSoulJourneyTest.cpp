@@ -200,6 +200,25 @@ TEST_F(CardSoulJourney, ACardIsRebornIntoExactlyTheMaterialsThePopupShows) {
   picture("rebirth-empty-again");
 }
 
+// The preview button stands on the empty page too: its popup lists nothing, names no price and sends nothing.
+TEST_F(CardSoulJourney, ARebirthPreviewWithoutACardOffersNothing) {
+  openCardSoul();
+  tapTab(4);
+  ASSERT_EQ(game.find<CardRebornView>()->card(), nullptr);
+  game.tap("bn_preview");
+  game.advance(0.6);
+  ASSERT_NE(game.find<CardRebornPop>(), nullptr);
+  picture("rebirth-preview-empty");
+  EXPECT_TRUE(game.find<CardRebornPop>()->materials().empty());
+  EXPECT_FALSE(game.shows("sprite_coin"));
+  EXPECT_FALSE(game.shows("sprite_money"));
+  EXPECT_FALSE(game.shows("label_cost"));
+  game.tap("bn_reborn");
+  game.advance(0.6);
+  EXPECT_EQ(game.server.countRequests<proto::SmeltCard>(), 0);
+  EXPECT_NE(game.find<CardRebornPop>(), nullptr);
+}
+
 // A material tells what it is only once the list has seen a tap: the first touch after the popup opens
 // arms the list, and the next one on an icon shows the tip; dragging the list disarms it again.
 TEST_F(CardSoulJourney, ARebirthMaterialShowsItsTipOnlyAfterTheListHasSeenATap) {

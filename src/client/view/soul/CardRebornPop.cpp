@@ -62,6 +62,9 @@ void CardRebornPop::onEnter() {
   _preCost->setText(_tr("cost"));
   _title->setText(_tr("reborn_material"));
   showRebornBonus();
+  // Without a card there is no price, and so no currency to draw beside it.
+  _coin->setVisible(false);
+  _money->setVisible(false);
   if (!_card) return;
   const auto& unit = AllConfig::unit().at(_card->getConfigId());
   _currencyType = unit.currency_type();
