@@ -7,7 +7,10 @@
 #include "client/model/player/Player.h"
 #include "client/view/component/frames/HelpView.h"
 #include "client/view/enhance/CardSkillUpView.h"
+#include "config/card.pb.h"
 #include "journeys/enhance/SkillUpJourney.h"
+#include "schema/AllConfig.h"
+#include "standin/player/CardLevels.h"
 #include "standin/player/Player.h"
 
 namespace client {
@@ -76,6 +79,54 @@ TEST_F(ImprovementJourneySkillUp, BooksAreChosenByTapAndHoldTakenBackAndSpentOnT
   game.tap("bn_close");
   game.advance(0.5);
   EXPECT_EQ(game.find<CardSkillUpView>(), nullptr);
+}
+
+// Books short of the next level preview the level the skill has; books that reach two levels run the bar up
+// twice after the reply, and the current level beside it counts each level on its way.
+TEST_F(ImprovementJourneySkillUp, TwoLevelsGainedAreCountedOneByOneAsTheBarRuns) {
+  // A grade up and some levels up, so that the skill has room for two levels.
+  openDetail(players::veteran().with([](standin::Player& player) {
+    for (auto& card : *player.state().mutable_card()->mutable_card()) {
+      const auto& unit = schema::AllConfig::unit().at(card.config_id());
+      const auto* raised = schema::AllConfig::unit().find(card.config_id() + 1);
+      if (raised && raised->unit_root() == unit.unit_root()) card.set_config_id(raised->id());
+      standin::addExperience(card, 50000);
+      card.set_skill_experience(0);
+    }
+  }));
+  const int cardId = detail().getCurrentShowCard()->getId();
+  game.tap("btnAddSkillExp");
+  game.advance(0.6);
+  const Skill& skill = *package().getCardById(cardId)->getSkill();
+  const int level = skill.getLevel();
+  ASSERT_GE(skill.getMaxLevel(), level + 2);
+  const auto previewed = [&] {
+    return skill.getLevelByExp(skill.getExperience() + popup(game).books().gained());
+  };
+  const auto levelText = [](int shown) { return "Lv. " + std::to_string(shown); };
+
+  game.tapAt(bookSpot("node_bookContainer", 1));
+  ASSERT_EQ(popup(game).books().chosen(1), 1);
+  ASSERT_EQ(previewed(), level) << "the smallest book reaches no level";
+  EXPECT_EQ(game.textOf("label_nextLevel"), levelText(level));
+  for (int slot = 5; slot >= 1 && previewed() < level + 2; --slot) {
+    while (previewed() < level + 2 && popup(game).books().chosen(slot) < popup(game).books().held(slot))
+      game.tapAt(bookSpot("node_bookContainer", slot));
+  }
+  const int reached = previewed();
+  ASSERT_GE(reached, level + 2);
+  EXPECT_EQ(game.textOf("label_nextLevel"), levelText(reached));
+
+  game.tap("bn_skillup");
+  std::vector<std::string> shown{game.textOf("label_curLevel")};
+  for (int frame = 0; frame < 100; ++frame) {
+    game.advance(0.05);
+    if (shown.back() != game.textOf("label_curLevel")) shown.push_back(game.textOf("label_curLevel"));
+  }
+  std::vector<std::string> expected;
+  for (int step = level; step <= reached; ++step) expected.push_back(levelText(step));
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(popup(game).books().gained(), 0) << "the books are reset once the bar has run";
 }
 
 // Spending the last books of a grade leaves no minus button for it.

@@ -2,6 +2,7 @@
 
 #include "client/framework/Localization.h"
 #include "client/model/player/Player.h"
+#include "client/view/component/tips/TipsInfo.h"
 #include "client/view/soul/CardRebornPop.h"
 #include "client/view/soul/CardRebornView.h"
 #include "client/view/soul/CardSoulRefineCardView.h"
@@ -199,6 +200,59 @@ TEST_F(CardSoulJourney, ACardIsRebornIntoExactlyTheMaterialsThePopupShows) {
   picture("rebirth-empty-again");
 }
 
+// The preview button stands on the empty page too: its popup lists nothing, names no price and sends nothing.
+TEST_F(CardSoulJourney, ARebirthPreviewWithoutACardOffersNothing) {
+  openCardSoul();
+  tapTab(4);
+  ASSERT_EQ(game.find<CardRebornView>()->card(), nullptr);
+  game.tap("bn_preview");
+  game.advance(0.6);
+  ASSERT_NE(game.find<CardRebornPop>(), nullptr);
+  picture("rebirth-preview-empty");
+  EXPECT_TRUE(game.find<CardRebornPop>()->materials().empty());
+  EXPECT_FALSE(game.shows("sprite_coin"));
+  EXPECT_FALSE(game.shows("sprite_money"));
+  EXPECT_FALSE(game.shows("label_cost"));
+  game.tap("bn_reborn");
+  game.advance(0.6);
+  EXPECT_EQ(game.server.countRequests<proto::SmeltCard>(), 0);
+  EXPECT_NE(game.find<CardRebornPop>(), nullptr);
+}
+
+// A material tells what it is only once the list has seen a tap: the first touch after the popup opens
+// arms the list, and the next one on an icon shows the tip; dragging the list disarms it again.
+TEST_F(CardSoulJourney, ARebirthMaterialShowsItsTipOnlyAfterTheListHasSeenATap) {
+  openCardSoul(withRaisedCards());
+  tapTab(4);
+  game.tap("node_touchRect");
+  game.advance(0.6);
+  tapRow(rows().front());
+  game.advance(0.6);
+  game.tap("bn_preview");
+  game.advance(0.6);
+  auto* popup = game.find<CardRebornPop>();
+  ASSERT_NE(popup, nullptr);
+  const auto& first = popup->materials().front();
+  const auto& icon = game.node("item_" + std::to_string(first.configId));
+
+  game.tap(icon);
+  game.advance(0.3);
+  EXPECT_FALSE(game.find<TipsInfo>()) << "the first touch only arms the list";
+  game.tap(icon);
+  game.advance(0.3);
+  EXPECT_TRUE(game.find<TipsInfo>());
+  picture("rebirth-material-tip");
+  game.tapAt(game.node("label_cost").worldBounds().center());
+  game.advance(0.3);
+  ASSERT_FALSE(game.find<TipsInfo>());
+
+  game.drag(game.spotOn(icon), game.spotOn(icon) + engine::Vec2{-200, 0});
+  game.advance(0.6);
+  game.tap(icon);
+  game.advance(0.3);
+  EXPECT_FALSE(game.find<TipsInfo>()) << "a drag of the list disarms it";
+}
+
 }  // namespace
 }  // namespace client
 
@@ -278,6 +332,32 @@ TEST_F(CardSoulJourney, ARebirthThePlayerCannotPayIsNotSent) {
   EXPECT_NE(game.find<CardRebornPop>(), nullptr) << "the popup stays";
   EXPECT_EQ(game.server.countRequests<proto::SmeltCard>(), 0);
   EXPECT_TRUE(serverHasCard(card->getId()));
+}
+
+// The card's place opens the picker as soon as a finger lands on it; the popup ends as soon as a touch begins
+// beside its panel, even one that goes on onto the panel, and a touch that begins on the panel never ends it.
+TEST_F(CardSoulJourney, TheRebirthPageAndItsPopupAnswerWhereATouchBegins) {
+  openCardSoul();
+  tapTab(4);
+  bool pickerWhileHeld = false;
+  game.hold(game.node("node_touchRect"), 0.3,
+            [&] { pickerWhileHeld = game.find<CardListView>() != nullptr; });
+  EXPECT_TRUE(pickerWhileHeld);
+  game.advance(0.6);
+  tapRow(rows().front());
+  game.advance(0.6);
+  ASSERT_NE(game.find<CardRebornView>()->card(), nullptr);
+
+  game.tap("bn_preview");
+  game.advance(0.6);
+  const engine::Rect panel = game.node("sprite9_bg").worldBounds();
+  const engine::Vec2 beside{panel.center().x, panel.y - 40}, onPanel = panel.center();
+  game.drag(onPanel, beside);
+  game.advance(0.3);
+  EXPECT_NE(game.find<CardRebornPop>(), nullptr) << "a touch that began on the panel";
+  game.drag(beside, onPanel);
+  game.advance(0.3);
+  EXPECT_EQ(game.find<CardRebornPop>(), nullptr) << "a touch that began beside the panel";
 }
 
 // Tapping the tab on show keeps the page and its choice; another tab clears the choices of the others.

@@ -51,6 +51,8 @@ CardRebornPop::CardRebornPop(CardPtr card, base::Weak<CardRebornView> page, int 
       .on("closeCallback", this, &CardRebornPop::closeCallback)
       .on("rebornCallback", this, &CardRebornPop::rebornCallback);
   loadLayout(binding, "sprite9_bg");
+  // The backdrop takes what the list and the buttons leave; a touch that begins beside the panel ends it.
+  closeWhenATouchBeginsBeside();
   listen(cardSoul().reborn(), &CardRebornPop::onReborn);
 }
 
@@ -60,6 +62,9 @@ void CardRebornPop::onEnter() {
   _preCost->setText(_tr("cost"));
   _title->setText(_tr("reborn_material"));
   showRebornBonus();
+  // Without a card there is no price, and so no currency to draw beside it.
+  _coin->setVisible(false);
+  _money->setVisible(false);
   if (!_card) return;
   const auto& unit = AllConfig::unit().at(_card->getConfigId());
   _currencyType = unit.currency_type();

@@ -48,17 +48,11 @@ CardRebornView::CardRebornView(Size size) : CardSoulPage("CardRebornView") {
       .on("previewCallback", this, &CardRebornView::previewCallback);
   addChild(Layouts::Instance().load("CardRebornView.ccbi", binding.requireEveryOutlet()));
   listen(cardSoul().reborn(), &CardRebornView::onReborn);
-  // The page claims every touch that reaches it; one that began on the card's place opens the picker.
-  listenToTouches(*this, {.priority = kPagePriority,
-                          .began =
-                              [this](const Touch& touch) {
-                                _touchBeganInRect = _touchRect->containsWorldPoint(touch.location);
-                                return true;
-                              },
-                          .ended =
-                              [this](const Touch& touch) {
-                                if (_touchBeganInRect && touch.isTap()) selectCallback();
-                              }});
+  // The page claims every touch that reaches it; one that begins on the card's place opens the picker.
+  listenToTouches(*this, {.priority = kPagePriority, .began = [this](const Touch& touch) {
+                            if (_touchRect->containsWorldPoint(touch.location)) selectCallback();
+                            return true;
+                          }});
 }
 
 void CardRebornView::onEnter() {
@@ -124,6 +118,8 @@ void CardRebornView::selectCallback() {
   if (auto* host = getDelegate()) host->disPlayCardListForReborn();
 }
 
+// The popup keeps the popups' own priority: at the page's priority less two, the page's buttons and the
+// screen's tabs beneath it would still answer, and a second popup could open over the first.
 void CardRebornView::previewCallback() {
   ModalPopup::open<CardRebornPop>(_card, base::Weak<CardRebornView>(this));
 }

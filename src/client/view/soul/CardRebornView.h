@@ -47,7 +47,6 @@ private:
   std::array<engine::Sprite*, 2 * kStars> _stars{};
   engine::Label *_name = nullptr, *_level = nullptr;
   engine::BitmapLabel* _subRare = nullptr;
-  bool _touchBeganInRect = false;
 };
 
 }  // namespace client

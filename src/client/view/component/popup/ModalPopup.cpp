@@ -123,6 +123,15 @@ void ModalPopup::closeWhenATouchEndsBeside() {
   swallowTouches(*this, touchPriority() + 1);
 }
 
+void ModalPopup::closeWhenATouchBeginsBeside() {
+  letTouchesPass();
+  listenToTouches(*this,
+                  {.priority = touchPriority() + 1, .swallows = true, .began = [this](const Touch& touch) {
+                     if (isOutside(touch.location)) close();
+                     return true;
+                   }});
+}
+
 bool ModalPopup::isOutside(Vec2 point) const {
   return _touchCloseEnable && _board && !_board->containsWorldPoint(point);
 }

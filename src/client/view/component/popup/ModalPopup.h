@@ -90,6 +90,8 @@ protected:
   // For a popup that ends when a touch ends beside its board, wherever the touch began: on the dim, on the
   // board or on one of its widgets.
   void closeWhenATouchEndsBeside();
+  // For a popup that ends as soon as a touch begins beside its board, wherever it then goes.
+  void closeWhenATouchBeginsBeside();
   // The touch began and ended outside the board.
   virtual void onOutsideTap() { close(); }
 
