@@ -111,6 +111,8 @@ MailPopup::MailPopup(Kind kind, MailListView* list, int priority)
       .on("sendCallback", this, &MailPopup::sendCallback)
       .on("friendsListCallback", this, &MailPopup::friendsListCallback);
   loadLayout(binding, "board");
+  // A letter being read ends when a touch that its widgets left ends beside the frame, wherever it began.
+  closeWhenATouchEndsBeside();
   setTouchCloseEnable(kind == Kind::Reading);
   makeContentBox();
   _friends->setVisible(false);
