@@ -4,6 +4,7 @@
 #include "client/model/hub/GameData.h"
 #include "client/view/achievement/AchievementView.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/TableView.h"
 #include "journeys/achievement/AchievementJourney.h"
 #include "protocol/achievement.pb.h"
 #include "protocol/achievement_state.pb.h"
@@ -40,6 +41,30 @@ TEST_F(QuestJourneyAchievement, AFinishedRowIsClaimedAndMovesToTheEnd) {
   EXPECT_EQ(gameData().lastViewType().data.value, static_cast<int>(AchievementType::Comprehensive));
   game.tap("btnBack");
   game.waitForHome();
+}
+
+// A drag that begins on a row's button and scrolls the list presses nothing, though the button is still
+// under the finger when it lifts; a tap afterwards claims as usual.
+TEST_F(QuestJourneyAchievement, ADragThatScrollsTheListPressesNoRowButton) {
+  start();
+  openScreen();
+  game.tap("tab2");
+  game.advance(0.5);
+  auto& screen = game.node<AchievementView>("AchievementView");
+  const auto& list = game.node<TableView>("achievement_list");
+  auto& row = game.node("achievement_" + std::to_string(kFirstLevelStep));
+  const Node& claim = *row.find("bn_reward");
+  const Vec2 offset = list.offset();
+  game.drag(claim, {0, 60});
+  game.advance(0.5);
+  ASSERT_NE(list.offset(), offset) << "the list scrolled";
+  EXPECT_FALSE(screen.getIsValidTouch());
+  EXPECT_TRUE(claim.isVisible());
+  EXPECT_EQ(game.server.countRequests<proto::AskForAchievementDrop>(), 0);
+
+  submit(claim);
+  EXPECT_EQ(game.server.countRequests<proto::AskForAchievementDrop>(), 1);
+  EXPECT_TRUE(screen.shownList().back()->getIsAwarded());
 }
 
 // The server has paid the reward already: the row keeps its stamp. Any other refusal takes it down again.

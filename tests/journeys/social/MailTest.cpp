@@ -261,6 +261,57 @@ TEST_F(SocialJourney, MailFetchedFromAPopupClosedBeforeTheAnswerLosesOnlyItsOwnA
   EXPECT_EQ(game.server.countRequests<proto::MailGetAdjunctC2S>(), 1) << "nothing more is asked";
 }
 
+// A letter being read ends when a touch that it took ends beside its frame, wherever the touch began; one
+// being written, or answered, ends only by its buttons.
+TEST_F(SocialJourney, MailReadingEndsOnATouchEndingBesideItsFrameAndWritingOnlyByItsButtons) {
+  arrive(players::veteran().with([](standin::Player& player) {
+    auto& circle = player.part<record::Friends>();
+    circle.add_friend_id(circle.applicant_id(0));
+    circle.mutable_applicant_id()->Clear();
+  }));
+  openMail();
+  constexpr engine::Vec2 kBeside{320, 40};
+  const auto blankOfFrame = [this] {
+    const engine::Rect frame = game.node("board").worldBounds();
+    return engine::Vec2{frame.x + 12, frame.y + 12};
+  };
+
+  openMailTitled(kWelcome);
+  game.drag(blankOfFrame(), kBeside);
+  game.advance(0.3);
+  EXPECT_FALSE(mailPopup()) << "begun on the frame, ended beside it";
+  openMailTitled(kWelcome);
+  game.drag(game.node("bn_delete").worldBounds().center(), kBeside);
+  game.advance(0.3);
+  EXPECT_TRUE(mailPopup()) << "a button took the touch";
+  game.drag(kBeside, blankOfFrame());
+  game.advance(0.3);
+  EXPECT_TRUE(mailPopup()) << "ended on the frame";
+  game.tapAt(kBeside);
+  game.advance(0.3);
+  EXPECT_FALSE(mailPopup());
+
+  game.tap("bn_write");
+  game.waitFor("MailPopup", 1);
+  game.tapAt(kBeside);
+  game.drag(blankOfFrame(), kBeside);
+  game.advance(0.3);
+  EXPECT_TRUE(mailPopup()) << "a letter being written";
+  game.tap("bn_friends");
+  game.tap("friendRow");
+  game.fill("edit_title", "问安");
+  game.tap("bn_send");
+  game.advance(1);
+
+  openTab(2);
+  openMailTitled(mailScreen().getShownList().front()->getTitle());
+  game.tap("bn_reply");
+  game.advance(0.3);
+  game.tapAt(kBeside);
+  game.advance(0.3);
+  EXPECT_TRUE(mailPopup()) << "a letter being answered";
+}
+
 // An attachment tells what it holds on a tap, above its cell; a touch that goes on to drag the row does not.
 TEST_F(SocialJourney, MailAttachmentsShowWhatTheyHoldOnATap) {
   constexpr int kRevivePill = 22401013;

@@ -80,6 +80,13 @@ TEST_F(MiningJourney, MiningAppointAWorkerOpenAHoleAndMeetTheRanksLimit) {
   game.fling({100, 370}, {600, 370});
   game.advance(2);
   EXPECT_EQ(ground.position().x, 0);
+  // Once the finger is over the worker strip the field no longer follows it, though the touch began below:
+  // of a slide that crosses the strip's lower edge halfway, the field takes only the first half.
+  const float stripEdge = game.node("nodeWorkers").worldBounds().y;
+  game.drag({465, stripEdge - 200}, {65, stripEdge + 200});
+  game.advance(1);
+  EXPECT_LT(ground.position().x, -150);
+  EXPECT_GT(ground.position().x, -250);
 
   game.tap("btnHelp");
   game.waitFor("HelpView", 1);

@@ -40,7 +40,8 @@ public:
   base::Signal<const BoxReply&>& boxClaimed() { return _claimBox.replied(); }
   base::Signal<const WeekReply&>& weekClaimed() { return _claimWeek.replied(); }
 
-  // The rewards are those of the player's present level.
+  // The rewards are those of the player's present level: built at each call, so that after a level-up, or
+  // when another player logs in, the boxes show what the server now pays.
   static std::vector<Box> getLivenessBonusArray();
   static std::vector<WeekBand> getWeekBonusInfo();
 

@@ -69,6 +69,9 @@ void Talent::timer_update() {
   _events.TALENT_BANK_CHANGED.fire();
   _production.restart();
 
+  // A player's first record is not compared with a bank level before it, yet a rise that it carries is
+  // followed to its end all the same: left alone, the bank would stay at its old level, its countdown gone,
+  // until some later record happened to come.
   const TalentBank& bank = player().getTalentBankInfo();
   if (!_isBankUpdated && bank.bank_level_up_time != 0) {
     _levelUps.updateBank(bank.talent_bank, std::nullopt, bank.bank_level_up_time);

@@ -61,7 +61,9 @@ AchievementView::AchievementView(AchievementController* controller) : ViewWithEa
   _table->setName("achievement_list");
   _table->setPosition({(area.size().width - kListWidth) / 2, kPointStrip});
   _table->setTouchPriority(kListPriority);
-  _table->cellHighlighted.connect(this, [this](TableCell&) { setIsValidTouch(true); });
+  // Only a tap that did not scroll the list arms the row's buttons; the list hears the touch end before
+  // they do.
+  _table->cellTouched.connect(this, [this](TableCell&) { setIsValidTouch(true); });
 
   const float split = area.size().width / 2 + kCaptionSplit;
   _caption = area.add<Label>(_tr("achievement_points"), kPointFont, pnBROWN);

@@ -19,7 +19,8 @@ namespace client {
 class MailListView;
 
 // Everything done to one mail: reading it, taking its attachments, deleting it and answering it, and
-// writing a new one to a friend or to the whole guild. Only a reading popup closes on a tap beside it.
+// writing a new one to a friend or to the whole guild. Only a reading popup closes on a touch that ends
+// beside it.
 class MailPopup : public ModalPopup {
 public:
   static constexpr int kLayer = scene_z::kScreen;

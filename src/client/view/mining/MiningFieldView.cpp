@@ -442,24 +442,29 @@ void MiningFieldView::onHelpHandler() {
   help->addHelpBox(kHelpBox, {}, true);
 }
 
-// The field follows the finger, and glides on when let go, slower each frame.
+// The field follows the finger, and glides on when let go, slower each frame. Wherever the finger is over
+// the worker strip, or above it, the strip has it and the field does not move.
 void MiningFieldView::listenToDrags() {
+  const auto isOverStrip = [this](Vec2 point) { return _workers && point.y >= _workers->toWorld({0, 0}).y; };
   listenToTouches(*_field, {.priority = kDragPriority,
                             .began =
-                                [this](const Touch& touch) {
-                                  if (!isHit(*_field, touch.location)) return false;
-                                  if (_workers && touch.location.y >= _workers->toWorld({0, 0}).y)
+                                [this, isOverStrip](const Touch& touch) {
+                                  if (!isHit(*_field, touch.location) || isOverStrip(touch.location))
                                     return false;
                                   _glide.cancel();
                                   _dragStep = 0;
                                   return true;
                                 },
                             .moved =
-                                [this](const Touch& touch) {
+                                [this, isOverStrip](const Touch& touch) {
+                                  if (isOverStrip(touch.location)) return;
                                   _dragStep = touch.delta().x;
                                   moveFieldBy(_dragStep);
                                 },
-                            .ended = [this](const Touch&) { glide(); }});
+                            .ended =
+                                [this, isOverStrip](const Touch& touch) {
+                                  if (!isOverStrip(touch.location)) glide();
+                                }});
 }
 
 void MiningFieldView::glide() {
