@@ -72,6 +72,8 @@ TEST_F(ArcheryJourney, OneShotRunsTheCrossToItsPrizeWhereTheArrowStays) {
   picture("archery-running");
 
   waitForTheShow();
+  EXPECT_TRUE(game.shows("archery_celebration")) << "the fanfare plays as the shot ends";
+  EXPECT_FALSE(game.shows("banner")) << "without its level-up words";
   const GainedItems& gains = Activity::Instance().archery().lastShotGains();
   ASSERT_EQ(gains.size(), 1u);
   const int target = ArcheryRun::targetOf(ArcheryLottery::cells(), gains.front());

@@ -8,7 +8,10 @@
 #include "client/view/activity/ActivitySignInView.h"
 #include "client/view/activity/ActivityVipView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/component/tips/TipsInfo.h"
 #include "client/view/notice/NoticeView.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/widget/TableView.h"
 #include "journeys/activity/WelfareJourney.h"
 #include "protocol/activity.pb.h"
 #include "protocol/recharge.pb.h"
@@ -217,6 +220,45 @@ TEST_F(WelfareJourneyVipGifts, AFullItemBagStopsTheClaimWithItsToast) {
   EXPECT_TRUE(game.showsText(_tr("bag is full")));
   EXPECT_EQ(game.server.countRequests<proto::AskForVipGift>(), 0);
   EXPECT_TRUE(tab()->gifts().front().canFetched);
+}
+
+// The list hears a touch before its rows' reward strips, and only a touch that it counts as a tap on a row
+// lets a reward show its tip: the touch that stops the list coasting is none.
+TEST_F(WelfareJourneyVipGifts, ARewardShowsItsTipOnlyForATouchThatTheListCountsAsATap) {
+  loginAs(vip(5 * 86400));
+  openVipGifts();
+  auto& list = game.node<engine::TableView>("vipGifts");
+  const engine::Rect inView = list.worldBounds();
+  // Each day's second reward is an item, which has a tip.
+  const auto rewardInView = [&]() -> engine::Node& {
+    for (int row = 1; row <= std::ssize(tab()->gifts()); ++row) {
+      const std::string name = "vipGift" + std::to_string(row);
+      if (!game.shows(name)) continue;
+      auto* strip = dynamic_cast<engine::TableView*>(game.node(name).find("vipGiftRewards"));
+      engine::Node* reward = strip ? strip->cellAt(1) : nullptr;
+      if (reward && inView.contains(reward->worldBounds())) return *reward;
+    }
+    throw std::runtime_error("no reward shows whole");
+  };
+
+  auto& finger = engine::TouchDispatcher::Instance();
+  finger.press(game.spotOn(rewardInView()));
+  const auto claimants = finger.claimants();
+  finger.cancel();
+  ASSERT_FALSE(claimants.empty());
+  EXPECT_EQ(claimants.front(), &list) << support::sight::describe(*claimants.front()) << " hears it first";
+
+  const engine::Vec2 middle = inView.center();
+  game.fling(middle + engine::Vec2(0, -150), middle + engine::Vec2(0, 150));
+  ASSERT_TRUE(list.isMoving());
+  game.tap(rewardInView());
+  game.advance(1);
+  EXPECT_FALSE(game.find<TipsInfo>());
+
+  game.tap(rewardInView());
+  game.advance(0.3);
+  EXPECT_TRUE(game.find<TipsInfo>());
+  shot("vip-gifts-reward-tip");
 }
 
 // The day's gift refused by the server though the tab let it go: the VIP ended, the gift was taken today or

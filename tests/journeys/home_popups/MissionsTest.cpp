@@ -92,6 +92,22 @@ TEST_F(HomeJourneyPopups, TheMissionListHearsATouchBeforeItsRewardsSoADragOpensN
   EXPECT_TRUE(game.find<TipsInfo>());
 }
 
+// The offer's icon is the shared item icon, which answers a touch as it begins, with the finger still down.
+TEST_F(HomeJourneyPopups, TheHalfPriceItemTellsWhatItIsAsSoonAsItIsTouched) {
+  start(players::fresh().atLevel(5));
+  openEntry("bn_serverOpen");
+  game.tap("tab4");
+  game.advance(3);
+  const auto pictures = support::sight::byProminence([&](const engine::Node& node) {
+    return node.name().starts_with("item_") && node.isWithin(game.node("node_icon"));
+  });
+  ASSERT_EQ(pictures.size(), 1u);
+  game.hold(*pictures.front(), 0.5, [&] {
+    EXPECT_TRUE(game.find<TipsInfo>()) << "the tip shows before the finger lifts";
+    game.picture("home/missions-half-price-tip");
+  });
+}
+
 TEST_F(HomeJourneyPopups, ARefusedPurchaseGivesNothingAndCanBeTriedAgain) {
   start();
   openEntry("bn_serverOpen");

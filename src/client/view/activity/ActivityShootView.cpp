@@ -289,13 +289,14 @@ void ActivityShootView::celebrate() {
   auto celebration = make<Node>();
   celebration->setName("archery_celebration");
   Node* effectNode = nullptr;
+  Node* words = nullptr;
   LayoutBinding binding(*celebration, "LevelUpAnimationCCB");
   binding.outlet("effectNode", effectNode)
+      .outlet("spLevelUp", words)
       .on("playCompleteHandler", [node = celebration.get()] { node->removeFromParent(); })
       .on("playEffect", [] {});
-  auto layout = Layouts::Instance().load("LevelUpAnimation.ccbi", binding);
-  if (Node* words = layout->find("banner")) words->setVisible(false);
-  celebration->addChild(std::move(layout));
+  celebration->addChild(Layouts::Instance().load("LevelUpAnimation.ccbi", binding.requireEveryOutlet()));
+  words->setVisible(false);
   addChild(celebration, kCelebrationZ);
 }
 

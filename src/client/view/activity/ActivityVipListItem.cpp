@@ -64,7 +64,7 @@ ActivityVipListItem::ActivityVipListItem(welfare::VipGift gift)
                                 icon->setPosition(cell.size().center());
                                 icon->setScale(kIconScale);
                               }});
-  table->cellTouched.connect(this, [this](TableCell& cell) { showTip(cell.index()); });
+  table->cellTouched.connect(this, [this](TableCell& cell) { showTip(cell); });
 }
 
 int ActivityVipListItem::rewardCells() const {
@@ -73,12 +73,13 @@ int ActivityVipListItem::rewardCells() const {
 
 bool ActivityVipListItem::canClaim() const { return _fetch->isEnabled(); }
 
-void ActivityVipListItem::showTip(int index) {
+// The bubble points at the middle of the tapped reward, just above it.
+void ActivityVipListItem::showTip(const TableCell& cell) {
   VipListDelegate* list = getDelegate();
   if (!list || !list->getIsTouch()) return;
   list->setIsTouch(false);
-  TipsInfo::showTip(_rewardArea, _gift.bonus.at(index).configId,
-                    {.offset = Vec2(0, _rewardArea->size().height + kTipLift)});
+  TipsInfo::showTip(&cell, _gift.bonus.at(cell.index()).configId,
+                    {.offset = Vec2(cell.size().width / 2, cell.size().height + kTipLift)});
 }
 
 }  // namespace client

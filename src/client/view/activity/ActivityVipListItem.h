@@ -7,7 +7,8 @@
 
 namespace engine {
 class Button;
-}
+class TableCell;
+}  // namespace engine
 
 namespace client {
 
@@ -34,7 +35,7 @@ public:
   int rewardCells() const;
 
 private:
-  void showTip(int index);
+  void showTip(const engine::TableCell& cell);
 
   welfare::VipGift _gift;
   engine::Node* _rewardArea = nullptr;

@@ -19,6 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr int kBuyQuestionZ = 100;
+constexpr int kListPriority = -200;
 
 VipGifts& vipGifts() { return Activity::Instance().vipGifts(); }
 
@@ -56,6 +57,8 @@ void ActivityVipView::showList() {
   _listArea->removeAllChildren();
   auto* table = _listArea->add<TableView>(_listArea->size(), Direction::Vertical);
   table->setName("vipGifts");
+  // The list hears a touch before the rows' reward strips, so that its tap is counted before they ask.
+  table->setTouchPriority(kListPriority);
   table->setSource(this, {.count = [this] { return static_cast<int>(_gifts.size()); },
                           .cellSize = ActivityVipListItem::kSize,
                           .fill =
@@ -64,8 +67,9 @@ void ActivityVipView::showList() {
                                 cell.setName("vipGift" + std::to_string(index + 1));
                                 cell.add<ActivityVipListItem>(_gifts.at(index))->setDelegate(this);
                               }});
-  // A touch that may be a tap on a row lets the row's rewards show their tips.
-  table->cellHighlighted.connect(this, [this](TableCell&) { setIsTouch(true); });
+  // Only a touch that the list counts as a tap on a row lets that row's rewards show their tips: one that
+  // dragged the list or stopped it coasting shows none.
+  table->cellTouched.connect(this, [this](TableCell&) { setIsTouch(true); });
 }
 
 bool ActivityVipView::hasRoomFor(const RewardList& rewards) const {
