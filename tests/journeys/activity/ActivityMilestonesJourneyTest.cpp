@@ -63,5 +63,22 @@ TEST_F(ActivityHallJourneyMilestones, TheRechargeEventThatEndsWhileItsTabShowsGo
   EXPECT_EQ(game.find<ActivityChargeBonusView>(), nullptr);
 }
 
+TEST_F(ActivityHallJourneyMilestones, TheRechargeCountdownEndsWithItsTab) {
+  const int64_t created = game.server.now() - 14 * kDay + 5;
+  loginAs(support::players::fresh().with([created](standin::Player& player) {
+    player.common().mutable_statics()->set_character_create_time(created);
+  }));
+  openHall();
+  tapTab(ActMenu::CHARGE_BONUS);
+  ASSERT_NE(game.find<ActivityChargeBonusView>(), nullptr);
+  // Whatever still holds the tab once another is chosen, its countdown has gone with it.
+  const engine::NodePtr held = tab().shared_from_this();
+  tapTab(ActMenu::MONEY_CONSUME);
+  ASSERT_EQ(held->parent(), nullptr);
+  game.advance(6);
+  EXPECT_TRUE(navigator().isOn(ControllerType::ACTIVITY_CONTROLLER));
+  EXPECT_EQ(selectedMenu(), ActMenu::MONEY_CONSUME);
+}
+
 }  // namespace
 }  // namespace client

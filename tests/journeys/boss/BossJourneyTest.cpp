@@ -89,7 +89,9 @@ TEST_F(ActivityHallJourney, BossListCountsDownToTheOpeningAndJoinsTheFight) {
   game.advance(0.5);
   bossPicture("ranking");
   game.tap("closeButton");
-  EXPECT_FALSE(game.textOf("label_top1").empty()) << "the top three are the ranking's";
+  // The top three are the ranking's, by their names alone.
+  ASSERT_FALSE(boss(kHuaXiong).getTopPlayerRank().empty());
+  EXPECT_EQ(game.textOf("label_top1"), boss(kHuaXiong).getTopPlayerRank().at(0).name);
 
   // A bonus general's head tells what the bonus is.
   const Boss::PlusCard bonus = boss(kHuaXiong).getExtPlusCards().at(0);
@@ -287,7 +289,7 @@ TEST_F(ActivityHallJourney, BossReviveAnsweredAfterLeavingTheScreenStillClearsTh
   EXPECT_FALSE(isEnabled("bossRevive"));
 }
 
-TEST_F(ActivityHallJourney, BossScreenPlaysOnlyItsOwnBossesHitsAndAKilledBossStaysShut) {
+TEST_F(ActivityHallJourney, BossScreenPlaysOnlyItsOwnBossesHitsAndAKilledBossOpensItsFightsAfterTheCoolDown) {
   arriveBeforeNoon();
   game.advance(70);
   openBossTab();
@@ -308,8 +310,9 @@ TEST_F(ActivityHallJourney, BossScreenPlaysOnlyItsOwnBossesHitsAndAKilledBossSta
   EXPECT_FALSE(fightScreen()->isHitPlaying());
   EXPECT_DOUBLE_EQ(fightScreen()->shownShare(), shownBefore);
 
-  // Another player's last blow closes the boss; a cool-down that ends later frees nothing. No tap reaches
-  // the fight screen of a killed boss, so the hall is asked for it directly.
+  // Another player's last blow closes the boss; a cool-down that ends later frees the two fights all the
+  // same, and the server says why a fight is refused. No tap reaches the fight screen of a killed boss, so
+  // the hall is asked for it directly.
   setHpLeftOnServer(kHuaXiong, 0);
   game.waitUntil([] { return boss(kHuaXiong).getBossState() == BossState::CLOSE; }, 3, "the close");
   boss(kHuaXiong).setFrozenTime(game.server.now() + 3);
@@ -317,10 +320,19 @@ TEST_F(ActivityHallJourney, BossScreenPlaysOnlyItsOwnBossesHitsAndAKilledBossSta
   game.advance(0.5);
   EXPECT_EQ(boss(kHuaXiong).getBossState(), BossState::KILLED);
   EXPECT_FALSE(isEnabled("bossRevive"));
-  game.advance(4);
-  EXPECT_EQ(game.textOf("label_coolTime"), "00:00");
   EXPECT_FALSE(isEnabled("bossBattle"));
   EXPECT_FALSE(isEnabled("bossQuickBattle"));
+  game.advance(4);
+  EXPECT_EQ(game.textOf("label_coolTime"), "00:00");
+  EXPECT_TRUE(isEnabled("bossBattle"));
+  EXPECT_TRUE(isEnabled("bossQuickBattle"));
+  EXPECT_FALSE(isEnabled("bossRevive"));
+  game.tap("bossQuickBattle");
+  waitForReply();
+  game.advance(0.3);
+  EXPECT_TRUE(game.showsText(_tr("boss_is_killed")));
+  EXPECT_NE(fightScreen(), nullptr);
+  bossPicture("killed_after_cool_down");
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ void ActivityChargeBonusView::showBonusList(const std::vector<Milestone>& milest
 }
 
 void ActivityChargeBonusView::showLeftTime() {
-  _countdown.emplace(*_leftTimeLabel, EventCountdown::AtEnd::GoHome);
+  _countdown.emplace(*this, *_leftTimeLabel, EventCountdown::AtEnd::GoHome);
   _countdown->start(_activityId);
 }
 

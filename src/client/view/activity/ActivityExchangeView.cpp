@@ -81,7 +81,7 @@ bool ActivityExchangeView::pointIsInListRect(Vec2 point) const {
 }
 
 void ActivityExchangeView::showLeftTime() {
-  _countdown.emplace(*_leftTimeLabel, EventCountdown::AtEnd::Stay);
+  _countdown.emplace(*this, *_leftTimeLabel, EventCountdown::AtEnd::Stay);
   _countdown->start(_activityId);
 }
 

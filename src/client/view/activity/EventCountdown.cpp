@@ -6,6 +6,7 @@
 #include "client/helper/TimeText.h"
 #include "client/model/activity/Activity.h"
 #include "client/view/activity/ActivityHall.h"
+#include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 
 namespace client {
@@ -23,13 +24,13 @@ void EventCountdown::start(int activityId) {
   if (_leftTime <= 0) return;
   _period = _leftTime > base::kDay ? kDayPeriod : kSecondPeriod;
   _label.setText(timeLeftText(_leftTime));
-  _timer = engine::scheduler().every(_period, {this, [this](double) { tick(); }});
+  _timer = _tab.schedule(_period, [this](double) { tick(); });
 }
 
-// A tick that finds no time left stops the countdown at zero; the one before it has shown zero already.
+// A tick that finds no time left stops the tab's timers at zero; the one before it has shown zero already.
 void EventCountdown::tick() {
   if (_leftTime <= 0) {
-    _timer.cancel();
+    _tab.unscheduleAll();
     _label.setText(clockText(0));
     if (_atEnd == AtEnd::GoHome) ActivityHall::displayHomeView();
     return;

@@ -162,7 +162,8 @@ void ActivityBossBattleView::setFightEnabled(bool isEnabled) {
   _quickBattle->setEnabled(isEnabled);
 }
 
-// A killed boss takes no more fights, whatever the cool-down says.
+// A killed boss opens with every button shut; a cool-down that was still running frees the two fights all the
+// same when it ends, and the server then answers that the boss is dead.
 void ActivityBossBattleView::showFrozenTime() {
   _coolDownLeft = _boss->getFrozenTime() - Clock::Instance().getCurServerUtcTime();
   const bool isKilled =
@@ -174,12 +175,12 @@ void ActivityBossBattleView::showFrozenTime() {
 
   _coolTimer.cancel();
   if (_coolDownLeft <= 0) return;
-  _coolTimer = schedule(1, [this, isKilled] {
+  _coolTimer = schedule(1, [this] {
     if (--_coolDownLeft > 0) return _coolTime->setText(formatCoolDown(_coolDownLeft));
     _coolTimer.cancel();
     _coolTime->setText("00:00");
     _speedUp->setEnabled(false);
-    setFightEnabled(!isKilled);
+    setFightEnabled(true);
   });
 }
 
@@ -191,7 +192,7 @@ void ActivityBossBattleView::showTopRank() {
   for (auto* name : _topNames) name->setText("");
   const auto& top = _boss->getTopPlayerRank();
   for (size_t place = 0; place < top.size() && place < _topNames.size(); ++place)
-    _topNames[place]->setText(fmt::format("{}. {}", place + 1, top[place].name));
+    _topNames[place]->setText(top[place].name);
 }
 
 void ActivityBossBattleView::showBossImg(int unitPicId) {
@@ -360,7 +361,7 @@ void ActivityBossBattleView::clearFrozenTimeResult(const Revive& reply) {
       _coolDownLeft = 0;
       _coolTime->setText("00:00");
       _speedUp->setEnabled(false);
-      setFightEnabled(_boss->getBossState() != BossState::KILLED);
+      setFightEnabled(true);
       return;
     case Revive::NOT_NEED_CLEAR: return toast(_tr("noneed_clear_again"));
     case Revive::NOT_ENABLE: return toast(_tr("boss_not_open"));
