@@ -113,7 +113,7 @@ MailPopup::MailPopup(Kind kind, MailListView* list, int priority)
   loadLayout(binding, "board");
   // A letter being read ends when a touch that its widgets left ends beside the frame, wherever it began.
   // One being written keeps the usual cover at its own priority, which may be the guild menu's.
-  if (kind == Kind::Reading) closeWhenATouchEndsBeside();
+  if (kind == Kind::Reading) closeWhenATouchItTookEndsBeside();
   setTouchCloseEnable(kind == Kind::Reading);
   makeContentBox();
   _friends->setVisible(false);

@@ -123,6 +123,17 @@ void ModalPopup::closeWhenATouchEndsBeside() {
   swallowTouches(*this, touchPriority() + 1);
 }
 
+void ModalPopup::closeWhenATouchItTookEndsBeside() {
+  letTouchesPass();
+  listenToTouches(*this, {.priority = touchPriority() + 1,
+                          .swallows = true,
+                          .began = [](const Touch&) { return true; },
+                          .ended =
+                              [this](const Touch& touch) {
+                                if (isOutside(touch.location)) close();
+                              }});
+}
+
 void ModalPopup::closeWhenATouchBeginsBeside() {
   letTouchesPass();
   listenToTouches(*this,

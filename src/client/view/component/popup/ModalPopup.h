@@ -90,6 +90,9 @@ protected:
   // For a popup that ends when a touch ends beside its board, wherever the touch began: on the dim, on the
   // board or on one of its widgets.
   void closeWhenATouchEndsBeside();
+  // For a popup that ends when a touch that none of its widgets took ends beside its board: one that began on
+  // the board or the dim, not on a button or a list.
+  void closeWhenATouchItTookEndsBeside();
   // For a popup that ends as soon as a touch begins beside its board, wherever it then goes.
   void closeWhenATouchBeginsBeside();
   // The touch began and ended outside the board.
