@@ -13,6 +13,7 @@
 #include "client/model/battle/ShownBattle.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
+#include "client/model/player/Player.h"
 #include "engine/core/NotificationCenter.h"
 #include "protocol/arena.pb.h"
 
@@ -117,6 +118,12 @@ void Arena::reqPVPArenaBuyChanceC2S(int64_t cost) {
   proto::PVPArenaBuyChanceC2S request;
   request.set_cost(cost);
   _buyChance.send(request);
+}
+
+// The arena offers the recharge page even where other screens only say that gold is short.
+void Arena::buySearch(int64_t price) {
+  if (player().getMoney() < price) return gameData().offerRecharge();
+  reqPVPArenaBuyChanceC2S(price);
 }
 
 void Arena::onBuyChanceResult(const proto::PVPArenaBuyChanceResultS2C& reply) {
