@@ -100,9 +100,10 @@ void Expedition::replaceSelf(const proto::PlayerPVPBaseInfo& record) {
     _hasNewReport = _isRankChanged = false;
     _attackReport.reset();
   }
-  // A new own record starts from its own rank, so the first rise after it shows too.
+  // A record that replaces another starts from its own rank; the very first has no rank to rise from, so
+  // the first change after it only sets one.
   _self.emplace(record);
-  _self->setLastRank(record.rank());
+  if (hadRecord) _self->setLastRank(record.rank());
 }
 
 void Expedition::updateSelf(const proto::PlayerPVPBaseInfo& record) {
