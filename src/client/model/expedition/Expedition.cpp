@@ -67,7 +67,9 @@ void showRefusal(Check::Error error) {
 Expedition::Expedition()
     : _query(this, &Expedition::onQueryDataResult, Request<proto::PVPQueryDataResultS2C>::Wait::None),
       _search(this, &Expedition::onQueryTargetResult),
-      _fightCheck(this, &Expedition::onFightCheckResult),
+      // Every mode hears every fight check's answer; the raid waits for its own.
+      _fightCheck(this, &Expedition::onFightCheckResult, RequestWait::Spinner,
+                  [](const Check& reply) { return isCheckOf(reply, proto::PVP_NORMAL); }),
       _award(this, &Expedition::onAwardResult, Request<proto::PVPAwardResultS2C>::Wait::None),
       _ranks(this, &Expedition::onQueryRankResult, Request<proto::PVPQueryRankResultS2C>::Wait::None) {
   net().registMsgCallback(this, &Expedition::onFightResult);

@@ -137,7 +137,9 @@ TEST_F(ExpeditionModel, TheChallengeMarkLastsForOneAnswer) {
   receive<proto::FightErrorBS2CS>(accepted);
   model().checkPVPFight(7, ExpeditionConfig::challengeTypeRank);
   receive<proto::FightErrorBS2CS>("error: NOT_FOUND_PVP_TARGET info { fightType: PVE_NORMAL }");
+  EXPECT_TRUE(prompts.isLoading) << "another mode's answer leaves the raid's wait alone";
   receive<proto::FightErrorBS2CS>("error: PVP_TARGET_PROTECT info { fightType: PVP_NORMAL }");
+  EXPECT_FALSE(prompts.isLoading);
   receive<proto::FightErrorBS2CS>(accepted);
   model().setDelegate(nullptr);
   receive<proto::FightErrorBS2CS>(accepted);
