@@ -158,10 +158,9 @@ void Arena::onPVPArenaFightResultS2C(const proto::PVPArenaFightResultS2C& reply)
   prompts().hideLoading();
   if (reply.type() == proto::PVPArenaFightResultS2C::FIGHT_DISCONNECT) return showForfeit(reply);
   if (reply.type() != proto::PVPArenaFightResultS2C::FIGHT_NORMAL) return;
-  if (auto* battle = shownArenaBattle())
-    battle->onArenaBattleResult(reply);
-  else if (isWin(reply.result()))
-    package().parseClientSyncMsg(reply.result().client_sync());
+  if (auto* battle = shownArenaBattle()) return battle->onArenaBattleResult(reply);
+  // Off the battle screen the fight is not replayed, but what a win brought still reaches the bag.
+  if (isWin(reply.result())) package().parseClientSyncMsg(reply.result().client_sync());
 }
 
 void Arena::onPVPArenaStateS2C(const proto::PVPArenaStateS2C& push) {
