@@ -51,10 +51,13 @@ template <class Reply>
 class Request : public base::Owner {
 public:
   using Wait = RequestWait;
+  // Which replies answer this model's question, where several kinds of question share one reply: the others
+  // still reach the model, and the wait goes on.
+  using Answers = bool (*)(const Reply&);
 
   template <std::derived_from<base::Owner> Model, class Handler>
-  Request(Model* model, Handler onReply, Wait wait = Wait::Spinner)
-      : _onReply(model, std::move(onReply)), _wait(wait) {
+  Request(Model* model, Handler onReply, Wait wait = Wait::Spinner, Answers answers = nullptr)
+      : _onReply(model, std::move(onReply)), _wait(wait), _answers(answers) {
     net().registMsgCallback<Reply>(this, [this](const Reply& reply) { arrive(reply); });
     net().handled.connect(this, [this](int, const Net::Message& message) {
       if (_arrived && static_cast<const Net::Message*>(_arrived) == &message)
@@ -91,8 +94,10 @@ private:
   // Several models may ask the same kind of question: each reads the reply before any of its client sync is
   // applied, and the listeners hear it once the last model has.
   void arrive(const Reply& reply) {
-    endWaitFor(reply, std::exchange(_spinner, 0), _heldAfterSuccess, _held, *this);
-    _answering = std::exchange(_pending, false);
+    if (!_answers || _answers(reply)) {
+      endWaitFor(reply, std::exchange(_spinner, 0), _heldAfterSuccess, _held, *this);
+      _answering = std::exchange(_pending, false);
+    }
     _onReply(reply);
     _answering = false;
     _arrived = &reply;
@@ -105,6 +110,7 @@ private:
   base::Callback<void(const Reply&)> _onReply;
   base::Signal<const Reply&> _replied;
   Wait _wait;
+  Answers _answers;
   int _spinner = 0;
   double _heldAfterSuccess = 0;
   engine::Timer _held;

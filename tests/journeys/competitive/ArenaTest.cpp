@@ -1,12 +1,14 @@
 #include <algorithm>
 
 #include "client/common/Strings.h"
+#include "client/model/Navigator.h"
 #include "client/model/arena/Arena.h"
 #include "client/view/arena/ArenaEnterEffectAnimation.h"
 #include "client/view/arena/ArenaPortraitView.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
 #include "journeys/competitive/CompetitiveJourney.h"
+#include "protocol/arena.pb.h"
 #include "standin/arena.pb.h"
 #include "standin/arena/Arena.h"
 #include "standin/core/Game.h"
@@ -131,6 +133,25 @@ TEST_F(CompetitiveJourney, ArenaBuysASearchWhenNoneAreLeft) {
   EXPECT_EQ(gold(), before - kSearchCost);
   EXPECT_FALSE(game.shows("btnBuyCount"));
   picture("arena_buy_search");
+}
+
+// Short of gold for one more search, the player is asked to recharge, and his yes leads to the recharge page.
+TEST_F(CompetitiveJourney, ArenaSearchWithTooLittleGoldAsksToRecharge) {
+  game.server.setTime(kOpening + kHour);
+  start(players::veteran().with([](standin::Player& player) {
+    player.part<record::Arena>().set_search(99);
+    player.common().set_money(kSearchCost - 1);
+  }));
+  openArena(game);
+  game.tap("btnBuyCount");
+  answer(_tr("spend_%{count}_for_challenge?", {{"count", kSearchCost}}));
+  game.waitForText(_tr("money_limit_ask"), 2);
+  picture("arena_buy_no_gold");
+  EXPECT_EQ(gold(), kSearchCost - 1);
+  EXPECT_EQ(game.server.countRequests<proto::PVPArenaBuyChanceC2S>(), 0);
+  game.tapText(_tr("ok"));
+  game.advance(0.5);
+  EXPECT_TRUE(navigator().isOn(ControllerType::SHOP_CONTROLLER));
 }
 
 TEST_F(CompetitiveJourney, ArenaOpponentWhoDropsOutGivesTheWinAtOnce) {

@@ -146,25 +146,35 @@ TEST_F(CompetitiveJourney, ExpeditionTooFewTokensOfferToBuyAndSendNothing) {
   picture("expedition_buy_tokens");
 }
 
-// The first rank ends at 59 points: a won raid from 55 lifts the player into the second.
+// The first rank ends at 59 points and a won raid brings 12. The first raid after entering, from 40 to 52,
+// only sets the rank that a rise is measured from; the second, to 64, lifts the player into the second rank.
 TEST_F(CompetitiveJourney, ExpeditionRankRiseShowsOnTheReturnFromAWin) {
   start(players::veteran()
             .with(withTokens(20))
             .with(leavingOpenOnly(kWeakest))
             .with([](standin::Player& player) {
               player.part<proto::PlayerPVPBaseInfo>().set_player(player.id());
-              player.part<proto::PlayerPVPBaseInfo>().set_source(55);
+              player.part<proto::PlayerPVPBaseInfo>().set_source(40);
             }));
   openExpedition(game);
   EXPECT_FALSE(game.shows("anim_MilitaryRank"));
-  search(game);
-  EXPECT_EQ(game.textOf("labelTargetName"), kWeakest);
-  game.waitUntil([this] { return !view(game).isSearching(); }, 3, "the search to end");
-  game.tap("btnStartBattle");
-  game.waitUntil([this] { return !game.shows("ExpeditionView"); }, 5, "the battle");
-  game.fightToTheEnd();
-  game.leaveResult();
-  game.waitFor("ExpeditionView");
+  const auto raid = [this] {
+    search(game);
+    EXPECT_EQ(game.textOf("labelTargetName"), kWeakest);
+    game.waitUntil([this] { return !view(game).isSearching(); }, 3, "the search to end");
+    game.tap("btnStartBattle");
+    fightAndReturn(game);
+  };
+  raid();
+  ASSERT_EQ(serverRaids(game).source(), 52);
+  EXPECT_FALSE(game.shows("anim_MilitaryRank")) << "the first change only sets the rank";
+  game.advance(1);
+  // The beaten player's protection would hide him from the next search.
+  game.server.editWorld([](standin::Game& world) {
+    world.players().findByNickname(kWeakest)->part<proto::PlayerPVPBaseInfo>().set_protecttime(0);
+  });
+
+  raid();
   ASSERT_GE(serverRaids(game).source(), 60);
   EXPECT_TRUE(game.shows("anim_MilitaryRank"));
   game.advance(1.2);

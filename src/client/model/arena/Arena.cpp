@@ -13,6 +13,7 @@
 #include "client/model/battle/ShownBattle.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
+#include "client/model/player/Player.h"
 #include "engine/core/NotificationCenter.h"
 #include "protocol/arena.pb.h"
 
@@ -119,6 +120,12 @@ void Arena::reqPVPArenaBuyChanceC2S(int64_t cost) {
   _buyChance.send(request);
 }
 
+// The arena offers the recharge page even where other screens only say that gold is short.
+void Arena::buySearch(int64_t price) {
+  if (player().getMoney() < price) return gameData().offerRecharge();
+  reqPVPArenaBuyChanceC2S(price);
+}
+
 void Arena::onBuyChanceResult(const proto::PVPArenaBuyChanceResultS2C& reply) {
   if (reply.error() != ArenaError::NO_ERROR_CODE)
     return prompts().toast(_tran(ArenaError::Word_Name(reply.error())));
@@ -151,10 +158,9 @@ void Arena::onPVPArenaFightResultS2C(const proto::PVPArenaFightResultS2C& reply)
   prompts().hideLoading();
   if (reply.type() == proto::PVPArenaFightResultS2C::FIGHT_DISCONNECT) return showForfeit(reply);
   if (reply.type() != proto::PVPArenaFightResultS2C::FIGHT_NORMAL) return;
-  if (auto* battle = shownArenaBattle())
-    battle->onArenaBattleResult(reply);
-  else if (isWin(reply.result()))
-    package().parseClientSyncMsg(reply.result().client_sync());
+  if (auto* battle = shownArenaBattle()) return battle->onArenaBattleResult(reply);
+  // Off the battle screen the fight is not replayed, but what a win brought still reaches the bag.
+  if (isWin(reply.result())) package().parseClientSyncMsg(reply.result().client_sync());
 }
 
 void Arena::onPVPArenaStateS2C(const proto::PVPArenaStateS2C& push) {

@@ -63,6 +63,9 @@ public:
   void reqPVPArenaQueryC2S();
   void reqPVPArenaSearchC2S(bool cancel = false);
   void reqPVPArenaBuyChanceC2S(int64_t cost);
+  // A search bought at the price asked, once the player has agreed to it; short of gold, the offer to
+  // recharge.
+  void buySearch(int64_t price);
   void reqPVPArenaChangeCardC2S(const proto::CardPositions& cards);
   void reqPVPArenaFightReqC2S(const proto::CardPositions& cards);
   void updateSelfPVPArenaData(const proto::PVPArenaData& data);

@@ -34,6 +34,8 @@ ArenaSchedule::ArenaSchedule() {
 }
 
 int ArenaSchedule::dayOffset(const base::Date& now) const {
+  // The closing second already ends the day: still counting today then would make the time to the next
+  // opening negative, and the waiting room would let the player in as the window shuts.
   return daysToNextOpenDay(_weekdays, now, now.secondOfDay() >= _closeSecond);
 }
 

@@ -67,7 +67,9 @@ void showRefusal(Check::Error error) {
 Expedition::Expedition()
     : _query(this, &Expedition::onQueryDataResult, Request<proto::PVPQueryDataResultS2C>::Wait::None),
       _search(this, &Expedition::onQueryTargetResult),
-      _fightCheck(this, &Expedition::onFightCheckResult),
+      // Every mode hears every fight check's answer; the raid waits for its own.
+      _fightCheck(this, &Expedition::onFightCheckResult, RequestWait::Spinner,
+                  [](const Check& reply) { return isCheckOf(reply, proto::PVP_NORMAL); }),
       _award(this, &Expedition::onAwardResult, Request<proto::PVPAwardResultS2C>::Wait::None),
       _ranks(this, &Expedition::onQueryRankResult, Request<proto::PVPQueryRankResultS2C>::Wait::None) {
   net().registMsgCallback(this, &Expedition::onFightResult);
@@ -100,9 +102,10 @@ void Expedition::replaceSelf(const proto::PlayerPVPBaseInfo& record) {
     _hasNewReport = _isRankChanged = false;
     _attackReport.reset();
   }
-  // A new own record starts from its own rank, so the first rise after it shows too.
+  // A record that replaces another starts from its own rank; the very first has no rank to rise from, so
+  // the first change after it only sets one.
   _self.emplace(record);
-  _self->setLastRank(record.rank());
+  if (hadRecord) _self->setLastRank(record.rank());
 }
 
 void Expedition::updateSelf(const proto::PlayerPVPBaseInfo& record) {

@@ -68,6 +68,10 @@ void GameData::gotoViewByJumpType(int jumpType, int argument) { jumpTo(jumpType,
 
 void GameData::notifyForPoorMoney() {
   if (!checkGate(Feature::Recharge)) return prompts().toast(_tr("not enough money"));
+  offerRecharge();
+}
+
+void GameData::offerRecharge() {
   prompts().ask({.text = _tr("money_limit_ask"),
                  .onConfirm = {this, [] { navigator().go(route::Shop{ShopCurViewType::PAY}); }},
                  .sceneZ = kRechargeOfferZ});

@@ -66,6 +66,8 @@ public:
   void gotoViewByJumpType(int jumpType, int argument = 0);
   // Says that gold is short, and offers a recharge once that is open.
   void notifyForPoorMoney();
+  // Asks whether to open the recharge page, whatever has opened for the player yet.
+  void offerRecharge();
 
   // One of the card's voice lines, in place of the last one.
   void playDubbingByCard(const Card* card);

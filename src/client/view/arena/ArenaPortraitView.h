@@ -18,7 +18,7 @@ public:
   const std::shared_ptr<BattleCard>& getCard() const { return _card; }
   engine::Size getContentSize() const;
 
-  // The name, one whole character to a line.
+  // The name, one whole character to a line: cut by bytes, a character of another length would be split.
   static std::string verticalName(const std::string& name);
 
 private:

@@ -199,10 +199,7 @@ void ArenaView::buyCountHandler() {
   if (!tier) return;
   const int64_t price = tier->search_add_cost();
   prompts().ask({.text = _tr("spend_%{count}_for_challenge?", {{"count", price}}),
-                 .onConfirm = {this, [price] {
-                                 if (player().getMoney() < price) return gameData().notifyForPoorMoney();
-                                 Arena::Instance().reqPVPArenaBuyChanceC2S(price);
-                               }}});
+                 .onConfirm = {this, [price] { Arena::Instance().buySearch(price); }}});
 }
 
 void ArenaView::enterBackground() {

@@ -5,6 +5,7 @@
 #include "client/model/Routes.h"
 #include "client/model/package/Package.h"
 #include "config/activity.pb.h"
+#include "config/player.pb.h"
 #include "protocol/arena.pb.h"
 #include "support/model/ModelTest.h"
 #include "support/model/RecordingBattle.h"
@@ -118,6 +119,27 @@ TEST_F(ArenaModel, AWinOffTheBattleScreenIsStillPaid) {
   result("FIGHT_NORMAL", "WIN_LEVEL_2");
   EXPECT_EQ(gained(), 3);
   EXPECT_THAT(navigator.routes, IsEmpty());
+}
+
+// Short of gold for one more search, the player is asked to recharge, also before the recharge tab has opened
+// for him; with the gold, the search is bought at the price he agreed to.
+TEST_F(ArenaModel, ABoughtSearchWithTooLittleGoldAsksToRecharge) {
+  for (const int rechargeLevel : {1, 99}) {
+    putRow<cfg::SystemOpenConfig>(fmt::format("id: 16 type: 0 type_value: {}", rechargeLevel));
+    logIn("common { level: 30 money: 19 }");
+    prompts.questions.clear();
+    arena().buySearch(20);
+    EXPECT_THAT(takeSent<proto::PVPArenaBuyChanceC2S>(), IsEmpty());
+    EXPECT_THAT(prompts.takeToasts(), IsEmpty()) << rechargeLevel;
+    ASSERT_EQ(prompts.questions.size(), 1u) << rechargeLevel;
+    EXPECT_EQ(prompts.questions[0].text, _tr("money_limit_ask"));
+    prompts.questions[0].onConfirm();
+    const auto shop = navigator.take<route::Shop>();
+    ASSERT_TRUE(shop) << rechargeLevel;
+    EXPECT_EQ(shop->store, ShopCurViewType::PAY);
+  }
+  arena().buySearch(19);
+  EXPECT_EQ(takeSent<proto::PVPArenaBuyChanceC2S>().at(0).cost(), 19);
 }
 
 TEST_F(ArenaModel, AForfeitLeavesItsRewardToTheResultScreen) {

@@ -79,10 +79,10 @@ TEST_F(ExpeditionModel, ASyncEditsEnemiesAndAwardsButOnlyAddsReports) {
   EXPECT_FALSE(model().getHasNewReport()) << "another player";
 }
 
-// The first full reply's rank is already the one shown: the first sync after it may raise the flag.
+// The record of the first full reply has no rank to rise from: the first sync after it only sets one.
 TEST_F(ExpeditionModel, ARiseIsMeasuredFromTheLastRankShown) {
-  query("rank: 3");
-  const std::tuple<int, bool, int> steps[] = {{5, true, 3}, {4, true, 3}, {2, true, 2}};
+  query("rank: 1");
+  const std::tuple<int, bool, int> steps[] = {{3, false, 3}, {5, true, 3}, {4, true, 3}, {2, true, 2}};
   for (const auto& [rank, isChanged, lastRank] : steps) {
     push("", fmt::format("rank: {}", rank));
     EXPECT_EQ(model().getIsRankChanged(), isChanged) << rank;
@@ -137,7 +137,9 @@ TEST_F(ExpeditionModel, TheChallengeMarkLastsForOneAnswer) {
   receive<proto::FightErrorBS2CS>(accepted);
   model().checkPVPFight(7, ExpeditionConfig::challengeTypeRank);
   receive<proto::FightErrorBS2CS>("error: NOT_FOUND_PVP_TARGET info { fightType: PVE_NORMAL }");
+  EXPECT_TRUE(prompts.isLoading) << "another mode's answer leaves the raid's wait alone";
   receive<proto::FightErrorBS2CS>("error: PVP_TARGET_PROTECT info { fightType: PVP_NORMAL }");
+  EXPECT_FALSE(prompts.isLoading);
   receive<proto::FightErrorBS2CS>(accepted);
   model().setDelegate(nullptr);
   receive<proto::FightErrorBS2CS>(accepted);
