@@ -23,10 +23,11 @@ namespace {
 
 using Sync = proto::ClientSync;
 
-// Whoever hears of a new level still finds the old values in the player.
+// Whoever hears of a new level still finds the old values in the player. The level-up show plays only for a
+// rise: a level that falls is taken without it.
 void applyCommon(const proto::SyncCommon& common) {
   if (common.has_level() && common.level() != player().getLevel()) {
-    if (!navigator().isOn(ControllerType::BATTLE_CONTROLLER))
+    if (common.level() > player().getLevel() && !navigator().isOn(ControllerType::BATTLE_CONTROLLER))
       engine::notifications().post(EventType::PLAYER_LEVEL_UP);
     reportLevelToChannel(common.level());
   }

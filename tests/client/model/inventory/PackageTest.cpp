@@ -99,19 +99,23 @@ TEST_F(PackageModel, BattleAndIdleListsFollowTheAttackFormationAndRemovals) {
   EXPECT_THAT(ids(package().getIdleCards()), ElementsAre(3));
 }
 
-TEST_F(PackageModel, ANewLevelIsAnnouncedBeforeItIsSetExceptInBattle) {
+// Only a rise is announced: a server that lowers the level is taken at its word, without the show.
+TEST_F(PackageModel, ANewLevelIsAnnouncedBeforeItIsSetExceptInBattleOrWhenItFalls) {
   logIn();
   std::vector<int> levelsSeen;
   engine::notifications().observe(EventType::PLAYER_LEVEL_UP, this,
                                   [&] { levelsSeen.push_back(player().getLevel()); });
   sync("common {" + common() + "}");
+  sync("common {" + common("level: 49") + "}");
+  EXPECT_EQ(player().getLevel(), 49);
+  sync("common {" + common("level: 50") + "}");
   sync("common {" + common("level: 51") + "}");
   device.calls.clear();
   navigator.current = ControllerType::BATTLE_CONTROLLER;
   channels.loginChannel = "u9";
   sync("common {" + common("level: 52 money: 5") + "}");
 
-  EXPECT_THAT(levelsSeen, ElementsAre(50));
+  EXPECT_THAT(levelsSeen, ElementsAre(49, 50));
   EXPECT_EQ(player().getLevel(), 52);
   EXPECT_THAT(device.calls, ElementsAre(testing::EndsWith(".userUpgrade(52, 玄德, , 无帮派, 1000, 0)")));
 }
