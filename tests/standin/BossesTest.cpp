@@ -1,9 +1,11 @@
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "config/boss.pb.h"
 #include "protocol/battle.pb.h"
+#include "protocol/battle_event.pb.h"
 #include "protocol/boss.pb.h"
+#include "standin/battle/sim/Chronicle.h"
 #include "standin/boss/Bosses.h"
 #include "standin/bosses.pb.h"
 #include "standin/core/Game.h"
@@ -43,7 +45,7 @@ struct StandinBosses : testing::Test {
     return fmt::format("boss: {} cards {{ {} }}", kBoss, text);
   }
   proto::BossFightResultS2C fight() {
-    const auto battle = client.ask<proto::BossFightReqC2S, proto::FightResult>(lineUp());
+    battle = client.ask<proto::BossFightReqC2S, proto::FightResult>(lineUp());
     EXPECT_EQ(battle.result().battle_type(), 1);
     return client.take<proto::BossFightResultS2C>();
   }
@@ -55,7 +57,42 @@ struct StandinBosses : testing::Test {
         if (window.id() == kBoss) window.set_hp(hp);
     });
   }
+
+  proto::FightResult battle;
 };
+
+// Every wall that the record of the last fight lists or that one of its events aims at, strikes or shoots
+// from.
+std::set<int> wallsNamedIn(const proto::NormalBattleResult& record) {
+  using standin::sim::EventType;
+  std::set<int> walls;
+  for (const auto& wall : record.walls()) walls.insert(wall.group());
+  const auto hits = [&walls](const auto& list) {
+    for (const proto::BattleHit& hit : list)
+      if (hit.is_attack_wall()) walls.insert(hit.target());
+  };
+  for (const auto& entry : record.events()) {
+    const auto parse = [&entry]<class Event>(Event event) {
+      EXPECT_TRUE(event.ParseFromString(entry.event_info()));
+      return event;
+    };
+    switch (EventType{entry.type()}) {
+      case EventType::Attack: hits(parse(proto::CardAttackEvent{}).sub_attack()); break;
+      case EventType::Skill: {
+        const auto skill = parse(proto::CardSkillEvent{});
+        if (skill.wall_group() >= 0) walls.insert(skill.wall_group());
+        hits(skill.skill_damage());
+        break;
+      }
+      case EventType::WallBroken: walls.insert(parse(proto::WallBrokenEvent{}).wall_group()); break;
+      case EventType::WallCure: walls.insert(parse(proto::WallBeCureEvent{}).wall_group()); break;
+      case EventType::WallChangeValue: walls.insert(parse(proto::WallChangeValueEvent{}).wall_group()); break;
+      case EventType::WallAttack: walls.insert(parse(proto::WallAttackEvent{}).attacker()); break;
+      default: break;
+    }
+  }
+  return walls;
+}
 
 TEST_F(StandinBosses, EveryAnswerOfTheCheckNamesTheBossFight) {
   const std::tuple<const char*, int, Check::Error> cases[] = {
@@ -148,6 +185,19 @@ TEST_F(StandinBosses, RivalsWearTheBossDownButLeaveTheKillToThePlayers) {
   const auto rank = client.ask<proto::BossQueryRankC2S, proto::BossQueryRankResultS2C>("boss: 1");
   ASSERT_GE(rank.rank().rank_size(), 1);
   EXPECT_LT(rank.rank().rank(0).id(), 0) << "a rival";
+}
+
+// The boss's side has no wall on the client's field: a fight, lost or won, names only the player's.
+TEST_F(StandinBosses, AFightNamesNoWallOfTheBoss) {
+  openAtNoon();
+  fight();
+  EXPECT_THAT(wallsNamedIn(battle.result()), testing::Not(testing::Contains(1)))
+      << "a fight the boss outlives";
+  revive();
+  setHpLeft(1);
+  fight();
+  EXPECT_EQ(battle.result_lv(), proto::FightResult::WIN_LEVEL_2);
+  EXPECT_THAT(wallsNamedIn(battle.result()), testing::Not(testing::Contains(1))) << "the killing fight";
 }
 
 TEST_F(StandinBosses, TheKillingBlowEndsTheBossForTheDay) {

@@ -80,6 +80,8 @@ struct Army {
   int wallLevel = 1;
   int64_t wallHp = 1;
   std::optional<int64_t> wallHpLeft;
+  // A side without a wall loses only with its last warrior: nobody strikes at it or shoots from it.
+  bool hasWall = true;
 };
 
 }  // namespace standin

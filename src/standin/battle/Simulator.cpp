@@ -33,7 +33,7 @@ std::vector<Fighter*> turnOrder(Field& field) {
 bool strikeWhatIsInReach(Field& field, Fighter& fighter) {
   if (Fighter* target = targetInReach(field, fighter)) {
     strike(field, fighter, *target);
-  } else if (isWallInReach(fighter)) {
+  } else if (isWallInReach(field, fighter)) {
     strikeWall(field, fighter);
   } else {
     return false;

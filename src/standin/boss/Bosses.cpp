@@ -26,7 +26,6 @@ constexpr int kReviveCostType = 5;
 constexpr int kBossCell = 9;
 constexpr int kBossSide = 1;
 constexpr int kBossBattle = 1;
-constexpr int64_t kUnbreakableGate = 1000000000;
 // Every fight pays coins for the damage it dealt, whether or not the boss falls.
 constexpr int64_t kDamagePerCoin = 10;
 // How many generals fight better against each boss, and by how much, in 1/10000.
@@ -260,9 +259,10 @@ void Bosses::fight(Request& request, const proto::BossFightReqC2S& message) {
   if (!monster || Formations::check(player, lineUp) != Formations::Reply::NO_ERROR_CODE)
     return request.reply(refusal(Check::INVALID_FORMATION));
 
-  // The boss stands alone, with what is left of the hit points that everyone wears down.
-  // Its gate is not drawn, and never falls: only the boss can be hurt.
-  Army defenders{{}, 1, kUnbreakableGate};
+  // The boss stands alone, with what is left of the hit points that everyone wears down. It has no wall:
+  // only the boss can be hurt, and the fight is over only when it falls.
+  Army defenders;
+  defenders.hasWall = false;
   Warrior& warrior = defenders.warriors.emplace_back(warriorOf(monster->unit(), monster->level()));
   warrior.cell = kBossCell;
   warrior.isLeader = true;

@@ -220,6 +220,7 @@ TEST_F(ActivityHallJourney, BossFightReturnsToItsScreenCoolsDownRevivesAndKills)
   EXPECT_FALSE(isEnabled("bossQuickBattle"));
   EXPECT_FALSE(isEnabled("bossRevive"));
   bossPicture("killed");
+  EXPECT_FALSE(game.log().contains("An event names wall")) << "the boss's side has no wall to aim at";
 
   game.tap("bossBack");
   game.advance(1);

@@ -131,6 +131,7 @@ void strikeWall(Field& field, Fighter& attacker) {
 }
 
 void shootFromWall(Field& field, Side side) {
+  if (!field.hasWall(side)) return;
   Fighters targets = field.standing(opposite(side));
   std::erase_if(targets, [&](const Fighter* each) {
     return each->home == side || cells::rowsToWall(each->cell, side) > kWallReach;

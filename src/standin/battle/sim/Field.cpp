@@ -27,11 +27,15 @@ Field::Field(const Encounter& encounter, Fight& fight)
 }
 
 void Field::deploy(const Army& army, Side side) {
-  _walls[side] = {army.wallHpLeft.value_or(army.wallHp), army.wallHp};
-  auto& wall = *_fight.record.add_walls();
-  wall.set_group(side);
-  wall.set_level(army.wallLevel);
-  wall.set_hp(_walls[side].hp);
+  if (army.hasWall) {
+    _walls[side] = {army.wallHpLeft.value_or(army.wallHp), army.wallHp};
+    auto& wall = *_fight.record.add_walls();
+    wall.set_group(side);
+    wall.set_level(army.wallLevel);
+    wall.set_hp(_walls[side].hp);
+  } else {
+    _walls[side] = {0, 0, false};
+  }
 
   for (const Warrior& warrior : army.warriors) {
     Fighter& fighter = _fighters.emplace_back();
@@ -84,7 +88,7 @@ double Field::rate(const Fighter& fighter, Property property) const {
 }
 
 bool Field::isBeaten(Side side) const {
-  return _walls[side].hp == 0 || std::ranges::none_of(_fighters, [&](const Fighter& each) {
+  return (hasWall(side) && _walls[side].hp == 0) || std::ranges::none_of(_fighters, [&](const Fighter& each) {
            return each.isStanding && each.home == side;
          });
 }
@@ -129,6 +133,7 @@ void Field::fell(Fighter& fighter) {
 }
 
 void Field::breakWall(Side side) {
+  if (!hasWall(side)) return;
   if (std::exchange(_walls[side].hp, 0) > 0)
     chronicle.wallChange(side, proto::BattleChange::ChangeTypeCurHp, 0);
   chronicle.wallBroken(side);

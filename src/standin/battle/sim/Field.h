@@ -20,6 +20,7 @@ public:
   struct Wall {
     int64_t hp = 0;
     int64_t maxHp = 0;
+    bool stands = true;
   };
 
   Field(const Encounter& encounter, Fight& fight);
@@ -28,6 +29,7 @@ public:
   Fighters standing(Side side);
   Fighters enemiesOf(const Fighter& fighter) { return standing(opposite(fighter.side)); }
   Wall& wall(Side side) { return _walls[side]; }
+  bool hasWall(Side side) const { return _walls[side].stands; }
   bool isFree(int cell) const;
   // The fighter's own, with what the ground under him gives.
   double rate(const Fighter& fighter, Property property) const;

@@ -68,6 +68,7 @@ proto::BattleHit heal(Fighter& ally, double power) {
 }
 
 void mendWall(Field& field, Side side, double power) {
+  if (!field.hasWall(side)) return;
   Field::Wall& wall = field.wall(side);
   const int64_t amount = std::min<int64_t>(std::llround(power), wall.maxHp - wall.hp);
   if (amount == 0) return;
@@ -100,7 +101,9 @@ bool castSkill(Field& field, Fighter& caster) {
   proto::CardSkillEvent event;
   event.set_attacker(caster.index);
   event.set_skill_id(skill->id());
-  event.set_wall_group(skill->reach() == Skill::COLUMN ? opposite(caster.side) : -1);
+  // A column runs on into the enemy's wall, where the enemy has one.
+  const bool meetsWall = skill->reach() == Skill::COLUMN && field.hasWall(opposite(caster.side));
+  event.set_wall_group(meetsWall ? opposite(caster.side) : -1);
   Fighters touched;
   for (Fighter* target : targets) {
     event.add_target(target->index);
@@ -109,8 +112,7 @@ bool castSkill(Field& field, Fighter& caster) {
     hit.set_skill_id(skill->id());
     if (hit.damage() > 0) touched.push_back(target);
   }
-  if (skill->reach() == Skill::COLUMN)
-    *event.add_skill_damage() = landOnWall(field, caster, power * kShareAtWall);
+  if (meetsWall) *event.add_skill_damage() = landOnWall(field, caster, power * kShareAtWall);
   field.chronicle.write(EventType::Skill, event);
 
   field.setRage(caster, 0);

@@ -66,8 +66,8 @@ Fighter* targetInReach(Field& field, const Fighter& fighter) {
   return reachesAnEnemyFrom(fighter.cell, field, fighter) ? nearestEnemy(field, fighter) : nullptr;
 }
 
-bool isWallInReach(const Fighter& fighter) {
-  return !fighter.has(Status::CHARM) &&
+bool isWallInReach(const Field& field, const Fighter& fighter) {
+  return !fighter.has(Status::CHARM) && field.hasWall(opposite(fighter.side)) &&
          cells::rowsToWall(fighter.cell, opposite(fighter.side)) <= reachOf(fighter);
 }
 

@@ -8,7 +8,7 @@ namespace standin::sim {
 // Of equally near ones the weakest. Null when no enemy stands.
 Fighter* nearestEnemy(Field& field, const Fighter& fighter);
 Fighter* targetInReach(Field& field, const Fighter& fighter);
-bool isWallInReach(const Fighter& fighter);
+bool isWallInReach(const Field& field, const Fighter& fighter);
 bool isRanged(const Fighter& fighter);
 // Those on foot take a step towards the nearest enemy. Horses cannot turn: they ride up their column, and on
 // to the wall if nobody stops them. False for one who is hemmed in.
