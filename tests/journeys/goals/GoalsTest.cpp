@@ -2,7 +2,6 @@
 #include "client/framework/Localization.h"
 #include "client/model/activity/MoneyTree.h"
 #include "client/model/friend/Friend.h"
-#include "client/view/activity/ActivitySignInView.h"
 #include "client/view/activity/ActivityVipView.h"
 #include "client/view/draw/LotteryResult.h"
 #include "client/view/draw/LotteryView.h"
@@ -74,15 +73,7 @@ public:
     game.waitUntil([] { return MoneyTree::getUsedCount() == 1; }, 2, "the shake");
     game.advance(1.5);
   }
-  void signIn() {
-    openHall();
-    tapTab(ActMenu::DAILY_SIGNIN);
-    auto* tab = game.find<ActivitySignInView>();
-    ASSERT_NE(tab, nullptr);
-    game.tap(*tab->cell(tab->highlighted()));
-    waitForReply();
-    game.advance(1);
-  }
+  void signIn() { support::signInOnTheHall(game); }
   void takeVipGift() {
     openHall();
     tapTab(ActMenu::VIP_SIGNIN);
@@ -173,16 +164,7 @@ public:
     waitForReply();
     game.advance(2);
   }
-  void fightOnTheLadder() {
-    support::tapBuilding(game, "sprite_jingjichang0");
-    game.waitFor("PvpRankMatchView");
-    game.waitUntil([this] { return !game.textOf("labelName1").empty(); }, 5, "the ladder's opponents");
-    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
-    game.tap("btnChallenge3");
-    game.fightToTheEnd();
-    game.leaveResult();
-    game.waitFor("PvpRankMatchView");
-  }
+  void fightOnTheLadder() { support::fightOnTheLadder(game); }
   void climbTheTower() {
     support::tapBuilding(game, "sprite_tongtianta0");
     game.waitFor("BableView");

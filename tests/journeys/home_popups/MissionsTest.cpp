@@ -6,6 +6,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/widget/TableView.h"
 #include "protocol/activity.pb.h"
+#include "support/journey/City.h"
 
 namespace client {
 namespace {
@@ -26,13 +27,24 @@ TEST_F(HomeJourneyPopups, AMissionLeadsAwayAndBackThenPaysAndTheOfferSellsOnce) 
   game.tap("tab2");
   EXPECT_EQ(game.textOf("label_progress"), "(0/3)");
   game.tap("gotoCallback");
-  game.editPlayer(signIn);
   game.advance(2);
   ASSERT_TRUE(game.shows("ScenarioDialogView"));
   game.tapAt({320, 480});
   game.advance(2);
   game.tap("btnBack");
   game.waitFor("ActivityMissionView");
+
+  // The sign-in mission leads to the hall's sign-in, where the day is signed; the city leads back.
+  game.tap("tab1");
+  EXPECT_EQ(game.textOf("label_progress"), "(0/1)");
+  game.tap("gotoCallback");
+  game.waitFor("ActivitySignInView", 3);
+  support::takeTodaysSignIn(game);
+  game.tap("btnHome");
+  game.waitForHome();
+  openEntry("bn_serverOpen");
+  game.waitFor("ActivityMissionView");
+  EXPECT_EQ(game.textOf("label_progress"), "(1/1)");
 
   const int64_t gold = player().getMoney();
   game.tap("fetchCallback");
@@ -148,15 +160,27 @@ TEST_F(HomeJourneyPopups, LateRepliesMarkWhatWasAskedForEvenWithoutThePopup) {
   EXPECT_TRUE(missions().getActMissionByDay(1)[0][0]->isTaken());
 }
 
+// The ladder gives a newcomer the place below the lowest, and a won fight the place of the one beaten.
 TEST_F(HomeJourneyPopups, ALadderMissionCountsAPlaceWhereSmallerIsBetter) {
-  start(players::veteran().with([](standin::Player& player) { player.deeds().set(cfg::LADDER_PLACE, 30); }),
-        3);
+  start(players::veteran(), 3);
+  runningScene().getDisplayContainer().removeAllChildren();
+  support::fightOnTheLadder(game);
+  int64_t place = 0;
+  game.editPlayer([&place](standin::Player& player) { place = player.deeds().progress(cfg::LADDER_PLACE); });
+  ASSERT_GT(place, 10);
+  ASSERT_LE(place, 25);
+  game.tap("closeHandler");
+  game.waitForHome();
+
   openEntry("bn_serverOpen");
   game.tap("bn_day4");
   game.tap("tab3");
   EXPECT_EQ(game.textOf("label_progress", 0), "(50/50)");
-  EXPECT_EQ(game.textOf("label_progress", 1), "(30/25)");
+  EXPECT_EQ(game.textOf("label_progress", 1), "(25/25)");
+  EXPECT_EQ(game.textOf("label_progress", 2), fmt::format("({}/10)", place));
   EXPECT_TRUE(game.shows("menu_fetch"));
+  game.advance(2);
+  game.picture("home/missions-ladder");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "client/controller/ControllerFactory.h"
 #include "client/controller/activity/ActivityController.h"
 #include "client/view/activity/ActivityBaseView.h"
+#include "client/view/activity/ActivitySignInView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/notice/NoticeView.h"
 #include "engine/scene/Director.h"
@@ -74,6 +75,37 @@ inline void tapHallTab(Game& game, client::ActMenu menu) {
   game.advance(0.3);
   game.tap(name);
   game.advance(0.3);
+}
+
+// On the activity hall's monthly sign-in, the cell of the day is taken.
+inline void takeTodaysSignIn(Game& game) {
+  auto* tab = game.find<client::ActivitySignInView>();
+  if (!tab) throw std::runtime_error("the sign-in tab is not shown");
+  game.tap(*tab->cell(tab->highlighted()));
+  game.waitUntil([] { return !client::runningScene().isLoading(); }, 2, "the reply");
+  game.advance(1);
+}
+
+// By the city's bottom menu to the activity hall, where the day is signed in. The hall is left open.
+inline void signInOnTheHall(Game& game) {
+  game.tap("bottomEntry3");
+  game.advance(0.5);
+  tapHallTab(game, client::ActMenu::DAILY_SIGNIN);
+  takeTodaysSignIn(game);
+}
+
+// From the city to the ladder, where the lowest of the places offered is challenged and the fight played out.
+// The ladder is left open.
+inline void fightOnTheLadder(Game& game) {
+  tapBuilding(game, "sprite_jingjichang0");
+  game.waitFor("PvpRankMatchView");
+  game.waitUntil([&game] { return !game.textOf("labelName1").empty(); }, 5, "the ladder's opponents");
+  game.waitUntil([] { return !client::runningScene().getNoticeView().isVisible(); }, 60,
+                 "the city's hint to pass");
+  game.tap("btnChallenge3");
+  game.fightToTheEnd();
+  game.leaveResult();
+  game.waitFor("PvpRankMatchView");
 }
 
 }  // namespace support
