@@ -2,12 +2,20 @@
 
 namespace standin {
 
-OrderDesk::OrderDesk(const Options& options)
+OrderDesk::OrderDesk(const Options& options, int64_t lastCredited)
     : _database(options.dataFolder / "orders.sqlite", !options.isThrowaway) {
   // Ids only grow, also past orders let go, for the game remembers the last that it credited.
   _database.run(
       "CREATE TABLE IF NOT EXISTS orders (id INTEGER PRIMARY KEY AUTOINCREMENT, player INTEGER NOT NULL, "
       "goods INTEGER NOT NULL, channel BLOB NOT NULL, server BLOB NOT NULL)");
+  // The table's counter of ids starts at the game's last credited order if it stands lower.
+  _database.atomically([&] {
+    _database.run(
+        "INSERT INTO sqlite_sequence (name, seq) SELECT 'orders', 0 "
+        "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'orders')");
+    _database.run("UPDATE sqlite_sequence SET seq = ? WHERE name = 'orders' AND seq < ?",
+                  {lastCredited, lastCredited});
+  });
 }
 
 void OrderDesk::take(const Order& order) {

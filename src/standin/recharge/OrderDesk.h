@@ -23,7 +23,9 @@ public:
     std::string serverId;
   };
 
-  explicit OrderDesk(const Options& options);
+  // New orders are numbered after `lastCredited`, the game's record of the last it credited, even where the
+  // desk's file is new or older than the game's: an order numbered below it would pass for credited already.
+  OrderDesk(const Options& options, int64_t lastCredited);
 
   // Throws when the order cannot be stored.
   void take(const Order& order);

@@ -52,7 +52,10 @@ void addVipExperience(Player& player, int64_t experience) {
 
 }  // namespace
 
-Recharge::Recharge(Game& game) : Feature(game), _desk(game.options()) { handle(&Recharge::listGoods); }
+Recharge::Recharge(Game& game)
+    : Feature(game), _desk(game.options(), game.shared<record::Orders>().last_credited()) {
+  handle(&Recharge::listGoods);
+}
 
 void Recharge::listGoods(Request& request, const proto::CommodityQueryC2S& message) {
   proto::CommodityListS2C reply;
