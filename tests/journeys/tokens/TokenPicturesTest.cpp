@@ -228,7 +228,8 @@ TEST_F(BattleLooksJourney, CutInsAndDeaths) {
   EXPECT_LE(ground.tilesHeld(), 20) << "of sixty";
   const auto& sheets = *field->find<CloseUpSheets>(CloseUpSheets::kName);
   EXPECT_GT(sheets.spritesSharp(), 0) << "the tokens' bars and badges";
-  game.waitUntil([&] { return density(near) == 3; }, 0.3, "the shield beside the fallen leader to come sharp");
+  game.waitUntil([&] { return density(near) == 3; }, 0.3,
+                 "the shield beside the fallen leader to come sharp");
   for (int frame = 0; frame < 3; ++frame, game.advance(0.1)) {
     EXPECT_EQ(density(near), 3) << "frame " << frame;
     EXPECT_EQ(density(far), 1);
