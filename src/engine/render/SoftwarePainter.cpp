@@ -31,6 +31,9 @@ struct Box {
   int x, y, width, height;
 };
 
+// Rows of the strips in which an area is repainted, each from what hides all of it.
+constexpr float kStripRows = 64;
+
 // Pixels for the images that one quad needs on its way, kept from frame to frame: a block as large as a frame
 // would otherwise be mapped afresh and zeroed by the kernel each time. A large area is painted in bands of at
 // most this many pixels, so that the scratch stays small; every way of painting gives the same pixels in a
@@ -416,17 +419,22 @@ void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_
       }
       const int across = static_cast<int>(u >> 9 & 0x7f), down = static_cast<int>(v >> 9 & 0x7f);
       const int x0 = static_cast<int>(column), y0 = static_cast<int>(line);
-      uint32_t pixel;
+      uint32_t corners[4];
       if (x0 >= 0 && y0 >= 0 && x0 + 1 < part.width && y0 + 1 < part.height) {
         const uint32_t* upper = pixels.row(part.y + y0) + part.x + x0;
         const uint32_t* lower = pixels.row(part.y + y0 + 1) + part.x + x0;
-        pixel = blendFour(upper[0], upper[1], lower[0], lower[1], across, down);
+        corners[0] = upper[0], corners[1] = upper[1], corners[2] = lower[0], corners[3] = lower[1];
       } else {
-        pixel = blendFour(pixelOrClear(pixels, part, x0, y0), pixelOrClear(pixels, part, x0 + 1, y0),
-                          pixelOrClear(pixels, part, x0, y0 + 1), pixelOrClear(pixels, part, x0 + 1, y0 + 1),
-                          across, down);
+        corners[0] = pixelOrClear(pixels, part, x0, y0), corners[1] = pixelOrClear(pixels, part, x0 + 1, y0);
+        corners[2] = pixelOrClear(pixels, part, x0, y0 + 1);
+        corners[3] = pixelOrClear(pixels, part, x0 + 1, y0 + 1);
       }
-      pixel = tint.of(pixel);
+      // Clear pixels all round smooth and tint to clear: most of a turned ember or petal is such.
+      if ((corners[0] | corners[1] | corners[2] | corners[3]) == 0) {
+        if (clearsOutside) row[x] = 0;
+        continue;
+      }
+      uint32_t pixel = tint.of(blendFour(corners[0], corners[1], corners[2], corners[3], across, down));
       if (pixel == 0 && !clearsOutside) continue;
       row[x] = laid(pixel, row[x], laying);
     }
@@ -635,12 +643,36 @@ void paint(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen
           source, mask, viewOf(frame, box));
 }
 
-void paintInBands(const PixelRows& frame, const Quad& quad, const Box& box) {
+// `isSeen` is false when the quad has been painted already in another strip of the same area.
+void paintInBands(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen) {
   if (box.width <= 0 || box.height <= 0) return;
   const int rows = std::max(1, kBandPixels / box.width);
   for (Box band = box; band.y < box.y + box.height; band.y += rows) {
     band.height = std::min(rows, box.y + box.height - band.y);
-    paint(frame, quad, band, band.y == box.y);
+    paint(frame, quad, band, isSeen && band.y == box.y);
+  }
+}
+
+// Paints one strip of an area from the topmost quad that hides all of it. `seen` marks the quads painted in
+// the area's strips above.
+void repaintStrip(const PixelRows& frame, const DrawList& quads, const Rect& strip, Color background,
+                  std::vector<bool>& seen) {
+  size_t first = quads.size();
+  while (first > 0 && !quads[first - 1].cover.contains(strip)) --first;
+  if (first == 0) {
+    compose(PIXMAN_OP_SRC, solidSource(background), nullptr, viewOf(frame, Box(strip)));
+  } else {
+    --first;
+  }
+  for (size_t i = first; i < quads.size(); ++i) {
+    // Most quads lie apart from a small area, and are passed over without more ado.
+    const Rect& clip = quads[i].clip;
+    if (clip.x >= strip.maxX() || strip.x >= clip.maxX() || clip.y >= strip.maxY() || strip.y >= clip.maxY())
+      continue;
+    if (const Rect part = clip.intersection(strip); !part.isEmpty()) {
+      paintInBands(frame, quads[i], Box(part), !seen[i]);
+      seen[i] = true;
+    }
   }
 }
 
@@ -659,22 +691,13 @@ void repaintInSoftware(Bitmap& frame, const DrawList& quads, const Rect& area, C
 void repaintInSoftware(const PixelRows& frame, const DrawList& quads, const Rect& area, Color background) {
   const Rect inside = area.intersection(frame.bounds());
   if (inside.isEmpty()) return;
-  // Nothing beneath a quad that hides the whole area shows.
-  size_t first = quads.size();
-  while (first > 0 && !quads[first - 1].cover.contains(inside)) --first;
-  if (first == 0) {
-    compose(PIXMAN_OP_SRC, solidSource(background), nullptr, viewOf(frame, Box(inside)));
-  } else {
-    --first;
-  }
-  for (size_t i = first; i < quads.size(); ++i) {
-    // Most quads lie apart from a small area, and are passed over without more ado.
-    const Rect& clip = quads[i].clip;
-    if (clip.x >= inside.maxX() || inside.x >= clip.maxX() || clip.y >= inside.maxY() ||
-        inside.y >= clip.maxY())
-      continue;
-    if (const Rect part = clip.intersection(inside); !part.isEmpty())
-      paintInBands(frame, quads[i], Box(part));
+  // Nothing beneath a quad that hides a whole strip shows in it. Strips find more of that than the whole area
+  // would, such as the backdrop behind a panel or a bar as wide as the screen, which a new screen's first
+  // frame would otherwise paint in full and then paint over.
+  std::vector<bool> seen(quads.size());
+  for (float top = inside.y; top < inside.maxY(); top += kStripRows) {
+    repaintStrip(frame, quads, {inside.x, top, inside.width, std::min(kStripRows, inside.maxY() - top)},
+                 background, seen);
   }
 }
 
