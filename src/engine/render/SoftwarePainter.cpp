@@ -31,9 +31,6 @@ struct Box {
   int x, y, width, height;
 };
 
-// Rows of the strips in which an area is repainted, each from what hides all of it.
-constexpr float kStripRows = 64;
-
 // Pixels for the images that one quad needs on its way, kept from frame to frame: a block as large as a frame
 // would otherwise be mapped afresh and zeroed by the kernel each time. A large area is painted in bands of at
 // most this many pixels, so that the scratch stays small; every way of painting gives the same pixels in a
@@ -643,36 +640,12 @@ void paint(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen
           source, mask, viewOf(frame, box));
 }
 
-// `isSeen` is false when the quad has been painted already in another strip of the same area.
-void paintInBands(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen) {
+void paintInBands(const PixelRows& frame, const Quad& quad, const Box& box) {
   if (box.width <= 0 || box.height <= 0) return;
   const int rows = std::max(1, kBandPixels / box.width);
   for (Box band = box; band.y < box.y + box.height; band.y += rows) {
     band.height = std::min(rows, box.y + box.height - band.y);
-    paint(frame, quad, band, isSeen && band.y == box.y);
-  }
-}
-
-// Paints one strip of an area from the topmost quad that hides all of it. `seen` marks the quads painted in
-// the area's strips above.
-void repaintStrip(const PixelRows& frame, const DrawList& quads, const Rect& strip, Color background,
-                  std::vector<bool>& seen) {
-  size_t first = quads.size();
-  while (first > 0 && !quads[first - 1].cover.contains(strip)) --first;
-  if (first == 0) {
-    compose(PIXMAN_OP_SRC, solidSource(background), nullptr, viewOf(frame, Box(strip)));
-  } else {
-    --first;
-  }
-  for (size_t i = first; i < quads.size(); ++i) {
-    // Most quads lie apart from a small area, and are passed over without more ado.
-    const Rect& clip = quads[i].clip;
-    if (clip.x >= strip.maxX() || strip.x >= clip.maxX() || clip.y >= strip.maxY() || strip.y >= clip.maxY())
-      continue;
-    if (const Rect part = clip.intersection(strip); !part.isEmpty()) {
-      paintInBands(frame, quads[i], Box(part), !seen[i]);
-      seen[i] = true;
-    }
+    paint(frame, quad, band, band.y == box.y);
   }
 }
 
@@ -691,13 +664,22 @@ void repaintInSoftware(Bitmap& frame, const DrawList& quads, const Rect& area, C
 void repaintInSoftware(const PixelRows& frame, const DrawList& quads, const Rect& area, Color background) {
   const Rect inside = area.intersection(frame.bounds());
   if (inside.isEmpty()) return;
-  // Nothing beneath a quad that hides a whole strip shows in it. Strips find more of that than the whole area
-  // would, such as the backdrop behind a panel or a bar as wide as the screen, which a new screen's first
-  // frame would otherwise paint in full and then paint over.
-  std::vector<bool> seen(quads.size());
-  for (float top = inside.y; top < inside.maxY(); top += kStripRows) {
-    repaintStrip(frame, quads, {inside.x, top, inside.width, std::min(kStripRows, inside.maxY() - top)},
-                 background, seen);
+  // Nothing beneath a quad that hides the whole area shows.
+  size_t first = quads.size();
+  while (first > 0 && !quads[first - 1].cover.contains(inside)) --first;
+  if (first == 0) {
+    compose(PIXMAN_OP_SRC, solidSource(background), nullptr, viewOf(frame, Box(inside)));
+  } else {
+    --first;
+  }
+  for (size_t i = first; i < quads.size(); ++i) {
+    // Most quads lie apart from a small area, and are passed over without more ado.
+    const Rect& clip = quads[i].clip;
+    if (clip.x >= inside.maxX() || inside.x >= clip.maxX() || clip.y >= inside.maxY() ||
+        inside.y >= clip.maxY())
+      continue;
+    if (const Rect part = clip.intersection(inside); !part.isEmpty())
+      paintInBands(frame, quads[i], Box(part));
   }
 }
 
