@@ -41,3 +41,9 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+# A library's calls to its own functions go straight to them, instead of each being looked up by name across
+# every library the first time that it runs: the test programs, which link the layers as libraries, start
+# and run sooner.
+if(BUILD_SHARED_LIBS)
+  add_link_options(-Wl,-Bsymbolic-functions)
+endif()

@@ -57,7 +57,8 @@ Bitmap::Bitmap(int width, int height, Color fill) {
   _width = width;
   _height = height;
   const Color c = fill.premultiplied();
-  _pixels.assign(static_cast<size_t>(width) * height, uint32_t{c.a} << 24 | c.r << 16 | c.g << 8 | c.b);
+  _pixels = Pixels(static_cast<size_t>(width) * height);
+  std::fill(_pixels.begin(), _pixels.end(), uint32_t{c.a} << 24 | c.r << 16 | c.g << 8 | c.b);
 }
 
 Bitmap Bitmap::fromRgba(int width, int height, const uint8_t* rgba) {
@@ -80,7 +81,7 @@ Bitmap Bitmap::unset(int width, int height) {
   if (width <= 0 || height <= 0) return bitmap;
   bitmap._width = width;
   bitmap._height = height;
-  bitmap._pixels.resize(static_cast<size_t>(width) * height);
+  bitmap._pixels = Pixels(static_cast<size_t>(width) * height);
   return bitmap;
 }
 

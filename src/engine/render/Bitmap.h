@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "engine/scene/Color.h"
 #include "engine/scene/Geometry.h"
@@ -68,26 +70,38 @@ private:
   // How many pixels in from its edges an area is wholly opaque, or none when that would leave little of it.
   std::optional<int> opaqueInset(const Rect& area) const;
 
-  // Leaves the pixels that a vector grows by unset, so that they are written only once.
-  template <class T>
-  struct Unset : std::allocator<T> {
-    template <class U>
-    struct rebind {
-      using other = Unset<U>;
-    };
-    template <class U>
-    void construct(U* place) noexcept {
-      ::new (static_cast<void*>(place)) U;
+  // Pixels that are left unset when made, so that each is written only once. A vector would visit every pixel
+  // as it grows and again as it goes, which a build without the optimiser does one call at a time.
+  class Pixels {
+  public:
+    Pixels() = default;
+    explicit Pixels(size_t count) : _data(count ? new uint32_t[count] : nullptr), _size(count) {}
+    Pixels(const Pixels& other) : Pixels(other._size) { std::copy_n(other.data(), _size, data()); }
+    Pixels(Pixels&& other) noexcept : _data(std::move(other._data)), _size(std::exchange(other._size, 0)) {}
+    Pixels& operator=(Pixels other) noexcept {
+      _data = std::move(other._data);
+      _size = other._size;
+      return *this;
     }
-    template <class U, class... Args>
-    void construct(U* place, Args&&... args) {
-      ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    uint32_t* data() { return _data.get(); }
+    const uint32_t* data() const { return _data.get(); }
+    size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    uint32_t* begin() { return data(); }
+    uint32_t* end() { return data() + _size; }
+    uint32_t at(size_t index) const {
+      if (index >= _size) throw std::out_of_range("a pixel outside the bitmap");
+      return _data[index];
     }
+
+  private:
+    std::unique_ptr<uint32_t[]> _data;
+    size_t _size = 0;
   };
 
   int _width = 0;
   int _height = 0;
-  std::vector<uint32_t, Unset<uint32_t>> _pixels;
+  Pixels _pixels;
 };
 
 }  // namespace engine

@@ -416,17 +416,22 @@ void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_
       }
       const int across = static_cast<int>(u >> 9 & 0x7f), down = static_cast<int>(v >> 9 & 0x7f);
       const int x0 = static_cast<int>(column), y0 = static_cast<int>(line);
-      uint32_t pixel;
+      uint32_t corners[4];
       if (x0 >= 0 && y0 >= 0 && x0 + 1 < part.width && y0 + 1 < part.height) {
         const uint32_t* upper = pixels.row(part.y + y0) + part.x + x0;
         const uint32_t* lower = pixels.row(part.y + y0 + 1) + part.x + x0;
-        pixel = blendFour(upper[0], upper[1], lower[0], lower[1], across, down);
+        corners[0] = upper[0], corners[1] = upper[1], corners[2] = lower[0], corners[3] = lower[1];
       } else {
-        pixel = blendFour(pixelOrClear(pixels, part, x0, y0), pixelOrClear(pixels, part, x0 + 1, y0),
-                          pixelOrClear(pixels, part, x0, y0 + 1), pixelOrClear(pixels, part, x0 + 1, y0 + 1),
-                          across, down);
+        corners[0] = pixelOrClear(pixels, part, x0, y0), corners[1] = pixelOrClear(pixels, part, x0 + 1, y0);
+        corners[2] = pixelOrClear(pixels, part, x0, y0 + 1);
+        corners[3] = pixelOrClear(pixels, part, x0 + 1, y0 + 1);
       }
-      pixel = tint.of(pixel);
+      // Clear pixels all round smooth and tint to clear: most of a turned ember or petal is such.
+      if ((corners[0] | corners[1] | corners[2] | corners[3]) == 0) {
+        if (clearsOutside) row[x] = 0;
+        continue;
+      }
+      uint32_t pixel = tint.of(blendFour(corners[0], corners[1], corners[2], corners[3], across, down));
       if (pixel == 0 && !clearsOutside) continue;
       row[x] = laid(pixel, row[x], laying);
     }
