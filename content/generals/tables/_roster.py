@@ -77,6 +77,21 @@ _ROSTER = """
 130103 楼船弓手 louchuan_archer archer 42/22/38 船头劲射 SINGLE arrows NOTHING 江上操舟的水军射手，登楼船高处张弓，居高临下，箭无虚发。
 130104 潘璋 panzhang infantry 50/22/46 麦城设伏 SINGLE slash NOTHING 字文珪。好酒贪财，作战却极勇猛。麦城之役伏兵于夹石，擒获关羽。
 130105 蒋钦 jiangqin martial 48/28/44 江淮游侠 SINGLE flurry NOTHING 字公奕，出身江淮游侠，随孙策渡江。折节读书，孙权称其贵而能降。
+110106 秦琪 qinqi cavalry 50/18/44 黄河拦渡 SINGLE thrust NOTHING 夏侯惇部将，把守黄河渡口。不肯放关羽渡河，被一刀斩于马下。
+110107 刀盾手 daodun_soldier infantry 46/16/48 刀盾结阵 SINGLE slash NOTHING 左持圆盾、右执环首刀的步卒，结阵而进，最耐久战。
+110108 王植 wangzhi counsellor 22/56/40 馆驿纵火 SINGLE fire NOTHING 荥阳太守，韩福的姻亲。假意款待关羽，夜里命人围住馆驿放火。
+110109 孟坦 mengtan cavalry 48/18/42 诈败诱敌 SINGLE slash NOTHING 韩福部将。出马诈败，欲诱关羽入伏，反被追上一刀斩了。
+110110 斥候骑 chihou_scout horse_archer 44/24/38 探马飞报 SINGLE arrows NOTHING 往来军前打探消息的轻骑，弓马娴熟，一日能驰数百里。
+120106 傅彤 futong infantry 50/20/46 断后死战 SINGLE slash NOTHING 夷陵之战为刘备断后。吴兵劝降，骂道汉将岂有降者，力战而死。
+120107 张南 zhangnan cavalry 46/22/42 夷陵先锋 SINGLE thrust NOTHING 字文进，本为刘璋部将。归蜀后随刘备东征，夷陵一役战死军中。
+120108 冯习 fengxi infantry 48/24/44 连营前督 SINGLE slash NOTHING 字休元。夷陵之战统领前部诸营，营寨被焚，死于乱军之中。
+120109 长枪兵 shu_spearman infantry 46/16/46 长枪列阵 SINGLE thrust NOTHING 巴蜀子弟编成的长枪兵，守关据险，列阵如林。
+120110 孙乾 sunqian counsellor 20/56/42 奔走说和 SINGLE water NOTHING 字公祐。随刘备辗转四方，奉使袁绍、刘表，每能不辱使命。
+130106 陈武 chenwu cavalry 50/20/46 奋命死战 SINGLE thrust NOTHING 字子烈，庐江松滋人。随孙策起于江东，合肥之役奋命死战，力尽而亡。
+130107 董袭 dongxi martial 50/18/44 断绁破阵 SINGLE smash NOTHING 字元代，身长八尺。征黄祖时率敢死百人，亲手砍断蒙冲的绁索。
+130108 马忠 mazhong archer 42/22/40 绊马擒将 SINGLE arrows NOTHING 潘璋部下司马。麦城之役伏兵以绊马索拿住关羽，夺得赤兔马。
+130109 走舸水卒 wu_sailor infantry 44/18/44 跃舟接舷 SINGLE slash NOTHING 生长水乡，惯驾走舸。两船接舷，便挥刀跃上敌舟。
+130110 阚泽 kanze counsellor 22/58/40 献诈降书 SINGLE water NOTHING 字德润，家贫好学。赤壁之战前扮作渔翁，为黄盖往曹营献诈降书。
 """
 
 # The leader, the bond's name, the property that it raises, and his partners.

@@ -157,7 +157,7 @@ TEST_F(CardScreensJourneyBags, AChipCombinesIntoAGeneralWhomTheBookThenShowsOwne
 // marks, and a veteran who holds one of them sees his face and opens his card.
 TEST_F(CardScreensJourneyBags, TheBookOpensOnAFullFirstPageForANewcomerAndAVeteran) {
   constexpr int kSoldier = 11010101;
-  constexpr std::ptrdiff_t kCellsToARow = 5;
+  constexpr std::ptrdiff_t kTwoRows = 10;
   for (const bool veteran : {false, true}) {
     SCOPED_TRACE(veteran ? "veteran" : "newcomer");
     game.refusesRequestsFromScreens = false;
@@ -171,7 +171,7 @@ TEST_F(CardScreensJourneyBags, TheBookOpensOnAFullFirstPageForANewcomerAndAVeter
     ASSERT_TRUE(navigator().isOn(ControllerType::CARD_ILLUSTRATED_CONTROLLER));
     EXPECT_FALSE(game.shows("spriteEmpty"));
     const auto& cells = game.find<CardIllustratedView>()->cells();
-    EXPECT_GE(std::ssize(cells), kCellsToARow) << "at least a whole row";
+    EXPECT_GE(std::ssize(cells), kTwoRows) << "two whole rows of five";
     for (engine::Node* node : cells) {
       const auto& cell = *static_cast<CollectionCardView*>(node);
       EXPECT_EQ(cell.getData()->getCountry(), 1);
