@@ -225,7 +225,7 @@ TEST_F(CardScreensJourneyBags, TheEquipmentTabListsTheTopDesignsByKindAndOpensOw
 }
 
 // A general scrolled up out of the list's window still has his box there: a tap on that spot opens nothing.
-// The list is made short, as no country has generals enough to scroll a list of the screen's height.
+// The list is made short, so that a short drag carries a whole row out of its window.
 TEST_F(CardScreensJourneyBags, ACellScrolledOutOfTheListCannotBeTapped) {
   loginWithThingsToUse();
   openCollection();
