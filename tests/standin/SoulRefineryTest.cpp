@@ -134,11 +134,20 @@ TEST_F(StandinSoulRefinery, AMeltIsRefusedWholeAndTakesNothing) {
   for (const auto& [text, result] : cases) {
     EXPECT_EQ(refine(text).result(), result) << text;
   }
+  // Chips of one star melt for nothing, so the price is tried on the first chips that cost coins.
+  const auto& bag = client.player().state().item().item();
+  const auto found = std::ranges::find_if(bag, [](const proto::Item& item) {
+    const auto* row = AllConfig::jianghun().find(item.type_id());
+    return AllConfig::item().at(item.type_id()).item_type() == kCardChip && row && row->cost() > 0;
+  });
+  ASSERT_NE(found, bag.end());
+  const proto::Item priced = *found;
   client.edit([](standin::Player& player) { player.common().set_coin(0); });
-  EXPECT_EQ(refine(fmt::format("item_id {{ id: {} count: 4 }}", stack.id())).result(),
+  EXPECT_EQ(refine(fmt::format("item_id {{ id: {} count: 4 }}", priced.id())).result(),
             RefineReply::NotEnoughCurrency);
   EXPECT_EQ(client.player().state().card().card_size(), cards);
   EXPECT_EQ(items(stack.type_id()), stack.count());
+  EXPECT_EQ(items(priced.type_id()), priced.count());
   EXPECT_GT(coins, 0);
 }
 

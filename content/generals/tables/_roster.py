@@ -7,6 +7,7 @@ WOMEN = {"zhenji", "huangyueying", "sunshangxiang", "xiaoqiao", "diaochan"}
 
 # root, name, face, troop, strength / intelligence / dominance, skill: name, reach, look, rider; life in a line.
 # A root is 1, the country, 0, the top grade and a serial number.
+# Pictures and skills are numbered by the line, so a new general goes at the end.
 _ROSTER = """
 110501 曹操   caocao       infantry     72/94/99 魏武挥鞭 ALL_ENEMIES  slash     WEAKEN     字孟德。治世之能臣，乱世之奸雄。挟天子以令诸侯，官渡一战而定北方。
 110502 司马懿 simayi       taoist       63/98/96 鹰视狼顾 RANDOM_THREE lightning DRAIN_RAGE 字仲达。深沉多谋，最能隐忍，与诸葛亮相持于渭南，终使三分归晋。
@@ -61,6 +62,36 @@ _ROSTER = """
 140101 黄巾刀兵 rebel_blade   infantry     44/16/44 挥刀乱砍 SINGLE       slash     NOTHING    头裹黄巾的流民，持刀而起，只为一口饱饭。
 140102 黄巾弓手 rebel_archer  archer       44/20/36 冷箭伤人 SINGLE       arrows    NOTHING    猎户出身的黄巾兵，惯在阵后施放冷箭。
 140103 乡勇   spearman   infantry     46/24/50 保境安民 SINGLE       thrust    NOTHING    应募守土的乡里子弟，兵甲虽陋，士气可用。
+110101 青州兵 qingzhou_soldier infantry 46/18/46 青州死士 SINGLE slash NOTHING 曹操收降青州黄巾三十余万，选其精锐编为一军，自此兵势大振。
+110102 屯田弩手 tuntian_archer archer 42/22/40 屯田强弩 SINGLE arrows NOTHING 农时耕作、闲时习射的屯田兵。许下积谷百万，也养出一手好弩。
+110103 孔秀 kongxiu infantry 48/20/44 东岭拦关 SINGLE slash NOTHING 东岭关守将。引五百兵拦阻关羽过关，交马只一合，便被斩于马下。
+110104 韩福 hanfu archer 40/30/42 暗箭伤人 SINGLE arrows NOTHING 洛阳太守。以鹿角拦住关口，自在门首暗放冷箭，射中关羽左臂。
+110105 卞喜 bianxi martial 50/24/40 流星飞锤 SINGLE smash NOTHING 汜水关守将，善使流星锤。在镇国寺中伏下刀斧手，欲害关羽。
+120101 白毦兵 baier_guard infantry 48/20/48 白毦宿卫 SINGLE thrust NOTHING 刘备的亲兵，以白毦为饰，由陈到统领，号为蜀中精锐。
+120102 无当飞军 wudang_soldier infantry 46/18/44 翻山奇袭 SINGLE thrust NOTHING 南中板楯子弟编成的山地兵，翻山越岭如履平地，由王平统领。
+120103 连弩手 liannu_archer archer 44/22/40 元戎连发 SINGLE arrows NOTHING 诸葛亮损益连弩，名曰元戎，一弩十矢俱发，蜀军以此守险。
+120104 周仓 zhoucang martial 52/16/46 扛刀随侍 SINGLE smash NOTHING 本为黄巾余党，在卧牛山下拜投关羽，替他扛刀随侍，至死相从。
+120105 简雍 jianyong counsellor 20/58/40 谈笑说降 SINGLE water NOTHING 字宪和，刘备同乡。性简傲跌宕，奉使入成都，说得刘璋开城出降。
+130101 解烦兵 jiefan_guard infantry 46/20/46 解烦卫主 SINGLE slash NOTHING 孙权亲掌的精兵，临阵解危纾难，故名解烦。
+130102 丹阳兵 danyang_soldier infantry 48/16/44 山越锐卒 SINGLE thrust NOTHING 丹阳山险，民多果劲，好武习战，募为兵卒，号为天下精兵。
+130103 楼船弓手 louchuan_archer archer 42/22/38 船头劲射 SINGLE arrows NOTHING 江上操舟的水军射手，登楼船高处张弓，居高临下，箭无虚发。
+130104 潘璋 panzhang infantry 50/22/46 麦城设伏 SINGLE slash NOTHING 字文珪。好酒贪财，作战却极勇猛。麦城之役伏兵于夹石，擒获关羽。
+130105 蒋钦 jiangqin martial 48/28/44 江淮游侠 SINGLE flurry NOTHING 字公奕，出身江淮游侠，随孙策渡江。折节读书，孙权称其贵而能降。
+110106 秦琪 qinqi cavalry 50/18/44 黄河拦渡 SINGLE thrust NOTHING 夏侯惇部将，把守黄河渡口。不肯放关羽渡河，被一刀斩于马下。
+110107 刀盾手 daodun_soldier infantry 46/16/48 刀盾结阵 SINGLE slash NOTHING 左持圆盾、右执环首刀的步卒，结阵而进，最耐久战。
+110108 王植 wangzhi counsellor 22/56/40 馆驿纵火 SINGLE fire NOTHING 荥阳太守，韩福的姻亲。假意款待关羽，夜里命人围住馆驿放火。
+110109 孟坦 mengtan cavalry 48/18/42 诈败诱敌 SINGLE slash NOTHING 韩福部将。出马诈败，欲诱关羽入伏，反被追上一刀斩了。
+110110 斥候骑 chihou_scout horse_archer 44/24/38 探马飞报 SINGLE arrows NOTHING 往来军前打探消息的轻骑，弓马娴熟，一日能驰数百里。
+120106 傅彤 futong infantry 50/20/46 断后死战 SINGLE slash NOTHING 夷陵之战为刘备断后。吴兵劝降，骂道汉将岂有降者，力战而死。
+120107 张南 zhangnan cavalry 46/22/42 夷陵先锋 SINGLE thrust NOTHING 字文进，本为刘璋部将。归蜀后随刘备东征，夷陵一役战死军中。
+120108 冯习 fengxi infantry 48/24/44 连营前督 SINGLE slash NOTHING 字休元。夷陵之战统领前部诸营，营寨被焚，死于乱军之中。
+120109 长枪兵 shu_spearman infantry 46/16/46 长枪列阵 SINGLE thrust NOTHING 巴蜀子弟编成的长枪兵，守关据险，列阵如林。
+120110 孙乾 sunqian counsellor 20/56/42 奔走说和 SINGLE water NOTHING 字公祐。随刘备辗转四方，奉使袁绍、刘表，每能不辱使命。
+130106 陈武 chenwu cavalry 50/20/46 奋命死战 SINGLE thrust NOTHING 字子烈，庐江松滋人。随孙策起于江东，合肥之役奋命死战，力尽而亡。
+130107 董袭 dongxi martial 50/18/44 断绁破阵 SINGLE smash NOTHING 字元代，身长八尺。征黄祖时率敢死百人，亲手砍断蒙冲的绁索。
+130108 马忠 mazhong archer 42/22/40 绊马擒将 SINGLE arrows NOTHING 潘璋部下司马。麦城之役伏兵以绊马索拿住关羽，夺得赤兔马。
+130109 走舸水卒 wu_sailor infantry 44/18/44 跃舟接舷 SINGLE slash NOTHING 生长水乡，惯驾走舸。两船接舷，便挥刀跃上敌舟。
+130110 阚泽 kanze counsellor 22/58/40 献诈降书 SINGLE water NOTHING 字德润，家贫好学。赤壁之战前扮作渔翁，为黄盖往曹营献诈降书。
 """
 
 # The leader, the bond's name, the property that it raises, and his partners.

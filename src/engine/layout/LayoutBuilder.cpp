@@ -50,8 +50,8 @@ void checkTimelineName(const Timelines& timelines, const Element& element, std::
 
 }  // namespace
 
-std::shared_ptr<Layout> LayoutBuilder::load(const std::string& file) const {
-  return buildFile(file, {.parentSize = screenSize()}, std::nullopt);
+std::shared_ptr<Layout> LayoutBuilder::load(const std::string& file, Size parent) const {
+  return buildFile(file, {.parentSize = parent}, std::nullopt);
 }
 
 NodePtr LayoutBuilder::buildAlone(const Element& element) const {

@@ -17,7 +17,7 @@ public:
   LayoutBuilder(const LayoutBinding& owner, const StyleSheet& sharedStyles)
       : _owner(owner), _sharedStyles(sharedStyles) {}
 
-  std::shared_ptr<Layout> load(const std::string& file) const;
+  std::shared_ptr<Layout> load(const std::string& file, Size parent) const;
   NodePtr buildAlone(const Element& element) const;
 
 private:

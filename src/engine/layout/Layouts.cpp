@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/layout/StyleSheet.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
@@ -16,7 +17,11 @@ Layouts::Layouts() = default;
 Layouts::~Layouts() = default;
 
 std::shared_ptr<Layout> Layouts::load(const std::string& file, const LayoutBinding& binding) {
-  auto layout = LayoutBuilder(binding, sharedStyles()).load(file);
+  return load(file, binding, screenSize());
+}
+
+std::shared_ptr<Layout> Layouts::load(const std::string& file, const LayoutBinding& binding, Size parent) {
+  auto layout = LayoutBuilder(binding, sharedStyles()).load(file, parent);
   if (binding.requiresEveryOutlet()) {
     for (const auto& name : binding.undelivered()) parsed(file).fail("the layout has no outlet " + name);
   }

@@ -26,6 +26,9 @@ public:
   std::string translate(const std::string& key) const { return _translator ? _translator(key) : key; }
 
   std::shared_ptr<Layout> load(const std::string& file, const LayoutBinding& binding);
+  // As above, with the root's parent of that size in place of the screen: for a layout laid out within a part
+  // of the screen. Lengths of the screen (`vw`, `vh`, `screen`) still mean the screen.
+  std::shared_ptr<Layout> load(const std::string& file, const LayoutBinding& binding, Size parent);
   std::shared_ptr<Layout> load(const std::string& file);
 
   // One element by itself, for code that wants a node in a shared style.

@@ -10,6 +10,7 @@
 #include "client/view/component/card/OrbitCard.h"
 #include "client/view/component/popup/InputPopup.h"
 #include "config/equipment.pb.h"
+#include "engine/text/Label.h"
 #include "engine/widget/ScrollView.h"
 #include "journeys/cards/BagsJourney.h"
 
@@ -138,12 +139,9 @@ TEST_F(CardScreensJourneyBags, AChipCombinesIntoAGeneralWhomTheBookThenShowsOwne
   game.advance(0.5);
   openCollection();
   ASSERT_TRUE(navigator().isOn(ControllerType::CARD_ILLUSTRATED_CONTROLLER));
-  EXPECT_TRUE(game.shows("spriteEmpty")) << "no general of one star serves the first country";
-  picture("collection-generals");
-  game.tap("collectionGrade" + std::to_string(general->getMaxGrade()));
-  game.advance(0.3);
+  ASSERT_EQ(general->getMaxGrade(), 1) << "the chip is of a general whom the book's first page lists";
   EXPECT_FALSE(game.shows("spriteEmpty"));
-  picture("collection-grade");
+  picture("collection-generals");
   const auto& cells = game.find<CardIllustratedView>()->cells();
   const auto cell = std::ranges::find_if(cells, [&](engine::Node* node) {
     return static_cast<CollectionCardView*>(node)->getData() == general;
@@ -153,6 +151,51 @@ TEST_F(CardScreensJourneyBags, AChipCombinesIntoAGeneralWhomTheBookThenShowsOwne
   game.advance(0.6);
   ASSERT_NE(game.find<OrbitCard>(), nullptr);
   picture("collection-full-card");
+}
+
+// The first page is the first country's generals of one star: a newcomer reads their names under question
+// marks, and a veteran who holds one of them sees his face and opens his card.
+TEST_F(CardScreensJourneyBags, TheBookOpensOnAFullFirstPageForANewcomerAndAVeteran) {
+  constexpr int kSoldier = 11010101;
+  constexpr std::ptrdiff_t kTwoRows = 10;
+  for (const bool veteran : {false, true}) {
+    SCOPED_TRACE(veteran ? "veteran" : "newcomer");
+    game.refusesRequestsFromScreens = false;
+    if (veteran) {
+      game.loginAs(
+          players::veteran().with([](standin::Player& player) { player.inventory().addCard(kSoldier); }));
+    } else {
+      game.loginAs(players::fresh().atLevel(10));
+    }
+    openCollection();
+    ASSERT_TRUE(navigator().isOn(ControllerType::CARD_ILLUSTRATED_CONTROLLER));
+    EXPECT_FALSE(game.shows("spriteEmpty"));
+    const auto& cells = game.find<CardIllustratedView>()->cells();
+    EXPECT_GE(std::ssize(cells), kTwoRows) << "two whole rows of five";
+    for (engine::Node* node : cells) {
+      const auto& cell = *static_cast<CollectionCardView*>(node);
+      EXPECT_EQ(cell.getData()->getCountry(), 1);
+      EXPECT_EQ(cell.getData()->getMaxGrade(), 1);
+      EXPECT_EQ(cell.getNameLabel().text(), cell.getData()->getName());
+      const bool held = veteran && cell.getData()->getUnitRoot() * 100 + 1 == kSoldier;
+      EXPECT_EQ(cell.getData()->getState(),
+                held ? proto::CardPicture::HasOwned : proto::CardPicture::NotMeeted);
+    }
+    picture(veteran ? "collection-veteran" : "collection-newcomer");
+    if (!veteran) continue;
+    const auto held = std::ranges::find_if(cells, [](engine::Node* node) {
+      return static_cast<CollectionCardView*>(node)->getData()->getState() == proto::CardPicture::HasOwned;
+    });
+    ASSERT_NE(held, cells.end());
+    game.tap(**held);
+    game.advance(0.6);
+    ASSERT_NE(game.find<OrbitCard>(), nullptr);
+    picture("collection-soldier-front");
+    game.tapAt({200, 500});
+    game.advance(0.6);
+    EXPECT_TRUE(game.shows("cardBack"));
+    picture("collection-soldier-back");
+  }
 }
 
 TEST_F(CardScreensJourneyBags, TheEquipmentTabListsTheTopDesignsByKindAndOpensOwnedOnes) {
@@ -182,7 +225,7 @@ TEST_F(CardScreensJourneyBags, TheEquipmentTabListsTheTopDesignsByKindAndOpensOw
 }
 
 // A general scrolled up out of the list's window still has his box there: a tap on that spot opens nothing.
-// The list is made short, as no country has generals enough to scroll a list of the screen's height.
+// The list is made short, so that a short drag carries a whole row out of its window.
 TEST_F(CardScreensJourneyBags, ACellScrolledOutOfTheListCannotBeTapped) {
   loginWithThingsToUse();
   openCollection();

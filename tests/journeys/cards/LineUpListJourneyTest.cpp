@@ -1,9 +1,11 @@
 #include "client/config/AllConfig.h"
+#include "client/model/Navigator.h"
 #include "client/model/formation/BattleFormation.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
 #include "client/view/line_up/CardFormationListItemView.h"
+#include "client/view/notice/NoticeView.h"
 #include "config/card.pb.h"
 #include "journeys/cards/LineUpListJourney.h"
 #include "protocol/formation_state.pb.h"
@@ -172,6 +174,23 @@ TEST_F(LineUpListJourney, TheIdleTabIsFilteredByBattleLineWithGradesAndCountries
       picture("line-up-idle-front");
     }
   }
+}
+
+// The editor's field reaches down across the ticker's band, so the strip keeps out of sight while it shows
+// and comes back with the line-up.
+TEST_F(LineUpListJourney, TheAdjustButtonOpensTheEditorWithItsWholeField) {
+  openList(players::veteran());
+  const NoticeView& ticker = runningScene().getNoticeView();
+  EXPECT_FALSE(ticker.isCovered());
+  game.tap("btnAdjust");
+  game.advance(1);
+  ASSERT_TRUE(navigator().isOn(ControllerType::BATTLE_FORMATION_CONTROLLER));
+  EXPECT_TRUE(ticker.isCovered());
+  picture("line-up-editor");
+  game.tap("btnLeaveFormation");
+  game.advance(0.5);
+  ASSERT_TRUE(navigator().isOn(ControllerType::PLAY_STATES_CONTROLLER));
+  EXPECT_FALSE(ticker.isCovered());
 }
 
 // A slot that no level names is left undecided, with neither lock nor add marker; a card opens it.

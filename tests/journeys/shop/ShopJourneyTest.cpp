@@ -2,9 +2,11 @@
 #include "client/model/Navigator.h"
 #include "client/model/recharge/Pay.h"
 #include "client/model/shop/Shop.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/vip/VipInfoItem.h"
 #include "client/view/vip/VipInfoView.h"
 #include "config/shop.pb.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 #include "journeys/shop/ShopJourney.h"
@@ -255,6 +257,26 @@ TEST_F(ShopJourney, TheDiscountAndOtherShopsTabsListTheirStores) {
   picture("other-shops");
   game.tap("btnBack");
   EXPECT_TRUE(navigator().isOn(ControllerType::HOME_CONTROLLER));
+}
+
+// A window wider than any screen that the layouts are made for shows the bars that wide in its middle, and
+// the shop's frame, its buttons and its rows stay within them.
+TEST_F(ShopJourney, TheShopsFrameKeepsToTheBarsInAWideWindow) {
+  for (const auto& [window, name] :
+       {std::pair(Size(640, 960), "market-default"), {Size(1280, 800), "market-wide"}}) {
+    game.window = window;
+    arrive();
+    openShop();
+    picture(name);
+    const float bars = std::min(screenSize().width, SceneWithTopBottom::kBarsWidth);
+    const Rect within{(screenSize().width - bars) / 2, 0, bars, screenSize().height};
+    const Rect frame = game.node("scale9spriteBoader").worldBounds();
+    EXPECT_FLOAT_EQ(frame.x, within.x) << name;
+    EXPECT_FLOAT_EQ(frame.width, within.width) << name;
+    for (const std::string part : {"btnBack", "tab1", "bn_buy"})
+      EXPECT_TRUE(within.contains(game.node(part).worldBounds())) << name << ": " << part;
+    game.close();
+  }
 }
 
 TEST_F(ShopJourney, TheVipInfoPopupLeadsToTheShopsTabsAndClosesOnATapBesideIt) {

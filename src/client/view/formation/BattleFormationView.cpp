@@ -13,11 +13,13 @@
 #include "client/view/battle/board/BattleFieldView.h"
 #include "client/view/battle/board/BattlePieces.h"
 #include "client/view/battle/token/BattleWallView.h"
+#include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/formation/BattleFormationCardView.h"
 #include "client/view/formation/BattleFormationListView.h"
 #include "client/view/formation/CandidatePanel.h"
 #include "client/view/formation/FormationBoard.h"
 #include "client/view/formation/SlotPictures.h"
+#include "client/view/notice/NoticeView.h"
 #include "config/battle.pb.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
@@ -105,11 +107,15 @@ void BattleFormationView::onEnter() {
   for (const auto& [id, button] : kGuideComponents)
     _registNewBirdComponent(id, &_controls->get<Node>(button));
   if (BattleView* screen = getDelegate()) screen->showButtons(false);
+  // The field's near row stands across the ticker's band, and the whole field must stay in view; over the
+  // battle screen the ticker is hidden already.
+  if (!_isPopMode) _tickerCover = runningScene().getNoticeView().cover();
 }
 
 void BattleFormationView::onEnterTransitionFinish() { _panel->setScrollLocked(_executeNewBird().isShown); }
 
 void BattleFormationView::onExit() {
+  _tickerCover.reset();
   if (BattleView* screen = getDelegate()) screen->showButtons(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "client/model/formation/FormationDraft.h"
@@ -57,6 +58,8 @@ private:
   CandidatePanel* _panel = nullptr;
   FormationBoard* _board = nullptr;
   engine::Layout* _controls = nullptr;
+  // Keeps the ticker's strip out of sight while the full-screen editor shows.
+  std::shared_ptr<void> _tickerCover;
 };
 
 }  // namespace client

@@ -5,6 +5,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/layout/Layouts.h"
 #include "engine/render/FrameCache.h"
+#include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 
 namespace client {
@@ -27,7 +28,8 @@ SpriteFrame titlePicture(std::string_view name) {
 
 }  // namespace
 
-EaveView::EaveView() : BaseView("EaveView") {
+EaveView::EaveView(float width) : BaseView("EaveView"), _frameWidth(width) {
+  const Size frame{width, screenSize().height};
   engine::LayoutBinding binding(*this);
   binding.outlet("titleSprite", _title)
       .outlet("sprite_largebg", _largeBackground)
@@ -46,7 +48,13 @@ EaveView::EaveView() : BaseView("EaveView") {
       .on("helpHandler", [this] {
         if (getDelegate()) getDelegate()->onHelpHandler();
       });
-  addChild(engine::Layouts::Instance().load("EaveView.ccbi", binding.requireEveryOutlet()));
+  Node* layout =
+      addChild(engine::Layouts::Instance().load("EaveView.ccbi", binding.requireEveryOutlet(), frame));
+  // The frame stands in the middle; what the screens lay on it keeps the whole screen.
+  const float margin = (screenSize().width - width) / 2;
+  layout->setPositionX(margin);
+  _listContainer->setPositionX(-margin);
+  _nodeContainer->setPositionX(-margin);
   _btnHelp->run(pulse());
 }
 
@@ -58,10 +66,10 @@ void EaveView::setTitleTextureName(const std::string& name) {
 void EaveView::arrange(float tabMenuHeight, float canvasHeight, float footClearance) {
   const float canvasTop = size().height - getRoofHeight() - tabMenuHeight;
   _largeBackground->setVisible(tabMenuHeight > 0);
-  _sizeContent->setSize({size().width, _sizeContent->position().y - canvasTop});
-  _border->setSize({size().width, canvasHeight + footClearance});
+  _sizeContent->setSize({_frameWidth, _sizeContent->position().y - canvasTop});
+  _border->setSize({_frameWidth, canvasHeight + footClearance});
   _border->setPositionY(canvasTop - canvasHeight - footClearance);
-  _listContainer->setSize({size().width, canvasHeight});
+  _listContainer->setSize({screenSize().width, canvasHeight});
   _listContainer->setPositionY(canvasTop - canvasHeight);
   _emptyPicture->setPosition(_border->boundingBox().center());
 }

@@ -22,7 +22,8 @@ protected:
 // The roof of a framed screen, with its title and buttons, and the hall beneath it.
 class EaveView : public BaseView, public WithDelegate<EaveDelegate> {
 public:
-  EaveView();
+  // As wide as the screen, or as the frame where the screen is wider than the bars.
+  explicit EaveView(float width);
 
   // A frame, with or without "#", or a file: the words alone, such as `words 220x44 战役` in art.txt.
   void setTitleTextureName(const std::string& name);
@@ -55,6 +56,7 @@ private:
   engine::Button* _btnHelp = nullptr;
   engine::Button* _btnBack = nullptr;
   std::string _titleName;
+  float _frameWidth;
 };
 
 }  // namespace client

@@ -1,5 +1,7 @@
 #include "client/view/component/frames/ViewWithEave.h"
 
+#include <algorithm>
+
 #include "client/manager/SoundManager.h"
 #include "client/model/Navigator.h"
 #include "client/model/guide/Guide.h"
@@ -44,6 +46,8 @@ bool ViewWithEave::tabControlOnClick(int) {
   _playSnd(SFX_CLICK);
   return true;
 }
+
+float ViewWithEave::frameWidth() { return std::min(screenSize().width, SceneWithTopBottom::kBarsWidth); }
 
 Size ViewWithEave::getCanvasContentSize() const {
   const float taken = _eave->getRoofHeight() + tabMenuHeight() + footHeight();

@@ -50,11 +50,13 @@ public:
   void setMenuItemTip(int tab, bool visible) { _tabMenu->setTipImgVisible(tab, visible); }
 
 private:
+  // The screen's width, or the bars' where the screen is wider.
+  static float frameWidth();
   float tabMenuHeight() const { return getTabControlEnabled() ? _tabMenu->getContentSize().height : 0; }
   float footHeight() const;
   void coverTickerUnlessClear();
 
-  EaveView* _eave = add<EaveView>();
+  EaveView* _eave = add<EaveView>(frameWidth());
   TabControl* _tabMenu = add<TabControl>();
   base::Weak<engine::Node> _listContainer = &_eave->getNodeListViewContainer();
   bool _isHelpEnabled = false;

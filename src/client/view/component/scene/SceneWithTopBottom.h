@@ -20,6 +20,10 @@ struct ScreenOptions {
 // The one scene of the run: the current screen between the two bars, and everything that floats above it.
 class SceneWithTopBottom : public BaseScene, public base::Service<SceneWithTopBottom> {
 public:
+  // The width that the bars' beams are drawn for, that of the widest screen that the layouts are made for. A
+  // wider window shows the bars that wide in its middle, and the framed screens with them.
+  static constexpr float kBarsWidth = 720;
+
   SceneWithTopBottom();
   ~SceneWithTopBottom() override;
 
