@@ -59,5 +59,12 @@ TEST_F(PlayedFindingsJourney, TheLevelUpWritesWhatIsLeftOfEveryItemAlsoOneAndNon
   picture("level-up-counts");
 }
 
+// The line-up's cost row names the lord's leadership as the battle and the formation editor do.
+TEST_F(PlayedFindingsJourney, TheLineUpsCostRowNamesTheLeadership) {
+  support::openLineUp(game, players::fresh().atLevel(5));
+  EXPECT_TRUE(game.shows("btnDress"));
+  picture("line-up-leadership");
+}
+
 }  // namespace
 }  // namespace client
