@@ -1,12 +1,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "client/framework/Localization.h"
+#include "client/model/item/Equipment.h"
 #include "client/view/component/card/DropItemView.h"
 #include "client/view/component/card/ItemSprite.h"
 #include "client/view/enhance/CardLevelUpView.h"
 #include "client/view/enhance/ExpItemAddView.h"
+#include "client/view/equipment/EquipmentChangeListView.h"
+#include "config/equipment.pb.h"
 #include "engine/draw/Sprite.h"
 #include "journeys/played/PlayedFindingsJourney.h"
+#include "schema/AllConfig.h"
 #include "standin/player/Player.h"
 #include "support/driver/Sight.h"
 #include "support/journey/City.h"
@@ -64,6 +69,24 @@ TEST_F(PlayedFindingsJourney, TheLineUpsCostRowNamesTheLeadership) {
   support::openLineUp(game, players::fresh().atLevel(5));
   EXPECT_TRUE(game.shows("btnDress"));
   picture("line-up-leadership");
+}
+
+// An accessory's figure is the card's own, and is called by the name that the level-up and the card's figures
+// use.
+TEST_F(PlayedFindingsJourney, AnAccessoryNamesItsFigureAsTheCardsFiguresDo) {
+  support::openFirstCardDetail(game, players::veteran().with([](standin::Player& player) {
+    for (auto& piece : *player.state().mutable_equipment()->mutable_equipment()) {
+      if (piece.card_id() != 0 &&
+          schema::AllConfig::equipment().at(piece.config_id()).equip_type() == EquipmentTypeAccessory)
+        player.inventory().unequip(piece);
+    }
+  }));
+  game.tap("btnAccessory");
+  game.advance(0.6);
+  ASSERT_NE(game.find<EquipmentChangeListView>(), nullptr);
+  const std::string name = _tr("k_property_dom_fix");
+  EXPECT_TRUE(game.showsText(name + " ")) << "the pieces name their figure " << name;
+  picture("accessory-figure");
 }
 
 }  // namespace
