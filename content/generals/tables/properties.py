@@ -2,7 +2,7 @@
 
 # Name and icon, from type 1. A name that ends in % is a rate.
 _TYPES = """
-武力 biceps|智力 brain|统御 flying-flag|生命 hearts|攻击 broadsword|武力% muscle-up|智力% brainstorm|统御% rally-the-troops
+武力 biceps|智力 brain|统率 flying-flag|生命 hearts|攻击 broadsword|武力% muscle-up|智力% brainstorm|统率% rally-the-troops
 生命% heart-plus|攻击% sword-brandish|命中% bullseye|闪避% dodging|暴击% saber-slash|韧性% bordered-shield|格挡% shield
 破击% broken-shield|伤害加成% swords-power|伤害减免% armor-upgrade|反弹伤害 shield-bounces|反弹比例% shield-reflect
 吸血 bloody-sword|嗜血伤害% dripping-blade|嗜血回复% bleeding-heart|暴击伤害% punch-blast|暴伤减免% shield-impact

@@ -1,6 +1,7 @@
 #include "client/view/enhance/ExpItemAddView.h"
 
 #include <algorithm>
+#include <string>
 
 #include "client/config/AllConfig.h"
 #include "client/view/component/card/DropItemView.h"
@@ -59,8 +60,13 @@ void ExpItemAddView::setCount(int count) {
 }
 
 // The cells stand close to each other and the last close to the area's edge: the count keeps inside its icon.
+// The popup lists the four items whether they are owned or not, so what is left is written even when it is
+// one or none, which an icon elsewhere leaves blank: an item that is not owned must not look like one that
+// is.
 void ExpItemAddView::showCount() {
-  _icon->setCount(std::max(_count - _selected, 0));
+  const int left = std::max(_count - _selected, 0);
+  _icon->setCount(left);
+  if (left <= 1) _icon->setShowString(std::to_string(left));
   _icon->keepCountInside();
 }
 
