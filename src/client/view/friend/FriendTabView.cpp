@@ -74,6 +74,8 @@ void FriendTabView::buildTable() {
   const Size area = _listArea->size();
   const int rowsPerPage = static_cast<int>(std::ceil(area.height / kRowHeight));
   _listArea->removeAllChildren();
+  // A tab with nobody on it shows the frame's empty picture rather than a blank page.
+  _frame->setEmptyImgVisible(_list->empty());
   auto* table = _listArea->add<TableView>(area);
   table->setSource(this, {.count = [this] { return static_cast<int>(_list->size()); },
                           .cellSize = {kRowWidth, kRowHeight},
