@@ -1,8 +1,10 @@
 #include "base/Date.h"
+#include "client/framework/Localization.h"
 #include "client/model/activity/ActMenu.h"
 #include "client/model/battle/Battle.h"
 #include "client/model/player/Player.h"
 #include "client/view/battle/BattleView.h"
+#include "engine/widget/Button.h"
 #include "journeys/played/PlayedFindingsJourney.h"
 #include "support/journey/City.h"
 #include "support/standin/StandinHost.h"
@@ -48,6 +50,20 @@ TEST_F(PlayedFindingsJourney, AWorldBossFightShowsTheBossAndWhatTheFightDealt) {
   game.readResult();
   picture("boss-result");
   EXPECT_GT(player().getCoin(), coins) << "the damage is paid";
+}
+
+// Before noon no boss is out: a tap on a grey join button says so.
+TEST_F(PlayedFindingsJourney, AGreyJoinButtonOfABossNotYetOutSaysWhyNot) {
+  loginAs(players::veteran());
+  game.tap("bottomEntry3");
+  game.advance(0.5);
+  support::tapHallTab(game, ActMenu::BOSS);
+  game.advance(1);
+  const auto& join = game.node<engine::Button>("bossJoin1");
+  ASSERT_FALSE(join.isEnabled());
+  game.tapAt(game.spotOn(join));
+  EXPECT_TRUE(game.showsText(_tr("boss_is_close")));
+  picture("boss-not-out");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "client/framework/Localization.h"
 #include "client/manager/ResManager.h"
 #include "client/manager/SoundManager.h"
+#include "client/model/Prompts.h"
 #include "client/model/activity/Activity.h"
 #include "client/model/boss/BossFight.h"
 #include "engine/draw/Sprite.h"
@@ -66,6 +67,8 @@ ActivityBossListItem::ActivityBossListItem(std::shared_ptr<Boss> boss)
   setSize(layout->size());
   addChild(layout);
   _joinIn->setName("bossJoin" + std::to_string(_boss->getId()));
+  // The grey join button of a boss that is not out yet says so, rather than answer nothing.
+  _joinIn->refused.connect(this, [](Button&) { prompts().toast(_tr("boss_is_close")); });
 
   const base::Date now = Clock::Instance().getCurServerTimeAsTable();
   const BossState state = _boss->updateBossState(now);
