@@ -5,6 +5,7 @@
 #include "base/Date.h"
 #include "config/battle.pb.h"
 #include "config/campaign.pb.h"
+#include "config/item.pb.h"
 #include "config/tower.pb.h"
 #include "protocol/battle.pb.h"
 #include "protocol/home.pb.h"
@@ -14,6 +15,7 @@
 #include "standin/friends.pb.h"
 #include "standin/player/Player.h"
 #include "standin/player/Players.h"
+#include "standin/player/Reward.h"
 #include "support/base/LogWatch.h"
 #include "support/standin/StandinClient.h"
 
@@ -213,6 +215,40 @@ TEST_F(StandinTower, APassedFloorsBonusIsClaimedOnce) {
 }  // namespace
 
 namespace {
+
+// A chest pays what its drops hold, whatever the level of the player who claims it.
+TEST_F(StandinTower, AFloorsChestPaysItsTablesAtEveryLevel) {
+  const int top = AllConfig::charlevel().count();
+  for (const int floor : {1, 5}) {
+    int64_t coins = 0;
+    int64_t points = 0;
+    for (const int drop : AllConfig::bable().at(floor).bonus()) {
+      for (const auto& triple : AllConfig::drop().at(drop).drop_data()) {
+        if (triple.array(0) == static_cast<int>(standin::Reward::Kind::Coin)) coins += triple.array(2);
+        if (triple.array(0) == static_cast<int>(standin::Reward::Kind::TowerPoint)) points += triple.array(2);
+      }
+    }
+    ASSERT_GT(coins, 0) << "floor " << floor;
+    ASSERT_GT(points, 0) << "floor " << floor;
+    for (const int level : {1, 20, 35, 60, top}) {
+      SCOPED_TRACE(fmt::format("floor {} at level {}", floor, level));
+      StandinClient client(host, players::fresh().atLevel(level).with([floor](standin::Player& player) {
+        auto& pass = *player.state().mutable_award_record()->add_bable();
+        pass.set_id(floor);
+        pass.set_type(proto::BABLE_AWARD);
+        pass.set_data(0);
+        player.state().mutable_bable_info()->set_bable_id(floor + 1);
+      }));
+      const int64_t coinsBefore = client.player().common().coin();
+      const int64_t pointsBefore = client.player().common().bable_point();
+      const auto reply = client.ask<proto::QueryAwardC2S, proto::QueryAwardResultS2C>(
+          fmt::format("id: {} type: BABLE_AWARD", floor));
+      EXPECT_EQ(reply.error(), proto::QueryAwardResultS2C::NO_ERROR_CODE);
+      EXPECT_EQ(client.player().common().coin() - coinsBefore, coins);
+      EXPECT_EQ(client.player().common().bable_point() - pointsBefore, points);
+    }
+  }
+}
 
 TEST_F(StandinTower, AFriendsLentCardFightsOnceChosenAndCountsAsAnAssist) {
   StandinClient client(host, players::veteran());
