@@ -250,6 +250,34 @@ TEST_F(StandinTower, AFloorsChestPaysItsTablesAtEveryLevel) {
   }
 }
 
+// A chest whose drops are not meant for the player's level gives nothing, says so, and stays to be claimed.
+TEST_F(StandinTower, AChestThatPaysNothingIsNotTakenAsClaimed) {
+  StandinClient client(host, players::veteran().with([](standin::Player& player) {
+    auto& pass = *player.state().mutable_award_record()->add_bable();
+    pass.set_id(1);
+    pass.set_type(proto::BABLE_AWARD);
+    pass.set_data(0);
+    player.state().mutable_bable_info()->set_bable_id(2);
+  }));
+  auto& drops = *AllConfig::Instance().findTable("drop");
+  const int drop = AllConfig::bable().at(1).bonus(0);
+  const schema::Message* original = drops.find(drop);
+  cfg::DropConfig later = static_cast<const cfg::DropConfig&>(*original);
+  later.set_min_level(client.player().level() + 1);
+  drops.put(drop, &later);
+  const auto claim = [&] {
+    return client.ask<proto::QueryAwardC2S, proto::QueryAwardResultS2C>("id: 1 type: BABLE_AWARD").error();
+  };
+  const int64_t coins = client.player().common().coin();
+  const auto refused = claim();
+  drops.put(drop, original);
+  EXPECT_EQ(refused, proto::QueryAwardResultS2C::NO_AWARD);
+  EXPECT_EQ(client.player().common().coin(), coins);
+  EXPECT_EQ(client.player().state().award_record().bable(0).data(), 0) << "still waiting in its chest";
+  EXPECT_EQ(claim(), proto::QueryAwardResultS2C::NO_ERROR_CODE);
+  EXPECT_GT(client.player().common().coin(), coins);
+}
+
 TEST_F(StandinTower, AFriendsLentCardFightsOnceChosenAndCountsAsAnAssist) {
   StandinClient client(host, players::veteran());
   const auto ranks = client.ask<proto::RankInformationQueryC2S, proto::RankInformationS2C>();

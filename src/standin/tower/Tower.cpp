@@ -310,8 +310,11 @@ void Tower::claimFloor(Request& request, int floor) {
   const auto* row = AllConfig::bable().find(floor);
   if (!pass || !row) return request.replyWith<Reply>(Reply::NO_AWARD);
   if (pass->data() > 0) return request.replyWith<Reply>(Reply::HAS_GET_AWARD);
+  // A chest whose drops hold nothing for the player's level stays shut, to be opened when they do.
+  const Rewards bonus = rewardsOfDrops(row->bonus(), player.level());
+  if (bonus.empty()) return request.replyWith<Reply>(Reply::NO_AWARD);
   pass->set_data(1);
-  player.treasury().grant(rewardsOfDrops(row->bonus(), player.level()));
+  player.treasury().grant(bonus);
   request.replyWith<Reply>(Reply::NO_ERROR_CODE);
 }
 

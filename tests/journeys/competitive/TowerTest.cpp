@@ -2,6 +2,7 @@
 #include "client/model/Navigator.h"
 #include "client/model/battle/Battle.h"
 #include "client/model/item/Card.h"
+#include "client/model/player/Player.h"
 #include "client/model/tower/Bable.h"
 #include "client/view/battle/BattleView.h"
 #include "client/view/tower/BablePop.h"
@@ -106,6 +107,36 @@ TEST_F(CompetitiveJourney, TowerChestIsClaimedAndTheNextFloorDropsIn) {
   game.advance(0.5);
   EXPECT_EQ(game.textOf("labelFloor"), "1");
   picture("tower-reset");
+}
+
+// A veteran wins the first floor by taps and opens its chest: the coins and tower points of its table
+// reach the purse and float up over the screen.
+TEST_F(CompetitiveJourney, TowerFirstFloorsChestPaysAVeteranAndSaysWhat) {
+  start();
+  openTower();
+  game.tap("battleCallback");
+  game.waitFor("btnStartBattle");
+  game.fightToTheEnd();
+  game.leaveResult();
+  game.waitFor("BableView");
+  game.advance(0.5);
+  ASSERT_EQ(Bable::Instance().getBableInfo()->bable_id(), 2) << "the veteran passes the first floor";
+  EXPECT_TRUE(game.shows("spriteChest"));
+  EXPECT_EQ(game.textOf("labelFloor"), "1");
+
+  const int64_t coins = game.serverPlayer().common().coin();
+  const int64_t points = game.serverPlayer().common().bable_point();
+  game.tap("fetchPassBonus");
+  game.waitUntil([] { return Bable::Instance().getAwardInfoById(1).isClaimed; }, 3, "the pass bonus");
+  game.advance(0.3);
+  EXPECT_GT(game.serverPlayer().common().coin(), coins);
+  EXPECT_GT(game.serverPlayer().common().bable_point(), points);
+  EXPECT_EQ(player().getCoin(), game.serverPlayer().common().coin());
+  EXPECT_GT(std::ranges::count(runningScene().children(), "Toast", &engine::Node::name), 0)
+      << "the gains are shown";
+  game.picture("competitive/tower-chest-floor-1");
+  game.advance(2.5);
+  EXPECT_EQ(game.textOf("labelFloor"), "2");
 }
 
 TEST_F(CompetitiveJourney, TowerClimbedToTheTopShowsTheFinishAndFightsNoMore) {
