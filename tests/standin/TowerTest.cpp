@@ -250,6 +250,25 @@ TEST_F(StandinTower, AFloorsChestPaysItsTablesAtEveryLevel) {
   }
 }
 
+// The window run's veteran starts from the stand-in's saved files: its chests pay as they did before.
+TEST_F(StandinTower, AChestPaysTheSameAfterTheStandinRestarts) {
+  const auto account = host.createAccount(players::veteran());
+  host.restart();
+  StandinClient client(host);
+  client.logIn(account);
+  const int64_t coins = client.player().common().coin();
+  const int64_t points = client.player().common().bable_point();
+  for (int tries = 0; tries < 5 && client.player().state().bable_info().bable_id() == 1; ++tries)
+    client.ask<proto::BableFightReqCS2BS, proto::FightResult>(fightOf(client.player()));
+  ASSERT_EQ(client.player().state().bable_info().bable_id(), 2);
+  EXPECT_EQ(client.player().level(), 35);
+  using Claim = proto::QueryAwardResultS2C;
+  const auto claimed = client.ask<proto::QueryAwardC2S, Claim>("id: 1 type: BABLE_AWARD");
+  EXPECT_EQ(claimed.error(), Claim::NO_ERROR_CODE);
+  EXPECT_GT(client.player().common().coin(), coins);
+  EXPECT_GT(client.player().common().bable_point(), points);
+}
+
 // A chest whose drops are not meant for the player's level gives nothing, says so, and stays to be claimed.
 TEST_F(StandinTower, AChestThatPaysNothingIsNotTakenAsClaimed) {
   StandinClient client(host, players::veteran().with([](standin::Player& player) {

@@ -8,6 +8,7 @@
 #include "client/view/tower/BablePop.h"
 #include "config/battle.pb.h"
 #include "config/campaign.pb.h"
+#include "config/item.pb.h"
 #include "config/tower.pb.h"
 #include "engine/text/TextNode.h"
 #include "engine/widget/Button.h"
@@ -137,6 +138,32 @@ TEST_F(CompetitiveJourney, TowerFirstFloorsChestPaysAVeteranAndSaysWhat) {
   game.picture("competitive/tower-chest-floor-1");
   game.advance(2.5);
   EXPECT_EQ(game.textOf("labelFloor"), "2");
+}
+
+// A chest whose drops are for higher levels says that it cannot be opened yet, and stays where it is.
+TEST_F(CompetitiveJourney, TowerChestThatPaysNothingSaysSoAndStays) {
+  start(players::veteran().with(passedUpTo(1)));
+  // The first floor's drop, for higher levels only until the test ends.
+  struct LaterDrop {
+    schema::RowIndex& drops = *schema::AllConfig::Instance().findTable("drop");
+    int id = AllConfig::bable().at(1).bonus(0);
+    const schema::Message* original = drops.find(id);
+    cfg::DropConfig later = static_cast<const cfg::DropConfig&>(*original);
+    LaterDrop() {
+      later.set_min_level(player().getLevel() + 1);
+      drops.put(id, &later);
+    }
+    ~LaterDrop() { drops.put(id, original); }
+  } laterDrop;
+  openTower();
+  const int64_t coins = game.serverPlayer().common().coin();
+  game.tap("fetchPassBonus");
+  game.waitForText(_tr("can not fetch award"), 3);
+  picture("tower-chest-empty");
+  game.advance(1.5);
+  EXPECT_EQ(game.serverPlayer().common().coin(), coins);
+  EXPECT_FALSE(Bable::Instance().getAwardInfoById(1).isClaimed);
+  EXPECT_TRUE(game.shows("spriteChest")) << "the next floor does not drop in";
 }
 
 TEST_F(CompetitiveJourney, TowerClimbedToTheTopShowsTheFinishAndFightsNoMore) {
