@@ -9,6 +9,7 @@
 #include "config/card.pb.h"
 #include "journeys/cards/LineUpListJourney.h"
 #include "protocol/formation_state.pb.h"
+#include "support/driver/Sight.h"
 
 namespace client {
 namespace {
@@ -181,7 +182,6 @@ TEST_F(LineUpListJourney, TheIdleTabIsFilteredByBattleLineWithGradesAndCountries
 TEST_F(LineUpListJourney, TheAdjustButtonOpensTheEditorWithItsWholeField) {
   openList(players::veteran());
   const NoticeView& ticker = runningScene().getNoticeView();
-  EXPECT_FALSE(ticker.isCovered());
   game.tap("btnAdjust");
   game.advance(1);
   ASSERT_TRUE(navigator().isOn(ControllerType::BATTLE_FORMATION_CONTROLLER));
@@ -190,6 +190,54 @@ TEST_F(LineUpListJourney, TheAdjustButtonOpensTheEditorWithItsWholeField) {
   game.tap("btnLeaveFormation");
   game.advance(0.5);
   ASSERT_TRUE(navigator().isOn(ControllerType::PLAY_STATES_CONTROLLER));
+  game.tap("btnClose");
+  game.advance(0.5);
+  EXPECT_FALSE(ticker.isCovered()) << "the line-up and the editor have both let the strip go";
+}
+
+// The line-up's board and the card's detail reach down across the ticker's band, and so do the popups that
+// lie on them: a notice that passes meanwhile runs across none of them, and shows again in the city.
+TEST_F(LineUpListJourney, APassingNoticeRunsAcrossNoBoardOfTheLineUp) {
+  openList(players::veteran());
+  const NoticeView& ticker = runningScene().getNoticeView();
+  game.server.announce(
+      "今晚八点，世界首领降临，诸位主公速来讨伐！各路英雄齐聚洛阳，共破强敌！各路英雄齐聚洛阳。");
+  game.advance(1);
+  const auto expectUnseen = [&](const std::string& board, const std::string& name) {
+    EXPECT_TRUE(game.shows(board)) << name;
+    EXPECT_TRUE(ticker.isCovered()) << name;
+    EXPECT_FALSE(game.shows("noticeText")) << name;
+    EXPECT_FALSE(game.shows("noticeText") && support::sight::isDrawnAbove(ticker, game.node(board))) << name;
+    picture("notice-under-" + name);
+  };
+  expectUnseen("CardFormationListView", "line-up");
+  game.tap("btnLoad");
+  game.advance(0.6);
+  expectUnseen("BattleFormationListView", "load-formation");
+  game.tapAt({5, 5});
+  game.advance(0.6);
+
+  game.tap("lineUpItem1");
+  game.advance(0.6);
+  expectUnseen("CardFormationDetailView", "card-detail");
+  game.tapAt({320, runningScene().size().height * 0.7f});
+  game.advance(0.6);
+  expectUnseen("CardFormationPropertyView", "card-sheet");
+  game.tap("closeHandler");
+  game.advance(0.3);
+  game.tap("closeMenuItem");
+  game.advance(0.6);
+
+  game.tap("btnIdle");
+  game.advance(0.5);
+  game.tap("btnFilter");
+  game.advance(0.6);
+  expectUnseen("GeneralSelectView", "filter");
+  game.tap("btnConfirm");
+  game.advance(0.5);
+
+  game.tap("btnClose");
+  game.waitUntil([&] { return game.shows("noticeText"); }, 3, "the notice in the city");
   EXPECT_FALSE(ticker.isCovered());
 }
 

@@ -1,4 +1,7 @@
+#include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/notice/NoticeView.h"
 #include "journeys/map/CampaignJourney.h"
+#include "support/driver/Sight.h"
 
 using namespace client;
 
@@ -62,4 +65,20 @@ TEST_F(CampaignJourney, TheChestsOutliveTheCampaignScreen) {
   EXPECT_TRUE(navigator().isOn(ControllerType::ACTIVITY_STAGE_CONTROLLER));
   game.tap("closeHandler");
   EXPECT_FALSE(game.shows("ChapterAwardView"));
+}
+
+// The chests lie among the scene's popups, above the ticker's strip: a notice that passes meanwhile runs on
+// beneath their dim and their board, and the board's foot stays whole over it.
+TEST_F(CampaignJourney, APassingNoticeRunsBeneathTheChests) {
+  enterAs(players::veteran());
+  const NoticeView& ticker = runningScene().getNoticeView();
+  game.server.announce("今晚八点，世界首领降临，诸位主公速来讨伐！各路英雄齐聚洛阳，共破强敌！");
+  game.waitUntil([this] { return game.shows("noticeText"); }, 5, "the notice");
+  openChests(game);
+  ASSERT_TRUE(game.shows("ChapterAwardView"));
+  ASSERT_TRUE(game.shows("noticeText"));
+  const engine::Node& popup = game.node("ChapterAwardView");
+  EXPECT_FALSE(support::sight::isDrawnAbove(ticker, popup));
+  EXPECT_TRUE(support::sight::isDrawnAbove(*popup.find("layer_mask"), game.node("noticeText")));
+  game.picture("campaign/notice-under-chests");
 }

@@ -31,6 +31,7 @@
 #include "client/view/equipment/EquipmentReinforceView.h"
 #include "client/view/line_up/CardFormationCombineSkillView.h"
 #include "client/view/line_up/CardFormationPropertyView.h"
+#include "client/view/notice/NoticeView.h"
 #include "config/card.pb.h"
 #include "config/equipment.pb.h"
 #include "config/skill.pb.h"
@@ -227,6 +228,7 @@ void CardFormationDetailView::enter() {
 
 void CardFormationDetailView::onEnter() {
   BaseView::onEnter();
+  _tickerCover = runningScene().getNoticeView().cover();
   EquipmentReinforce::Instance().setPlaystatesView(this);
 }
 
@@ -235,6 +237,7 @@ void CardFormationDetailView::onExit() {
   auto& equipment = EquipmentReinforce::Instance();
   equipment.setPlaystatesView(nullptr);
   if (auto* popup = equipment.getContainerView()) popup->close();
+  _tickerCover.reset();
   BaseView::onExit();
 }
 

@@ -133,6 +133,8 @@ private:
   engine::BitmapLabel* _subRank = nullptr;
 
   std::array<TipPic*, 3> _gradeUpHints{};
+  // Its skill rows and its buttons stand across the ticker's band: the strip keeps out of sight meanwhile.
+  std::shared_ptr<void> _tickerCover;
   std::array<engine::Node*, 3> _addIcons{};
   TipPic* _levelUpHint = nullptr;
   TipPic* _skillUpHint = nullptr;

@@ -23,6 +23,7 @@
 #include "client/view/formation/BattleFormationListView.h"
 #include "client/view/line_up/CardFormationListItemView.h"
 #include "client/view/line_up/GeneralSelectView.h"
+#include "client/view/notice/NoticeView.h"
 #include "config/card.pb.h"
 #include "engine/draw/Sprite.h"
 #include "engine/input/Touch.h"
@@ -83,6 +84,7 @@ CardFormationListView::CardFormationListView(std::shared_ptr<PlayStates> model,
 
 void CardFormationListView::onEnter() {
   BaseView::onEnter();
+  _tickerCover = runningScene().getNoticeView().cover();
   EquipmentReinforce::Instance().setPrePlaystatesView(this);
   for (const char* sheet : kSheets) FrameCache::Instance().addSheet(sheet);
 
@@ -128,6 +130,7 @@ void CardFormationListView::onExit() {
   if (EquipmentReinforce::Instance().getPrePlaystatesView() == this)
     EquipmentReinforce::Instance().setPrePlaystatesView(nullptr);
   for (const char* sheet : kSheets) FrameCache::Instance().removeSheet(sheet);
+  _tickerCover.reset();
   BaseView::onExit();
 }
 

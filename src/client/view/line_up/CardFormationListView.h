@@ -73,6 +73,8 @@ private:
   bool _isScrollLocked = false;
   float _lockY = 0;
   engine::Node *_listContainer = nullptr, *_costRow = nullptr;
+  // The board's foot and its cost row stand across the ticker's band: the strip keeps out of sight meanwhile.
+  std::shared_ptr<void> _tickerCover;
   engine::Sprite* _title = nullptr;
   engine::Button *_lineUpTab = nullptr, *_idleTab = nullptr, *_adjust = nullptr, *_load = nullptr,
                  *_dress = nullptr, *_filter = nullptr, *_close = nullptr;
