@@ -487,10 +487,11 @@ public:
   }
 
 private:
-  // About half the steps of the rays' sweep behind the title, which take about sixty steps of 0.4 to 0.6 MB
-  // of pixels, packed into about a quarter of that: all of them would hold some 9 MB for a small share of a
-  // core. Two at least, for two sweeps at once.
-  static constexpr size_t kBudgetBytes = 4 << 20;
+  // About a quarter of the steps of the rays' sweep behind the title, which take about sixty steps of 0.4 to
+  // 0.6 MB of pixels, packed into about a quarter of that: all of them would hold some 9 MB, and a budget of
+  // twice this held the title some 2 MiB larger on a busy machine for no less of a core. Two at least, for
+  // two sweeps at once.
+  static constexpr size_t kBudgetBytes = 2 << 20;
   static constexpr size_t kKeptFirst = 2;
 
   struct Entry {
