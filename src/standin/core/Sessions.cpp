@@ -26,6 +26,12 @@ std::optional<SessionId> Sessions::sessionOf(int64_t player) const {
   return std::nullopt;
 }
 
+const std::string& Sessions::peerOf(SessionId session) const {
+  static const std::string kNone;
+  const auto found = _sessions.find(session);
+  return found == _sessions.end() ? kNone : found->second.link.peer;
+}
+
 std::vector<int64_t> Sessions::onlinePlayers() const {
   std::vector<int64_t> players;
   for (const auto& [id, session] : _sessions) {

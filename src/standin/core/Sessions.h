@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/Frame.h"
@@ -16,6 +17,8 @@ using SessionId = int;
 struct Link {
   std::function<void(const base::Frame&)> send;
   std::function<void()> close;
+  // The address of the other end, empty where there is none, as for a client in the same process.
+  std::string peer;
 };
 
 // The open connections and who is logged in on them. Nothing leaves before `commit`.
@@ -28,6 +31,8 @@ public:
   int64_t playerOf(SessionId session) const;
   std::optional<SessionId> sessionOf(int64_t player) const;
   std::vector<int64_t> onlinePlayers() const;
+  // Empty for a session that is not open, or has no address.
+  const std::string& peerOf(SessionId session) const;
   void setPlayer(SessionId session, int64_t player) { _sessions.at(session).player = player; }
 
   template <class M>

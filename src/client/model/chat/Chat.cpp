@@ -7,6 +7,7 @@
 #include "client/framework/Net.h"
 #include "client/model/Prompts.h"
 #include "client/model/guild/Guild.h"
+#include "client/model/player/Player.h"
 #include "engine/core/NotificationCenter.h"
 #include "protocol/chat.pb.h"
 #include "protocol/report.pb.h"
@@ -47,6 +48,9 @@ bool Chat::say(const std::string& text, ChatChannel channel) {
     return false;
   }
   reqChatC2S(text, 0, channel);
+  const int64_t id = ++_lastSent;
+  _unheard.push_back(
+      {id, text, channel, engine::scheduler().after(kEchoWait, {this, [this, id] { giveBackUnheard(id); }})});
   return true;
 }
 
@@ -62,8 +66,9 @@ void Chat::reqChatC2S(const std::string& content, int64_t playerId, ChatChannel 
 
 void Chat::onChatS2C(const proto::ChatS2C& message) {
   for (const auto& [channel, word] : kChannelWords) {
-    if (word == message.channel())
-      return add({message.sayer(), escapeColourText(message.content()), channel});
+    if (word != message.channel()) continue;
+    if (message.sayer().id() == player().getId()) hearOwn(message.content(), channel);
+    return add({message.sayer(), escapeColourText(message.content()), channel});
   }
   base::log::warning("dropped a chat line on an unknown channel");
 }
@@ -82,6 +87,53 @@ void Chat::add(ChatMessage line) {
   if (_view) _view->updateView(channel);
 }
 
+// The server passes lines on in the order they came, so an own line sent before the one heard, and not heard
+// itself, was held back. A line is told by its text, or, as the server may have changed that, by its turn.
+void Chat::hearOwn(const std::string& text, ChatChannel channel) {
+  const auto onChannel = [channel](const Unheard& line) { return line.channel == channel; };
+  auto heard = std::ranges::find_if(
+      _unheard, [&](const Unheard& line) { return onChannel(line) && line.text == text; });
+  if (heard == _unheard.end()) heard = std::ranges::find_if(_unheard, onChannel);
+  if (heard == _unheard.end()) return;
+  std::vector<std::string> heldBack;
+  std::deque<Unheard> still;
+  for (auto line = _unheard.begin(); line != _unheard.end(); ++line) {
+    if (line == heard) continue;
+    if (line < heard && onChannel(*line)) {
+      heldBack.push_back(std::move(line->text));
+      line->wait.cancel();
+    } else {
+      still.push_back(std::move(*line));
+    }
+  }
+  heard->wait.cancel();
+  _unheard = std::move(still);
+  giveBack(std::move(heldBack));
+}
+
+void Chat::giveBackUnheard(int64_t id) {
+  const auto line = std::ranges::find(_unheard, id, &Unheard::id);
+  if (line == _unheard.end()) return;
+  std::vector<std::string> lines = {std::move(line->text)};
+  _unheard.erase(line);
+  giveBack(std::move(lines));
+}
+
+// The player is told, and the line waits for the input box rather than being lost.
+void Chat::giveBack(std::vector<std::string> lines) {
+  if (lines.empty()) return;
+  for (std::string& line : lines) _heldBack.push_back(std::move(line));
+  prompts().toast(_tr("chat_held_back"));
+  if (_view) _view->lineHeldBack();
+}
+
+std::optional<std::string> Chat::takeHeldBack() {
+  if (_heldBack.empty()) return std::nullopt;
+  std::string line = std::move(_heldBack.front());
+  _heldBack.pop_front();
+  return line;
+}
+
 void Chat::onChatViewClosed() {
   _view.reset();
   _hasNewMessage = false;
@@ -91,6 +143,9 @@ void Chat::onChatViewClosed() {
 void Chat::reset() {
   for (auto& [channel, lines] : _lines) lines = {};
   _hasNewMessage = false;
+  for (Unheard& line : _unheard) line.wait.cancel();
+  _unheard.clear();
+  _heldBack.clear();
 }
 
 }  // namespace client

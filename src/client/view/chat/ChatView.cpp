@@ -24,6 +24,7 @@ ChatView::ChatView(ChatChannel channel) : ModalPopup("ChatView", kPriority) {
       .on("sendHandler", this, &ChatView::sendHandler);
   loadLayout(binding.requireEveryOutlet(), "board");
   _editInput->setPlaceholder({});
+  takeUpHeldBack();
   switchChannel(channel);
   buildTableView();
   _emptyPicture->setVisible(_lines->empty());
@@ -81,7 +82,14 @@ void ChatView::buildTableView() {
 }
 
 void ChatView::sendHandler() {
-  if (Chat::Instance().say(_editInput->text(), _channel)) _editInput->setText("");
+  if (!Chat::Instance().say(_editInput->text(), _channel)) return;
+  _editInput->setText("");
+  takeUpHeldBack();
+}
+
+void ChatView::takeUpHeldBack() {
+  if (!_editInput->text().empty()) return;
+  if (auto line = Chat::Instance().takeHeldBack()) _editInput->setText(*line);
 }
 
 }  // namespace client

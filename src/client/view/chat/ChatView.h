@@ -26,6 +26,7 @@ public:
   // Without a guild the guild channel is refused, and nothing changes.
   void switchChannel(ChatChannel channel);
   void updateView(ChatChannel channel) override;
+  void lineHeldBack() override { takeUpHeldBack(); }
   ChatChannel getChannel() const { return _channel; }
 
 protected:
@@ -35,6 +36,8 @@ protected:
 private:
   void buildTableView();
   void sendHandler();
+  // An empty box takes up the oldest line that the server held back, so that no typed line is lost.
+  void takeUpHeldBack();
   const ChatMessage& lineAt(int row) const;
 
   ChatChannel _channel = Chat::ChannelWorld;
