@@ -119,7 +119,8 @@ void Chat::giveBackUnheard(int64_t id) {
   giveBack(std::move(lines));
 }
 
-// The player is told, and the line waits for the input box rather than being lost.
+// The player is told, and the line waits for the input box rather than being lost: whatever kept it, the
+// pace or a lost connection, it was not passed on.
 void Chat::giveBack(std::vector<std::string> lines) {
   if (lines.empty()) return;
   for (std::string& line : lines) _heldBack.push_back(std::move(line));
