@@ -19,17 +19,16 @@ int64_t Sessions::playerOf(SessionId session) const {
   return found == _sessions.end() ? 0 : found->second.player;
 }
 
+std::string Sessions::peerOf(SessionId session) const {
+  const auto found = _sessions.find(session);
+  return found == _sessions.end() ? std::string() : found->second.link.peer;
+}
+
 std::optional<SessionId> Sessions::sessionOf(int64_t player) const {
   for (const auto& [id, session] : _sessions) {
     if (session.player == player) return id;
   }
   return std::nullopt;
-}
-
-const std::string& Sessions::peerOf(SessionId session) const {
-  static const std::string kNone;
-  const auto found = _sessions.find(session);
-  return found == _sessions.end() ? kNone : found->second.link.peer;
 }
 
 std::vector<int64_t> Sessions::onlinePlayers() const {

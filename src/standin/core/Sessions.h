@@ -17,7 +17,7 @@ using SessionId = int;
 struct Link {
   std::function<void(const base::Frame&)> send;
   std::function<void()> close;
-  // The address of the other end, empty where there is none, as for a client in the same process.
+  // The address that the client connects from; empty for one in the server's own process.
   std::string peer;
 };
 
@@ -29,10 +29,10 @@ public:
 
   // 0 for nobody.
   int64_t playerOf(SessionId session) const;
+  // Empty for a session that has gone.
+  std::string peerOf(SessionId session) const;
   std::optional<SessionId> sessionOf(int64_t player) const;
   std::vector<int64_t> onlinePlayers() const;
-  // Empty for a session that is not open, or has no address.
-  const std::string& peerOf(SessionId session) const;
   void setPlayer(SessionId session, int64_t player) { _sessions.at(session).player = player; }
 
   template <class M>

@@ -40,8 +40,7 @@ public:
 
   // The pending read keeps the connection alive until the session is closed.
   void serveGame() {
-    _session =
-        _server.open({[this](const base::Frame& frame) { send(frame); }, [this] { hangUp(); }, peer()});
+    _session = _server.open({[this](const base::Frame& frame) { send(frame); }, [this] { hangUp(); }});
     read();
   }
 
@@ -78,12 +77,6 @@ public:
   }
 
 private:
-  // Empty when the socket no longer knows it.
-  std::string peer() const {
-    std::error_code failed;
-    const tcp::endpoint remote = _socket.remote_endpoint(failed);
-    return failed ? std::string() : remote.address().to_string();
-  }
   static double seconds(std::chrono::milliseconds span) {
     return std::chrono::duration<double>(span).count();
   }
