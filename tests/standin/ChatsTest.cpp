@@ -179,29 +179,32 @@ private:
 // the world's ceiling however many addresses they come from.
 TEST_F(StandinChats, GuestsMadeInALoopShareOneAllowance) {
   enum class Through { OneConnection, OneAddress, ManyAddresses };
+  // Each case from addresses of its own, so that no bound on guests by address that one case met holds the
+  // next.
   const struct {
     Through through;
+    const char* address;
     int mostHeard;
   } cases[] = {
-      {Through::OneConnection, 5 + 20 / 2},
-      {Through::OneAddress, 5 + 20 / 2},
-      {Through::ManyAddresses, 10 + 20},
+      {Through::OneConnection, "127.0.0.1", 5 + 20 / 2},
+      {Through::OneAddress, "127.0.0.2", 5 + 20 / 2},
+      {Through::ManyAddresses, "", 10 + 20},
   };
   constexpr int kSeconds = 20, kRoundsPerSecond = 5;
   Connection listener(host, "");
   listener.send(proto::FastCreatePlayer());
-  for (const auto& [through, mostHeard] : cases) {
+  for (const auto& [through, oneAddress, mostHeard] : cases) {
     SCOPED_TRACE(static_cast<int>(through));
     host.tick(60);  // Whatever was said before is forgotten.
     listener.takeHeard("");
     const size_t playersBefore = host.server().game().players().all().size();
     std::optional<Connection> lasting;
-    if (through == Through::OneConnection) lasting.emplace(host, "127.0.0.1");
+    if (through == Through::OneConnection) lasting.emplace(host, oneAddress);
     for (int second = 0, round = 0; second < kSeconds; ++second) {
       for (int inSecond = 0; inSecond < kRoundsPerSecond; ++inSecond, ++round) {
         const std::string address = through == Through::ManyAddresses
-                                        ? fmt::format("127.0.{}.{}", round / 250, 1 + round % 250)
-                                        : "127.0.0.1";
+                                        ? fmt::format("127.1.{}.{}", round / 250, 1 + round % 250)
+                                        : oneAddress;
         if (lasting) {
           lasting->cycle(round);
         } else {
