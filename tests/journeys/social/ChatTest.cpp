@@ -38,10 +38,11 @@ protected:
             }).empty();
   }
   engine::TableView& table() const { return game.node<engine::TableView>("chatTable"); }
-  // What the player has been heard to say on the world channel, oldest first.
-  std::vector<std::string> ownLines() const {
+  std::string box() const { return game.node<engine::EditBox>("editInput").text(); }
+  // What the player has been heard to say on a channel, oldest first.
+  std::vector<std::string> ownLines(ChatChannel channel = Chat::ChannelWorld) const {
     std::vector<std::string> said;
-    for (const ChatMessage& line : lines(Chat::ChannelWorld)) {
+    for (const ChatMessage& line : lines(channel)) {
       if (line.getPlayer().getId() == player().getId()) said.push_back(line.getContent());
     }
     return said;
@@ -133,7 +134,6 @@ TEST_F(ChatJourney, LinesSaidTooFastComeBackToTheBox) {
   game.waitUntil([&] { return std::ranges::equal(ownLines() | std::views::take(5), five); }, 2, "five lines");
 
   game.waitUntil([this] { return game.showsText(_tr("chat_held_back")); }, Chat::kEchoWait + 1, "the word");
-  const auto box = [this] { return game.node<engine::EditBox>("editInput").text(); };
   EXPECT_THAT(pasted, testing::Contains(box()));
   EXPECT_THAT(ownLines(), testing::Not(testing::Contains(box())));
   picture("chat-held-back");
@@ -150,6 +150,33 @@ TEST_F(ChatJourney, LinesSaidTooFastComeBackToTheBox) {
   auto said = pasted;
   std::ranges::sort(said);
   EXPECT_EQ(heard, said) << "every line heard once";
+}
+
+// Lines pasted to the guild, and the chat closed before the last came back: the chat, which opens on the
+// world, turns to the guild with that line in the box, and sends it to the guild alone.
+TEST_F(ChatJourney, ALineHeldBackWhileTheChatIsClosedGoesBackToItsChannel) {
+  arrive(inGuild(Job::ORDINARY));
+  game.waitUntil([] { return Guild::Instance().getSelfHaveGuild(); }, 5, "the guild");
+  openChat();
+  game.tap("btnGuild");
+  const std::vector<std::string> pasted = {"一队守城", "二队出城", "三队接应",
+                                           "四队押粮", "五队断后", "六队待命"};
+  for (const std::string& line : pasted) say(line);
+  game.tap("closeButton");
+  game.waitUntil([this] { return game.showsText(_tr("chat_held_back")); }, Chat::kEchoWait + 1, "the word");
+  game.waitUntil([this] { return !game.shows("ChatView"); }, 1, "the chat to close");
+  picture("chat-held-back-closed");
+
+  openChat();
+  EXPECT_EQ(game.find<ChatView>()->getChannel(), Chat::ChannelGuild);
+  EXPECT_EQ(box(), pasted.back());
+  picture("chat-held-back-guild");
+  game.advance(2);
+  game.tap("btnSend");
+  game.waitUntil([&] { return ownLines(Chat::ChannelGuild) == pasted; }, 2,
+                 "the line on the guild's channel");
+  EXPECT_THAT(ownLines(), testing::IsEmpty());
+  EXPECT_EQ(box(), "");
 }
 
 TEST_F(ChatJourney, TheGuildChannelNeedsAGuild) {

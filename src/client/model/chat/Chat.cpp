@@ -31,6 +31,15 @@ proto::RelationRecord systemSayer() {
   return sayer;
 }
 
+// Whether the server may have made `heard` of `sent` by leaving characters out, as a server may with those
+// that nobody would see.
+bool isShortenedFrom(std::string_view heard, std::string_view sent) {
+  for (const char byte : sent) {
+    if (!heard.empty() && heard.front() == byte) heard.remove_prefix(1);
+  }
+  return heard.empty();
+}
+
 }  // namespace
 
 Chat::Chat() { net().registMsgCallback(this, &Chat::onChatS2C); }
@@ -49,8 +58,9 @@ bool Chat::say(const std::string& text, ChatChannel channel) {
   }
   reqChatC2S(text, 0, channel);
   const int64_t id = ++_lastSent;
-  _unheard.push_back(
-      {id, text, channel, engine::scheduler().after(kEchoWait, {this, [this, id] { giveBackUnheard(id); }})});
+  _unheard.push_back({id, {text, channel}, engine::scheduler().after(kEchoWait, {this, [this, id] {
+                                                                                   giveBackUnheard(id);
+                                                                                 }})});
   return true;
 }
 
@@ -88,22 +98,35 @@ void Chat::add(ChatMessage line) {
 }
 
 // The server passes lines on in the order they came, so an own line sent before the one heard, and not heard
-// itself, was held back. A line is told by its text, or, as the server may have changed that, by its turn.
+// itself, was held back. A line is told by its text, or, as the server may have changed that, by what is
+// left of it, or else by its turn.
 void Chat::hearOwn(const std::string& text, ChatChannel channel) {
-  const auto onChannel = [channel](const Unheard& line) { return line.channel == channel; };
+  const auto onChannel = [channel](const Unheard& unheard) { return unheard.line.channel == channel; };
   auto heard = std::ranges::find_if(
-      _unheard, [&](const Unheard& line) { return onChannel(line) && line.text == text; });
+      _unheard, [&](const Unheard& unheard) { return onChannel(unheard) && unheard.line.text == text; });
+  if (heard == _unheard.end()) {
+    // One given back too soon: it is not to be sent again.
+    if (const auto late = std::ranges::find(_late, OwnLine{text, channel}); late != _late.end()) {
+      const OwnLine line = *late;
+      _late.erase(late);
+      return cameBackLate(line);
+    }
+    heard = std::ranges::find_if(_unheard, [&](const Unheard& unheard) {
+      return onChannel(unheard) && isShortenedFrom(text, unheard.line.text);
+    });
+  }
   if (heard == _unheard.end()) heard = std::ranges::find_if(_unheard, onChannel);
   if (heard == _unheard.end()) return;
-  std::vector<std::string> heldBack;
+  std::erase_if(_late, [channel](const OwnLine& line) { return line.channel == channel; });
+  std::vector<OwnLine> heldBack;
   std::deque<Unheard> still;
-  for (auto line = _unheard.begin(); line != _unheard.end(); ++line) {
-    if (line == heard) continue;
-    if (line < heard && onChannel(*line)) {
-      heldBack.push_back(std::move(line->text));
-      line->wait.cancel();
+  for (auto unheard = _unheard.begin(); unheard != _unheard.end(); ++unheard) {
+    if (unheard == heard) continue;
+    if (unheard < heard && onChannel(*unheard)) {
+      heldBack.push_back(std::move(unheard->line));
+      unheard->wait.cancel();
     } else {
-      still.push_back(std::move(*line));
+      still.push_back(std::move(*unheard));
     }
   }
   heard->wait.cancel();
@@ -112,25 +135,35 @@ void Chat::hearOwn(const std::string& text, ChatChannel channel) {
 }
 
 void Chat::giveBackUnheard(int64_t id) {
-  const auto line = std::ranges::find(_unheard, id, &Unheard::id);
-  if (line == _unheard.end()) return;
-  std::vector<std::string> lines = {std::move(line->text)};
-  _unheard.erase(line);
+  const auto unheard = std::ranges::find(_unheard, id, &Unheard::id);
+  if (unheard == _unheard.end()) return;
+  std::vector<OwnLine> lines = {std::move(unheard->line)};
+  _unheard.erase(unheard);
+  _late.push_back(lines.front());
   giveBack(std::move(lines));
 }
 
 // The player is told, and the line waits for the input box rather than being lost: whatever kept it, the
 // pace or a lost connection, it was not passed on.
-void Chat::giveBack(std::vector<std::string> lines) {
+void Chat::giveBack(std::vector<OwnLine> lines) {
   if (lines.empty()) return;
-  for (std::string& line : lines) _heldBack.push_back(std::move(line));
+  for (OwnLine& line : lines) _heldBack.push_back(std::move(line));
   prompts().toast(_tr("chat_held_back"));
   if (_view) _view->lineHeldBack();
 }
 
-std::optional<std::string> Chat::takeHeldBack() {
+// Still waiting, it waits no longer; already in the box, the box lets it go.
+void Chat::cameBackLate(const OwnLine& line) {
+  if (const auto waiting = std::ranges::find(_heldBack, line); waiting != _heldBack.end()) {
+    _heldBack.erase(waiting);
+  } else if (_view) {
+    _view->lineCameBack(line.text, line.channel);
+  }
+}
+
+std::optional<Chat::OwnLine> Chat::takeHeldBack() {
   if (_heldBack.empty()) return std::nullopt;
-  std::string line = std::move(_heldBack.front());
+  OwnLine line = std::move(_heldBack.front());
   _heldBack.pop_front();
   return line;
 }
@@ -147,6 +180,7 @@ void Chat::reset() {
   for (Unheard& line : _unheard) line.wait.cancel();
   _unheard.clear();
   _heldBack.clear();
+  _late.clear();
 }
 
 }  // namespace client

@@ -34,6 +34,13 @@ public:
   // Seconds within which the server sends the player's own line back, or has held it back.
   static constexpr double kEchoWait = 5;
 
+  // A line of the player's own, and the channel it was said on.
+  struct OwnLine {
+    std::string text;
+    ChatChannel channel;
+    bool operator==(const OwnLine&) const = default;
+  };
+
   // Sends a typed line unless it is empty or too wide, and tells whether it did. The line is listed only
   // when the server sends it back; one that does not come back is given back (`takeHeldBack`).
   bool say(const std::string& text, ChatChannel channel);
@@ -52,8 +59,9 @@ public:
   // The popup has left the screen, and what it showed counts as read.
   void onChatViewClosed();
 
-  // The oldest of the player's own lines that the server held back, for the input box to take up again.
-  std::optional<std::string> takeHeldBack();
+  // The oldest of the player's own lines that the server held back, for the input box to take up again on
+  // its channel.
+  std::optional<OwnLine> takeHeldBack();
 
   // Another player must not read these lines.
   void reset();
@@ -62,8 +70,7 @@ private:
   // A line of the player's own that has been sent and not heard back yet.
   struct Unheard {
     int64_t id = 0;
-    std::string text;
-    ChatChannel channel;
+    OwnLine line;
     engine::Timer wait;
   };
 
@@ -71,14 +78,18 @@ private:
   void add(ChatMessage line);
   void hearOwn(const std::string& text, ChatChannel channel);
   void giveBackUnheard(int64_t id);
-  void giveBack(std::vector<std::string> lines);
+  void giveBack(std::vector<OwnLine> lines);
+  void cameBackLate(const OwnLine& line);
 
   std::map<ChatChannel, Lines> _lines = {{ChannelPlayer, {}}, {ChannelWorld, {}}, {ChannelGuild, {}}};
   bool _hasNewMessage = false;
   base::Weak<ChatListener> _view;
   // Oldest first.
   std::deque<Unheard> _unheard;
-  std::deque<std::string> _heldBack;
+  std::deque<OwnLine> _heldBack;
+  // Given back only because they took too long: one may still come, late, until a later line of the player's
+  // own on its channel shows that it was held back.
+  std::deque<OwnLine> _late;
   int64_t _lastSent = 0;
 };
 

@@ -24,10 +24,10 @@ ChatView::ChatView(ChatChannel channel) : ModalPopup("ChatView", kPriority) {
       .on("sendHandler", this, &ChatView::sendHandler);
   loadLayout(binding.requireEveryOutlet(), "board");
   _editInput->setPlaceholder({});
-  takeUpHeldBack();
   switchChannel(channel);
   buildTableView();
   _emptyPicture->setVisible(_lines->empty());
+  takeUpHeldBack();
 }
 
 void ChatView::onEnter() {
@@ -89,7 +89,19 @@ void ChatView::sendHandler() {
 
 void ChatView::takeUpHeldBack() {
   if (!_editInput->text().empty()) return;
-  if (auto line = Chat::Instance().takeHeldBack()) _editInput->setText(*line);
+  while (auto line = Chat::Instance().takeHeldBack()) {
+    // A guild line of a player who has since left the guild has nowhere to go, and is told so.
+    if (line->channel != _channel) switchChannel(line->channel);
+    if (line->channel != _channel) continue;
+    _editInput->setText(line->text);
+    return;
+  }
+}
+
+void ChatView::lineCameBack(const std::string& text, ChatChannel channel) {
+  if (channel != _channel || _editInput->text() != text) return;
+  _editInput->setText("");
+  takeUpHeldBack();
 }
 
 }  // namespace client
