@@ -1,6 +1,7 @@
 #include "client/model/chat/Chat.h"
 
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "client/common/ColourText.h"
 #include "client/common/EventType.h"
 #include "client/framework/Localization.h"
@@ -34,10 +35,12 @@ proto::RelationRecord systemSayer() {
 // Whether the server may have made `heard` of `sent` by leaving characters out, as a server may with those
 // that nobody would see.
 bool isShortenedFrom(std::string_view heard, std::string_view sent) {
-  for (const char byte : sent) {
-    if (!heard.empty() && heard.front() == byte) heard.remove_prefix(1);
+  const std::u32string left = base::utf8::decode(heard);
+  size_t matched = 0;
+  for (const char32_t character : base::utf8::decode(sent)) {
+    if (matched < left.size() && left[matched] == character) ++matched;
   }
-  return heard.empty();
+  return matched == left.size();
 }
 
 }  // namespace
