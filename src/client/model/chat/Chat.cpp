@@ -151,7 +151,10 @@ void Chat::giveBackUnheard(int64_t id) {
 void Chat::giveBack(std::vector<OwnLine> lines) {
   if (lines.empty()) return;
   for (OwnLine& line : lines) _heldBack.push_back(std::move(line));
-  prompts().toast(_tr("chat_held_back"));
+  if (!_wordSaid.isActive()) {
+    prompts().toast(_tr("chat_held_back"));
+    _wordSaid = engine::scheduler().after(kWordGap, {this, [] {}});
+  }
   if (_view) _view->lineHeldBack();
 }
 
@@ -184,6 +187,7 @@ void Chat::reset() {
   _unheard.clear();
   _heldBack.clear();
   _late.clear();
+  _wordSaid.cancel();
 }
 
 }  // namespace client

@@ -33,6 +33,8 @@ public:
 
   // Seconds within which the server sends the player's own line back, or has held it back.
   static constexpr double kEchoWait = 5;
+  // Lines given back within this many seconds of the first are told of in one word.
+  static constexpr double kWordGap = 2;
 
   // A line of the player's own, and the channel it was said on.
   struct OwnLine {
@@ -90,6 +92,7 @@ private:
   // Given back only because they took too long: one may still come, late, until a later line of the player's
   // own on its channel shows that it was held back.
   std::deque<OwnLine> _late;
+  engine::Timer _wordSaid;
   int64_t _lastSent = 0;
 };
 

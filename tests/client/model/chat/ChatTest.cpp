@@ -119,6 +119,14 @@ TEST_F(ChatModel, AnOwnLineTheServerHeldBackIsGivenBack) {
   EXPECT_EQ(world().size(), 4);
 }
 
+// Lines pasted together and given back together are told of once, and the words do not pile up.
+TEST_F(ChatModel, LinesGivenBackTogetherShareOneWord) {
+  for (const char* line : {"甲", "乙", "丙"}) chat().say(line, Chat::ChannelWorld);
+  advance(Chat::kEchoWait + 0.5);
+  EXPECT_THAT(takeAllHeldBack(), ElementsAre("甲", "乙", "丙"));
+  EXPECT_THAT(prompts.toasts, ElementsAre(_tr("chat_held_back")));
+}
+
 // A line given back keeps its channel. One that comes back only after it was given back is not to be sent
 // again, whether it still waits or the box holds it; nor is it taken for a later line of the same channel,
 // which is still awaited.
