@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "protocol/chat.pb.h"
+#include "protocol/connection.pb.h"
 #include "protocol/guild.pb.h"
+#include "protocol/login.pb.h"
+#include "standin/Server.h"
 #include "standin/core/Game.h"
 #include "standin/guilds.pb.h"
 #include "standin/player/Player.h"
@@ -37,6 +40,15 @@ struct StandinChats : testing::Test {
   }
   static int heard(StandinClient& client) {
     return static_cast<int>(std::ranges::count(client.takeNames(), std::string("ChatS2C")));
+  }
+  // Leaves out the made-up players' answers.
+  static int heardFrom(StandinClient& client, const StandinClient& sayer) {
+    int lines = 0;
+    try {
+      for (;;) lines += client.take<proto::ChatS2C>().sayer().id() == sayer.player().id();
+    } catch (const std::runtime_error&) {
+      return lines;  // None left.
+    }
   }
 };
 
@@ -90,21 +102,122 @@ TEST_F(StandinChats, MadeUpPlayersAnswerOnBothChannels) {
   EXPECT_EQ(heard(outsider), 2) << "the world's line and its answer";
 }
 
-// A flood of one speaker reaches nobody past a few lines; the others, and the speaker a second later, are
+// A flood of one speaker reaches nobody past a few lines; the others, and the speaker a while later, are
 // heard again.
 TEST_F(StandinChats, AFloodOfOneSpeakerIsNotPassedOn) {
   for (int line = 0; line < 2000; ++line)
     say(fmt::format("刷屏{}", line), line % 2 ? "TO_WORLD" : "TO_GUILD");
-  EXPECT_EQ(heard(speaker), 3);
-  EXPECT_EQ(heard(fellow), 3);
-  EXPECT_EQ(heard(outsider), 1) << "the one line of the few that went to the world";
+  EXPECT_EQ(heard(speaker), 5);
+  EXPECT_EQ(heard(fellow), 5);
+  EXPECT_EQ(heard(outsider), 2) << "the lines of the few that went to the world";
 
   fellow.send<proto::ChatC2S>("content: '别刷了' channel: TO_WORLD");
   EXPECT_EQ(heard(outsider), 1);
-  host.tick(1);
+  host.tick(2);
   say("最后一句", "TO_WORLD");
   say("再一句", "TO_WORLD");
   EXPECT_EQ(heard(outsider), 1);
+}
+
+// Five lines pasted at once and then one every two seconds: nobody types faster than that.
+TEST_F(StandinChats, LinesAtAPersonsPaceAllPass) {
+  for (int line = 0; line < 5; ++line) say(fmt::format("贴{}", line), "TO_WORLD");
+  for (int line = 0; line < 10; ++line) {
+    host.tick(2);
+    say(fmt::format("打{}", line), "TO_WORLD");
+  }
+  EXPECT_EQ(heardFrom(outsider, speaker), 15);
+}
+
+// One raw connection to the game server, from an address of the test's choosing, that counts what it hears.
+class Connection {
+public:
+  Connection(StandinHost& host, std::string peer) : _host(host) {
+    _session =
+        host.server().open({[this](const base::Frame& frame) { hear(frame); }, [] {}, std::move(peer)});
+  }
+  Connection(const Connection&) = delete;
+  ~Connection() { _host.server().close(_session); }
+
+  template <class M>
+  void send(const M& message) {
+    _host.server().receive(_session, {schema::PbMsgId<M>, 0, message.SerializeAsString()});
+  }
+  // A new guest, three lines to the world, and away again.
+  void cycle(int round) {
+    send(proto::FastCreatePlayer());
+    for (int line = 0; line < 3; ++line) {
+      proto::ChatC2S chat;
+      chat.set_content(fmt::format("第{}轮第{}句", round, line));
+      chat.set_channel(proto::TO_WORLD);
+      send(chat);
+    }
+    send(proto::Logout());
+  }
+
+  // The lines heard since the last call whose text begins so.
+  int takeHeard(std::string_view beginning) {
+    return static_cast<int>(
+        std::ranges::count_if(std::exchange(_heard, {}),
+                              [beginning](const std::string& line) { return line.starts_with(beginning); }));
+  }
+
+private:
+  void hear(const base::Frame& frame) {
+    proto::ChatS2C line;
+    if (frame.messageId == schema::PbMsgId<proto::ChatS2C> && line.ParseFromString(frame.body))
+      _heard.push_back(line.content());
+  }
+
+  StandinHost& _host;
+  standin::SessionId _session = 0;
+  std::vector<std::string> _heard;
+};
+
+// Guests made in a loop, pipelined, as fast as the server takes them, for twenty seconds: a listener hears
+// no more of them than of one speaker, whether they share a connection or an address, and never more than
+// the world's ceiling however many addresses they come from.
+TEST_F(StandinChats, GuestsMadeInALoopShareOneAllowance) {
+  enum class Through { OneConnection, OneAddress, ManyAddresses };
+  // Each case from addresses of its own, so that no bound on guests by address that one case met holds the
+  // next.
+  const struct {
+    Through through;
+    const char* address;
+    int mostHeard;
+  } cases[] = {
+      {Through::OneConnection, "127.0.0.1", 5 + 20 / 2},
+      {Through::OneAddress, "127.0.0.2", 5 + 20 / 2},
+      {Through::ManyAddresses, "", 10 + 20},
+  };
+  constexpr int kSeconds = 20, kRoundsPerSecond = 5;
+  Connection listener(host, "");
+  listener.send(proto::FastCreatePlayer());
+  for (const auto& [through, oneAddress, mostHeard] : cases) {
+    SCOPED_TRACE(static_cast<int>(through));
+    host.tick(60);  // Whatever was said before is forgotten.
+    listener.takeHeard("");
+    const size_t playersBefore = host.server().game().players().all().size();
+    std::optional<Connection> lasting;
+    if (through == Through::OneConnection) lasting.emplace(host, oneAddress);
+    for (int second = 0, round = 0; second < kSeconds; ++second) {
+      for (int inSecond = 0; inSecond < kRoundsPerSecond; ++inSecond, ++round) {
+        const std::string address = through == Through::ManyAddresses
+                                        ? fmt::format("127.1.{}.{}", round / 250, 1 + round % 250)
+                                        : oneAddress;
+        if (lasting) {
+          lasting->cycle(round);
+        } else {
+          Connection(host, address).cycle(round);
+        }
+      }
+      host.tick(1);
+    }
+    const int lines = listener.takeHeard("第");
+    EXPECT_GT(lines, 0);
+    EXPECT_LE(lines, mostHeard);
+    RecordProperty("guests", static_cast<int>(host.server().game().players().all().size() - playersBefore));
+  }
 }
 
 }  // namespace

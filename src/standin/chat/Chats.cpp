@@ -12,10 +12,14 @@ namespace {
 
 // A line no longer than the box of the client takes, counted in characters.
 constexpr size_t kLongestLine = 100;
-// A speaker says a few lines at once, and one more each second: one who says more is not passed on, so that
-// nobody floods the others' connections.
-constexpr int64_t kLinesAtOnce = 3;
-constexpr int64_t kSecondsPerLine = 1;
+// A speaker says a few lines at once, and one more every two seconds: five lines in ten seconds always pass,
+// which is faster than anyone types. Whatever is said past that is not passed on, so that nobody floods the
+// others' connections.
+constexpr int64_t kLinesAtOnce = 5;
+constexpr int64_t kSecondsPerLine = 2;
+// All who speak to the world together: no more than one can read, however many connections or guests say it.
+constexpr int64_t kWorldLinesAtOnce = 10;
+constexpr int64_t kWorldSecondsPerLine = 1;
 // Seconds before a made-up player answers.
 constexpr int64_t kSoonest = 4, kLatest = 12;
 
@@ -41,7 +45,9 @@ proto::ChatS2C lineOf(const proto::RelationRecord& sayer, const std::string& con
 
 }  // namespace
 
-Chats::Chats(Game& game) : Feature(game) { listen(&Chats::say); }
+Chats::Chats(Game& game) : Feature(game), _world(kWorldLinesAtOnce, kWorldSecondsPerLine, now()) {
+  listen(&Chats::say);
+}
 
 // Who hears a line is the server's choice: everyone for the world, the guild for its channel, and the one
 // player named for a private line. The speaker always hears it too.
@@ -52,7 +58,8 @@ void Chats::say(Request& request, const proto::ChatC2S& message) {
   if (characters.empty() || characters.size() > kLongestLine ||
       characters.find(base::utf8::kReplacement) != std::u32string::npos)
     return;
-  if (!mayPassOn(speaker.id())) return;
+  if (message.channel() == proto::TO_NOBODY) return;
+  if (!mayPassOn(speaker, message.channel())) return;
   const proto::ChatS2C line = lineOf(speaker.relationRecord(), content, message.channel());
   switch (message.channel()) {
     case proto::TO_WORLD: game.broadcast(line); return awaitAnswer(proto::TO_WORLD, speaker.id());
@@ -74,17 +81,22 @@ void Chats::say(Request& request, const proto::ChatC2S& message) {
   }
 }
 
-bool Chats::mayPassOn(int64_t speaker) {
-  Allowance& allowance = _allowances.try_emplace(speaker, Allowance{kLinesAtOnce, now()}).first->second;
-  allowance.since = std::min(allowance.since, now());  // The clock may have been set back.
-  const int64_t earned = (now() - allowance.since) / kSecondsPerLine;
-  if (earned > 0) {
-    allowance.lines = std::min(kLinesAtOnce, allowance.lines + earned);
-    allowance.since += earned * kSecondsPerLine;
+bool Chats::mayPassOn(const Player& speaker, proto::ChatChannel channel) {
+  std::vector<LinePace*> paces = {&paceOf(_speakers, speaker.id())};
+  if (const auto session = game.sessions().sessionOf(speaker.id())) {
+    paces.push_back(&paceOf(_connections, *session));
+    if (const std::string& peer = game.sessions().peerOf(*session); !peer.empty())
+      paces.push_back(&paceOf(_addresses, peer));
   }
-  if (allowance.lines == 0) return false;
-  --allowance.lines;
+  if (channel == proto::TO_WORLD) paces.push_back(&_world);
+  if (!std::ranges::all_of(paces, [this](LinePace* pace) { return pace->hasLine(now()); })) return false;
+  for (LinePace* pace : paces) pace->take();
   return true;
+}
+
+template <class Key>
+LinePace& Chats::paceOf(std::map<Key, LinePace>& paces, const Key& key) {
+  return paces.try_emplace(key, kLinesAtOnce, kSecondsPerLine, now()).first->second;
 }
 
 // One answer at a time on each channel, however much is said meanwhile.
@@ -95,6 +107,12 @@ void Chats::awaitAnswer(proto::ChatChannel channel, int64_t speaker) {
 }
 
 void Chats::onWorldTick() {
+  // Who has not spoken lately has nothing counted against him, so the allowances kept follow who is talking.
+  const auto isFull = [this](const auto& entry) { return entry.second.isFull(now()); };
+  std::erase_if(_speakers, isFull);
+  std::erase_if(_connections, isFull);
+  std::erase_if(_addresses, isFull);
+
   const auto due =
       std::ranges::partition(_answers, [this](const Answer& answer) { return answer.at > now(); });
   std::vector<Answer> answers(due.begin(), due.end());

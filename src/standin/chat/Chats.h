@@ -3,6 +3,7 @@
 #include <map>
 
 #include "protocol/chat.pb.h"
+#include "standin/chat/LinePace.h"
 #include "standin/core/Feature.h"
 
 namespace standin {
@@ -23,22 +24,23 @@ private:
     int64_t speaker = 0;
   };
 
-  // Lines a speaker may still say at once, and when the last was said.
-  struct Allowance {
-    int64_t lines = 0;
-    int64_t since = 0;
-  };
-
   void say(Request& request, const proto::ChatC2S& message);
-  // Takes one line of the speaker's allowance, if there is one left.
-  bool mayPassOn(int64_t speaker);
+  // Takes one line of every allowance that the line counts against, if each has one left.
+  bool mayPassOn(const Player& speaker, proto::ChatChannel channel);
+  template <class Key>
+  LinePace& paceOf(std::map<Key, LinePace>& paces, const Key& key);
   void awaitAnswer(proto::ChatChannel channel, int64_t speaker);
   void answerTheWorld();
   void answerInGuildOf(int64_t speaker);
 
   // Not worth keeping: a restart forgets what was still to be said, and who said how much.
   std::vector<Answer> _answers;
-  std::map<int64_t, Allowance> _allowances;
+  // A speaker's allowance is shared by every player on the same connection and from the same address, so that
+  // a new guest starts with nothing new; the world as a whole has one more, which no crowd can pass.
+  std::map<int64_t, LinePace> _speakers;
+  std::map<SessionId, LinePace> _connections;
+  std::map<std::string, LinePace> _addresses;
+  LinePace _world;
 };
 
 }  // namespace standin

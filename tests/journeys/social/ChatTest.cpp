@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "client/model/chat/Chat.h"
 #include "client/view/chat/ChatMessageView.h"
@@ -37,6 +38,15 @@ protected:
             }).empty();
   }
   engine::TableView& table() const { return game.node<engine::TableView>("chatTable"); }
+  std::string box() const { return game.node<engine::EditBox>("editInput").text(); }
+  // What the player has been heard to say on a channel, oldest first.
+  std::vector<std::string> ownLines(ChatChannel channel = Chat::ChannelWorld) const {
+    std::vector<std::string> said;
+    for (const ChatMessage& line : lines(channel)) {
+      if (line.getPlayer().getId() == player().getId()) said.push_back(line.getContent());
+    }
+    return said;
+  }
 };
 
 // The player's own lines come back from the server and show at the bottom; what they typed stays as typed.
@@ -109,6 +119,64 @@ TEST_F(ChatJourney, LinesOnBothChannelsComeBackToTheSpeaker) {
   game.advance(0.5);
   EXPECT_FALSE(game.shows("ChatView"));
   EXPECT_FALSE(Chat::Instance().getHasNewMessage()) << "read while it was open";
+}
+
+// Seven lines pasted one after another within a second or two: the first five reach the world, and what the
+// server's pace holds back of the rest comes back to the box with a word, to be sent again at a person's
+// pace. No line is lost.
+TEST_F(ChatJourney, LinesSaidTooFastComeBackToTheBox) {
+  arrive();
+  openChat();
+  const std::vector<std::string> pasted = {"今晚攻城", "东门集合", "带上粮草", "听我号令",
+                                           "一鼓作气", "再来一句", "最后一句"};
+  for (const std::string& line : pasted) say(line);
+  const std::vector<std::string> five(pasted.begin(), pasted.begin() + 5);
+  game.waitUntil([&] { return std::ranges::equal(ownLines() | std::views::take(5), five); }, 2, "five lines");
+
+  game.waitUntil([this] { return game.showsText(_tr("chat_held_back")); }, Chat::kEchoWait + 1, "the word");
+  EXPECT_THAT(pasted, testing::Contains(box()));
+  EXPECT_THAT(ownLines(), testing::Not(testing::Contains(box())));
+  picture("chat-held-back");
+
+  for (int again = 0; again < 2 && !box().empty(); ++again) {
+    game.advance(2);
+    const size_t heard = ownLines().size();
+    game.tap("btnSend");
+    game.waitUntil([&] { return ownLines().size() == heard + 1; }, 2, "the line sent again");
+  }
+  EXPECT_EQ(box(), "");
+  auto heard = ownLines();
+  std::ranges::sort(heard);
+  auto said = pasted;
+  std::ranges::sort(said);
+  EXPECT_EQ(heard, said) << "every line heard once";
+}
+
+// Lines pasted to the guild, and the chat closed before the last came back: the chat, which opens on the
+// world, turns to the guild with that line in the box, and sends it to the guild alone.
+TEST_F(ChatJourney, ALineHeldBackWhileTheChatIsClosedGoesBackToItsChannel) {
+  arrive(inGuild(Job::ORDINARY));
+  game.waitUntil([] { return Guild::Instance().getSelfHaveGuild(); }, 5, "the guild");
+  openChat();
+  game.tap("btnGuild");
+  const std::vector<std::string> pasted = {"一队守城", "二队出城", "三队接应",
+                                           "四队押粮", "五队断后", "六队待命"};
+  for (const std::string& line : pasted) say(line);
+  game.tap("closeButton");
+  game.waitUntil([this] { return game.showsText(_tr("chat_held_back")); }, Chat::kEchoWait + 1, "the word");
+  game.waitUntil([this] { return !game.shows("ChatView"); }, 1, "the chat to close");
+  picture("chat-held-back-closed");
+
+  openChat();
+  EXPECT_EQ(game.find<ChatView>()->getChannel(), Chat::ChannelGuild);
+  EXPECT_EQ(box(), pasted.back());
+  picture("chat-held-back-guild");
+  game.advance(2);
+  game.tap("btnSend");
+  game.waitUntil([&] { return ownLines(Chat::ChannelGuild) == pasted; }, 2,
+                 "the line on the guild's channel");
+  EXPECT_THAT(ownLines(), testing::IsEmpty());
+  EXPECT_EQ(box(), "");
 }
 
 TEST_F(ChatJourney, TheGuildChannelNeedsAGuild) {

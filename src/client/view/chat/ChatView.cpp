@@ -27,6 +27,7 @@ ChatView::ChatView(ChatChannel channel) : ModalPopup("ChatView", kPriority) {
   switchChannel(channel);
   buildTableView();
   _emptyPicture->setVisible(_lines->empty());
+  takeUpHeldBack();
 }
 
 void ChatView::onEnter() {
@@ -81,7 +82,26 @@ void ChatView::buildTableView() {
 }
 
 void ChatView::sendHandler() {
-  if (Chat::Instance().say(_editInput->text(), _channel)) _editInput->setText("");
+  if (!Chat::Instance().say(_editInput->text(), _channel)) return;
+  _editInput->setText("");
+  takeUpHeldBack();
+}
+
+void ChatView::takeUpHeldBack() {
+  if (!_editInput->text().empty()) return;
+  while (auto line = Chat::Instance().takeHeldBack()) {
+    // A guild line of a player who has since left the guild has nowhere to go, and is told so.
+    if (line->channel != _channel) switchChannel(line->channel);
+    if (line->channel != _channel) continue;
+    _editInput->setText(line->text);
+    return;
+  }
+}
+
+void ChatView::lineCameBack(const std::string& text, ChatChannel channel) {
+  if (channel != _channel || _editInput->text() != text) return;
+  _editInput->setText("");
+  takeUpHeldBack();
 }
 
 }  // namespace client

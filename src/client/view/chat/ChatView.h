@@ -26,6 +26,8 @@ public:
   // Without a guild the guild channel is refused, and nothing changes.
   void switchChannel(ChatChannel channel);
   void updateView(ChatChannel channel) override;
+  void lineHeldBack() override { takeUpHeldBack(); }
+  void lineCameBack(const std::string& text, ChatChannel channel) override;
   ChatChannel getChannel() const { return _channel; }
 
 protected:
@@ -35,6 +37,9 @@ protected:
 private:
   void buildTableView();
   void sendHandler();
+  // An empty box takes up the oldest line that the server held back, on the channel it was said on, so that
+  // no typed line is lost and none goes where it was not meant to.
+  void takeUpHeldBack();
   const ChatMessage& lineAt(int row) const;
 
   ChatChannel _channel = Chat::ChannelWorld;

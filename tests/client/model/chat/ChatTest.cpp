@@ -19,8 +19,23 @@ protected:
   static Chat& chat() { return Chat::Instance(); }
   static const Chat::Lines& world() { return chat().getMessagesByChannel(Chat::ChannelWorld); }
   void updateView(ChatChannel channel) override { told.push_back(channel); }
+  void lineHeldBack() override { ++heldBack; }
+  void lineCameBack(const std::string& text, ChatChannel channel) override {
+    cameBack.push_back({text, channel});
+  }
+  void echo(const std::string& content, const char* channel = "TO_WORLD", int64_t sayer = kPlayerId) {
+    receive<proto::ChatS2C>(
+        fmt::format("sayer {{ id: {} }} content: '{}' channel: {}", sayer, content, channel));
+  }
+  static std::vector<std::string> takeAllHeldBack() {
+    std::vector<std::string> lines;
+    while (auto line = chat().takeHeldBack()) lines.push_back(line->text);
+    return lines;
+  }
 
   std::vector<ChatChannel> told;
+  int heldBack = 0;
+  std::vector<Chat::OwnLine> cameBack;
 };
 
 TEST_F(ChatModel, LinesAreFiledByChannelAndCountAsReadWhenThePopupCloses) {
@@ -74,6 +89,77 @@ TEST_F(ChatModel, OnlyALineThatFitsIsSentAndItIsNotListedYet) {
   ASSERT_EQ(sent.size(), 1);
   EXPECT_EQ(sent[0].channel(), proto::TO_WORLD);
   EXPECT_THAT(world(), IsEmpty());
+}
+
+// The server passes lines on in order: an own line that a later one overtook, or that has not come back in
+// time, was held back, and is given back to the box with a word to the player.
+TEST_F(ChatModel, AnOwnLineTheServerHeldBackIsGivenBack) {
+  chat().setChatView(this);
+  for (const char* line : {"一", "二", "三"}) chat().say(line, Chat::ChannelWorld);
+  chat().say("会", Chat::ChannelGuild);
+  echo("二", "TO_WORLD", kPlayerId + 1);
+  EXPECT_EQ(heldBack, 0) << "another's line of the same text";
+  echo("二");
+  EXPECT_EQ(heldBack, 1);
+  EXPECT_THAT(prompts.toasts, ElementsAre(_tr("chat_held_back")));
+  echo("会", "TO_GUILD");
+  advance(Chat::kEchoWait - 0.5);
+  EXPECT_THAT(takeAllHeldBack(), ElementsAre("一"));
+  advance(1);
+  EXPECT_EQ(heldBack, 2);
+  EXPECT_THAT(takeAllHeldBack(), ElementsAre("三")) << "never heard back";
+
+  // A line that the server passed on with its text changed still counts as heard.
+  chat().say("坏话", Chat::ChannelWorld);
+  chat().say("好话", Chat::ChannelWorld);
+  echo("**");
+  echo("好话");
+  advance(Chat::kEchoWait * 2);
+  EXPECT_EQ(heldBack, 2);
+  EXPECT_EQ(world().size(), 4);
+}
+
+// Lines pasted together and given back together are told of once, and the words do not pile up.
+TEST_F(ChatModel, LinesGivenBackTogetherShareOneWord) {
+  for (const char* line : {"甲", "乙", "丙"}) chat().say(line, Chat::ChannelWorld);
+  advance(Chat::kEchoWait + 0.5);
+  EXPECT_THAT(takeAllHeldBack(), ElementsAre("甲", "乙", "丙"));
+  EXPECT_THAT(prompts.toasts, ElementsAre(_tr("chat_held_back")));
+}
+
+// A line given back keeps its channel. One that comes back only after it was given back is not to be sent
+// again, whether it still waits or the box holds it; nor is it taken for a later line of the same channel,
+// which is still awaited.
+TEST_F(ChatModel, ALineGivenBackTooSoonIsNotSentTwice) {
+  chat().setChatView(this);
+  chat().say("会", Chat::ChannelGuild);
+  advance(Chat::kEchoWait + 0.5);
+  EXPECT_EQ(chat().takeHeldBack(), (Chat::OwnLine{"会", Chat::ChannelGuild}));
+
+  chat().say("迟", Chat::ChannelWorld);
+  advance(Chat::kEchoWait + 0.5);
+  chat().say("新", Chat::ChannelWorld);
+  echo("迟");
+  EXPECT_THAT(takeAllHeldBack(), IsEmpty());
+  advance(Chat::kEchoWait + 0.5);
+  EXPECT_THAT(takeAllHeldBack(), ElementsAre("新"));
+
+  chat().say("晚", Chat::ChannelGuild);
+  advance(Chat::kEchoWait + 0.5);
+  ASSERT_TRUE(chat().takeHeldBack());
+  echo("晚", "TO_GUILD");
+  EXPECT_THAT(cameBack, ElementsAre(Chat::OwnLine{"晚", Chat::ChannelGuild}));
+}
+
+// What the server leaves of a line with characters that nobody would see is heard as that line, not as an
+// earlier one that it held back.
+TEST_F(ChatModel, ALineHeardWithoutItsHiddenCharactersIsThatLine) {
+  chat().say("甲", Chat::ChannelWorld);
+  chat().say("乙\u200b丙", Chat::ChannelWorld);
+  echo("乙丙");
+  EXPECT_THAT(takeAllHeldBack(), ElementsAre("甲"));
+  advance(Chat::kEchoWait * 2);
+  EXPECT_THAT(takeAllHeldBack(), IsEmpty());
 }
 
 TEST_F(ChatModel, TheGuildChannelNeedsAGuild) {
