@@ -1,0 +1,178 @@
+#include <string>
+#include <vector>
+
+#include "client/config/AllConfig.h"
+#include "client/framework/Localization.h"
+#include "client/model/Navigator.h"
+#include "client/model/achievement/Achievement.h"
+#include "client/model/activity/ActMenu.h"
+#include "client/model/activity/MoneyTree.h"
+#include "client/model/item/Card.h"
+#include "client/view/collection/CardIllustratedView.h"
+#include "client/view/line_up/CardFormationDetailView.h"
+#include "client/view/notice/NoticeView.h"
+#include "config/achievement.pb.h"
+#include "config/card.pb.h"
+#include "config/guide.pb.h"
+#include "journeys/played/PlayedAgainJourney.h"
+#include "standin/core/Tables.h"
+#include "standin/login/StarterGift.h"
+#include "standin/player/Player.h"
+#include "support/journey/City.h"
+
+namespace client {
+namespace {
+
+constexpr int kMoneyTreeItem = 13;
+constexpr int kWinsBeforeTheFiftieth = 49;
+constexpr int kFiftyWins = 20301;  // "久经沙场", the campaign tab's first step of its wins.
+constexpr int kGoldBeforeTheFirstSpending = 499;
+constexpr int kFirstGoldSpent = 50201;  // "出手不凡".
+constexpr int kPassedStage = 1010051;
+
+void waitForReply(support::Game& game) {
+  game.waitUntil([] { return !runningScene().isLoading(); }, 2, "the reply");
+  game.advance(0.3);
+}
+
+void openHallAt(support::Game& game, ActMenu menu) {
+  game.tap("bottomEntry3");
+  game.advance(0.5);
+  support::tapHallTab(game, menu);
+  game.advance(1);
+}
+
+// A player without VIP shakes the money tree as often as the day allows; the day's activity row of the
+// money tree is then done.
+TEST_F(PlayedAgainJourney, TwoShakesWithoutVipFinishTheDaysMoneyTreeRow) {
+  loginAs(players::fresh().atLevel(10).with([](standin::Player& player) {
+    player.common().set_money(1000);
+    player.common().set_vip_level(0);
+  }));
+  openHallAt(game, ActMenu::MONEY_TREE);
+  for (int shake = 1; shake <= 2; ++shake) {
+    game.tap("bn_charge");
+    game.waitUntil([shake] { return MoneyTree::getUsedCount() == shake; }, 2, "the shake");
+    game.advance(1.5);
+  }
+  EXPECT_EQ(game.textOf("label_count"), "2/2");
+  game.tap("bn_charge");
+  game.advance(0.5);
+  EXPECT_TRUE(game.showsText(_tr("add_buy_counts_after_vip_up"))) << "a third shake offers VIP";
+  picture("money-tree-no-shakes-left");
+  game.tapAt({4, 4});
+  game.advance(0.5);
+
+  game.tap("btnHome");
+  game.advance(2);
+  runningScene().getDisplayContainer().removeAllChildren();
+  game.tap("menu_liveness");
+  game.advance(0.8);
+  // Finished rows come last in the list.
+  const std::string name = "item_" + std::to_string(kMoneyTreeItem);
+  const auto list = game.node("liveness_items").worldBounds();
+  for (int drag = 0; drag < 8 && !game.shows(name); ++drag) {
+    game.drag({list.center().x, list.y + 40}, {list.center().x, list.maxY() - 40});
+    game.advance(0.5);
+  }
+  auto& row = game.node(name);
+  EXPECT_TRUE(game.showsText("摇动摇钱树"));
+  const auto rowTexts = [&row] {
+    std::vector<std::string> texts;
+    for (const auto& child : row.children()) texts.push_back(support::sight::textOf(*child));
+    return texts;
+  };
+  EXPECT_THAT(rowTexts(), testing::Contains("(2/2)"));
+  picture("money-tree-row-done");
+}
+
+// A fight finishes an achievement, whose banner waits out the battle; the player claims it before the next
+// one comes, and only that next one is congratulated.
+TEST_F(PlayedAgainJourney, AnAchievementClaimedAfterTheBattleThatFinishedItIsNotCongratulatedLater) {
+  loginAs(players::veteran().with([](standin::Player& player) {
+    player.deeds().set(cfg::WIN_NORMAL_STAGE, kWinsBeforeTheFiftieth);
+    player.deeds().set(cfg::SPEND_GOLD, kGoldBeforeTheFirstSpending);
+  }));
+  const std::string cheer = _tr("congratulations_to_obtain");
+  const std::string fifty = AllConfig::achievement().at(kFiftyWins).name();
+  const std::string spent = AllConfig::achievement().at(kFirstGoldSpent).name();
+
+  game.prepareStage(kPassedStage);
+  game.tap("btnStartBattle");
+  game.fightToTheEnd();
+  game.leaveResult();
+  game.advance(1);
+  ASSERT_TRUE(Achievement::Instance().getAllAchievement().at(kFiftyWins)->canClaim());
+  EXPECT_FALSE(game.showsText(cheer + fifty)) << "no banner during the battle";
+
+  game.tap("btnHome");
+  game.advance(2);
+  runningScene().getDisplayContainer().removeAllChildren();
+  support::tapBuilding(game, "sprite_chengjiu0");
+  game.waitFor("AchievementView", 2);
+  game.tap("tab3");
+  game.advance(0.5);
+  game.tap(*game.node("achievement_" + std::to_string(kFiftyWins)).find("bn_reward"));
+  waitForReply(game);
+  game.tap("btnHome");
+  game.advance(2);
+
+  // The first gold spent on a shake finishes the next achievement.
+  openHallAt(game, ActMenu::MONEY_TREE);
+  game.tap("bn_charge");
+  game.waitUntil([] { return MoneyTree::getUsedCount() == 1; }, 2, "the shake");
+  support::tapHallTab(game, ActMenu::ARMY);
+  bool sawStale = false;
+  for (double waited = 0; waited < 8 && !game.showsText(cheer + spent); waited += 0.1) {
+    game.advance(0.1);
+    sawStale = sawStale || game.showsText(cheer + fifty);
+  }
+  EXPECT_TRUE(game.showsText(cheer + spent));
+  picture("achievement-banner-after-claim");
+  for (double waited = 0; waited < 8; waited += 0.1) {
+    game.advance(0.1);
+    sawStale = sawStale || game.showsText(cheer + fifty);
+  }
+  EXPECT_FALSE(sawStale) << "the claimed achievement was congratulated";
+}
+
+// A player who chose 张辽 finds on his detail the talent that the back of his card names.
+TEST_F(PlayedAgainJourney, TheDetailOfEveryGeneralNamesTheTalentThatItsCardNames) {
+  loginAs(players::newcomer().with([](standin::Player& player) {
+    player.state().set_nick_name("文远旧部");
+    standin::StarterGift::give(player, standin::initData(standin::InitData::SecondStarterDrop));
+    for (const auto& guide : schema::AllConfig::guide()) player.state().set_newbird_step(guide.id());
+  }));
+  std::vector<std::string> unnamed;
+  for (const auto& unit : AllConfig::unit()) {
+    if (unit.talent() > 0 && CardFormationDetailView::talentTitleOf(unit).empty())
+      unnamed.push_back(unit.unit_name());
+  }
+  EXPECT_THAT(unnamed, testing::IsEmpty());
+
+  game.tap("menu_playState");
+  game.advance(0.5);
+  game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
+  game.tap("lineUpItem1");
+  game.advance(0.5);
+  const auto& card = *game.find<CardFormationDetailView>()->getCurrentShowCard();
+  const auto& unit = AllConfig::unit().at(card.getConfigId());
+  ASSERT_EQ(unit.unit_name(), "张辽");
+  EXPECT_TRUE(game.showsText("「" + unit.equip_name() + "」"));
+  picture("talent-on-the-detail");
+}
+
+// The collection book opens on its first country's one-star generals, as it always has.
+TEST_F(PlayedAgainJourney, TheCollectionBookOpensOnTheFirstCountrysOneStarGenerals) {
+  loginAs(players::veteran());
+  game.drag({540, 60}, {200, 60});
+  game.advance(1);
+  game.tap("bottomEntry5");
+  game.advance(0.5);
+  ASSERT_TRUE(navigator().isOn(ControllerType::CARD_ILLUSTRATED_CONTROLLER));
+  EXPECT_EQ(game.find<CardIllustratedView>()->listKind(), CardIllustratedView::IllustratedType::CARD);
+  picture("collection-first-page");
+}
+
+}  // namespace
+}  // namespace client
