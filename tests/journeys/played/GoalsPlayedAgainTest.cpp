@@ -7,6 +7,8 @@
 #include "client/model/achievement/Achievement.h"
 #include "client/model/activity/ActMenu.h"
 #include "client/model/activity/MoneyTree.h"
+#include "client/model/chat/Chat.h"
+#include "client/model/guild/Guild.h"
 #include "client/model/item/Card.h"
 #include "client/view/collection/CardIllustratedView.h"
 #include "client/view/line_up/CardFormationDetailView.h"
@@ -15,7 +17,10 @@
 #include "config/card.pb.h"
 #include "config/guide.pb.h"
 #include "journeys/played/PlayedAgainJourney.h"
+#include "protocol/guild.pb.h"
+#include "standin/core/Game.h"
 #include "standin/core/Tables.h"
+#include "standin/guilds.pb.h"
 #include "standin/login/StarterGift.h"
 #include "standin/player/Player.h"
 #include "support/journey/City.h"
@@ -160,6 +165,63 @@ TEST_F(PlayedAgainJourney, TheDetailOfEveryGeneralNamesTheTalentThatItsCardNames
   ASSERT_EQ(unit.unit_name(), "张辽");
   EXPECT_TRUE(game.showsText("「" + unit.equip_name() + "」"));
   picture("talent-on-the-detail");
+}
+
+// The player's guild is led by a made-up player, who answers in the guild's chat but never cheers himself.
+TEST_F(PlayedAgainJourney, TheGuildsMadeUpChairmanDoesNotCheerHimselfInItsChat) {
+  using Job = Trelvonic::Protocol::GuildMemberRecord;
+  constexpr int64_t kGuildId = 9;
+  int64_t chairman = 0;
+  loginAs(players::veteran().with([&chairman](standin::Player& player) {
+    standin::Game& world = player.game();
+    // A made-up player whom no guild has taken in.
+    const auto inAGuild = [&world](const standin::Player& other) {
+      for (const auto& guild : world.shared<record::Guilds>().guild())
+        for (const auto& member : guild.member())
+          if (member.player().player() == other.id()) return true;
+      return false;
+    };
+    const standin::Player* leader = nullptr;
+    for (const standin::Player* other : world.players().all()) {
+      if (!leader && other->user().empty() && !other->name().empty() && !inAGuild(*other)) leader = other;
+    }
+    ASSERT_NE(leader, nullptr);
+    chairman = leader->id();
+    auto& guild = *world.shared<record::Guilds>().add_guild();
+    guild.mutable_base()->set_sync(true);
+    guild.mutable_base()->mutable_base()->set_guild_id(kGuildId);
+    guild.mutable_base()->mutable_base()->set_guild_name("江东子弟");
+    guild.mutable_base()->mutable_base()->set_guild_level(3);
+    const auto join = [&guild](const standin::Player& member, Job::Job job) {
+      auto& entry = *guild.add_member();
+      entry.set_sync(Trelvonic::Protocol::GuildSync::_ADD_);
+      entry.mutable_player()->set_player(member.id());
+      entry.mutable_player()->set_job(job);
+      entry.mutable_player()->set_guild_id(kGuildId);
+      *entry.mutable_data() = member.relationRecord();
+    };
+    join(*leader, Job::CHAIRMAN);
+    join(player, Job::ORDINARY);
+  }));
+  game.waitUntil([] { return Guild::Instance().getSelfHaveGuild(); }, 5, "the guild");
+  game.tap("menu_chat");
+  game.waitFor("ChatView", 2);
+  game.advance(0.5);
+  game.tap("btnGuild");
+  game.advance(0.5);
+  const auto guildLines = [] { return Chat::Instance().getMessagesByChannel(Chat::ChannelGuild).size(); };
+  std::vector<std::string> answers;
+  for (int round = 0; round < 24; ++round) {
+    const size_t before = guildLines();
+    game.fill("editInput", "会长在吗");
+    game.tap("btnSend");
+    game.waitUntil([&] { return guildLines() >= before + 2; }, 15, "the chairman's answer");
+    const auto& line = Chat::Instance().getMessagesByChannel(Chat::ChannelGuild).back();
+    ASSERT_EQ(line.getPlayer().getId(), chairman);
+    answers.push_back(line.getContent());
+  }
+  EXPECT_THAT(answers, testing::Not(testing::Contains("会长威武！")));
+  picture("guild-chat-chairman");
 }
 
 // The collection book opens on its first country's one-star generals, as it always has.
