@@ -8,9 +8,11 @@
 #include "client/model/activity/ActMenu.h"
 #include "client/model/activity/MoneyTree.h"
 #include "client/model/chat/Chat.h"
+#include "client/model/collection/CollectionCard.h"
 #include "client/model/guild/Guild.h"
 #include "client/model/item/Card.h"
 #include "client/view/collection/CardIllustratedView.h"
+#include "client/view/collection/CollectionCardView.h"
 #include "client/view/line_up/CardFormationDetailView.h"
 #include "client/view/notice/NoticeView.h"
 #include "config/achievement.pb.h"
@@ -148,12 +150,14 @@ TEST_F(PlayedAgainJourney, TheDetailOfEveryGeneralNamesTheTalentThatItsCardNames
     standin::StarterGift::give(player, standin::initData(standin::InitData::SecondStarterDrop));
     for (const auto& guide : schema::AllConfig::guide()) player.state().set_newbird_step(guide.id());
   }));
-  std::vector<std::string> unnamed;
+  // The back of a card names the talent by the unit's title; the detail names it as below.
+  std::vector<std::string> unlike;
   for (const auto& unit : AllConfig::unit()) {
-    if (unit.talent() > 0 && CardFormationDetailView::talentTitleOf(unit).empty())
-      unnamed.push_back(unit.unit_name());
+    const std::string title = CardFormationDetailView::talentTitleOf(unit);
+    if (unit.talent() > 0 && (title.empty() || title != unit.equip_name()))
+      unlike.push_back(unit.unit_name() + " " + unit.equip_name() + "/" + title);
   }
-  EXPECT_THAT(unnamed, testing::IsEmpty());
+  EXPECT_THAT(unlike, testing::IsEmpty());
 
   game.tap("menu_playState");
   game.advance(0.5);
@@ -165,6 +169,54 @@ TEST_F(PlayedAgainJourney, TheDetailOfEveryGeneralNamesTheTalentThatItsCardNames
   ASSERT_EQ(unit.unit_name(), "张辽");
   EXPECT_TRUE(game.showsText("「" + unit.equip_name() + "」"));
   picture("talent-on-the-detail");
+}
+
+// 关羽's own blade names his talent on his detail and on the back of his card alike.
+TEST_F(PlayedAgainJourney, AGeneralWithHisOwnWeaponHasItNamedOnHisDetailAndHisCard) {
+  constexpr int kGuanYu = 120502;
+  loginAs(players::veteran());
+  game.tap("menu_playState");
+  game.advance(0.5);
+  game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
+  game.tap("lineUpItem1");
+  game.advance(0.5);
+  const auto shown = [this] {
+    return &AllConfig::unit().at(game.find<CardFormationDetailView>()->getCurrentShowCard()->getConfigId());
+  };
+  for (int swipe = 0; swipe < 6 && shown()->unit_root() != kGuanYu; ++swipe) {
+    game.drag({320, runningScene().size().height * 0.7f}, {120, runningScene().size().height * 0.7f});
+    game.advance(0.5);
+  }
+  const auto& unit = *shown();
+  ASSERT_EQ(unit.unit_root(), kGuanYu);
+  const std::string weapon = unit.equip_name();
+  EXPECT_TRUE(game.showsText("「" + weapon + "」"));
+  picture("own-weapon-on-the-detail");
+
+  game.tap("closeMenuItem");
+  game.advance(0.6);
+  game.tap("btnClose");
+  game.advance(2);
+  game.drag({540, 60}, {200, 60});
+  game.advance(1);
+  game.tap("bottomEntry5");
+  game.advance(0.5);
+  game.tap("collectionCountry2");
+  game.advance(0.3);
+  game.tap("collectionGrade5");
+  game.advance(0.5);
+  const auto& cells = game.find<CardIllustratedView>()->cells();
+  const auto his = std::ranges::find_if(cells, [](engine::Node* node) {
+    return static_cast<CollectionCardView*>(node)->getData()->getUnitRoot() == kGuanYu;
+  });
+  ASSERT_NE(his, cells.end());
+  game.tap(**his);
+  game.advance(0.6);
+  game.tapAt({200, 500});
+  game.advance(0.6);
+  ASSERT_TRUE(game.shows("cardBack"));
+  EXPECT_EQ(game.textOf("specialitySkillName"), weapon);
+  picture("own-weapon-on-the-card");
 }
 
 // The player's guild is led by a made-up player, who answers in the guild's chat but never cheers himself.
