@@ -28,7 +28,7 @@ constexpr const char* kGuildLines[] = {
     "副本开了，大家记得去打一下", "今天捐献了吗？", "首领还剩一点血，谁补一刀", "晚上八点一起打副本",
     "缺体力的可以先打前面的关卡",
 };
-// What only the chairman's members say of the chairman.
+// Said of the chairman, and so never by the chairman himself.
 constexpr const char* kPraiseOfTheChairman = "会长威武！";
 
 proto::ChatS2C lineOf(const proto::RelationRecord& sayer, const std::string& content,
