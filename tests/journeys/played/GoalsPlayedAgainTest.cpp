@@ -32,8 +32,8 @@ namespace {
 
 constexpr int kMoneyTreeItem = 13;
 constexpr int kWinsBeforeTheFiftieth = 49;
-constexpr int kFiftyWins = 20301;  // "久经沙场", the campaign tab's first step of its wins.
-constexpr int kGoldBeforeTheFirstSpending = 499;
+constexpr int kFiftyWins = 20301;       // "久经沙场", the campaign tab's first step of its wins.
+constexpr int kGoldSpentBefore = 499;   // One short of the first step of the gold spent.
 constexpr int kFirstGoldSpent = 50201;  // "出手不凡".
 constexpr int kPassedStage = 1010051;
 
@@ -98,7 +98,7 @@ TEST_F(PlayedAgainJourney, TwoShakesWithoutVipFinishTheDaysMoneyTreeRow) {
 TEST_F(PlayedAgainJourney, AnAchievementClaimedAfterTheBattleThatFinishedItIsNotCongratulatedLater) {
   loginAs(players::veteran().with([](standin::Player& player) {
     player.deeds().set(cfg::WIN_NORMAL_STAGE, kWinsBeforeTheFiftieth);
-    player.deeds().set(cfg::SPEND_GOLD, kGoldBeforeTheFirstSpending);
+    player.deeds().set(cfg::SPEND_GOLD, kGoldSpentBefore);
   }));
   const std::string cheer = _tr("congratulations_to_obtain");
   const std::string fifty = AllConfig::achievement().at(kFiftyWins).name();
