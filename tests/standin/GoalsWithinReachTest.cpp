@@ -20,7 +20,10 @@
 #include "config/vip.pb.h"
 #include "schema/AllConfig.h"
 #include "schema/Lookups.h"
+#include "standin/activity/Activities.h"
+#include "standin/arena/Arena.h"
 #include "standin/boss/Bosses.h"
+#include "standin/core/Game.h"
 #include "standin/task/Tasks.h"
 #include "support/standin/StandinHost.h"
 
@@ -40,6 +43,7 @@ constexpr int kNormalTrack = 1, kEliteTrack = 2;
 constexpr int kWeapon = 1, kArmor = 2, kAccessory = 3;
 constexpr int kDailyTask = 3, kSideTask = 2;
 constexpr int kDailyBoard = 2;  // The feature that shows the daily tasks.
+constexpr int kSevenDayEvent = 5013;
 
 // The feature that a deed needs, where one is gated.
 const std::map<cfg::Deed, int> kFeatureOf = {
@@ -66,6 +70,13 @@ const std::map<cfg::Deed, int> kFeatureOf = {
     {cfg::WASH_EQUIPMENT, 26},
     {cfg::WIN_ARENA, 22},
     {cfg::TALENT_POINTS_SPENT, 20},
+    {cfg::LADDER_PLACE, 41},
+    {cfg::ELITE_STAGES_PASSED, 38},
+    {cfg::BEST_SKILL_LEVEL, 8},
+    {cfg::BEST_EQUIPMENT_LEVEL, 29},
+    {cfg::FRIENDS, 11},
+    {cfg::BEST_TOWER_FLOOR, 44},
+    {cfg::BUY_IN_SOUL_STORE, 27},
 };
 
 int openingLevel(cfg::Deed deed) {
@@ -85,12 +96,13 @@ int64_t tokensADay() {
   return initData(InitData::MaxToken) + kDay / initData(InitData::TokenIntervalSeconds);
 }
 
-// Wins a day on one track: the stamina over the cheapest stage, and no more than the stages' tries.
-int64_t stageWinsADay(int track, int vip) {
+// Wins a day on one track: the stamina over the cheapest stage, and no more than the stages' tries, of the
+// stages that the level lets in.
+int64_t stageWinsADay(int track, int vip, int level) {
   int64_t cheapest = 0, tries = 0;
   bool unlimited = false;
   for (const auto& stage : AllConfig::stage()) {
-    if (stage.id() / kTrackSize != track) continue;
+    if (stage.id() / kTrackSize != track || stage.required_char_level() > level) continue;
     if (stage.cost() > 0 && (cheapest == 0 || stage.cost() < cheapest)) cheapest = stage.cost();
     if (stage.day_enter_limit() < 0) unlimited = true;
     tries += std::max(0, stage.day_enter_limit()) +
@@ -118,8 +130,9 @@ std::pair<int64_t, int64_t> bossesAndFightsADay() {
   return {bosses, fights};
 }
 
-// How often a deed can be done in a day at a VIP level; nothing where only what it costs limits it.
-std::optional<int64_t> timesADay(cfg::Deed deed, int vip) {
+// How often a deed can be done in a day at a level and a VIP level; nothing where only what it costs limits
+// it.
+std::optional<int64_t> timesADay(cfg::Deed deed, int vip, int level) {
   switch (deed) {
     case cfg::SHAKE_MONEY_TREE:
       return AllConfig::vipinitdata()
@@ -137,8 +150,9 @@ std::optional<int64_t> timesADay(cfg::Deed deed, int vip) {
       return tokensADay() / (costs.search_cost() + costs.battle_cost());
     }
     case cfg::FIGHT_RANK_MATCH: return AllConfig::rank_match().at(1).daily_count();
-    case cfg::WIN_NORMAL_STAGE: return stageWinsADay(kNormalTrack, vip);
-    case cfg::WIN_ELITE_STAGE: return stageWinsADay(kEliteTrack, vip);
+    case cfg::WIN_NORMAL_STAGE: return stageWinsADay(kNormalTrack, vip, level);
+    case cfg::WIN_ELITE_STAGE: return stageWinsADay(kEliteTrack, vip, level);
+    case cfg::WIN_ARENA: return standin::Arena::searchesADay(level, vip);
     case cfg::FIGHT_BOSS: return bossesAndFightsADay().second;
     case cfg::KILL_BOSS: return bossesAndFightsADay().first;
     default: return std::nullopt;
@@ -193,6 +207,58 @@ std::optional<int64_t> mostEver(cfg::Deed deed, int vip) {
   }
 }
 
+int levelFor(int64_t experience) {
+  int level = 1;
+  for (const auto& row : AllConfig::charlevel()) {
+    if (row.totalexp() <= experience) level = std::max(level, row.level());
+  }
+  return level;
+}
+
+// The lord's level at his creation and at the end of each day of a player without VIP who spends all his
+// stamina on the campaign: on its next stage once his level lets him in, else on the stage passed that gives
+// the most experience for its stamina. Rewards are left out, so that a goal is within reach by this play
+// alone.
+std::vector<int> levelsByDay(int days) {
+  std::vector<const cfg::StageConfig*> track;
+  for (const auto& stage : AllConfig::stage()) {
+    if (stage.id() / kTrackSize == kNormalTrack && stage.cost() > 0) track.push_back(&stage);
+  }
+  std::ranges::sort(track, {}, &cfg::StageConfig::id);
+  const auto yield = [](const cfg::StageConfig* stage) {
+    return static_cast<double>(stage->stage_char_exp()) / stage->cost();
+  };
+  int64_t experience = 0;
+  size_t next = 0;
+  std::vector<int> levels{levelFor(0)};
+  for (int day = 1; day <= days; ++day) {
+    int64_t stamina = staminaADay(kLowestVip);
+    std::map<int, int> entered;
+    const auto mayEnter = [&](const cfg::StageConfig* stage) {
+      return stage->cost() <= stamina &&
+             (stage->day_enter_limit() < 0 || entered[stage->id()] < stage->day_enter_limit());
+    };
+    for (;;) {
+      const cfg::StageConfig* chosen = nullptr;
+      if (next < track.size() && track[next]->required_char_level() <= levelFor(experience) &&
+          mayEnter(track[next])) {
+        chosen = track[next++];
+      } else {
+        for (size_t passed = 0; passed < next; ++passed) {
+          if (mayEnter(track[passed]) && (!chosen || yield(track[passed]) > yield(chosen)))
+            chosen = track[passed];
+        }
+      }
+      if (!chosen) break;
+      stamina -= chosen->cost();
+      ++entered[chosen->id()];
+      experience += chosen->stage_char_exp();
+    }
+    levels.push_back(levelFor(experience));
+  }
+  return levels;
+}
+
 // What is wrong with a goal, or nothing.
 struct Goal {
   std::string what;
@@ -224,8 +290,9 @@ TEST_F(GoalsWithinReach, EveryItemOfTheDaysActivityCanBeFinishedInADayWithoutVip
         "daily activity item " + std::to_string(step.type()) + " \"" + step.desciption() + "\"", step.deed(),
         step.count()};
   }
+  // An item is listed from the level at which its deed opens.
   for (const auto& [type, item] : items)
-    expectWithin(faults, item, timesADay(item.deed, kLowestVip), "a day");
+    expectWithin(faults, item, timesADay(item.deed, kLowestVip, openingLevel(item.deed)), "a day");
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
@@ -236,8 +303,8 @@ TEST_F(GoalsWithinReach, EveryDailyTaskCanBeFinishedInADayFromTheLevelWhereItIsO
     for (const auto& goal : task.goal()) {
       const Goal asked{"daily task " + std::to_string(task.task_id()) + " \"" + task.name() + "\"",
                        goal.deed(), goal.count()};
-      expectWithin(faults, asked, timesADay(goal.deed(), kLowestVip), "a day");
       const int offered = std::max(task.min_level(), boardOpens);
+      expectWithin(faults, asked, timesADay(goal.deed(), kLowestVip, offered), "a day");
       if (openingLevel(goal.deed()) > offered) {
         faults.push_back(asked.what + " is offered at level " + std::to_string(offered) + ", but " +
                          name(goal.deed()) + " opens at level " + std::to_string(openingLevel(goal.deed())));
@@ -266,21 +333,42 @@ TEST_F(GoalsWithinReach, EverySideTaskAndAchievementAsksForNoMoreThanTheTablesHo
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-// The event's deeds count from the player's first day, so each mission has the whole event to be done in.
+// The event runs from the player's creation, and its deeds count from then, so that each mission has the
+// whole event to be done in; but a deed counts only from the day on which the player's level opens it.
 TEST_F(GoalsWithinReach, EverySevenDayMissionCanBeFinishedWithinTheEvent) {
+  const auto account = host->createAccount(support::players::fresh());
   int days = 0;
-  for (const auto& mission : AllConfig::mission_info()) days = std::max(days, mission.activity_type());
+  host->editWorld([&](standin::Game& world) {
+    const auto run =
+        world.feature<standin::Activities>().findRun(kSevenDayEvent, *world.players().find(account.playerId));
+    ASSERT_TRUE(run) << "the event runs for a new player";
+    days = static_cast<int>((run->closes - run->opens) / kDay);
+  });
+  const std::vector<int> levels = levelsByDay(days);
   for (const auto& mission : AllConfig::mission_info()) {
     const Goal asked{
         "seven-day mission " + std::to_string(mission.id()) + " \"" + mission.desciption() + "\"",
         mission.deed(), mission.var()};
+    const int opens =
+        mission.deed() == cfg::PLAYER_LEVEL ? static_cast<int>(mission.var()) : openingLevel(mission.deed());
+    const auto reached = std::ranges::find_if(levels, [opens](int level) { return level >= opens; });
+    if (reached == levels.end()) {
+      faults.push_back(asked.what + " needs level " + std::to_string(opens) +
+                       ", but a player reaches level " + std::to_string(levels.back()) + " in the event's " +
+                       std::to_string(days) + " days");
+      continue;
+    }
+    if (mission.deed() == cfg::PLAYER_LEVEL) continue;
     if (mission.deed() == cfg::LADDER_PLACE) {
       if (mission.var() < 1) faults.push_back(asked.what + " asks for a place above the first");
       continue;
     }
-    const auto daily = timesADay(mission.deed(), kLowestVip);
-    expectWithin(faults, asked, daily ? std::optional(*daily * days) : mostEver(mission.deed(), kLowestVip),
-                 "in " + std::to_string(days) + " days");
+    // The day on which the level is reached counts, as a player gets there early in it.
+    const int64_t daysLeft = days - std::max<int64_t>(reached - levels.begin() - 1, 0);
+    const auto daily = timesADay(mission.deed(), kLowestVip, opens);
+    expectWithin(faults, asked,
+                 daily ? std::optional(*daily * daysLeft) : mostEver(mission.deed(), kLowestVip),
+                 "in the " + std::to_string(daysLeft) + " days from its opening");
   }
   EXPECT_THAT(faults, testing::IsEmpty());
 }
