@@ -112,9 +112,10 @@ int64_t stageWinsADay(int track, int vip, int level) {
   return unlimited ? byStamina : std::min(byStamina, tries);
 }
 
-// The bosses held on the busiest day of the week, and the fights that their hours allow.
+// The bosses held on the quietest day of the week, and the fights that their hours allow then: a day's goal
+// must be within reach on every day.
 std::pair<int64_t, int64_t> bossesAndFightsADay() {
-  int64_t bosses = 0, fights = 0;
+  std::optional<int64_t> bosses, fights;
   for (int weekday = 0; weekday < 7; ++weekday) {
     int64_t held = 0, fought = 0;
     for (const auto& boss : AllConfig::bossinitdata()) {
@@ -124,10 +125,10 @@ std::pair<int64_t, int64_t> bossesAndFightsADay() {
       ++held;
       fought += (boss.close_time() - boss.open_time()) * 60 / standin::Bosses::kCoolDown + 1;
     }
-    bosses = std::max(bosses, held);
-    fights = std::max(fights, fought);
+    bosses = std::min(bosses.value_or(held), held);
+    fights = std::min(fights.value_or(fought), fought);
   }
-  return {bosses, fights};
+  return {*bosses, *fights};
 }
 
 // How often a deed can be done in a day at a level and a VIP level; nothing where only what it costs limits
@@ -141,7 +142,8 @@ std::optional<int64_t> timesADay(cfg::Deed deed, int vip, int level) {
     case cfg::SIGN_IN:
     case cfg::TAKE_LUNCH:
     case cfg::TAKE_DINNER:
-    case cfg::TAKE_OFFICIAL_GIFT:
+    case cfg::TAKE_OFFICIAL_GIFT: return 1;
+    // Only while a timed VIP runs, which no VIP level gives; counted as for those who have one.
     case cfg::TAKE_VIP_GIFT: return 1;
     case cfg::FINISH_DAILY_TASK: return standin::Tasks::kMostTakenADay;
     case cfg::FIGHT_RAID:
