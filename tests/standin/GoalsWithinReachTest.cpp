@@ -351,6 +351,9 @@ TEST_F(GoalsWithinReach, EverySevenDayMissionCanBeFinishedWithinTheEvent) {
     const Goal asked{
         "seven-day mission " + std::to_string(mission.id()) + " \"" + mission.desciption() + "\"",
         mission.deed(), mission.var()};
+    if (mission.activity_type() < 1 || mission.activity_type() > days)
+      faults.push_back(asked.what + " is on day " + std::to_string(mission.activity_type()) + " of " +
+                       std::to_string(days));
     const int opens =
         mission.deed() == cfg::PLAYER_LEVEL ? static_cast<int>(mission.var()) : openingLevel(mission.deed());
     const auto reached = std::ranges::find_if(levels, [opens](int level) { return level >= opens; });
