@@ -143,7 +143,7 @@ std::optional<int64_t> timesADay(cfg::Deed deed, int vip, int level) {
     case cfg::TAKE_LUNCH:
     case cfg::TAKE_DINNER:
     case cfg::TAKE_OFFICIAL_GIFT: return 1;
-    // Only while a timed VIP runs, which no VIP level gives; counted as for those who have one.
+    // Only while a timed VIP runs; the VIP store's month card, bought with gold, gives one at any VIP level.
     case cfg::TAKE_VIP_GIFT: return 1;
     case cfg::FINISH_DAILY_TASK: return standin::Tasks::kMostTakenADay;
     case cfg::FIGHT_RAID:
