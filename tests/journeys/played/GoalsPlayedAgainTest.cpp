@@ -143,6 +143,39 @@ TEST_F(PlayedAgainJourney, AnAchievementClaimedAfterTheBattleThatFinishedItIsNot
   EXPECT_FALSE(sawStale) << "the claimed achievement was congratulated";
 }
 
+// An achievement that a fight finished and that the player leaves unclaimed is still congratulated, before
+// the next one, once that next one comes.
+TEST_F(PlayedAgainJourney, AnAchievementLeftUnclaimedAfterItsBattleIsCongratulatedBeforeTheNextOne) {
+  loginAs(players::veteran().with([](standin::Player& player) {
+    player.deeds().set(cfg::WIN_NORMAL_STAGE, kWinsBeforeTheFiftieth);
+    player.deeds().set(cfg::SPEND_GOLD, kGoldSpentBefore);
+  }));
+  const std::string cheer = _tr("congratulations_to_obtain");
+  const std::string fifty = cheer + AllConfig::achievement().at(kFiftyWins).name();
+  const std::string spent = cheer + AllConfig::achievement().at(kFirstGoldSpent).name();
+
+  game.prepareStage(kPassedStage);
+  game.tap("btnStartBattle");
+  game.fightToTheEnd();
+  game.leaveResult();
+  game.advance(1);
+  ASSERT_TRUE(Achievement::Instance().getAllAchievement().at(kFiftyWins)->canClaim());
+
+  openHallAt(game, ActMenu::MONEY_TREE);
+  game.tap("bn_charge");
+  game.waitUntil([] { return MoneyTree::getUsedCount() == 1; }, 2, "the shake");
+  std::vector<std::string> shown;
+  for (double waited = 0; waited < 10; waited += 0.1) {
+    game.advance(0.1);
+    for (const auto& banner : {fifty, spent}) {
+      if (!game.showsText(banner) || (!shown.empty() && shown.back() == banner)) continue;
+      shown.push_back(banner);
+      if (banner == fifty) picture("achievement-banner-unclaimed");
+    }
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(fifty, spent));
+}
+
 // A player who chose 张辽 finds on his detail the talent that the back of his card names.
 TEST_F(PlayedAgainJourney, TheDetailOfEveryGeneralNamesTheTalentThatItsCardNames) {
   loginAs(players::newcomer().with([](standin::Player& player) {
