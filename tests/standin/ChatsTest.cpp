@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "protocol/chat.pb.h"
 #include "protocol/connection.pb.h"
 #include "protocol/guild.pb.h"
@@ -218,6 +220,28 @@ TEST_F(StandinChats, GuestsMadeInALoopShareOneAllowance) {
     EXPECT_LE(lines, mostHeard);
     RecordProperty("guests", static_cast<int>(host.server().game().players().all().size() - playersBefore));
   }
+}
+
+// The guild's made-up chairman answers with the guild's talk, but never praises himself.
+TEST_F(StandinChats, AMadeUpChairmanDoesNotPraiseHimself) {
+  host.editWorld([](standin::Game& world) {
+    const int64_t chairman = world.players().findByNickname("江东猛虎")->id();
+    for (auto& guild : *world.shared<record::Guilds>().mutable_guild()) {
+      for (auto& member : *guild.mutable_member()) {
+        if (member.player().player() == chairman)
+          member.mutable_player()->set_job(proto::GuildMemberRecord::CHAIRMAN);
+      }
+    }
+  });
+  std::set<std::string> said;
+  for (int round = 0; round < 40; ++round) {
+    say("会长在吗", "TO_GUILD");
+    for (int second = 0; second < 13; ++second) host.tick(1);
+    EXPECT_EQ(fellow.take<proto::ChatS2C>().content(), "会长在吗");
+    said.insert(fellow.take<proto::ChatS2C>().content());
+  }
+  EXPECT_GT(said.size(), 3) << "the chairman talks";
+  EXPECT_FALSE(said.contains("会长威武！"));
 }
 
 }  // namespace

@@ -43,8 +43,10 @@ def unit(general, grade, weapons, skills):
         "unit_type": general.troop, "max_level": MAX_LEVEL[grade - 1], "lead_cost": LEAD_COST[top - 1],
         "attr_type": 1, "config": (1 if general.is_melee else 3) + general.is_thinker,
         "skill": general.skill, "skill_level_max": 2 * grade,
-        "talent": 200000 + general.troop if top >= 3 else 0, "equip_name": skills[200000 + general.troop] if top >= 3 else "",
-        "active_equipment": weapon or 0,
+        # A general's own weapon names his talent, on his card as on his detail; the others' talent is their troop's.
+        "talent": 200000 + general.troop if top >= 3 else 0,
+        "equip_name": (weapon[1] if weapon else skills[200000 + general.troop]) if top >= 3 else "",
+        "active_equipment": weapon[0] if weapon else 0,
         "combined_skill": 300000 + general.number if partners else 0, "activate_units": partners,
         "unit_head_pic": general.head_picture, "unit_pic": general.card_picture,
         "battle_pic": general.card_picture, "battle_head": general.token_picture, "unit_xy": [7000, 0, 0],
@@ -102,7 +104,8 @@ def chip(general):
 
 
 def tables(rows):
-    weapons = {piece["relate_unit"]: piece["equip_root"] for piece in rows("equipment") if piece["equip_type"] == 1}
+    weapons = {piece["relate_unit"]: (piece["equip_root"], piece["root_name"])
+               for piece in rows("equipment") if piece["equip_type"] == 1}
     skills = {skill["id"]: skill.get("skill_name") for skill in rows("cardskill")}
     cards = [(general, grade) for general in GENERALS for grade in range(1, general.top_grade + 1)]
     return {

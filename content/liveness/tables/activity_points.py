@@ -21,13 +21,13 @@ ITEMS = [
     ("FIGHT_BOSS", "挑战世界首领", 3, 5),
     ("KILL_BOSS", "给世界首领最后一击", 1, 10),
     ("TAKE_VIP_GIFT", "领取VIP每日礼包", 1, 10),
-    ("SHAKE_MONEY_TREE", "摇动摇钱树", 3, 5),
+    ("SHAKE_MONEY_TREE", "摇动摇钱树", 2, 5),  # The shakes of a day without VIP.
     ("BUY_IN_MARKET", "在集市购买货物", 2, 5),
     ("LEVEL_UP_CARD", "为武将增加经验", 3, 5),
     ("LEVEL_UP_SKILL", "研读兵书、提升技能", 1, 10),
     ("BUY_IN_DISCOUNT_STORE", "在特惠商店购物", 1, 10),
     ("BUY_IN_TREASURE_STORE", "在典藏商店购物", 1, 10),
-    ("REFRESH_DAILY_BOARD", "刷新每日任务", 1, 5),
+    ("REFRESH_DAILY_BOARD", "刷新每日任务", 1, 10),
     ("WIN_NORMAL_STAGE", "在普通关卡获胜", 10, 3),
 ]
 BOX_POINTS = (50, 100, 150, 200, 250, 300)

@@ -31,21 +31,20 @@ constexpr int kWallLevel = 1;
 
 record::Arena& arenaOf(Player& player) { return player.part<record::Arena>(); }
 
-const cfg::Arena_RankConfig* tierOf(const Player& player) {
-  return AllConfig::arena_rank().findIf([&](const cfg::Arena_RankConfig& row) {
-    return row.rank_min_lv() <= player.level() && player.level() <= row.rank_max_lv();
+const cfg::Arena_RankConfig* tierAt(int level) {
+  return AllConfig::arena_rank().findIf([level](const cfg::Arena_RankConfig& row) {
+    return row.rank_min_lv() <= level && level <= row.rank_max_lv();
   });
 }
+
+const cfg::Arena_RankConfig* tierOf(const Player& player) { return tierAt(player.level()); }
 
 int tierIdOf(const Player& player) {
   const auto* tier = tierOf(player);
   return tier ? tier->id() : 0;
 }
 
-int searchesAllowed(const Player& player) {
-  const auto* tier = tierOf(player);
-  return (tier ? tier->search_max_count() : 0) + vipRow(player.vipLevel()).arena_activity_count_charge();
-}
+int searchesAllowed(const Player& player) { return Arena::searchesADay(player.level(), player.vipLevel()); }
 
 proto::BattleFormation defenceOf(const Player& player) {
   const auto& saved = player.state().battle().battle();
@@ -175,6 +174,11 @@ void Arena::onLogout(Player& player) {
   arena.set_opponent(0);
   arena.set_keep_win(0);
   arena.set_score(std::max(0, arena.score() - kLossScore));
+}
+
+int Arena::searchesADay(int level, int vipLevel) {
+  const auto* tier = tierAt(level);
+  return (tier ? tier->search_max_count() : 0) + vipRow(vipLevel).arena_activity_count_charge();
 }
 
 void Arena::onNewDay(Player& player) {

@@ -18,6 +18,8 @@ public:
   void onLogout(Player& player) override;
   void onNewDay(Player& player) override;
 
+  // The searches that a player of that level and VIP level has each day before he buys more.
+  static int searchesADay(int level, int vipLevel);
   // Seconds from a search to its match.
   static constexpr int64_t kMatchDelay = 3;
 

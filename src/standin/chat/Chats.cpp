@@ -29,10 +29,11 @@ constexpr const char* kWorldLines[] = {
     "征战被人连抢三次，谁干的？", "公会招人，每天捐献的速来",
 };
 constexpr const char* kGuildLines[] = {
-    "副本开了，大家记得去打一下", "今天捐献了吗？",
-    "首领还剩一点血，谁补一刀",   "会长威武！",
-    "晚上八点一起打副本",         "缺体力的可以先打前面的关卡",
+    "副本开了，大家记得去打一下", "今天捐献了吗？", "首领还剩一点血，谁补一刀", "晚上八点一起打副本",
+    "缺体力的可以先打前面的关卡",
 };
+// Said of the chairman, and so never by the chairman himself.
+constexpr const char* kPraiseOfTheChairman = "会长威武！";
 
 proto::ChatS2C lineOf(const proto::RelationRecord& sayer, const std::string& content,
                       proto::ChatChannel channel) {
@@ -138,15 +139,22 @@ void Chats::answerTheWorld() {
 void Chats::answerInGuildOf(int64_t speaker) {
   const proto::GuildSync* guild = game.feature<GuildStages>().guildOf(speaker);
   if (!guild) return;
-  std::vector<const Player*> idle, hearers;
+  std::vector<std::pair<const Player*, proto::GuildMemberRecord::Job>> idle;
+  std::vector<const Player*> hearers;
   for (const auto& member : guild->member()) {
     const Player* player = game.players().find(member.player().player());
     if (!player) continue;
-    (player->user().empty() ? idle : hearers).push_back(player);
+    if (player->user().empty()) {
+      idle.emplace_back(player, member.player().job());
+    } else {
+      hearers.push_back(player);
+    }
   }
   if (idle.empty()) return;
-  const auto line =
-      lineOf(game.dice().pick(idle)->relationRecord(), game.dice().pick(kGuildLines), proto::TO_GUILD);
+  const auto& [sayer, job] = game.dice().pick(idle);
+  std::vector<const char*> lines(std::begin(kGuildLines), std::end(kGuildLines));
+  if (job != proto::GuildMemberRecord::CHAIRMAN) lines.push_back(kPraiseOfTheChairman);
+  const auto line = lineOf(sayer->relationRecord(), game.dice().pick(lines), proto::TO_GUILD);
   for (const Player* hearer : hearers) hearer->send(line);
 }
 

@@ -82,7 +82,7 @@ void Achievement::apply(const proto::PlayerAchievementState& state, bool announc
     if (entry->getIsAwarded()) {
       _entries.erase(finished.config_id());
     } else if (announce) {
-      _banners.add(entry->getName());
+      _banners.add(entry);
     }
   }
   for (const auto& progress : state.progress()) {

@@ -2,18 +2,19 @@
 
 #include "client/framework/Localization.h"
 #include "client/model/Navigator.h"
+#include "client/model/achievement/AchievementData.h"
 
 namespace client {
 
 constexpr double kBannerInterval = 3;
 
-void AchievementBanners::add(std::string name) {
-  _names.push_back(std::move(name));
+void AchievementBanners::add(const std::shared_ptr<AchievementData>& entry) {
+  _waiting.push_back(entry);
   playAchievedTipsAnim();
 }
 
 void AchievementBanners::clear() {
-  _names.clear();
+  _waiting.clear();
   _timer.cancel();
 }
 
@@ -23,9 +24,14 @@ void AchievementBanners::playAchievedTipsAnim() {
 }
 
 void AchievementBanners::showNext() {
-  if (_names.empty() || navigator().isOn(ControllerType::BATTLE_CONTROLLER)) return _timer.cancel();
-  const std::string name = std::move(_names.front());
-  _names.pop_front();
+  const auto isClaimed = [](const std::weak_ptr<AchievementData>& waiting) {
+    const auto entry = waiting.lock();
+    return !entry || entry->getIsAwarded();
+  };
+  while (!_waiting.empty() && isClaimed(_waiting.front())) _waiting.pop_front();
+  if (_waiting.empty() || navigator().isOn(ControllerType::BATTLE_CONTROLLER)) return _timer.cancel();
+  const std::string name = _waiting.front().lock()->getName();
+  _waiting.pop_front();
   playAchievedAnim(name);
 }
 

@@ -444,12 +444,8 @@ void CardFormationDetailView::showInfo() {
   }
 
   if (unit && unit->talent() > 0) {
-    std::string prefix;
-    if (unit->active_equipment() > 0) {
-      const Illustrated* book = player().getIllustratedInstance();
-      const auto* exclusive = book ? book->getEquipmentByEquipRoot(unit->active_equipment()) : nullptr;
-      if (exclusive) prefix = "「" + exclusive->rootName + "」 ";
-    }
+    const std::string title = talentTitleOf(*unit);
+    const std::string prefix = title.empty() ? std::string() : "「" + title + "」 ";
     const auto* talent = AllConfig::cardskill().find(unit->talent());
     showRich(*_talent, prefix + (talent ? talent->skill_description() : std::string()), 435);
   } else {
@@ -511,6 +507,16 @@ void CardFormationDetailView::showEquipment() {
 
 bool CardFormationDetailView::checkIsbattleCard(int unitRoot) const {
   return combine_skill::isOnLineUp(unitRoot, PlayStates::getBattleCards());
+}
+
+std::string CardFormationDetailView::talentTitleOf(const cfg::UnitConfig& unit) {
+  if (unit.active_equipment() > 0) {
+    const Illustrated* book = player().getIllustratedInstance();
+    const auto* exclusive = book ? book->getEquipmentByEquipRoot(unit.active_equipment()) : nullptr;
+    if (exclusive) return exclusive->rootName;
+  }
+  // Most generals have no equipment of their own; their talent is named as on the back of their card.
+  return unit.equip_name();
 }
 
 combine_skill::Text CardFormationDetailView::formatComboSkillName(int skillId) const {

@@ -54,6 +54,9 @@ public:
   // Whether a card of that general stands on the line-up.
   bool checkIsbattleCard(int unitRoot) const;
   combine_skill::Text formatComboSkillName(int skillId) const;
+  // The name in brackets before the talent's text: the general's own equipment where it has one, else the
+  // talent's title, which its card shows; "" for a general without either.
+  static std::string talentTitleOf(const cfg::UnitConfig& unit);
 
   int getSelectedPosition() const { return _selected; }
   bool isSliding() const { return _isSliding; }

@@ -78,6 +78,21 @@ TEST_F(AchievementModel, PushesAreAnnouncedEveryThreeSecondsAndWaitOutABattle) {
   EXPECT_THAT(banners, ElementsAre(cheer + "乙", cheer + "甲"));
 }
 
+// A battle holds a banner back until the next push; what was claimed by then, by its screen or by a push
+// that says so, is not congratulated any more.
+TEST_F(AchievementModel, ABannerThatABattleHeldBackIsDroppedOnceItsAchievementIsClaimed) {
+  const auto cheer = _tr("congratulations_to_obtain");
+  logIn();
+  navigator.current = ControllerType::BATTLE_CONTROLLER;
+  push("finished_achievement { config_id: 205 } finished_achievement { config_id: 103 }");
+  advance(4);
+  navigator.current = ControllerType::HOME_CONTROLLER;
+  model().getAllAchievement().at(205)->setIsAwarded(true);
+  push("finished_achievement { config_id: 103 is_get: 1 } finished_achievement { config_id: 301 }");
+  advance(10);
+  EXPECT_THAT(banners, ElementsAre(cheer + model().getAllAchievement().at(301)->getName()));
+}
+
 TEST_F(AchievementModel, ALogoutLeavesNothingForTheNextPlayer) {
   logIn();
   push("finished_achievement { config_id: 302 } finished_achievement { config_id: 103 is_get: 1 }");
