@@ -98,6 +98,7 @@ void PvpRankMatch::reqPVPRankMatchFightReqC2S(const proto::CardPositions& cards)
 void PvpRankMatch::onFightResult(const proto::PVPRankMatchFightResultS2C& reply) {
   _targetId.reset();
   updateSelf(reply.self());
+  if (reply.has_report()) _lastFight.emplace(reply.report());
   if (reply.has_report() && _hasReportList) _reports.emplace_back(reply.report());
   onSearchResult(reply.target());
   refreshTopRanksIfAmongThem();
