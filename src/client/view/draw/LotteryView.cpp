@@ -101,7 +101,9 @@ LotteryView::LotteryView() : ViewWithEave("LotteryView") {
   page(Side::item).background = right;
 
   _labelFlashSaleFree->setText(_tr("lottery_free"));
-  _spriteFlashSaleFree->setVisible(CardFlashSale::isFree());
+  // A free draw behind a closed gate is none the player can take, so the mark waits for the gate.
+  _spriteFlashSaleFree->setVisible(CardFlashSale::isFree() &&
+                                   gameData().checkSystemOpenCondition(Feature::FlashSale, false));
 
   for (const Side side : {Side::loyalty, Side::item}) updateLotteryFreeState(side);
   for (const Side side : {Side::loyalty, Side::item}) drawLotteryComponentWithDirection(side);
