@@ -21,7 +21,9 @@ namespace client {
 using namespace engine;
 namespace {
 
-constexpr int kGoldPicture = 3050049;
+// The gold pack's own tile: the money icon, which stands beside amounts all over the game, is too small to
+// fill the pack's slot.
+constexpr const char* kGoldPicture = "#shop_pay_gold.png";
 constexpr int kVipCardPicture = 3050033;
 constexpr float kTipsWidth = 150;
 constexpr float kPictureWidth = 89;
@@ -60,7 +62,7 @@ void PayListItemView::setPayListItemData(std::shared_ptr<Commodity> goods) {
   if (entry.alreadyBuyCount.value_or(0) >= 1)
     _tips->setText(entry.point > 0 ? _tr("complimentary%{num}", {{"num", entry.point}}) : "");
 
-  int picture = kGoldPicture;
+  Res res{make<Sprite>(kGoldPicture)};
   _vipTips->setVisible(false);
   if (entry.goodsType == Commodity::kGoldPack) {
     _name->setText(_tr("gold"));
@@ -68,16 +70,17 @@ void PayListItemView::setPayListItemData(std::shared_ptr<Commodity> goods) {
   } else if (entry.goodsType == Commodity::kVipCard) {
     _name->setText(_tr("VIP"));
     _desc->setText(_tr("%{num}vip", {{"num", entry.count}}));
-    picture = kVipCardPicture;
+    res = _res(kVipCardPicture);
     showVipTime();
   }
   _moneyType->setText(entry.type == "point" ? " " + _tr("point") : entry.type);
 
-  if (const Res res = _res(picture)) {
+  if (res) {
     const Vec2 place = _picture->position();
     Node& holder = *_picture->parent();
     _picture->removeFromParent();
     Node* shown = res.showIn(holder, place);
+    if (shown) shown->setName("sprSaleItem");
     if (shown && shown->size().width > kPictureWidth) shown->setScale(kPictureWidth / shown->size().width);
     _picture = dynamic_cast<Sprite*>(shown);
   }
