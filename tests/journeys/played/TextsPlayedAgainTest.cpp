@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "client/framework/Localization.h"
+#include "client/manager/ResManager.h"
+#include "client/model/item/Reward.h"
 #include "client/model/liveness/Liveness.h"
 #include "client/model/player/Player.h"
 #include "client/model/rank_match/PvpRankMatch.h"
@@ -228,7 +230,8 @@ TEST_F(TextsPlayedAgain, TheTowersAssistBonusCountsTheAssistsMade) {
   picture("tower-bonus");
 }
 
-// The gold packs' tiles fill their slots as the VIP cards' do.
+// The gold packs show the money picture on a ground of their own, large enough to fill the slot as the VIP
+// cards' medals do.
 TEST_F(TextsPlayedAgain, TheRechargeListsGoldPacksFillTheirSlots) {
   loginAs(players::veteran());
   game.advance(8);
@@ -237,8 +240,19 @@ TEST_F(TextsPlayedAgain, TheRechargeListsGoldPacksFillTheirSlots) {
   game.advance(1);
   const auto pictures = shownNamed("sprSaleItem");
   ASSERT_GE(pictures.size(), 3u);
-  for (const Node* goods : pictures)
-    EXPECT_GE(goods->worldBounds().width, 85) << support::sight::describe(*goods);
+  const engine::SpriteFrame money = _resFrame(resource_icon::kMoney);
+  int golds = 0;
+  for (const Node* goods : pictures) {
+    EXPECT_GE(goods->worldBounds().width, 70) << support::sight::describe(*goods);
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(goods);
+    if (!sprite || sprite->frame() != money) continue;
+    ++golds;
+    const Node* ground = goods->parent()->find("goldGround");
+    ASSERT_NE(ground, nullptr);
+    EXPECT_TRUE(ground->isVisible());
+    EXPECT_TRUE(ground->worldBounds().contains(goods->worldBounds().center()));
+  }
+  EXPECT_GT(golds, 0) << "no gold pack shows the money picture";
   picture("recharge");
 }
 

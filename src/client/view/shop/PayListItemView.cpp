@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/Date.h"
 #include "client/common/Clock.h"
 #include "client/config/SoundFiles.h"
@@ -21,12 +23,12 @@ namespace client {
 using namespace engine;
 namespace {
 
-// The gold pack's own tile: the money icon, which stands beside amounts all over the game, is too small to
-// fill the pack's slot.
-constexpr const char* kGoldPicture = "#shop_pay_gold.png";
+constexpr int kGoldPicture = 3050049;
 constexpr int kVipCardPicture = 3050033;
 constexpr float kTipsWidth = 150;
 constexpr float kPictureWidth = 89;
+// How much of its ground the money picture fills, as the VIP card's medal fills its tile.
+constexpr float kGoldShareOfGround = 0.75f;
 constexpr int kTouchPriority = -1;
 constexpr Color kVipCaptionColor{255, 240, 0};
 
@@ -35,6 +37,7 @@ constexpr Color kVipCaptionColor{255, 240, 0};
 PayListItemView::PayListItemView(int index) : Node(kSize), _index(index) {
   LayoutBinding binding(*this, "payListItemViewCCB");
   binding.outlet("sprSaleItem", _picture)
+      .outlet("goldGround", _goldGround)
       .outlet("moneyTypeIcon", _moneyTypeIcon)
       .outlet("lblName", _name)
       .outlet("moneyType", _moneyType)
@@ -62,25 +65,31 @@ void PayListItemView::setPayListItemData(std::shared_ptr<Commodity> goods) {
   if (entry.alreadyBuyCount.value_or(0) >= 1)
     _tips->setText(entry.point > 0 ? _tr("complimentary%{num}", {{"num", entry.point}}) : "");
 
-  Res res{make<Sprite>(kGoldPicture)};
+  int picture = kGoldPicture;
   _vipTips->setVisible(false);
+  // The money picture is drawn to stand beside amounts, so a gold pack shows it on a ground that fills the
+  // slot instead of alone in the empty slot.
+  _goldGround->setVisible(entry.goodsType != Commodity::kVipCard);
   if (entry.goodsType == Commodity::kGoldPack) {
     _name->setText(_tr("gold"));
     _desc->setText(_tr("%{num}gold", {{"num", entry.count}}));
   } else if (entry.goodsType == Commodity::kVipCard) {
     _name->setText(_tr("VIP"));
     _desc->setText(_tr("%{num}vip", {{"num", entry.count}}));
-    res = _res(kVipCardPicture);
+    picture = kVipCardPicture;
     showVipTime();
   }
   _moneyType->setText(entry.type == "point" ? " " + _tr("point") : entry.type);
 
-  if (res) {
+  if (const Res res = _res(picture)) {
     const Vec2 place = _picture->position();
     Node& holder = *_picture->parent();
     _picture->removeFromParent();
     Node* shown = res.showIn(holder, place);
     if (shown) shown->setName("sprSaleItem");
+    if (shown && _goldGround->isVisible() && shown->size().width > 0)
+      shown->setScale(std::min(kPictureWidth, kGoldShareOfGround * _goldGround->size().width) /
+                      shown->size().width);
     if (shown && shown->size().width > kPictureWidth) shown->setScale(kPictureWidth / shown->size().width);
     _picture = dynamic_cast<Sprite*>(shown);
   }
