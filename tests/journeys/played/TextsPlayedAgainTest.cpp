@@ -19,6 +19,7 @@
 #include "engine/text/TextNode.h"
 #include "engine/widget/Button.h"
 #include "journeys/played/PlayedAgainJourney.h"
+#include "standin/core/Game.h"
 #include "standin/player/CardLevels.h"
 #include "standin/player/Player.h"
 #include "support/driver/Sight.h"
@@ -176,17 +177,29 @@ TEST_F(TextsPlayedAgain, ALadderWinSaysWhichPlaceItWon) {
   picture("ladder-win");
 }
 
-// The limited-time draw is closed to a new player: its button wears no mark of a free draw until it opens.
-TEST_F(TextsPlayedAgain, TheLimitedDrawWearsTheFreeMarkOnlyOnceItIsOpen) {
-  for (const int level : {1, 10}) {
-    SCOPED_TRACE(level);
-    if (level > 1) game.close();
-    loginAs(players::fresh().atLevel(level));
+// The limited-time draw's free mark follows only whether its free draw is due, also while the draw is still
+// closed to the player, and it stands clear of the ticker above the button.
+TEST_F(TextsPlayedAgain, TheLimitedDrawsFreeMarkShowsWhenDueAndClearOfTheTicker) {
+  struct Case {
+    int level;
+    bool drewJustNow;
+  };
+  for (const auto [level, drewJustNow] : {Case{1, false}, Case{10, false}, Case{10, true}}) {
+    SCOPED_TRACE(fmt::format("level {}, drew just now {}", level, drewJustNow));
+    if (game.isStarted()) game.close();
+    loginAs(players::fresh().atLevel(level).with([drewJustNow](standin::Player& player) {
+      if (drewJustNow) player.state().set_last_free_great_draw_time(player.game().clock().now());
+    }));
     game.advance(8);
     support::tapBuilding(game, "sprite_dianjiangtai0");
     game.waitFor("LotteryView", 2);
-    EXPECT_EQ(game.shows("spriteFlashSaleFree"), level >= 10);
-    picture(fmt::format("draw-hall-level-{}", level));
+    EXPECT_EQ(game.shows("spriteFlashSaleFree"), !drewJustNow);
+    if (!drewJustNow) {
+      const Rect mark = game.node("spriteFlashSaleFree").worldBounds();
+      EXPECT_FALSE(overlaps(mark, game.node("noticeBg").worldBounds())) << "the mark runs over the ticker";
+      EXPECT_THAT(whatCovers(game.node("labelFlashSaleFree")), testing::IsEmpty());
+      picture(fmt::format("draw-hall-level-{}", level));
+    }
   }
 }
 

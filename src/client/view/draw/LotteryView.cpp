@@ -101,9 +101,7 @@ LotteryView::LotteryView() : ViewWithEave("LotteryView") {
   page(Side::item).background = right;
 
   _labelFlashSaleFree->setText(_tr("lottery_free"));
-  // A free draw behind a closed gate is none the player can take, so the mark waits for the gate.
-  _spriteFlashSaleFree->setVisible(CardFlashSale::isFree() &&
-                                   gameData().checkSystemOpenCondition(Feature::FlashSale, false));
+  _spriteFlashSaleFree->setVisible(CardFlashSale::isFree());
 
   for (const Side side : {Side::loyalty, Side::item}) updateLotteryFreeState(side);
   for (const Side side : {Side::loyalty, Side::item}) drawLotteryComponentWithDirection(side);
