@@ -203,7 +203,8 @@ TEST_F(TextsPlayedAgain, TheLimitedDrawsFreeMarkShowsWhenDueAndClearOfTheTicker)
   }
 }
 
-// Each week's band has a strip of four cells; a band of three rewards shows the empty frame in the fourth.
+// Each week's band has a strip of four cells; a band of three rewards shows the empty frame in the fourth,
+// and only there.
 TEST_F(TextsPlayedAgain, AWeeksBandOfThreeRewardsShowsAnEmptyFourthCell) {
   loginAs(players::veteran());
   game.tap("menu_liveness");
@@ -226,6 +227,14 @@ TEST_F(TextsPlayedAgain, AWeeksBandOfThreeRewardsShowsAnEmptyFourthCell) {
   }
   EXPECT_GT(bandsOfThree, 0);
   EXPECT_EQ(std::ssize(frames), emptyCells);
+  // The coins and the gold stand on the tiles of their grades, and look nothing like the empty cells.
+  const engine::SpriteFrame slot("#tile_empty.png");
+  EXPECT_THAT(support::sight::shownNodes([&slot](const Node& node) {
+                const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+                return sprite && sprite->frame() == slot;
+              }),
+              testing::IsEmpty());
+  EXPECT_EQ(shownNamed("band_1").size(), 1u);
   picture("liveness-week");
 }
 
