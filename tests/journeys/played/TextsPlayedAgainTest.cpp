@@ -141,6 +141,29 @@ TEST_F(TextsPlayedAgain, TheNextChaptersStoryIsReadBeforeTheAwardsGainsFloat) {
   picture("chapter-2-gains");
 }
 
+// Left before its story shows, the new chapter hands the award that it held back to the screen that follows.
+TEST_F(TextsPlayedAgain, TheHeldBackAwardStillOpensWhenTheMapIsLeftBeforeTheStory) {
+  loginAs(seasonedBeginner(1010061));
+  game.enterCampaign();
+  game.tapFlag(7);
+  game.tap("btnGoFight");
+  for (int i = 0; i < 8 && !game.shows("btnStartBattle"); ++i) {
+    game.advance(2);
+    if (!game.shows("btnStartBattle")) game.tapAt({320, 480});
+  }
+  game.fightToTheEnd();
+  game.readResult();
+  game.tap("btnCloseResult");
+  game.waitFor("ScenarioView");
+  game.advance(0.05);
+  ASSERT_FALSE(game.shows("labelChapterDesc")) << "the story shows already";
+  EXPECT_FALSE(game.shows("QuestPopAwardView"));
+  game.tap("btnBack");
+  game.waitFor("HomeView", 2);
+  game.waitFor("QuestPopAwardView", 5);
+  picture("award-after-leaving");
+}
+
 // Fought by taps to the fourth flag of the second chapter; the map stays on the third, and the marker over
 // the open flag stands clear of the hidden stage's tip.
 TEST_F(TextsPlayedAgain, TheOpenFlagsMarkerStandsClearOfTheHiddenStagesTip) {
