@@ -96,6 +96,8 @@ TEST_F(CampaignJourney, WinningTheTenthCheckPointOpensTheNextChapter) {
   EXPECT_TRUE(game.shows("AnimMapRainCCB"));
   EXPECT_FALSE(game.shows("AnimMapLightCCB"));
   closeStory();
+  // The award of the task that the fight finished waits until the story has been read.
+  game.claimMainTaskAward();
   game.advance(3);
   game.picture("campaign/chapter-3-new");
 

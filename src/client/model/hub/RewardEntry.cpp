@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "client/config/AllConfig.h"
+#include "config/item.pb.h"
+
 namespace client {
 
 namespace {
@@ -20,6 +23,16 @@ std::optional<GainedItem> displayEntryOf(const Reward& reward) {
   if (reward.type >= kRewardItem && reward.type <= kRewardCard) return GainedItem::from(reward);
   for (const auto& [type, icon] : kIconsByRewardType) {
     if (type == reward.type) return GainedItem::picture(icon, reward.count);
+  }
+  return std::nullopt;
+}
+
+std::optional<int> resourceGradeOf(const IconId& icon) {
+  const int* id = std::get_if<int>(&icon);
+  if (!id) return std::nullopt;
+  for (const auto& [type, picture] : kIconsByRewardType) {
+    if (picture != *id) continue;
+    if (const auto* row = AllConfig::item().find(type)) return row->rare();
   }
   return std::nullopt;
 }

@@ -98,6 +98,9 @@ void PvpRankMatch::reqPVPRankMatchFightReqC2S(const proto::CardPositions& cards)
 void PvpRankMatch::onFightResult(const proto::PVPRankMatchFightResultS2C& reply) {
   _targetId.reset();
   updateSelf(reply.self());
+  // A reply without a report leaves no report of this fight, and the sheet must not read the one before.
+  _lastFight.reset();
+  if (reply.has_report()) _lastFight.emplace(reply.report());
   if (reply.has_report() && _hasReportList) _reports.emplace_back(reply.report());
   onSearchResult(reply.target());
   refreshTopRanksIfAmongThem();

@@ -44,6 +44,8 @@ public:
   const std::vector<RankMatchPlayer>& getTargetPlayers() const { return _targetPlayers; }
   bool hasTargetPlayers() const { return _hasTargetList; }
   const std::vector<RankMatchReport>& getRepotrs() const { return _reports; }
+  // The report of the player's latest challenge, which its result sheet reads.
+  const std::optional<RankMatchReport>& getLastFightReport() const { return _lastFight; }
   // The seconds until the player may fight again.
   int64_t getCooldownLeft() const;
 
@@ -78,6 +80,7 @@ private:
   std::optional<RankMatchPlayer> _selfPlayer;
   std::vector<RankMatchPlayer> _targetPlayers;
   std::vector<RankMatchReport> _reports;
+  std::optional<RankMatchReport> _lastFight;
   std::optional<int64_t> _targetId;
   std::optional<float> _reportListContentOffset;
   bool _hasInited = false;

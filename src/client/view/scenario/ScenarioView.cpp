@@ -1,6 +1,7 @@
 #include "client/view/scenario/ScenarioView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client/common/EventType.h"
 #include "client/config/AllConfig.h"
@@ -183,8 +184,13 @@ void ScenarioView::goToChapter(const ScenarioChapter& chapter, bool isElite, Cha
   showTrackButtons(chapter);
   showMap(chapter, entry);
 
+  releaseAward();
   _pendingIntro.cancel();
-  if (chapter.isNewChapter()) _pendingIntro = scheduleOnce(kIntroDelay, [this] { showIntro(); });
+  _awardHold.cancel();
+  if (!chapter.isNewChapter()) return;
+  // The screen's arrival opens the award's popup once this has been built.
+  _awardHold = scheduleOnce(0, [this] { holdBackAward(); });
+  _pendingIntro = scheduleOnce(kIntroDelay, [this] { showIntro(); });
 }
 
 void ScenarioView::showTrackButtons(const ScenarioChapter& chapter) {
@@ -208,13 +214,27 @@ void ScenarioView::showMap(const ScenarioChapter& chapter, ChapterEntry entry) {
 }
 
 void ScenarioView::showIntro() {
-  const base::Callback<void()> runGuide{this, [] { _executeNewBird(); }};
+  const base::Callback<void()> runGuide{this, [this] {
+                                          _executeNewBird();
+                                          releaseAward();
+                                        }};
   const auto* story = AllConfig::worldview().find(_chapterId);
   if (!story) return runGuide();
   _dialogueLayer->removeAllChildren();
   _dialogueLayer->add<ScenarioDialogView>(story->desc(), story->illustration_pic(),
                                           StageConfig::DialogueTypeChapter, runGuide);
   lookAtFirstFlag();
+}
+
+void ScenarioView::holdBackAward() {
+  MainTaskAwardPopup* popup = Quest::Instance().getGlobalMainTaskAwardPopView();
+  if (!popup || !AllConfig::worldview().find(_chapterId)) return;
+  popup->dismiss();
+  _isAwardHeld = true;
+}
+
+void ScenarioView::releaseAward() {
+  if (std::exchange(_isAwardHeld, false)) Quest::Instance().alertMainTaskAwardPop();
 }
 
 void ScenarioView::lookAtFirstFlag() { _map->lookAtMapFlagByStage(firstStageOf(*getCurrentShowChapter())); }

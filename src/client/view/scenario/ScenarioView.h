@@ -70,6 +70,10 @@ private:
   void showTrackButtons(const ScenarioChapter& chapter);
   void showMap(const ScenarioChapter& chapter, ChapterEntry entry);
   void showIntro();
+  // A finished main task's award, claimed over the chapter's story, would float its gains over the story's
+  // words: its popup waits until the story has been read.
+  void holdBackAward();
+  void releaseAward();
   void lookAtFirstFlag();
   void toggleTrack();
 
@@ -81,6 +85,8 @@ private:
   bool _isMapDragEnabled = true;
   Mask::Handle _entryMask;
   engine::Timer _pendingIntro;
+  engine::Timer _awardHold;
+  bool _isAwardHeld = false;
 
   engine::ScrollView* _scrollView = nullptr;
   base::Weak<ScenarioMapView> _map;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/Date.h"
 #include "client/common/Clock.h"
 #include "client/config/SoundFiles.h"
@@ -25,6 +27,8 @@ constexpr int kGoldPicture = 3050049;
 constexpr int kVipCardPicture = 3050033;
 constexpr float kTipsWidth = 150;
 constexpr float kPictureWidth = 89;
+// How much of its ground the money picture fills, as the VIP card's medal fills its tile.
+constexpr float kGoldShareOfGround = 0.75f;
 constexpr int kTouchPriority = -1;
 constexpr Color kVipCaptionColor{255, 240, 0};
 
@@ -33,6 +37,7 @@ constexpr Color kVipCaptionColor{255, 240, 0};
 PayListItemView::PayListItemView(int index) : Node(kSize), _index(index) {
   LayoutBinding binding(*this, "payListItemViewCCB");
   binding.outlet("sprSaleItem", _picture)
+      .outlet("goldGround", _goldGround)
       .outlet("moneyTypeIcon", _moneyTypeIcon)
       .outlet("lblName", _name)
       .outlet("moneyType", _moneyType)
@@ -62,6 +67,9 @@ void PayListItemView::setPayListItemData(std::shared_ptr<Commodity> goods) {
 
   int picture = kGoldPicture;
   _vipTips->setVisible(false);
+  // The money picture is drawn to stand beside amounts, so a gold pack shows it on a ground that fills the
+  // slot instead of alone in the empty slot.
+  _goldGround->setVisible(entry.goodsType != Commodity::kVipCard);
   if (entry.goodsType == Commodity::kGoldPack) {
     _name->setText(_tr("gold"));
     _desc->setText(_tr("%{num}gold", {{"num", entry.count}}));
@@ -78,6 +86,10 @@ void PayListItemView::setPayListItemData(std::shared_ptr<Commodity> goods) {
     Node& holder = *_picture->parent();
     _picture->removeFromParent();
     Node* shown = res.showIn(holder, place);
+    if (shown) shown->setName("sprSaleItem");
+    if (shown && _goldGround->isVisible() && shown->size().width > 0)
+      shown->setScale(std::min(kPictureWidth, kGoldShareOfGround * _goldGround->size().width) /
+                      shown->size().width);
     if (shown && shown->size().width > kPictureWidth) shown->setScale(kPictureWidth / shown->size().width);
     _picture = dynamic_cast<Sprite*>(shown);
   }

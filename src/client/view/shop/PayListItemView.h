@@ -39,7 +39,7 @@ private:
   base::Callback<void(int)> _touched;
   std::shared_ptr<Commodity> _itemdata;
   engine::Node* _listContainer = nullptr;
-  engine::Sprite *_picture = nullptr, *_moneyTypeIcon = nullptr;
+  engine::Sprite *_picture = nullptr, *_moneyTypeIcon = nullptr, *_goldGround = nullptr;
   engine::Label *_name = nullptr, *_moneyType = nullptr, *_moneyCost = nullptr, *_desc = nullptr,
                 *_vipTips = nullptr, *_tips = nullptr, *_vipCaption = nullptr;
 };

@@ -1,12 +1,14 @@
 #include "client/view/battle/result/BattleResultView.h"
 
 #include "client/controller/battle/BattleController.h"
+#include "client/framework/Localization.h"
 #include "client/manager/ResManager.h"
 #include "client/model/Navigator.h"
 #include "client/model/battle/Battle.h"
 #include "client/model/expedition/Expedition.h"
 #include "client/model/hub/GameData.h"
 #include "client/model/package/Package.h"
+#include "client/model/rank_match/PvpRankMatch.h"
 #include "client/model/scenario/Scenario.h"
 #include "client/view/battle/BattleView.h"
 #include "client/view/battle/result/BattleDamageCountView.h"
@@ -143,6 +145,7 @@ void BattleResultView::showBoard() {
   if (!_board->showsLevelUp()) showDropEffect();
   if (fightType() == proto::PVP_NORMAL) return showPvpResult();
   if (fightType() == proto::PVP_REAL_TIME) return showArenaResult();
+  if (fightType() == proto::PVP_RANK_MATCH) showLadderPlace();
   scheduleOnce(kExperienceDelay, [this] { runExperience(); });
 }
 
@@ -176,6 +179,15 @@ void BattleResultView::showArenaResult() {
   const auto& award = _outcome.arenaReply->award();
   _board->showAmounts(std::to_string(award.coin()), std::to_string(award.score()), pnGREEN);
   if (checkIsWinByResult()) showDrops(_outcome.sync);
+}
+
+// A ladder fight pays nothing on the sheet: a place won is what a win brought.
+void BattleResultView::showLadderPlace() {
+  const auto& report = PvpRankMatch::Instance().getLastFightReport();
+  if (!report || !checkIsWinByResult()) return;
+  const int won = report->getAttackerRank() - report->getDefenderRank();
+  if (won <= 0) return;
+  _board->setDropsNote(_tr("result_rank_rise", {{"rank", report->getDefenderRank()}, {"places", won}}));
 }
 
 void BattleResultView::showDrops(const HeldSync& sync) {

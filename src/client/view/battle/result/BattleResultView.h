@@ -40,6 +40,7 @@ private:
   void runExperience();
   void showPvpResult();
   void showArenaResult();
+  void showLadderPlace();
 
   void showDrops(const HeldSync& sync);
   void showDropEffect();

@@ -109,6 +109,8 @@ void ResultBoard::showScoreIcon() {
   node("spriteExpIcon").setVisible(false);
 }
 
+void ResultBoard::setDropsNote(const std::string& text) { _layout->get<Label>("noDrops").setText(text); }
+
 void ResultBoard::showDrops(const std::vector<FightDrops::Drop>& drops) {
   node("noDrops").setVisible(drops.empty());
   _dropStrip->show(drops);

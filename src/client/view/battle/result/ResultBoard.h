@@ -37,6 +37,8 @@ public:
                    std::optional<engine::Color> color = {});
   void showScoreIcon();
   void showDrops(const std::vector<FightDrops::Drop>& drops);
+  // In place of the words that say that nothing was taken.
+  void setDropsNote(const std::string& text);
   DropStrip& dropStrip() const { return *_dropStrip; }
   void showBattleCards(const CardList& lineUp);
 

@@ -18,7 +18,7 @@ namespace {
 
 enum Depth { kGround, kPicture, kFrame, kMarks };
 
-constexpr float kHeadScale = 0.75;
+constexpr float kHeadScale = 0.66;
 constexpr Vec2 kBadgePlace{20, 30};
 constexpr Vec2 kChipMarkPlace{-27, 27};
 constexpr Vec2 kLabelCorner{47.5, -40.5};

@@ -35,6 +35,8 @@ struct ProgressBarView::Run {
   double elapsed = 0;
   int lapsDone = 0;
 
+  // Rising or falling, a run ends on its target itself, so that a falling bar does not stop a step above
+  // the value that it was given.
   double value() const {
     const double distance = std::abs(to - from);
     const double covered = kLap * elapsed / secondsPerLap(distance);

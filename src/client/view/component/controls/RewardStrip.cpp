@@ -1,7 +1,11 @@
 #include "client/view/component/controls/RewardStrip.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <string>
+
+#include "client/model/hub/RewardEntry.h"
 #include "client/view/component/card/ItemSprite.h"
 #include "client/view/component/tips/TipsInfo.h"
 #include "engine/draw/Sprite.h"
@@ -14,15 +18,20 @@ namespace {
 constexpr int kStripTag = 126;
 constexpr float kTipLift = 10;
 constexpr float kBarePictureSide = 60;
+constexpr int kGrades = 5;
 
-// A resource that comes as a small, bare picture is set in a slot, to weigh as much as its framed neighbours.
+// A resource that comes as a small, bare picture is set on the tile of its grade, to weigh as much as its
+// framed neighbours; on an empty slot it would look like a cell that holds nothing.
 NodePtr iconOf(const GainedItem& reward) {
   const NodePtr icon = getItemSprite(reward);
   if (std::holds_alternative<std::monostate>(reward.iconId) || icon->children().empty()) return icon;
   Node& picture = *icon->children().front();
   if (const float width = picture.size().width; width > 0 && width < kBarePictureSide) {
     picture.setScale(kBarePictureSide / width);
-    icon->addChild(make<Sprite>("#tile_empty.png"), -1);
+    const auto grade = resourceGradeOf(reward.iconId);
+    icon->addChild(make<Sprite>(grade ? fmt::format("#tile_{}.png", std::clamp(*grade, 1, kGrades))
+                                      : std::string("#tile_empty.png")),
+                   -1);
   }
   return icon;
 }
