@@ -1,13 +1,18 @@
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "client/framework/Localization.h"
 #include "client/model/activity/ActMenu.h"
 #include "client/model/boss/Boss.h"
+#include "client/model/hub/GameData.h"
 #include "client/view/activity/CardReplace.h"
 #include "client/view/activity_stage/ActivityStagesView.h"
 #include "client/view/boss/ActivityBossListItem.h"
 #include "client/view/component/card/CardHeadView.h"
+#include "client/view/component/popup/MessageBox.h"
 #include "client/view/component/tips/TipsInfo.h"
 #include "client/view/home/HomeView.h"
 #include "client/view/home/PlayerInfoView.h"
@@ -16,6 +21,7 @@
 #include "engine/text/Label.h"
 #include "journeys/played/PlayedAgainJourney.h"
 #include "protocol/login.pb.h"
+#include "standin/player/Player.h"
 #include "support/journey/City.h"
 #include "support/standin/StandinHost.h"
 
@@ -40,6 +46,20 @@ protected:
   void tapFirstHead() {
     game.tap(game.node<CardHeadView>("pickerHead1").getPortraitNode());
     game.advance(0.6);
+  }
+  void openEntry(const std::string& name) {
+    if (!game.shows(name)) game.scrollUntil(game.node("node_tbview"), [&] { return game.shows(name); });
+    game.advance(1);
+    game.tap(name);
+  }
+  // Clear of the column of event buttons at the right edge.
+  void tapBuildingInMiddle(const std::string& sprite) {
+    const engine::Node& building = *game.node("HomeView").find(sprite);
+    for (int drag = 0; drag < 20 && std::abs(building.worldBounds().center().x - 320) > 150; ++drag) {
+      game.drag({320, 700}, {building.worldBounds().center().x < 320 ? 350.f : 290.f, 700});
+      game.advance(1);
+    }
+    game.tapAt(building.worldBounds().center());
   }
   void pressBack() {
     game.back();
@@ -88,10 +108,45 @@ TEST_F(PathsPlayedAgain, TheCitysBackKeyClosesTheOpenPopupBeforeItAsksToQuit) {
 
   pressBack();
   EXPECT_EQ(quitQuestions(game), 1) << "with nothing open, the city asks";
-  pressBack();
-  EXPECT_EQ(quitQuestions(game), 1) << "a question stays until it is answered";
   picture("city-back-quit");
+  pressBack();
+  EXPECT_EQ(quitQuestions(game), 0) << "the question is put away as a tap beside it puts it away";
   EXPECT_NE(game.find<HomeView>(), nullptr);
+  pressBack();
+  EXPECT_EQ(quitQuestions(game), 1) << "and asked again";
+}
+
+// What a tap beside it ends, or a close button of its own face, the back key ends too: the login's banners,
+// which complete the arrival as they close, the top recharger and the first recharge, neither of which has a
+// close button.
+TEST_F(PathsPlayedAgain, TheCitysBackKeyClosesThePopupsThatHaveNoCloseButtonOfTheUsualFace) {
+  game.arriveAs(game.server.createAccount(players::veteran()));
+  game.waitFor("ActivityPopList");
+  game.advance(1);
+  pressBack();
+  EXPECT_FALSE(game.shows("ActivityPopList")) << "the banners close";
+  EXPECT_TRUE(gameData().getInitSysComplete());
+  EXPECT_EQ(quitQuestions(game), 0);
+
+  // The top recharger's popup asks the server for its ranking.
+  game.refusesRequestsFromScreens = false;
+  const struct {
+    const char* popup;
+    std::function<void()> open;
+  } popups[] = {
+      {"RechargeTopView", [this] { tapBuildingInMiddle("sprite_tuhao0"); }},
+      {"HomeActFirstCharge", [this] { openEntry("FirstCharge"); }},
+  };
+  for (const auto& each : popups) {
+    each.open();
+    game.advance(1);
+    ASSERT_TRUE(game.shows(each.popup)) << each.popup;
+    picture(std::string("city-back-open-") + each.popup);
+    pressBack();
+    EXPECT_FALSE(game.shows(each.popup)) << each.popup;
+    EXPECT_EQ(quitQuestions(game), 0) << each.popup;
+  }
+  picture("city-back-all-closed");
 }
 
 // The weekly stages have no back button: the back key leads back to where they were entered from.
@@ -108,6 +163,28 @@ TEST_F(PathsPlayedAgain, TheBackKeyLeavesTheWeeklyStagesForTheCity) {
   EXPECT_EQ(game.find<ActivityStagesView>(), nullptr);
   EXPECT_EQ(quitQuestions(game), 0);
   picture("weekly-stages-left");
+}
+
+// A dialog open over the weekly stages closes by the back key, and only then does the key leave the screen:
+// left behind, the stamina dialog, which is no modal popup, would stand over the city.
+TEST_F(PathsPlayedAgain, TheBackKeyClosesTheWeeklyStagesDialogBeforeItLeaves) {
+  loginAs(players::veteran().with(
+      [](standin::Player& tired) { tired.daily().mutable_spirit()->set_current(0); }));
+  game.advance(8);
+  support::tapBuilding(game, "sprite_huodongfuben0");
+  game.waitFor("ActivityStagesView", 2);
+  game.advance(1.2);
+  game.tap("btnStartBattle");
+  game.advance(0.6);
+  ASSERT_NE(game.find<MessageBox>(), nullptr);
+  picture("weekly-stages-stamina");
+  pressBack();
+  EXPECT_EQ(game.find<MessageBox>(), nullptr);
+  EXPECT_NE(game.find<ActivityStagesView>(), nullptr) << "the screen stays while the dialog closes";
+  picture("weekly-stages-stamina-closed");
+  pressBack();
+  game.waitFor("HomeView", 2);
+  EXPECT_EQ(game.find<ActivityStagesView>(), nullptr);
 }
 
 // The day page's arrow is a hint to swipe: a tap on it turns nothing, a swipe turns the page.

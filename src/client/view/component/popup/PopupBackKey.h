@@ -1,11 +1,28 @@
 #pragma once
 
+namespace engine {
+class Button;
+}
+
 namespace client {
 
-// The back key over the popups of a screen whose own back asks something else, as the city's asks to quit.
-// The topmost open popup closes as a tap on its own close button would close it; one without a close button
-// that takes a tap, as a question that needs an answer, stays, and so does every popup while a step of the
-// guide shows. Gives false when no popup is open, for the screen to do its own.
+// What lies over a screen and answers the back key before the screen does: a popup or a dialog.
+class ClosesByBackKey {
+public:
+  // As escape over a desktop's dialog: it ends as its close button, or else a touch beside it, ends it. One
+  // that neither ends, as a question that waits for its answer, stays. Gives whether it is ending.
+  virtual bool closeByBackKey() = 0;
+
+protected:
+  ~ClosesByBackKey() = default;
+};
+
+// The back key over what is open on the screen: the topmost popup or dialog closes by `closeByBackKey`, and
+// nothing closes while a step of the guide shows. Gives false when nothing is open, for the screen to do its
+// own: the city asks whether to quit, another screen goes back.
 bool closeTopPopupByBackKey();
+
+// Its close button, pressed for the back key as a tap that ended on it.
+void pressForBackKey(engine::Button& close);
 
 }  // namespace client
