@@ -165,9 +165,9 @@ TEST_F(PathsPlayedAgain, TheBackKeyLeavesTheWeeklyStagesForTheCity) {
   picture("weekly-stages-left");
 }
 
-// A dialog open over the weekly stages closes by the back key, and only then does the key leave the screen:
-// left behind, the stamina dialog, which is no modal popup, would stand over the city.
-TEST_F(PathsPlayedAgain, TheBackKeyClosesTheWeeklyStagesDialogBeforeItLeaves) {
+// A dialog that is no modal popup answers the back key on the city too: the stamina dialog of the weekly
+// stages, which stays open over the city when the key leaves the stages, closes before the city asks to quit.
+TEST_F(PathsPlayedAgain, TheCitysBackKeyClosesADialogLeftOverItFirst) {
   loginAs(players::veteran().with(
       [](standin::Player& tired) { tired.daily().mutable_spirit()->set_current(0); }));
   game.advance(8);
@@ -177,14 +177,14 @@ TEST_F(PathsPlayedAgain, TheBackKeyClosesTheWeeklyStagesDialogBeforeItLeaves) {
   game.tap("btnStartBattle");
   game.advance(0.6);
   ASSERT_NE(game.find<MessageBox>(), nullptr);
-  picture("weekly-stages-stamina");
-  pressBack();
-  EXPECT_EQ(game.find<MessageBox>(), nullptr);
-  EXPECT_NE(game.find<ActivityStagesView>(), nullptr) << "the screen stays while the dialog closes";
-  picture("weekly-stages-stamina-closed");
   pressBack();
   game.waitFor("HomeView", 2);
-  EXPECT_EQ(game.find<ActivityStagesView>(), nullptr);
+  ASSERT_NE(game.find<MessageBox>(), nullptr) << "what is open over a screen outlives it";
+  picture("city-back-stamina-dialog");
+  pressBack();
+  EXPECT_EQ(game.find<MessageBox>(), nullptr);
+  EXPECT_EQ(quitQuestions(game), 0);
+  picture("city-back-stamina-dialog-closed");
 }
 
 // The day page's arrow is a hint to swipe: a tap on it turns nothing, a swipe turns the page.

@@ -4,7 +4,6 @@
 #include "client/manager/SoundManager.h"
 #include "client/model/Navigator.h"
 #include "client/model/guide/Guide.h"
-#include "client/view/component/popup/PopupBackKey.h"
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Node.h"
 
@@ -17,9 +16,7 @@ bool isGuideStepShowing() {
 
 void listenToBackKeyAsBack(engine::Node& screen, std::function<void()> back) {
   engine::listenToBackKey(screen, [back = std::move(back)] {
-    if (navigator().isOn(ControllerType::BATTLE_CONTROLLER) || isGuideStepShowing()) return;
-    // What is open over the screen closes first, as the city's popups do; it would stay over the next one.
-    if (!closeTopPopupByBackKey()) back();
+    if (!navigator().isOn(ControllerType::BATTLE_CONTROLLER) && !isGuideStepShowing()) back();
   });
 }
 

@@ -19,7 +19,7 @@ protected:
 
 // The back key over what is open on the screen: the topmost popup or dialog closes by `closeByBackKey`, and
 // nothing closes while a step of the guide shows. Gives false when nothing is open, for the screen to do its
-// own: the city asks whether to quit, another screen goes back.
+// own, as the city asks whether to quit.
 bool closeTopPopupByBackKey();
 
 // Its close button, pressed for the back key as a tap that ended on it.
