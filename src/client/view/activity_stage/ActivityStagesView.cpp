@@ -16,6 +16,7 @@
 #include "client/view/activity_stage/StageWheel.h"
 #include "client/view/activity_stage/WheelAngle.h"
 #include "client/view/component/card/DropRow.h"
+#include "client/view/component/frames/ScreenBackKey.h"
 #include "config/campaign.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/layout/Layouts.h"
@@ -56,6 +57,8 @@ ActivityStagesView::ActivityStagesView() : BaseView("ActivityStagesView") {
     if (auto* controller = getDelegate()) controller->startActivityBattle(fight);
   });
   listen(ActivityStages::Instance().triesBought(), &ActivityStagesView::updateInfoShow);
+  // It has no back button; the back key leaves it as the framed screens are left.
+  listenToBackKeyAsBack(*this, goBackFromScreen);
   setCurrentCheckPoint(firstToShow(ActivityStages::Instance()));
   buildWheel();
   // Hidden until the details are first refreshed, and for good in a week without check points.

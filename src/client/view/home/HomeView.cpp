@@ -16,6 +16,7 @@
 #include "client/model/player/Player.h"
 #include "client/model/quest/Quest.h"
 #include "client/view/component/bars/GameBottomBar.h"
+#include "client/view/component/popup/PopupBackKey.h"
 #include "client/view/component/popup/QuitQuestion.h"
 #include "client/view/component/scene/Mask.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
@@ -39,6 +40,11 @@ namespace {
 
 constexpr double kEntrySeconds = 1;
 constexpr int kEntryMaskPriority = -1000;
+
+// As on a desktop, an open popup closes first; only the city itself asks whether to quit.
+void answerBackKey() {
+  if (!closeTopPopupByBackKey()) showQuitQuestion();
+}
 
 void showOnlineReward(const OnlineBonus::Reply& reply) {
   using Reply = OnlineBonus::Reply;
@@ -69,7 +75,7 @@ HomeView::HomeView() : BaseView("HomeView") {
   _parts = std::make_unique<Parts>(*this, *addChild(Layouts::Instance().load("HomeView.ccbi", binding)));
   listen(OnlineBonus::Instance().claimed(), showOnlineReward);
   listen(player().refreshed(), &HomeView::systomRefresh);
-  listenToBackKey(*this, showQuitQuestion);
+  listenToBackKey(*this, answerBackKey);
   _playBgm(BGM_MAIN);
 }
 

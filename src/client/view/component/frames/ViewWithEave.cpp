@@ -3,25 +3,14 @@
 #include <algorithm>
 
 #include "client/manager/SoundManager.h"
-#include "client/model/Navigator.h"
-#include "client/model/guide/Guide.h"
+#include "client/view/component/frames/ScreenBackKey.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "client/view/notice/NoticeView.h"
-#include "engine/input/Keyboard.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
 
 namespace client {
 using namespace engine;
-namespace {
-
-// Its mask would stay over the next screen, with a hole that leads nowhere.
-bool isGuideShowing() {
-  const auto* layer = dynamic_cast<const Node*>(Guide::Instance().getGuideLayer());
-  return layer && layer->isVisible();
-}
-
-}  // namespace
 
 ViewWithEave::ViewWithEave(std::string name) : BaseView(std::move(name)) {
   _eave->setDelegate(this);
@@ -30,15 +19,10 @@ ViewWithEave::ViewWithEave(std::string name) : BaseView(std::move(name)) {
   setTabControlEnabled(true);
   entered.connect(this, [this] { coverTickerUnlessClear(); });
   exited.connect(this, [this] { _tickerCover.reset(); });
-  listenToBackKey(*this, [this] {
-    if (!navigator().isOn(ControllerType::BATTLE_CONTROLLER) && !isGuideShowing()) onBackHandler();
-  });
+  listenToBackKeyAsBack(*this, [this] { onBackHandler(); });
 }
 
-void ViewWithEave::onBackHandler() {
-  _playSnd(SFX_CLICK_BACK);
-  navigator().goBack();
-}
+void ViewWithEave::onBackHandler() { goBackFromScreen(); }
 
 void ViewWithEave::onHelpHandler() { _playSnd(SFX_CLICK); }
 

@@ -130,6 +130,17 @@ void MessageBox::close() {
   removeFromParent();
 }
 
+bool MessageBox::closeByBackKey() {
+  if (auto* cancel = find<Button>("btn_MB_CANCEL"); cancel && cancel->takesTouches()) {
+    pressForBackKey(*cancel);
+    return true;
+  }
+  // What a touch beside it does is then its opener's to say.
+  if (_events.event_NOMB_OUTSIDE) return false;
+  runOrRemove({}, "the back key");
+  return true;
+}
+
 void MessageBox::setIsOKButton(bool isOk) {
   for (const char* name : kConfirmButtons) {
     if (Node* button = find(name)) button->setVisible(isOk == (name == kConfirmButtons[0]));

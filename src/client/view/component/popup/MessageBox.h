@@ -4,13 +4,14 @@
 #include <stdexcept>
 
 #include "client/view/component/controls/LayerClick.h"
+#include "client/view/component/popup/PopupBackKey.h"
 #include "engine/draw/NineSlice.h"
 
 namespace client {
 
 // A dialog made of a frame layout and a content layout or node. Unlike a popup it is not modal: unless told
 // otherwise, a touch beside it closes it and goes on to what lies below.
-class MessageBox : public engine::Node {
+class MessageBox : public engine::Node, public ClosesByBackKey {
 public:
   static constexpr int kDefaultPriority = -128;
 
@@ -71,6 +72,8 @@ public:
   // Centres it on the area, else on the parent, else on the screen.
   void show(engine::Node* parent = nullptr, std::optional<engine::Size> area = {});
   void close();
+  // By its cancel button, or else as a touch beside it.
+  bool closeByBackKey() override;
 
   // The confirm button reads "OK", or else "upgrade".
   void setIsOKButton(bool isOk);

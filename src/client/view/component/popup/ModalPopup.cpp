@@ -9,6 +9,7 @@
 #include "engine/action/Easing.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Layouts.h"
+#include "engine/widget/Button.h"
 #include "engine/widget/Widget.h"
 
 namespace client {
@@ -17,6 +18,19 @@ namespace {
 
 constexpr double kGrowSeconds = 0.5;
 constexpr double kGrowPeriod = 0.6;
+// The face that the layouts' close style gives a popup's close button.
+constexpr char kCloseFace[] = "#btn_close.png";
+
+// The first button of the close style that takes a tap, outside the popups and dialogs that lie in this one.
+Button* closeStyledButtonIn(Node& node, const SpriteFrame& face) {
+  auto* button = dynamic_cast<Button*>(&node);
+  if (button && button->takesTouches() && button->picture(Button::Face::Normal) == face) return button;
+  for (const NodePtr& child : node.children()) {
+    if (dynamic_cast<const ClosesByBackKey*>(child.get())) continue;
+    if (Button* found = closeStyledButtonIn(*child, face)) return found;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -49,6 +63,26 @@ ModalPopup::ModalPopup(std::string name, int priority)
 }
 
 void ModalPopup::close() { removeFromParent(); }
+
+bool ModalPopup::closeByBackKey() {
+  if (Button* button = closeButton()) {
+    pressForBackKey(*button);
+    return true;
+  }
+  if (!_touchCloseEnable || !_board) return false;
+  onOutsideTap();
+  return true;
+}
+
+void ModalPopup::setCloseButton(Button& button) { _closeButton = &button; }
+
+Button* ModalPopup::closeButton() {
+  if (_closeButton) return _closeButton->takesTouches() ? _closeButton.get() : nullptr;
+  for (const NodePtr& child : children()) {
+    if (Button* found = closeStyledButtonIn(*child, SpriteFrame(kCloseFace))) return found;
+  }
+  return nullptr;
+}
 
 int ModalPopup::touchPriority() const { return _listener.priority(); }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "client/view/component/BaseView.h"
+#include "client/view/component/popup/PopupBackKey.h"
 #include "client/view/component/scene/SceneZ.h"
 #include "engine/layout/LayoutBinding.h"
 
 namespace engine {
+class Button;
 class Layout;
 class TouchListener;
 }  // namespace engine
@@ -20,7 +22,7 @@ namespace client {
 //     binding.outlet("labelCount", _count).on("closeHandler", this, &ModalPopup::close);
 //     loadLayout(binding, "board");  // GiftPopup.ccbi
 //   }
-class ModalPopup : public BaseView {
+class ModalPopup : public BaseView, public ClosesByBackKey {
 public:
   static constexpr int PRIORITY = -300;
   // Where `open` puts a popup of this class; a class may name another layer of the scene.
@@ -57,6 +59,8 @@ public:
   }
 
   virtual void close();
+  // By its close button, or else as a tap beside its board.
+  bool closeByBackKey() override;
 
   // While off, only its buttons close it.
   void setTouchCloseEnable(bool enabled) { _touchCloseEnable = enabled; }
@@ -79,6 +83,8 @@ protected:
   engine::Layout& loadLayoutOf(std::string_view className, engine::LayoutBinding& binding,
                                std::string_view board = {});
   void setBoard(engine::Node& board) { _board = &board; }
+  // Its close button, when that is not one of the layouts' close style (`close`, `popup-close`).
+  void setCloseButton(engine::Button& button);
   // As large as the screen. It holds all that grows in.
   engine::Node& content() const { return *_content; }
 
@@ -101,11 +107,13 @@ protected:
 private:
   static void attach(const std::shared_ptr<ModalPopup>& popup, int layer, int order);
   bool isOutside(engine::Vec2 point) const;
+  engine::Button* closeButton();
 
   engine::Node* _mask = nullptr;
   engine::Node* _content = nullptr;
   engine::TouchListener& _listener;
   base::Weak<engine::Node> _board;
+  base::Weak<engine::Button> _closeButton;
   bool _touchCloseEnable = true;
   bool _isOutViewPre = false;
   // Lying on the screen, it keeps the ticker's strip from running across it.

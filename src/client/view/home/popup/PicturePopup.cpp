@@ -26,6 +26,7 @@ PicturePopup::PicturePopup(std::string name, SpriteFrame picture, Vec2 closeInse
   button->setPosition(Vec2(_picture->size().width, _picture->size().height) - closeInset);
   button->setTouchPriority(kPriority - 1);
   button->tapped.connect(this, [this] { close(); });
+  setCloseButton(*button);
 }
 
 }  // namespace client

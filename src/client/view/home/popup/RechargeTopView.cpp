@@ -74,6 +74,11 @@ void RechargeTopView::closeOnTouchOutside(Node& background) {
       {.priority = touchPriority(), .swallows = true, .began = check, .moved = check, .ended = check});
 }
 
+bool RechargeTopView::closeByBackKey() {
+  close();
+  return true;
+}
+
 void RechargeTopView::updateInfo() {
   scheduleOnce(kRedrawDelay, [this] { showInfo(); });
 }

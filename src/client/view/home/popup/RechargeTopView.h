@@ -22,6 +22,9 @@ public:
 
   explicit RechargeTopView(int priority = PRIORITY);
 
+  // It has no close button; the back key ends it as a touch beside it does.
+  bool closeByBackKey() override;
+
 private:
   void closeOnTouchOutside(engine::Node& background);
   void showInfo();
