@@ -28,6 +28,7 @@ struct StandinFeatures : testing::Test {
 TEST_F(StandinFeatures, ANicknameIsCheckedAndGivenOnce) {
   using Reply = proto::BindGameNickNameResult;
   host.createAccount(players::fresh().named("卧龙"));
+  host.createAccount(players::fresh().named("⻢超"));
   StandinClient client(host, players::newcomer());
   const auto suggested = client.ask<proto::PlayerQueryRndNameC2S, proto::PlayerQueryRndNameS2C>().name();
   const std::pair<std::string, Reply::State> cases[] = {{"", Reply::NameIsTooShort},
@@ -45,6 +46,17 @@ TEST_F(StandinFeatures, ANicknameIsCheckedAndGivenOnce) {
                                                         {"gm", Reply::NameNotValid},
                                                         {"G\u200cM", Reply::NameHasErrorCode},
                                                         {"\u200b\u200b龙", Reply::NameHasErrorCode},
+                                                        {"GМ", Reply::NameNotValid},  // Cyrillic Em.
+                                                        {"GΜ", Reply::NameNotValid},  // Greek Mu.
+                                                        {"ɢᴍ", Reply::NameNotValid},
+                                                        {"系統", Reply::NameNotValid},
+                                                        {"管理員", Reply::NameNotValid},
+                                                        {"卧\u2800龙", Reply::NameHasErrorCode},
+                                                        {"卧龙\ue000", Reply::NameHasErrorCode},
+                                                        {"卧\u0301龙", Reply::NameHasErrorCode},
+                                                        {"卧\u2003龙", Reply::NameHasErrorCode},
+                                                        {"m", Reply::NameIsTooShort},
+                                                        {"马超", Reply::NameConflictWithOther},
                                                         {suggested, Reply::Ok},
                                                         {"凤雏", Reply::NoRightToChangeNickName}};
   for (const auto& [name, state] : cases) {

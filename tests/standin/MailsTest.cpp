@@ -104,6 +104,33 @@ TEST_F(StandinMails, ALetterGoesOnlyToAFriendWithoutAttachmentsAndAMadeUpFriendA
   EXPECT_EQ(answer.mail().data(0).sender(), other);
 }
 
+// A letter reaches its reader as it shows: broken into lines where it was, without what would reorder or hide
+// what follows, and no longer than a letter may be.
+TEST_F(StandinMails, ALetterArrivesWithoutWhatWouldReorderOrHideItsText) {
+  const int64_t other = befriendFirstApplicant();
+  const std::pair<std::string, std::string> bodies[] = {
+      {"近来可好\n改日再叙", "近来可好\n改日再叙"},
+      {"近来\r\n可好", "近来\n可好"},
+      {std::string("近来\0可好", 13), "近来可好"},
+      {"付款 \u202e0001\u202c 两", "付款 0001 两"},
+      {"\u2067近来\u2069\u200f可好\u200b\u2060\ufeff", "近来可好"},
+      {"近来\ue000可好\u0085\u2028", "近来可好"},
+      {std::string(600, 'a'), std::string(500, 'a')},
+      {std::string(499, 'a') + "\u200b\u200b!", std::string(499, 'a') + "!"},  // Hidden ones take no room.
+  };
+  for (const auto& [typed, received] : bodies) {
+    proto::MsgC2SMailToFriend letter;
+    letter.mutable_mail()->set_sender(client.player().id());
+    letter.mutable_mail()->set_reciver(other);
+    letter.mutable_mail()->set_title("问安");
+    letter.mutable_mail()->set_content(typed);
+    client.send<proto::MsgC2SMailToFriend>(letter.ShortDebugString());
+    const auto& box = host.player(other).part<record::MailBox>().mails();
+    ASSERT_GT(box.data_size(), 0);
+    EXPECT_EQ(box.data(box.data_size() - 1).content(), received) << testing::PrintToString(typed);
+  }
+}
+
 TEST_F(StandinMails, ALetterLastsSevenDays) {
   host.skip(standin::Mails::kLifeSeconds - 1);
   client.send<proto::MsgC2SQueryRelation>("query: QUERY_ALL");

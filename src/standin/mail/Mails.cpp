@@ -1,6 +1,7 @@
 #include "standin/mail/Mails.h"
 
 #include "base/NameKey.h"
+#include "base/Utf8Shown.h"
 #include "standin/core/Lists.h"
 #include "standin/friend/Friends.h"
 #include "standin/mail.pb.h"
@@ -106,12 +107,16 @@ void Mails::deliver(Player& player, const std::string& title, const std::string&
   player.send(news);
 }
 
+// A player's letter, to a friend or to a whole guild, bounded alike.
 void Mails::sendPrivate(const Player& sender, Player& receiver, const std::string& title,
                         const std::string& content) {
   // A title with hidden characters in it would pass for another sender's.
   if (!base::isPlainText(title)) return;
+  // The body is passed on as it shows: a letter may be broken into lines, but nothing in it may reorder or
+  // hide what follows.
+  const std::string body = cut(base::utf8::shown(content, base::utf8::LineBreaks::Kept), kLongestContent);
   proto::MsgS2CMailList news;
-  *news.mutable_mail()->add_data() = post(receiver, sender.id(), title, content);
+  *news.mutable_mail()->add_data() = post(receiver, sender.id(), cut(title, kLongestTitle), body);
   receiver.send(news);
 }
 
@@ -161,7 +166,7 @@ void Mails::toFriend(Request& request, const proto::MsgC2SMailToFriend& message)
   Player* receiver = game.players().find(receiverId);
   if (!receiver || !Friends::areFriends(sender, receiverId)) return;
   const std::string title = cut(message.mail().title(), kLongestTitle);
-  sendPrivate(sender, *receiver, title, cut(message.mail().content(), kLongestContent));
+  sendPrivate(sender, *receiver, title, message.mail().content());
   // A made-up player answers every letter.
   if (receiver->user().empty())
     sendPrivate(*receiver, sender, cut("回复：" + title, kLongestTitle), "来信收到，改日再叙。");

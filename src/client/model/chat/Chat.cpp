@@ -1,6 +1,7 @@
 #include "client/model/chat/Chat.h"
 
 #include "base/Log.h"
+#include "base/Utf8Shown.h"
 #include "client/common/ColourText.h"
 #include "client/common/EventType.h"
 #include "client/framework/Localization.h"
@@ -63,7 +64,10 @@ void Chat::reqChatC2S(const std::string& content, int64_t playerId, ChatChannel 
 void Chat::onChatS2C(const proto::ChatS2C& message) {
   for (const auto& [channel, word] : kChannelWords) {
     if (word == message.channel())
-      return add({message.sayer(), escapeColourText(message.content()), channel});
+      // A server of before may pass on what a player hid in a line; it is shown as a one-line row.
+      return add({message.sayer(),
+                  escapeColourText(base::utf8::shown(message.content(), base::utf8::LineBreaks::Dropped)),
+                  channel});
   }
   base::log::warning("dropped a chat line on an unknown channel");
 }
