@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "protocol/guild.pb.h"
 #include "protocol/mail.pb.h"
+#include "standin/core/Game.h"
 #include "standin/friends.pb.h"
+#include "standin/guilds.pb.h"
 #include "standin/mail.pb.h"
 #include "standin/mail/Mails.h"
 #include "standin/player/Player.h"
@@ -129,6 +132,35 @@ TEST_F(StandinMails, ALetterArrivesWithoutWhatWouldReorderOrHideItsText) {
     ASSERT_GT(box.data_size(), 0);
     EXPECT_EQ(box.data(box.data_size() - 1).content(), received) << testing::PrintToString(typed);
   }
+}
+
+// A chairman's letter to the whole guild is bounded and cleaned as a letter to a friend is.
+TEST_F(StandinMails, AGuildLetterIsBoundedAsAnyOther) {
+  StandinClient member(host, players::veteran());
+  host.editWorld([&](standin::Game& world) {
+    auto& guild = *world.shared<record::Guilds>().add_guild();
+    guild.mutable_base()->mutable_base()->set_guild_id(3);
+    for (const auto& [who, job] : {std::pair{&client, proto::GuildMemberRecord::CHAIRMAN},
+                                   std::pair{&member, proto::GuildMemberRecord::ORDINARY}}) {
+      auto& entry = *guild.add_member();
+      entry.mutable_player()->set_player(who->player().id());
+      entry.mutable_player()->set_job(job);
+      *entry.mutable_data() = who->player().relationRecord();
+    }
+  });
+  const auto mailAll = [&](const std::string& title, const std::string& content) {
+    proto::GuildMailC2S letter;
+    letter.set_titile(title);
+    letter.set_content(content);
+    client.send<proto::GuildMailC2S>(letter.ShortDebugString());
+    return member.player().part<record::MailBox>().mails();
+  };
+  const int welcome = member.player().part<record::MailBox>().mails().data_size();
+  EXPECT_EQ(mailAll("\u202e令军", "速来").data_size(), welcome) << "a title that would show as another's";
+  const auto box = mailAll(std::string(50, 'T'), "今晚\u202e\u200b攻城\n" + std::string(600, 'a'));
+  ASSERT_EQ(box.data_size(), welcome + 1);
+  EXPECT_EQ(box.data(welcome).title(), std::string(40, 'T'));
+  EXPECT_EQ(box.data(welcome).content(), "今晚攻城\n" + std::string(495, 'a'));
 }
 
 TEST_F(StandinMails, ALetterLastsSevenDays) {
