@@ -7,6 +7,7 @@
 #include <unicode/unistr.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
+#include <unicode/uversion.h>
 
 #include <cstring>
 #include <memory>
@@ -16,6 +17,9 @@
 
 namespace base {
 namespace {
+
+// Raised whenever the judgement below changes, so that stored keys are made again.
+constexpr int kRevision = 3;
 
 // Shows as blank room but is no blank to the text rules, so it would hide in a name.
 constexpr UChar32 kBrailleBlank = 0x2800;
@@ -143,6 +147,23 @@ void simplify(icu::UnicodeString& text) {
   simplifying->transliterate(text);
 }
 
+// Forms of an ideograph that differ from its usual one by a stroke or a dot, which neither the look-alike
+// data nor the simplified characters join: "髙" is "高" and "𠮷" is "吉" to a reader of a name.
+void unifyVariants(icu::UnicodeString& text) {
+  static const std::unordered_map<UChar32, UChar32> usual = {
+      {U'髙', U'高'}, {U'﨑', U'崎'}, {U'戸', U'户'}, {U'靑', U'青'}, {U'曽', U'曾'},
+      {U'旣', U'既'}, {U'槪', U'概'}, {U'淸', U'清'}, {U'卽', U'即'}, {U'緖', U'緒'},
+      {U'姫', U'姬'}, {U'歩', U'步'}, {U'尙', U'尚'}, {U'舎', U'舍'}, {U'衞', U'衛'},
+      {U'𠮷', U'吉'}, {U'飮', U'飲'}, {U'曺', U'曹'}, {U'敎', U'教'},
+  };
+  for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+    const UChar32 character = text.char32At(at);
+    const auto found = usual.find(character);
+    if (found == usual.end()) continue;
+    text.replace(at, U16_LENGTH(character), found->second);
+  }
+}
+
 icu::UnicodeString normalised(const icu::Normalizer2& normalizer, const icu::UnicodeString& text) {
   UErrorCode status = U_ZERO_ERROR;
   icu::UnicodeString result = normalizer.normalize(text, status);
@@ -170,6 +191,7 @@ std::string nameKey(std::string_view name) {
     const auto capital = smallCapitals().find(key.char32At(at));
     if (capital != smallCapitals().end()) key.replace(at, U16_LENGTH(capital->first), capital->second);
   }
+  unifyVariants(key);
   simplify(key);
   // Case and look are judged apart and do not agree: "I" passes for "l" but is the capital of "i". So the
   // capitals' look-alikes are joined first, in a form of the name that has no case left ("GМ" with a
@@ -180,6 +202,18 @@ std::string nameKey(std::string_view name) {
   std::string bytes;
   key.toUTF8String(bytes);
   return bytes;
+}
+
+std::string nameKeyVersion() {
+  UVersionInfo library;
+  UVersionInfo unicode;
+  u_getVersion(library);
+  u_getUnicodeVersion(unicode);
+  char libraryText[U_MAX_VERSION_STRING_LENGTH];
+  char unicodeText[U_MAX_VERSION_STRING_LENGTH];
+  u_versionToString(library, libraryText);
+  u_versionToString(unicode, unicodeText);
+  return std::to_string(kRevision) + " icu " + libraryText + " unicode " + unicodeText;
 }
 
 bool isPlainText(std::string_view text) {

@@ -25,6 +25,12 @@ TEST(NameKey, NamesThatPassForOthersHaveTheirKey) {
       {"⼈⽣", "人生"},  // Kangxi radicals.
       {" 关羽\u3000", "关羽"},
       {"关\u200b羽", "关羽"},
+      {"𝐆𝐌", "GM"},      // Mathematical bold.
+      {"Ⅰan", "lan"},    // A Roman numeral.
+      {"髙手", "高手"},  // Variants of an ideograph drawn a stroke apart.
+      {"𠮷利", "吉利"},
+      {"戸部", "户部"},
+      {"﨑山", "崎山"},
   };
   for (const auto& [typed, original] : lookAlikes)
     EXPECT_EQ(base::nameKey(typed), base::nameKey(original)) << typed << " beside " << original;
