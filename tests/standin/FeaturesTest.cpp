@@ -66,6 +66,25 @@ TEST_F(StandinFeatures, ANicknameIsCheckedAndGivenOnce) {
   EXPECT_EQ(client.player().name(), suggested);
 }
 
+// A name of megabytes is no name, and is answered as soon as a short one: the game waits for nobody's key.
+// Measured against the same request refused before the name is looked at, which costs what its size costs.
+TEST_F(StandinFeatures, AHugeNameIsRefusedAtOnce) {
+  using Reply = proto::BindGameNickNameResult;
+  StandinClient client(host, players::newcomer());
+  const std::string huge = "nick_name: '" + std::string(3 << 20, 'a') + "'";
+  const auto timed = [&](Reply::State state) {
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ((client.ask<proto::BindGameNickName, Reply>(huge).state()), state);
+    return std::chrono::steady_clock::now() - started;
+  };
+  client
+      .ask<proto::PlayerQueryRndNameC2S, proto::PlayerQueryRndNameS2C>();  // The first request sets up more.
+  const auto keyed = timed(Reply::NameIsTooLong);
+  ASSERT_EQ((client.ask<proto::BindGameNickName, Reply>("nick_name: '凤雏'").state()), Reply::Ok);
+  const auto unkeyed = timed(Reply::NoRightToChangeNickName);
+  EXPECT_LT(keyed, 2 * unkeyed + std::chrono::milliseconds(500));
+}
+
 TEST_F(StandinFeatures, OneStarterIsGivenAndLeadsTheFormation) {
   using Reply = proto::NewPlayerCardGiftResultS2C;
   StandinClient client(host, players::newcomer());

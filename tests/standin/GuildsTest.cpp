@@ -162,6 +162,17 @@ TEST_F(StandinGuilds, ANameThatPassesForAnotherIsNoNewName) {
       {"铁\u0301壁", GuildResult::GUILD_TEXT_INVALID},
   };
   for (const auto& [name, word] : cases) EXPECT_EQ(found(name), word) << testing::PrintToString(name);
+  // Measured against the same request from a chairman, refused before the name is looked at.
+  const std::string huge(3 << 20, 'a');
+  const auto timed = [&](auto ask, GuildResult::Error error) {
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(ask(huge), error);
+    return std::chrono::steady_clock::now() - started;
+  };
+  const auto keyed = timed(found, GuildResult::GUILD_TEXT_INVALID);
+  const auto unkeyed =
+      timed([&](const std::string& name) { return create(name); }, GuildResult::GUILD_ALREADY_JOINED);
+  EXPECT_LT(keyed, 2 * unkeyed + std::chrono::milliseconds(500)) << "a huge name is refused at once";
   EXPECT_EQ(found("铜墙"), GuildResult::NO_ERROR_CODE);
 }
 

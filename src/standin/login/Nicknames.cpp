@@ -28,6 +28,8 @@ bool isForbidden(char32_t character) {
 }
 
 Reply::State judge(const std::string& name) {
+  // Every character is at least half as wide as it has bytes, a stray byte too: a longer name is not read.
+  if (name.size() > 2 * kMaxWidth) return Reply::NameIsTooLong;
   const std::u32string characters = base::utf8::decode(name);
   const auto wide = std::ranges::count_if(characters, [](char32_t character) { return character > U'\x7f'; });
   if (std::ssize(characters) + wide > kMaxWidth) return Reply::NameIsTooLong;
