@@ -12,7 +12,8 @@ enum class LineBreaks { Dropped, Kept };
 // the C1 range; the line break too unless kept), bidi marks, embeddings, overrides and isolates, zero-width
 // blanks and joiners and every other character that is drawn as nothing, the line and paragraph separators,
 // and private-use characters, which mean nothing shared. A byte that is no part of a valid sequence becomes
-// the replacement character. Blanks, marks and every visible character stay.
+// the replacement character. Blanks, marks and every visible character stay. The selectors and joiners of
+// emoji go too: the game's font has no glyph for them and would draw each as a blank a character wide.
 std::string shown(std::string_view text, LineBreaks breaks);
 
 }  // namespace base::utf8

@@ -27,6 +27,10 @@ TEST(Utf8Shown, ABodyShowsAsTyped) {
       {"关\u2800羽 José é\u0301", "关\u2800羽 José é\u0301", "关\u2800羽 José é\u0301"},
       {"关\xff羽\xe7\xbd", "关\ufffd羽\ufffd\ufffd", "关\ufffd羽\ufffd\ufffd"},  // Each stray byte.
       {"\u200b\n\u200b", "", "\n"},
+      // What honest players type stays: Chinese punctuation, the ideographic space, the emoji themselves.
+      {"主公，“天下”《三国》……　再会。", "主公，“天下”《三国》……　再会。", "主公，“天下”《三国》……　再会。"},
+      // Their selectors and joiners the game's font would draw as blank room, a character wide.
+      {"❤\ufe0f👍🏻👨\u200d👩", "❤👍🏻👨👩", "❤👍🏻👨👩"},
   };
   for (const auto& [typed, line, letter] : bodies) {
     EXPECT_EQ(shown(typed, LineBreaks::Dropped), line) << testing::PrintToString(typed);
