@@ -93,16 +93,17 @@ TEST_F(StandinMails, ALetterGoesOnlyToAFriendWithoutAttachmentsAndAMadeUpFriendA
   };
   client.send<proto::MsgC2SMailToFriend>(letterTo(stranger));
   EXPECT_EQ(host.player(stranger).part<record::MailBox>().mails().data_size(), 0);
-  // A title that would show as another's.
+  // A title that would show as another's arrives as it was typed.
   client.send<proto::MsgC2SMailToFriend>(letterTo(other, "\u202e安问"));
-  EXPECT_EQ(host.player(other).part<record::MailBox>().mails().data_size(), 0);
+  ASSERT_EQ(host.player(other).part<record::MailBox>().mails().data_size(), 1);
+  EXPECT_EQ(host.player(other).part<record::MailBox>().mails().data(0).title(), "安问");
 
   client.takeNames();
   client.send<proto::MsgC2SMailToFriend>(letterTo(other));
   const auto& received = host.player(other).part<record::MailBox>().mails();
-  ASSERT_EQ(received.data_size(), 1);
-  EXPECT_EQ(received.data(0).sender(), client.player().id());
-  EXPECT_FALSE(received.data(0).has_adjuncts());
+  ASSERT_EQ(received.data_size(), 2);
+  EXPECT_EQ(received.data(1).sender(), client.player().id());
+  EXPECT_FALSE(received.data(1).has_adjuncts());
   const auto answer = client.take<proto::MsgS2CMailList>();
   EXPECT_EQ(answer.mail().data(0).sender(), other);
 }
@@ -156,11 +157,22 @@ TEST_F(StandinMails, AGuildLetterIsBoundedAsAnyOther) {
     return member.player().part<record::MailBox>().mails();
   };
   const int welcome = member.player().part<record::MailBox>().mails().data_size();
-  EXPECT_EQ(mailAll("\u202e令军", "速来").data_size(), welcome) << "a title that would show as another's";
+  // Its writer was told that it went: a title that would turn around or hide loses what does, as the words
+  // do.
+  EXPECT_EQ(mailAll("\u202e\u200b", "速来").data_size(), welcome) << "a title of nothing to show";
+  const std::pair<std::string, std::string> titles[] = {{"\u202e令军\u202c", "令军"},
+                                                        {"问安❤\ufe0f", "问安❤"},
+                                                        {"军令\n如山", "军令如山"},
+                                                        {"急\ue000报", "急报"}};
+  for (const auto& [typed, shown] : titles) {
+    const auto box = mailAll(typed, "速来");
+    ASSERT_GT(box.data_size(), welcome) << testing::PrintToString(typed);
+    EXPECT_EQ(box.data(box.data_size() - 1).title(), shown);
+  }
   const auto box = mailAll(std::string(50, 'T'), "今晚\u202e\u200b攻城\n" + std::string(600, 'a'));
-  ASSERT_EQ(box.data_size(), welcome + 1);
-  EXPECT_EQ(box.data(welcome).title(), std::string(40, 'T'));
-  EXPECT_EQ(box.data(welcome).content(), "今晚攻城\n" + std::string(495, 'a'));
+  ASSERT_EQ(box.data_size(), welcome + 5);
+  EXPECT_EQ(box.data(welcome + 4).title(), std::string(40, 'T'));
+  EXPECT_EQ(box.data(welcome + 4).content(), "今晚攻城\n" + std::string(495, 'a'));
 }
 
 TEST_F(StandinMails, ALetterLastsSevenDays) {

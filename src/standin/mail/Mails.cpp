@@ -1,6 +1,5 @@
 #include "standin/mail/Mails.h"
 
-#include "base/NameKey.h"
 #include "base/Utf8Shown.h"
 #include "standin/core/Lists.h"
 #include "standin/friend/Friends.h"
@@ -110,13 +109,15 @@ void Mails::deliver(Player& player, const std::string& title, const std::string&
 // A player's letter, to a friend or to a whole guild, bounded alike.
 void Mails::sendPrivate(const Player& sender, Player& receiver, const std::string& title,
                         const std::string& content) {
-  // A title with hidden characters in it would pass for another sender's.
-  if (!base::isPlainText(title)) return;
-  // The body is passed on as it shows: a letter may be broken into lines, but nothing in it may reorder or
-  // hide what follows.
+  // Passed on as they show: a letter may be broken into lines, its title may not, and nothing in either may
+  // reorder or hide what follows. The writer was told the letter went, so it goes unless nothing of its title
+  // is left to show.
+  const std::string shownTitle =
+      cut(base::utf8::shown(title, base::utf8::LineBreaks::Dropped), kLongestTitle);
+  if (shownTitle.empty()) return;
   const std::string body = cut(base::utf8::shown(content, base::utf8::LineBreaks::Kept), kLongestContent);
   proto::MsgS2CMailList news;
-  *news.mutable_mail()->add_data() = post(receiver, sender.id(), cut(title, kLongestTitle), body);
+  *news.mutable_mail()->add_data() = post(receiver, sender.id(), shownTitle, body);
   receiver.send(news);
 }
 
