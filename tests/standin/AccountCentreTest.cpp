@@ -91,6 +91,9 @@ TEST_F(StandinAccountCentre, ANameThatPassesForAnotherIsTheSameAccount) {
       {"Hostile@test.cn", "name_taken"},         {"hostile@test.cn\u200b", "invalid_name"},
       {"hostile@test.cn ", "name_taken"},        {std::string("hostile@test.cn\0", 16), "invalid_name"},
       {"\u202ehostile@test.cn", "invalid_name"}, {"ｈｏｓｔｉｌｅ@test.cn", "name_taken"},
+      {"hοstile@test.cn", "name_taken"},         {"hostіle@test.cn", "name_taken"},  // Greek o, Cyrillic i.
+      {"ʜostile@test.cn", "name_taken"},         {"host\u2800ile@test.cn", "invalid_name"},
+      {"hostile@test.cn\ue000", "invalid_name"}, {"hostil\u0435@test.cn", "name_taken"},
   };
   for (const auto& [name, code] : registrations) {
     EXPECT_EQ(call(&UserLogin::registe, name, "other").message, code) << testing::PrintToString(name);
@@ -114,6 +117,43 @@ TEST_F(StandinAccountCentre, AnEarlierStoreOfAccountsIsComparedByLookToo) {
   host.start();
   EXPECT_TRUE(call(&UserLogin::login, "old@test.cn", "secret").isSuccess());
   EXPECT_EQ(call(&UserLogin::registe, "OLD@test.cn", "other").message, "name_taken");
+}
+
+// A store whose keys were made by an earlier judgement of what looks alike, or by the same rules reading
+// other Unicode data, has them made again, and two of its accounts whose names have come to look alike are
+// each found by their own password.
+TEST_F(StandinAccountCentre, AStoreOfEarlierKeysIsKeyedAgain) {
+  // Unmarked, and marked with a revision of the rules alone, with no word of the data they read.
+  for (const char* marking : {"", "INSERT INTO name_keys VALUES (2)"}) {
+    SCOPED_TRACE(marking);
+    host.stop();
+    for (const char* file : {"accounts.sqlite", "accounts.sqlite-wal"})
+      std::filesystem::remove(host.dataFolder() / file);
+    {
+      standin::Database earlier(host.dataFolder() / "accounts.sqlite", false);
+      earlier.run(
+          "CREATE TABLE accounts (name BLOB PRIMARY KEY, password_hash BLOB, user BLOB UNIQUE, name_key "
+          "BLOB)");
+      earlier.run("CREATE TABLE name_keys (version INTEGER)");
+      if (*marking) earlier.run(marking);
+      const auto add = [&](const char* name, const char* key, const char* password, const char* user) {
+        earlier.run("INSERT INTO accounts VALUES (?, ?, ?, ?)",
+                    {std::string(name), standin::secrets::hashPassword(password, true), std::string(user),
+                     std::string(key)});
+      };
+      // Keyed as they were: case and width folded, and nothing more.
+      add("Tom@test.cn", "tom@test.cn", "secret", "utom");
+      add("Тom@test.cn", "\u0442om@test.cn", "other", "ucyrillic");
+    }
+    host.start();
+    EXPECT_TRUE(call(&UserLogin::login, "tom@test.cn", "secret").isSuccess());
+    EXPECT_TRUE(call(&UserLogin::login, "Тom@test.cn", "other").isSuccess());
+    EXPECT_EQ(call(&UserLogin::login, "tom@test.cn", "wrong").message, "wrong_password");
+    EXPECT_EQ(call(&UserLogin::registe, "Tοm@test.cn", "third").message, "name_taken");
+    host.stop();
+    host.start();
+    EXPECT_TRUE(call(&UserLogin::login, "TOM@test.cn", "secret").isSuccess());
+  }
 }
 
 TEST_F(StandinAccountCentre, ATicketWorksOnceAndOnlyForAWhile) {

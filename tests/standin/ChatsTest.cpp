@@ -80,6 +80,36 @@ TEST_F(StandinChats, EmptyAndOverlongLinesAreDropped) {
   EXPECT_EQ(heard(speaker), 1);
 }
 
+// A line reaches its hearers as it shows in one row: without line breaks, and without what would reorder or
+// hide what follows. One that shows nothing is no line.
+TEST_F(StandinChats, ALineIsPassedOnWithoutWhatWouldReorderOrHideIt) {
+  const std::pair<std::string, std::string> lines[] = {
+      {"今晚\n攻城", "今晚攻城"},
+      {std::string("今晚\0攻城", 13), "今晚攻城"},
+      {"今晚\t攻城\r\u0085\u009b", "今晚攻城"},
+      {"付 \u202e0001\u202c 两", "付 0001 两"},
+      {"\u2066今晚\u2069\u200e攻城\u200b\u200d\ufeff", "今晚攻城"},
+      {"今晚\ue000攻城\u2028", "今晚攻城"},
+      {"今晚\u2800攻城 José", "今晚\u2800攻城 José"},
+      {std::string(100, 'a') + "\u200b", std::string(100, 'a')},  // Hidden ones take no room.
+      {"\u200b\u202e\n", ""},
+  };
+  for (const auto& [typed, heard] : lines) {
+    proto::ChatC2S line;
+    line.set_content(typed);
+    line.set_channel(proto::TO_PLAYER);
+    line.set_player(fellow.player().id());
+    speaker.send<proto::ChatC2S>(line.ShortDebugString());
+    if (heard.empty()) {
+      EXPECT_EQ(StandinChats::heard(fellow), 0) << testing::PrintToString(typed);
+    } else {
+      EXPECT_EQ(fellow.take<proto::ChatS2C>().content(), heard) << testing::PrintToString(typed);
+    }
+    speaker.takeNames();
+    host.tick(1);
+  }
+}
+
 TEST_F(StandinChats, MadeUpPlayersAnswerOnBothChannels) {
   host.tick(30);
   EXPECT_EQ(heard(fellow), 0) << "nobody talks unasked";

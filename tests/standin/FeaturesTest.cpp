@@ -28,6 +28,7 @@ struct StandinFeatures : testing::Test {
 TEST_F(StandinFeatures, ANicknameIsCheckedAndGivenOnce) {
   using Reply = proto::BindGameNickNameResult;
   host.createAccount(players::fresh().named("卧龙"));
+  host.createAccount(players::fresh().named("⻢超"));
   StandinClient client(host, players::newcomer());
   const auto suggested = client.ask<proto::PlayerQueryRndNameC2S, proto::PlayerQueryRndNameS2C>().name();
   const std::pair<std::string, Reply::State> cases[] = {{"", Reply::NameIsTooShort},
@@ -45,6 +46,17 @@ TEST_F(StandinFeatures, ANicknameIsCheckedAndGivenOnce) {
                                                         {"gm", Reply::NameNotValid},
                                                         {"G\u200cM", Reply::NameHasErrorCode},
                                                         {"\u200b\u200b龙", Reply::NameHasErrorCode},
+                                                        {"GМ", Reply::NameNotValid},  // Cyrillic Em.
+                                                        {"GΜ", Reply::NameNotValid},  // Greek Mu.
+                                                        {"ɢᴍ", Reply::NameNotValid},
+                                                        {"系統", Reply::NameNotValid},
+                                                        {"管理員", Reply::NameNotValid},
+                                                        {"卧\u2800龙", Reply::NameHasErrorCode},
+                                                        {"卧龙\ue000", Reply::NameHasErrorCode},
+                                                        {"卧\u0301龙", Reply::NameHasErrorCode},
+                                                        {"卧\u2003龙", Reply::NameHasErrorCode},
+                                                        {"m", Reply::NameIsTooShort},
+                                                        {"马超", Reply::NameConflictWithOther},
                                                         {suggested, Reply::Ok},
                                                         {"凤雏", Reply::NoRightToChangeNickName}};
   for (const auto& [name, state] : cases) {
@@ -52,6 +64,25 @@ TEST_F(StandinFeatures, ANicknameIsCheckedAndGivenOnce) {
         << name;
   }
   EXPECT_EQ(client.player().name(), suggested);
+}
+
+// A name of megabytes is no name, and is answered as soon as a short one: the game waits for nobody's key.
+// Measured against the same request refused before the name is looked at, which costs what its size costs.
+TEST_F(StandinFeatures, AHugeNameIsRefusedAtOnce) {
+  using Reply = proto::BindGameNickNameResult;
+  StandinClient client(host, players::newcomer());
+  const std::string huge = "nick_name: '" + std::string(3 << 20, 'a') + "'";
+  const auto timed = [&](Reply::State state) {
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ((client.ask<proto::BindGameNickName, Reply>(huge).state()), state);
+    return std::chrono::steady_clock::now() - started;
+  };
+  client
+      .ask<proto::PlayerQueryRndNameC2S, proto::PlayerQueryRndNameS2C>();  // The first request sets up more.
+  const auto keyed = timed(Reply::NameIsTooLong);
+  ASSERT_EQ((client.ask<proto::BindGameNickName, Reply>("nick_name: '凤雏'").state()), Reply::Ok);
+  const auto unkeyed = timed(Reply::NoRightToChangeNickName);
+  EXPECT_LT(keyed, 2 * unkeyed + std::chrono::milliseconds(500));
 }
 
 TEST_F(StandinFeatures, OneStarterIsGivenAndLeadsTheFormation) {

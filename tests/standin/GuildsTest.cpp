@@ -127,13 +127,19 @@ TEST_F(StandinGuilds, AMadeUpChairmanLetsAnApplicantInALittleLater) {
 // Names that look alike are one name; names with hidden characters are none.
 TEST_F(StandinGuilds, ANameThatPassesForAnotherIsNoNewName) {
   ASSERT_EQ(create("铁壁"), GuildResult::NO_ERROR_CODE);
-  StandinClient other(host, players::veteran());
-  const auto found = [&](const std::string& name) {
+  const auto foundBy = [](StandinClient& founder, const std::string& name) {
     proto::GuildCreateC2S request;
     request.set_guild_name(name);
     request.set_guild_flag(12141);
-    return other.ask<proto::GuildCreateC2S, proto::GuildCreateResultS2C>(request.ShortDebugString()).error();
+    return founder.ask<proto::GuildCreateC2S, proto::GuildCreateResultS2C>(request.ShortDebugString())
+        .error();
   };
+  for (const char* first : {"⻢超", "Тom", "呂布", "ー刀", "加カ"}) {
+    StandinClient founder(host, players::veteran());
+    ASSERT_EQ(foundBy(founder, first), GuildResult::NO_ERROR_CODE) << first;
+  }
+  StandinClient other(host, players::veteran());
+  const auto found = [&](const std::string& name) { return foundBy(other, name); };
   const std::pair<std::string, GuildResult::Error> cases[] = {
       {"铁壁 ", GuildResult::GUILD_NAME_TAKEN},
       {"\u3000铁壁", GuildResult::GUILD_NAME_TAKEN},
@@ -144,8 +150,29 @@ TEST_F(StandinGuilds, ANameThatPassesForAnotherIsNoNewName) {
       {"铁\n壁", GuildResult::GUILD_TEXT_INVALID},
       {"铁\xff\xfe", GuildResult::GUILD_TEXT_INVALID},
       {"\u200b", GuildResult::GUILD_TEXT_INVALID},
+      {"鐵壁", GuildResult::GUILD_NAME_TAKEN},  // Traditional.
+      {"马超", GuildResult::GUILD_NAME_TAKEN},  // Beside one with a radical for the ideograph it is drawn as.
+      {"Tοm", GuildResult::GUILD_NAME_TAKEN},   // Greek omicron, beside one with a Cyrillic Te.
+      {"tom", GuildResult::GUILD_NAME_TAKEN},
+      {"吕布", GuildResult::GUILD_NAME_TAKEN},
+      {"一刀", GuildResult::GUILD_NAME_TAKEN},
+      {"加力", GuildResult::GUILD_NAME_TAKEN},
+      {"铁\u2800壁", GuildResult::GUILD_TEXT_INVALID},  // The braille blank.
+      {"铁壁\ue000", GuildResult::GUILD_TEXT_INVALID},
+      {"铁\u0301壁", GuildResult::GUILD_TEXT_INVALID},
   };
   for (const auto& [name, word] : cases) EXPECT_EQ(found(name), word) << testing::PrintToString(name);
+  // Measured against the same request from a chairman, refused before the name is looked at.
+  const std::string huge(3 << 20, 'a');
+  const auto timed = [&](auto ask, GuildResult::Error error) {
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(ask(huge), error);
+    return std::chrono::steady_clock::now() - started;
+  };
+  const auto keyed = timed(found, GuildResult::GUILD_TEXT_INVALID);
+  const auto unkeyed =
+      timed([&](const std::string& name) { return create(name); }, GuildResult::GUILD_ALREADY_JOINED);
+  EXPECT_LT(keyed, 2 * unkeyed + std::chrono::milliseconds(500)) << "a huge name is refused at once";
   EXPECT_EQ(found("铜墙"), GuildResult::NO_ERROR_CODE);
 }
 

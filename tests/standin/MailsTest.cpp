@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "protocol/guild.pb.h"
 #include "protocol/mail.pb.h"
+#include "standin/core/Game.h"
 #include "standin/friends.pb.h"
+#include "standin/guilds.pb.h"
 #include "standin/mail.pb.h"
 #include "standin/mail/Mails.h"
 #include "standin/player/Player.h"
@@ -90,18 +93,86 @@ TEST_F(StandinMails, ALetterGoesOnlyToAFriendWithoutAttachmentsAndAMadeUpFriendA
   };
   client.send<proto::MsgC2SMailToFriend>(letterTo(stranger));
   EXPECT_EQ(host.player(stranger).part<record::MailBox>().mails().data_size(), 0);
-  // A title that would show as another's.
+  // A title that would show as another's arrives as it was typed.
   client.send<proto::MsgC2SMailToFriend>(letterTo(other, "\u202e安问"));
-  EXPECT_EQ(host.player(other).part<record::MailBox>().mails().data_size(), 0);
+  ASSERT_EQ(host.player(other).part<record::MailBox>().mails().data_size(), 1);
+  EXPECT_EQ(host.player(other).part<record::MailBox>().mails().data(0).title(), "安问");
 
   client.takeNames();
   client.send<proto::MsgC2SMailToFriend>(letterTo(other));
   const auto& received = host.player(other).part<record::MailBox>().mails();
-  ASSERT_EQ(received.data_size(), 1);
-  EXPECT_EQ(received.data(0).sender(), client.player().id());
-  EXPECT_FALSE(received.data(0).has_adjuncts());
+  ASSERT_EQ(received.data_size(), 2);
+  EXPECT_EQ(received.data(1).sender(), client.player().id());
+  EXPECT_FALSE(received.data(1).has_adjuncts());
   const auto answer = client.take<proto::MsgS2CMailList>();
   EXPECT_EQ(answer.mail().data(0).sender(), other);
+}
+
+// A letter reaches its reader as it shows: broken into lines where it was, without what would reorder or hide
+// what follows, and no longer than a letter may be.
+TEST_F(StandinMails, ALetterArrivesWithoutWhatWouldReorderOrHideItsText) {
+  const int64_t other = befriendFirstApplicant();
+  const std::pair<std::string, std::string> bodies[] = {
+      {"近来可好\n改日再叙", "近来可好\n改日再叙"},
+      {"近来\r\n可好", "近来\n可好"},
+      {std::string("近来\0可好", 13), "近来可好"},
+      {"付款 \u202e0001\u202c 两", "付款 0001 两"},
+      {"\u2067近来\u2069\u200f可好\u200b\u2060\ufeff", "近来可好"},
+      {"近来\ue000可好\u0085\u2028", "近来可好"},
+      {std::string(600, 'a'), std::string(500, 'a')},
+      {std::string(499, 'a') + "\u200b\u200b!", std::string(499, 'a') + "!"},  // Hidden ones take no room.
+  };
+  for (const auto& [typed, received] : bodies) {
+    proto::MsgC2SMailToFriend letter;
+    letter.mutable_mail()->set_sender(client.player().id());
+    letter.mutable_mail()->set_reciver(other);
+    letter.mutable_mail()->set_title("问安");
+    letter.mutable_mail()->set_content(typed);
+    client.send<proto::MsgC2SMailToFriend>(letter.ShortDebugString());
+    const auto& box = host.player(other).part<record::MailBox>().mails();
+    ASSERT_GT(box.data_size(), 0);
+    EXPECT_EQ(box.data(box.data_size() - 1).content(), received) << testing::PrintToString(typed);
+  }
+}
+
+// A chairman's letter to the whole guild is bounded and cleaned as a letter to a friend is.
+TEST_F(StandinMails, AGuildLetterIsBoundedAsAnyOther) {
+  StandinClient member(host, players::veteran());
+  host.editWorld([&](standin::Game& world) {
+    auto& guild = *world.shared<record::Guilds>().add_guild();
+    guild.mutable_base()->mutable_base()->set_guild_id(3);
+    for (const auto& [who, job] : {std::pair{&client, proto::GuildMemberRecord::CHAIRMAN},
+                                   std::pair{&member, proto::GuildMemberRecord::ORDINARY}}) {
+      auto& entry = *guild.add_member();
+      entry.mutable_player()->set_player(who->player().id());
+      entry.mutable_player()->set_job(job);
+      *entry.mutable_data() = who->player().relationRecord();
+    }
+  });
+  const auto mailAll = [&](const std::string& title, const std::string& content) {
+    proto::GuildMailC2S letter;
+    letter.set_titile(title);
+    letter.set_content(content);
+    client.send<proto::GuildMailC2S>(letter.ShortDebugString());
+    return member.player().part<record::MailBox>().mails();
+  };
+  const int welcome = member.player().part<record::MailBox>().mails().data_size();
+  // Its writer was told that it went: a title that would turn around or hide loses what does, as the words
+  // do.
+  EXPECT_EQ(mailAll("\u202e\u200b", "速来").data_size(), welcome) << "a title of nothing to show";
+  const std::pair<std::string, std::string> titles[] = {{"\u202e令军\u202c", "令军"},
+                                                        {"问安❤\ufe0f", "问安❤"},
+                                                        {"军令\n如山", "军令如山"},
+                                                        {"急\ue000报", "急报"}};
+  for (const auto& [typed, shown] : titles) {
+    const auto box = mailAll(typed, "速来");
+    ASSERT_GT(box.data_size(), welcome) << testing::PrintToString(typed);
+    EXPECT_EQ(box.data(box.data_size() - 1).title(), shown);
+  }
+  const auto box = mailAll(std::string(50, 'T'), "今晚\u202e\u200b攻城\n" + std::string(600, 'a'));
+  ASSERT_EQ(box.data_size(), welcome + 5);
+  EXPECT_EQ(box.data(welcome + 4).title(), std::string(40, 'T'));
+  EXPECT_EQ(box.data(welcome + 4).content(), "今晚攻城\n" + std::string(495, 'a'));
 }
 
 TEST_F(StandinMails, ALetterLastsSevenDays) {

@@ -87,6 +87,8 @@ AccountCentre::Pass AccountCentre::createGuestPass() {
 // first.
 std::string AccountCentre::userOf(const Account& account) {
   const std::lock_guard lock(_mutex);
+  // No account was ever given a longer name, and keying one would hold every other login up.
+  if (account.name.size() > kMaxNameBytes) throw Refusal("wrong_password");
   const auto rows =
       _database.run("SELECT password_hash, user FROM accounts WHERE name_key = ? ORDER BY name = ? DESC",
                     {base::nameKey(account.name), account.name});
@@ -106,16 +108,25 @@ AccountCentre::Verdict AccountCentre::check(const Pass& pass) {
   return rows.empty() ? Verdict::UnknownUser : Verdict::WrongKey;
 }
 
-// A store of before has no keys yet.
+// A store of before has no keys yet, or keys of an earlier judgement of what looks alike: those are made
+// again, once. Two accounts whose names have come to look alike both stay, each found by its own password.
 void AccountCentre::keyNames() {
   const auto columns =
       _database.run("SELECT name FROM pragma_table_info('accounts') WHERE name = 'name_key'");
   if (columns.empty()) _database.run("ALTER TABLE accounts ADD COLUMN name_key BLOB");
-  _database.atomically([this] {
-    for (const auto& row : _database.run("SELECT name FROM accounts WHERE name_key IS NULL")) {
+  // Kept as text: the keys change with the Unicode data as well as with the rules that read it.
+  _database.run("CREATE TABLE IF NOT EXISTS name_keys (version INTEGER)");
+  const std::string version = base::nameKeyVersion();
+  const bool isCurrent = !_database.run("SELECT 1 FROM name_keys WHERE version = ?", {version}).empty();
+  _database.atomically([&] {
+    const auto stale = _database.run(isCurrent ? "SELECT name FROM accounts WHERE name_key IS NULL"
+                                               : "SELECT name FROM accounts");
+    for (const auto& row : stale) {
       _database.run("UPDATE accounts SET name_key = ? WHERE name = ?",
                     {base::nameKey(row.bytes(0)), row.bytes(0)});
     }
+    _database.run("DELETE FROM name_keys");
+    _database.run("INSERT INTO name_keys VALUES (?)", {version});
   });
   _database.run("CREATE INDEX IF NOT EXISTS accounts_by_key ON accounts (name_key)");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Utf8.h"
+#include "base/Utf8Shown.h"
 #include "protocol/chat.pb.h"
 #include "protocol/guild.pb.h"
 #include "standin/guild/GuildStages.h"
@@ -54,7 +55,7 @@ Chats::Chats(Game& game) : Feature(game), _world(kWorldLinesAtOnce, kWorldSecond
 // player named for a private line. The speaker always hears it too.
 void Chats::say(Request& request, const proto::ChatC2S& message) {
   Player& speaker = request.player;
-  const std::string& content = message.content();
+  const std::string content = base::utf8::shown(message.content(), base::utf8::LineBreaks::Dropped);
   const std::u32string characters = base::utf8::decode(content);
   if (characters.empty() || characters.size() > kLongestLine ||
       characters.find(base::utf8::kReplacement) != std::u32string::npos)

@@ -261,10 +261,11 @@ void Guilds::create(Request& request, const proto::GuildCreateC2S& message) {
   Player& player = request.player;
   const std::string& name = message.guild_name();
   if (guildOf(player.id())) return request.replyWith<Reply>(GuildResult::GUILD_ALREADY_JOINED);
-  const std::string key = base::nameKey(name);
-  if (key.empty() || !base::isPlainText(name) || widthOf(name) > kMaxNameWidth ||
-      !isFitNotice(message.guild_notice()))
-    return request.replyWith<Reply>(GuildResult::GUILD_TEXT_INVALID);
+  // Keyed only once it is known to be short: a key takes time in proportion to the text.
+  const bool isFit =
+      widthOf(name) <= kMaxNameWidth && base::isPlainText(name) && isFitNotice(message.guild_notice());
+  const std::string key = isFit ? base::nameKey(name) : std::string();
+  if (key.empty()) return request.replyWith<Reply>(GuildResult::GUILD_TEXT_INVALID);
   if (!isFlag(message.guild_flag())) return request.replyWith<Reply>(GuildResult::UNKNOWN);
   // Names that look alike are one name.
   for (const auto& guild : game.shared<record::Guilds>().guild()) {

@@ -16,24 +16,28 @@ constexpr int kMaxWidth = 10;
 constexpr int kPlainAttempts = 20;
 constexpr int kHighestSuffix = 9999;
 // Names that would pass for the game's own voice, in whatever look-alike characters.
-constexpr std::string_view kReservedNames[] = {"系统", "系統", "客服", "管理员", "管理員", "GM"};
+constexpr std::string_view kReservedNames[] = {"系统", "客服", "管理员", "GM"};
 
+// Every blank of the text rules, and what the client's colour text would read as markup.
 bool isForbidden(char32_t character) {
-  constexpr std::u32string_view kBlanksAndMarkup = U" \u3000<>{}\\";
+  constexpr std::u32string_view kBlanksAndMarkup =
+      U" \u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200a\u202f\u205f\u3000<>{}\\";
   const bool isControl = character < U' ' || (U'\x7f' <= character && character <= U'\u00a0');
   return isControl || character == base::utf8::kReplacement ||
          kBlanksAndMarkup.find(character) != kBlanksAndMarkup.npos;
 }
 
 Reply::State judge(const std::string& name) {
+  // Every character is at least half as wide as it has bytes, a stray byte too: a longer name is not read.
+  if (name.size() > 2 * kMaxWidth) return Reply::NameIsTooLong;
   const std::u32string characters = base::utf8::decode(name);
   const auto wide = std::ranges::count_if(characters, [](char32_t character) { return character > U'\x7f'; });
   if (std::ssize(characters) + wide > kMaxWidth) return Reply::NameIsTooLong;
   if (!base::isPlainText(name) || std::ranges::any_of(characters, isForbidden))
     return Reply::NameHasErrorCode;
+  // Counted as typed: a key may have more characters than the name ("m" passes for "rn").
+  if (characters.size() < kMinCharacters) return Reply::NameIsTooShort;
   const std::string key = base::nameKey(name);
-  // Invisible characters do not make a name long enough.
-  if (base::utf8::length(key) < kMinCharacters) return Reply::NameIsTooShort;
   const bool isReserved =
       std::ranges::any_of(kReservedNames, [&](auto reserved) { return base::nameKey(reserved) == key; });
   return isReserved ? Reply::NameNotValid : Reply::Ok;

@@ -1,6 +1,6 @@
 #include "standin/mail/Mails.h"
 
-#include "base/NameKey.h"
+#include "base/Utf8Shown.h"
 #include "standin/core/Lists.h"
 #include "standin/friend/Friends.h"
 #include "standin/mail.pb.h"
@@ -106,12 +106,18 @@ void Mails::deliver(Player& player, const std::string& title, const std::string&
   player.send(news);
 }
 
+// A player's letter, to a friend or to a whole guild, bounded alike.
 void Mails::sendPrivate(const Player& sender, Player& receiver, const std::string& title,
                         const std::string& content) {
-  // A title with hidden characters in it would pass for another sender's.
-  if (!base::isPlainText(title)) return;
+  // Passed on as they show: a letter may be broken into lines, its title may not, and nothing in either may
+  // reorder or hide what follows. The writer was told the letter went, so it goes unless nothing of its title
+  // is left to show.
+  const std::string shownTitle =
+      cut(base::utf8::shown(title, base::utf8::LineBreaks::Dropped), kLongestTitle);
+  if (shownTitle.empty()) return;
+  const std::string body = cut(base::utf8::shown(content, base::utf8::LineBreaks::Kept), kLongestContent);
   proto::MsgS2CMailList news;
-  *news.mutable_mail()->add_data() = post(receiver, sender.id(), title, content);
+  *news.mutable_mail()->add_data() = post(receiver, sender.id(), shownTitle, body);
   receiver.send(news);
 }
 
@@ -161,7 +167,7 @@ void Mails::toFriend(Request& request, const proto::MsgC2SMailToFriend& message)
   Player* receiver = game.players().find(receiverId);
   if (!receiver || !Friends::areFriends(sender, receiverId)) return;
   const std::string title = cut(message.mail().title(), kLongestTitle);
-  sendPrivate(sender, *receiver, title, cut(message.mail().content(), kLongestContent));
+  sendPrivate(sender, *receiver, title, message.mail().content());
   // A made-up player answers every letter.
   if (receiver->user().empty())
     sendPrivate(*receiver, sender, cut("回复：" + title, kLongestTitle), "来信收到，改日再叙。");

@@ -40,12 +40,22 @@ Player* Players::findByUser(const std::string& user) {
 }
 
 Player* Players::findByNickname(const std::string& nickname) {
+  // Far longer than a nickname may be: nobody's, and not worth the time its key would take.
+  constexpr size_t kLongestNameBytes = 256;
+  if (nickname.size() > kLongestNameBytes) return nullptr;
   const std::string key = base::nameKey(nickname);
   if (key.empty()) return nullptr;
   for (const auto& [id, entry] : _entries) {
-    if (base::nameKey(entry.player->name()) == key) return find(id);
+    if (keyOf(entry.player->name()) == key) return find(id);
   }
   return nullptr;
+}
+
+// A key takes some microseconds, and every lookup by name compares with every player's.
+const std::string& Players::keyOf(const std::string& name) {
+  auto found = _nameKeys.find(name);
+  if (found == _nameKeys.end()) found = _nameKeys.emplace(name, base::nameKey(name)).first;
+  return found->second;
 }
 
 Player& Players::at(int64_t id) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace standin {
@@ -38,6 +39,7 @@ private:
   };
 
   Player& add(const std::string& user);
+  const std::string& keyOf(const std::string& name);
   void store();
   void commit();
   void rollBack();
@@ -46,6 +48,8 @@ private:
   Database& _database;
   std::map<int64_t, Entry> _entries;
   std::set<int64_t> _touched;
+  // The look-alike key of each name that a player has borne.
+  std::unordered_map<std::string, std::string> _nameKeys;
 };
 
 }  // namespace standin

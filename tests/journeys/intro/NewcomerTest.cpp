@@ -80,7 +80,11 @@ TEST_F(LoginJourney, ARefusedNicknameSaysWhyAndStaysInTheBox) {
                                                 {"云", "name_too_shot", 1},
                                                 {"赵<云>", "invalid_name", 2},
                                                 {"常山小将", "is_same_name", 3},
-                                                {"常山小将\u200b", "is_same_name", 4}}) {
+                                                {"常山小将\u200b", "is_same_name", 4},
+                                                {"ɢᴍ", "invalid_name", 5},
+                                                {"常山\u2800小将", "invalid_name", 6},
+                                                // A Kangxi radical and a traditional character.
+                                                {"常⼭小將", "is_same_name", 7}}) {
     SCOPED_TRACE(name);
     game.advance(4);
     game.fill("nameInputBg", name);

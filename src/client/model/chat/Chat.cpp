@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Utf8.h"
+#include "base/Utf8Shown.h"
 #include "client/common/ColourText.h"
 #include "client/common/EventType.h"
 #include "client/framework/Localization.h"
@@ -81,7 +82,10 @@ void Chat::onChatS2C(const proto::ChatS2C& message) {
   for (const auto& [channel, word] : kChannelWords) {
     if (word != message.channel()) continue;
     if (message.sayer().id() == player().getId()) hearOwn(message.content(), channel);
-    return add({message.sayer(), escapeColourText(message.content()), channel});
+    // A server of before may pass on what a player hid in a line; it is shown as a one-line row.
+    return add({message.sayer(),
+                escapeColourText(base::utf8::shown(message.content(), base::utf8::LineBreaks::Dropped)),
+                channel});
   }
   base::log::warning("dropped a chat line on an unknown channel");
 }

@@ -4,6 +4,7 @@
 
 #include "base/Date.h"
 #include "base/Log.h"
+#include "base/Utf8Shown.h"
 #include "client/common/Clock.h"
 #include "client/framework/Localization.h"
 #include "client/model/friend/Friend.h"
@@ -49,8 +50,9 @@ std::vector<Mail::Attachment> attachmentsOf(const proto::MailAdjuncts& records) 
 void Mail::update(const proto::MailRecord& record) {
   _id = record.id();
   setSenderId(record.sender());
-  _title = record.title();
-  _content = record.content();
+  // A server of before may pass on what a player hid in a letter: it is shown without it.
+  _title = base::utf8::shown(record.title(), base::utf8::LineBreaks::Dropped);
+  _content = base::utf8::shown(record.content(), base::utf8::LineBreaks::Kept);
   _isNew = record.flag() == 0;
   _createdTime = record.time();
   if (record.has_adjuncts()) _attachments = attachmentsOf(record.adjuncts());

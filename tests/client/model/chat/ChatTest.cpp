@@ -65,6 +65,15 @@ TEST_F(ChatModel, ATypedLineCannotColourItself) {
               ElementsAre(ColourSegment{"{战报,0xf8bf02}{gone}", kDefaultTextColour}));
 }
 
+// A server of before passes on whatever was typed; the row shows the line as it reads, on one line.
+TEST_F(ChatModel, ALineShowsWithoutWhatWouldReorderOrHideIt) {
+  proto::ChatS2C line;
+  line.set_channel(proto::TO_WORLD);
+  line.set_content(std::string("付 \u202e0001\u202c 两\n\u200b\0\ue000！", 29));
+  receive<proto::ChatS2C>(line.ShortDebugString());
+  EXPECT_EQ(world().at(0).getContent(), "付 0001 两！");
+}
+
 TEST_F(ChatModel, SharedBattlesGoToTheWorldWithNamesAsTyped) {
   const auto sharer = support::parse<proto::RelationRecord>("name: '云长' level: 9");
   auto report = support::parse<proto::SharedReport>("ft: PVP_NORMAL view: 77 attacker { name: 'a,0}' }");

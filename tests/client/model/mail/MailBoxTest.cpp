@@ -50,6 +50,19 @@ TEST_F(MailModel, SendersChooseTheBoxAndAreNamedOnArrival) {
   EXPECT_FALSE(box().getHasNewMailForSys() || box().getHasNewMailForPriv());
 }
 
+// A server of before passes on whatever a player wrote; the letter shows as it reads, in its lines.
+TEST_F(MailModel, ALetterShowsWithoutWhatWouldReorderOrHideIt) {
+  proto::MsgS2CMailList list;
+  auto& mail = *list.mutable_mail()->add_data();
+  mail.set_id(1);
+  mail.set_title("\u202e安问\n");
+  mail.set_content(std::string("近来\u2067可好\u2069\r\n\u200b改日\0再叙", 36));
+  receive<proto::MsgS2CMailList>(list.ShortDebugString());
+  ASSERT_EQ(systemMails().size(), 1);
+  EXPECT_EQ(systemMails()[0]->getTitle(), "安问");
+  EXPECT_EQ(systemMails()[0]->getContent(), "近来可好\n改日再叙");
+}
+
 TEST_F(MailModel, AKnownMailChangesOnlyWhenItWasReadElsewhere) {
   deliver(std::string("id: 1 title: 'first' ") + kCoins);
   deliver("id: 1 title: 'second'");
