@@ -33,7 +33,9 @@ struct Record {
   }
 };
 
-BitmapFont readFont(const std::string& file) {
+}  // namespace
+
+BitmapFont BitmapFonts::read(const std::string& file) {
   BitmapFont font;
   std::istringstream lines(base::Files::Instance().read(file));
   for (Record record{file}; std::getline(lines, record.line);) {
@@ -52,13 +54,11 @@ BitmapFont readFont(const std::string& file) {
   return font;
 }
 
-}  // namespace
-
 std::shared_ptr<const BitmapFont> BitmapFonts::load(const std::string& file) {
   auto& font = _fonts[file];
   if (font) return font;
   try {
-    font = std::make_shared<BitmapFont>(readFont(file));
+    font = std::make_shared<BitmapFont>(read(file));
   } catch (const base::FileError& error) {
     base::log::error("{}", error.what());
     font = std::make_shared<BitmapFont>();
