@@ -40,7 +40,8 @@ TRELVONIC_FUZZ_TARGET("close-up-tiles") {
   fuzz::writeScratch("update/img/fuzzed@zoom/tiles.txt", input);
 
   base::Files files(support::contentFolder(), folder);
-  engine::TextureCache textures;
+  // One cache for the run, as the game has: the picture is read once, and only its tiles come and go.
+  static engine::TextureCache textures;
   auto* picture = stage.scene().add<engine::Sprite>("img/fuzzed.png");
   if (auto* tiles = engine::CloseUpTiles::over(*picture, "img/fuzzed.png")) {
     picture->setScale(kCloseUp);
@@ -50,6 +51,8 @@ TRELVONIC_FUZZ_TARGET("close-up-tiles") {
     tiles->release();
   }
   stage.scene().removeAllChildren();
+  // Removed nodes, and the pictures that they hold, go at the end of a frame.
+  stage.advance(1.0 / 30);
   engine::Texture::settleBackgroundWork();
   (void)stage.log().takeError("");
 }

@@ -1,6 +1,7 @@
 #include "engine/text/BitmapFonts.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "base/Files.h"
@@ -8,6 +9,8 @@
 
 namespace engine {
 namespace {
+
+constexpr float kLastCharacter = 0x10FFFF;
 
 // One line of a font file: a word, then `key=value` pairs.
 struct Record {
@@ -21,6 +24,14 @@ struct Record {
     const auto value = std::string_view(line).substr(at + key.size() + 2);
     return value.starts_with('"') ? value.substr(1, value.find('"', 1) - 1)
                                   : value.substr(0, value.find(' '));
+  }
+
+  // A character's code: a whole number within Unicode.
+  char32_t character() const {
+    const float id = number("id");
+    if (!(id >= 0 && id <= kLastCharacter) || id != std::floor(id))
+      throw base::FileError(file, "a bad id in \"" + line + "\"");
+    return static_cast<char32_t>(id);
   }
 
   float number(const std::string& key) const {
@@ -44,7 +55,7 @@ BitmapFont BitmapFonts::read(const std::string& file) {
     } else if (record.line.starts_with("page ")) {
       font.picture = std::filesystem::path(file).replace_filename(record.field("file"));
     } else if (record.line.starts_with("char ")) {
-      font.characters[static_cast<char32_t>(record.number("id"))] = {
+      font.characters[record.character()] = {
           {record.number("x"), record.number("y"), record.number("width"), record.number("height")},
           {record.number("xoffset"), record.number("yoffset")},
           record.number("xadvance")};
