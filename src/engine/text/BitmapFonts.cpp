@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr float kLastCharacter = 0x10FFFF;
+// Taller than any screen: a font that claims more is not one.
+constexpr float kTallestLine = 1024;
 
 // One line of a font file: a word, then `key=value` pairs.
 struct Record {
@@ -37,7 +39,8 @@ struct Record {
   float number(const std::string& key) const {
     const auto text = field(key);
     float value = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{}) {
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{} ||
+        !std::isfinite(value)) {
       throw base::FileError(file, "a bad " + key + " in \"" + line + "\"");
     }
     return value;
@@ -61,7 +64,8 @@ BitmapFont BitmapFonts::read(const std::string& file) {
           record.number("xadvance")};
     }
   }
-  if (font.picture.empty() || font.lineHeight <= 0) throw base::FileError(file, "not a bitmap font");
+  if (font.picture.empty() || !(font.lineHeight > 0 && font.lineHeight <= kTallestLine))
+    throw base::FileError(file, "not a bitmap font");
   return font;
 }
 
