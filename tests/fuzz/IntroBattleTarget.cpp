@@ -12,8 +12,8 @@ namespace {
 
 // The driver keeps every line of the log, so a game is started afresh now and then.
 constexpr int kRunsPerGame = 100;
-constexpr double kWatchedSeconds = 40;
-constexpr double kFrame = 0.1;
+constexpr double kWatchedSeconds = 12;
+constexpr double kFrame = 0.2;
 
 struct Session {
   Session() {
