@@ -150,15 +150,42 @@ std::string Files::read(const std::string& name) const {
   return readFile(*path);
 }
 
-std::string Files::readPackaged(const std::string& name) const {
+std::optional<fs::path> Files::packagedPath(const std::string& name) const {
   auto folders = _searchPaths;
   folders.push_back(_package);
   const bool packageIsArchive = isFile(_package);
   for (const auto& folder : folders) {
     const auto path = folder / name;
-    if (!isWritable(path) && (isFile(path) || (packageIsArchive && isPackaged(path)))) return readFile(path);
+    if (!isWritable(path) && (isFile(path) || (packageIsArchive && isPackaged(path)))) return path;
   }
+  return std::nullopt;
+}
+
+std::string Files::readPackaged(const std::string& name) const {
+  if (const auto path = packagedPath(name)) return readFile(*path);
   throw FileError(name, "is not in the package", FileError::Fault::Unreadable);
+}
+
+std::vector<Files::Replacement> Files::replacements() const {
+  std::vector<Replacement> found;
+  if (_writable.empty()) return found;
+  std::vector<fs::path> roots;
+  for (const auto& folder : _searchPaths) {
+    if (isWritable(folder)) roots.push_back(folder);
+  }
+  roots.push_back(_writable);
+  for (const auto& root : roots) {
+    std::error_code failure;
+    for (fs::recursive_directory_iterator entry(root, fs::directory_options::skip_permission_denied, failure),
+         end;
+         !failure && entry != end; entry.increment(failure)) {
+      if (!entry->is_regular_file(failure)) continue;
+      const std::string name = entry->path().lexically_relative(root).generic_string();
+      // Only the file that the game reads under its name, in place of a packaged one.
+      if (fullPath(name) == entry->path() && packagedPath(name)) found.push_back({name, entry->path()});
+    }
+  }
+  return found;
 }
 
 bool Files::isWritable(const fs::path& path) const {

@@ -59,6 +59,14 @@ public:
   // The package's own copy, whatever the writable folder holds in its stead. Throws FileError.
   std::string readPackaged(const std::string& name) const;
 
+  // The files of the writable folder that the game reads in place of packaged ones, by the names it reads
+  // them under.
+  struct Replacement {
+    std::string name;
+    std::filesystem::path path;
+  };
+  std::vector<Replacement> replacements() const;
+
   // A file of the writable folder that stands in for a packaged one is left out for the rest of the run, so
   // that the packaged one serves again.
   void setAside(const std::filesystem::path& file);
@@ -67,6 +75,7 @@ public:
   std::optional<std::filesystem::path> overrideNamedIn(std::string_view error) const;
 
 private:
+  std::optional<std::filesystem::path> packagedPath(const std::string& name) const;
   bool isAside(const std::filesystem::path& path) const;
   bool isWritable(const std::filesystem::path& path) const;
 

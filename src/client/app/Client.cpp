@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "client/app/DamagedFileNotice.h"
+#include "client/app/ReplacedFiles.h"
 #include "client/app/Diagnostics.h"
 #include "client/app/WindowFit.h"
 #include "client/common/Clock.h"
@@ -143,6 +144,7 @@ void Client::restartWithout(const std::string& file) {
 }
 
 void Client::startServices() {
+  checkReplacedFiles();
   _services = std::make_unique<Services>(_queue);
   ScreenList::addAllTo(_services->controllers);
   _services->controllers.controllerLeft.connect(this, releaseScreen);

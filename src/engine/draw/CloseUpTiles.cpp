@@ -14,6 +14,10 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
+// The build draws tiles at a few times the picture's size, each of a hundred points or so.
+constexpr int kMostZoom = 8;
+constexpr int kSmallestSide = 16;
+
 // "zoom=3 side=128 columns=6 rows=10"; nothing when a number is missing or makes no sense.
 std::optional<std::array<int, 4>> readGrid(const fs::path& file) {
   std::map<std::string, int> numbers;
@@ -36,6 +40,15 @@ std::optional<std::array<int, 4>> readGrid(const fs::path& file) {
   return grid;
 }
 
+// A grid is the build's only when its squares just cover the picture: any other would have a close-up look
+// for tiles that are not there, as many as its numbers say.
+bool fits(const std::array<int, 4>& grid, Size picture) {
+  const auto [zoom, side, columns, rows] = grid;
+  const auto squaresAcross = [side](float length) { return static_cast<int>(std::ceil(length / side)); };
+  return zoom <= kMostZoom && side >= kSmallestSide && columns == squaresAcross(picture.width) &&
+         rows == squaresAcross(picture.height);
+}
+
 }  // namespace
 
 CloseUpTiles* CloseUpTiles::over(Sprite& sprite, std::string_view picture) {
@@ -49,8 +62,8 @@ CloseUpTiles* CloseUpTiles::over(Sprite& sprite, std::string_view picture) {
   } catch (const base::FileError& error) {
     base::log::error("{}", error.what());
   }
-  if (!numbers) {
-    base::log::error("{}: is no grid of tiles", grid->string());
+  if (!numbers || !fits(*numbers, sprite.size())) {
+    base::log::error("{}: is no grid of tiles for its picture", grid->string());
     return nullptr;
   }
   // The zoom is in the tiles' pixels, which are drawn at the size of the part of the picture they show.
@@ -59,6 +72,10 @@ CloseUpTiles* CloseUpTiles::over(Sprite& sprite, std::string_view picture) {
   tiles->setName(kName);
   tiles->setSize(sprite.size());
   return tiles;
+}
+
+void CloseUpTiles::requireGrid(const fs::path& file) {
+  if (!readGrid(file)) throw base::FileError(file, "is no grid of tiles");
 }
 
 CloseUpTiles::CloseUpTiles(fs::path folder, int side, int columns, int rows)

@@ -24,6 +24,8 @@ public:
 
   // Over the sprite of a picture file, named `kName`; nothing, quietly, when the build drew no tiles of it.
   static CloseUpTiles* over(Sprite& sprite, std::string_view picture);
+  // Whether a grid's file can be read at all, whatever picture it lies beside. Throws base::FileError.
+  static void requireGrid(const std::filesystem::path& file);
 
   // The tiles' files, and their grid: squares of `side` points, counted from the picture's top left.
   CloseUpTiles(std::filesystem::path folder, int side, int columns, int rows);

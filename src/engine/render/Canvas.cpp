@@ -12,6 +12,10 @@ namespace {
 // Lengths in pixels that cannot be seen.
 constexpr float kNegligible = 0.01f;
 constexpr float kHairline = 0.3f;
+// Nothing that the game shows is placed wider or taller than this many pixels. A picture placed larger, as a
+// damaged recipe's size may place it, would be resampled whole, and its corners lie beyond the painter's
+// whole numbers.
+constexpr float kLargestSide = 1 << 14;
 // Smooth sampling skips pixels beyond this many to one, so a halved copy is drawn instead.
 constexpr float kMaxShrink = 2.1f;
 constexpr int kMaxHalvings = 3;
@@ -184,6 +188,7 @@ bool Canvas::place(Quad& quad, const Rect& target, const Paint& paint, float vis
   const Rect box = place.bounds({0, 0, 1, 1});
   const float thickness = std::abs(place.determinant()) / std::max(box.width, box.height);
   if (!std::isfinite(thickness + box.x + box.y) || thickness < kHairline) return false;
+  if (box.width > kLargestSide || box.height > kLargestSide) return false;
 
   const float fringe = quad.isUpright() ? 0 : 1;
   const Rect reach{box.x - fringe, box.y - fringe, box.width + 2 * fringe, box.height + 2 * fringe};

@@ -68,13 +68,23 @@ const FrameCache::Entry* FrameCache::locate(std::string_view name) {
 
 void FrameCache::loadIndex() {
   _sheetOfFrame.emplace();
-  const auto& files = base::Files::Instance();
-  if (!files.exists(kIndexFile)) return;
   try {
-    nlohmann::json::parse(files.read(kIndexFile)).get_to(*_sheetOfFrame);
-  } catch (const std::exception& error) {
-    base::log::error("{}: {}", kIndexFile, error.what());
+    *_sheetOfFrame = readIndex();
+  } catch (const base::FileError& error) {
+    base::log::error("{}", error.what());
   }
+}
+
+std::map<std::string, std::string, std::less<>> FrameCache::readIndex() {
+  std::map<std::string, std::string, std::less<>> index;
+  const auto& files = base::Files::Instance();
+  if (!files.exists(kIndexFile)) return index;
+  try {
+    nlohmann::json::parse(files.read(kIndexFile)).get_to(index);
+  } catch (const nlohmann::json::exception& error) {
+    throw base::FileError(kIndexFile, error.what());
+  }
+  return index;
 }
 
 }  // namespace engine

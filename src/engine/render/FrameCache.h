@@ -25,6 +25,9 @@ public:
   SpriteFrame frame(std::string_view name);
   bool hasFrame(std::string_view name) { return locate(name) != nullptr; }
 
+  // The sheet of each frame, from the index that the build writes. Throws base::FileError.
+  static std::map<std::string, std::string, std::less<>> readIndex();
+
 private:
   struct Entry {
     std::string sheet;

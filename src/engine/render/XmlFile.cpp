@@ -7,16 +7,25 @@ namespace engine {
 
 XmlFile::XmlFile(std::string_view file, const char* rootName) : _file(file) {
   try {
-    const std::string text = base::Files::Instance().read(_file);
-    const auto result = _document.load_buffer(text.data(), text.size());
-    if (!result) throw base::FileError(_file, result.description());
-    _root = _document.child(rootName);
-    if (!_root)
-      throw base::FileError(_file, fmt::format("holds no <{}>", rootName),
-                            base::FileError::Fault::Incomplete);
+    _root = parse(_document, _file, rootName);
   } catch (const base::FileError& error) {
     base::log::error("{}", error.what());
   }
+}
+
+void XmlFile::require(std::string_view file, const char* rootName) {
+  pugi::xml_document document;
+  parse(document, std::string(file), rootName);
+}
+
+pugi::xml_node XmlFile::parse(pugi::xml_document& document, const std::string& file, const char* rootName) {
+  const std::string text = base::Files::Instance().read(file);
+  const auto result = document.load_buffer(text.data(), text.size());
+  if (!result) throw base::FileError(file, result.description());
+  const auto root = document.child(rootName);
+  if (!root)
+    throw base::FileError(file, fmt::format("holds no <{}>", rootName), base::FileError::Fault::Incomplete);
+  return root;
 }
 
 std::string XmlFile::image() const {

@@ -28,6 +28,8 @@ class BitmapFonts : public base::Service<BitmapFonts> {
 public:
   // Logs an error and gives a font without characters when the file is missing or malformed.
   std::shared_ptr<const BitmapFont> load(const std::string& file);
+  // Reads a font afresh. Throws base::FileError.
+  static BitmapFont read(const std::string& file);
 
 private:
   std::map<std::string, std::shared_ptr<const BitmapFont>> _fonts;

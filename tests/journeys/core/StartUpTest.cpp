@@ -25,14 +25,14 @@ TEST_F(CoreStartUp, TheLoadingPictureGivesWayToTheScene) {
 // The player reads what is wrong in the game's words; the log keeps the reason as the program found it.
 TEST_F(CoreStartUp, ADamagedFileOfTheDataFolderIsNamedAndThePlayerGoesOnWithoutIt) {
   constexpr char kDamaged[] = "此文件已损坏，其中的内容无法识别。";
+  constexpr char kIncomplete[] = "此文件缺少游戏所需的内容。";
   const struct {
     std::string file, content, logged, told;
   } cases[] = {
       {"config/datas/all_config_data.zip", "<broken", "all_config_data.zip", kDamaged},
       {"localization/zhcn", "<broken", "zhcn", kDamaged},
       {"version", "<broken", "version: is not JSON", kDamaged},
-      {"version", R"({"netConfig": []})", "version: it holds no list of servers",
-       "此文件缺少游戏所需的内容。"},
+      {"version", R"({"netConfig": []})", "version: it holds no list of servers", kIncomplete},
       {"userRes/ccbi/LoginView.ccbi", "<broken", "LoginView.ccbi", kDamaged},
       {"config/pbs/IdMappingConfig.pb", "<broken", "IdMappingConfig.pb", kDamaged},
       {"userRes/ccbi/LoginView.ccbi",
@@ -41,6 +41,13 @@ TEST_F(CoreStartUp, ADamagedFileOfTheDataFolderIsNamedAndThePlayerGoesOnWithoutI
       {"userRes/ccbi/LoginView.ccbi",
        R"(<layout name="LoginViewCCB" size="screen"><label pos="x y"/></layout>)", "LoginView.ccbi",
        kDamaged},
+      // Read only when a screen first shows them, yet named at start-up.
+      {"userRes/img/common/pop.plist", "<sheet", "pop.plist", kDamaged},
+      {"userRes/img/common/pop.plist", "<particles/>", "pop.plist", kIncomplete},
+      {"img/frames.json", "{\"bg_3.png\": 3}", "frames.json", kDamaged},
+      {"userRes/img/talent/talent_level.fnt", "info face=\"x\"", "talent_level.fnt", kDamaged},
+      {"userRes/img/battlefield/ground_hills@zoom/tiles.txt", "zoom=3 side=128", "tiles.txt", kDamaged},
+      {"img/battle_play.dat", "\xff\xff\xff", "battle_play.dat", kDamaged},
   };
   for (const auto& [file, content, logged, told] : cases) {
     SCOPED_TRACE(file + " " + content);

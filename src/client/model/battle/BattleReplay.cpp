@@ -70,12 +70,20 @@ void restoreNormalPace() {
 }
 
 BattleReplay::Record loadIntroRecord() {
-  std::string bytes;
-  base::guarded([&] { bytes = base::Files::Instance().read(kIntroFile); });
+  try {
+    return readIntroRecord();
+  } catch (const base::FileError& error) {
+    base::log::error("{}", error.what());
+    if (error.fault() != base::FileError::Fault::Unreadable) return nullptr;
+  }
+  return std::make_shared<proto::NormalBattleResult>();
+}
+
+BattleReplay::Record readIntroRecord() {
   auto record = std::make_shared<proto::NormalBattleResult>();
-  if (record->ParseFromString(bytes)) return record;
-  base::log::error("{} is no battle record", kIntroFile);
-  return nullptr;
+  if (!record->ParseFromString(base::Files::Instance().read(kIntroFile)))
+    throw base::FileError(kIntroFile, "is no battle record");
+  return record;
 }
 
 }  // namespace client

@@ -36,5 +36,7 @@ void restoreNormalPace();
 // The intro battle's record; null when its file is damaged. A missing file gives a battle without events, so
 // that a new player still reaches the game.
 BattleReplay::Record loadIntroRecord();
+// The same, for a file that is there. Throws base::FileError.
+BattleReplay::Record readIntroRecord();
 
 }  // namespace client

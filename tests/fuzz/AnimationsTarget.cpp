@@ -1,0 +1,87 @@
+// An armature or a particle recipe, as the data folder may hold one in place of a packed one: the reader
+// refuses it with a line in the log, or the animation plays and is drawn.
+#include <pugixml.hpp>
+
+#include "engine/anim/Armature.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/FrameCache.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "fuzz/Scratch.h"
+#include "fuzz/Targets.h"
+#include "support/driver/Stage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kMostMovements = 4;
+constexpr double kPlayedSeconds = 0.5;
+constexpr double kFrame = 1.0 / 30;
+
+std::vector<std::string> namesIn(std::string_view content, const char* root, const char* child) {
+  pugi::xml_document document;
+  document.load_buffer(content.data(), content.size());
+  std::vector<std::string> names;
+  for (const auto element : document.child(root).children(child)) {
+    names.push_back(element.attribute("name").value());
+    if (names.size() == kMostMovements) break;
+  }
+  return names;
+}
+
+void play(support::Stage& stage) {
+  for (double played = 0; played < kPlayedSeconds; played += kFrame) stage.advance(kFrame);
+  engine::Director::Instance().snapshot();
+}
+
+}  // namespace
+
+TRELVONIC_FUZZ_TARGET("animations") {
+  static support::Stage stage({96, 96});
+  static const fs::path folder = [] {
+    // A picture for the particles and the bones of the seeds, under the names that they give it.
+    const auto update = fuzz::scratchFolder() / "update";
+    fs::create_directories(update / "img/fuzzed");
+    for (const char* file : {"tip-arrow.png", "tip-arrow.pixels"}) {
+      if (fs::exists(support::contentFolder() / "img/common" / file))
+        fs::copy_file(support::contentFolder() / "img/common" / file, update / "img/fuzzed" / file,
+                      fs::copy_options::overwrite_existing);
+    }
+    return update;
+  }();
+  if (input.empty()) return;
+  const bool isArmature = input.front() & 1;
+  const auto content = input.substr(1);
+  const std::string file = isArmature ? "img/fuzzed/fuzzed.xml" : "img/fuzzed/fuzzed.plist";
+  fuzz::writeScratch("update/" + file, content);
+
+  base::Files files(support::contentFolder(), folder);
+  files.addSearchPath("img");
+  engine::TextureCache textures;
+  engine::FrameCache frames;
+  if (isArmature) {
+    for (const auto& name : namesIn(content, "armatures", "armature")) {
+      auto* armature = stage.scene().add<engine::Armature>(file, name);
+      armature->setPosition(48, 48);
+      pugi::xml_document document;
+      document.load_buffer(content.data(), content.size());
+      const auto element =
+          document.child("armatures").find_child_by_attribute("armature", "name", name.c_str());
+      size_t played = 0;
+      for (const auto movement : element.children("movement")) {
+        armature->play(movement.attribute("name").value());
+        play(stage);
+        if (++played == kMostMovements) break;
+      }
+    }
+  } else {
+    auto* particles = stage.scene().add<engine::ParticleSystem>(file);
+    particles->setPosition(48, 48);
+    play(stage);
+  }
+  stage.scene().removeAllChildren();
+  engine::Texture::settleBackgroundWork();
+  (void)stage.log().takeError("");
+}

@@ -1,0 +1,40 @@
+// A bitmap font, as the data folder may hold one in place of a packed one: the reader refuses it with a line
+// in the log, or a label of every kind of character is laid out and drawn with it.
+#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/text/BitmapFonts.h"
+#include "engine/text/BitmapLabel.h"
+#include "fuzz/Scratch.h"
+#include "fuzz/Targets.h"
+#include "support/driver/Stage.h"
+
+namespace fs = std::filesystem;
+
+TRELVONIC_FUZZ_TARGET("bitmap-fonts") {
+  static support::Stage stage({96, 96});
+  static const fs::path folder = [] {
+    const auto update = fuzz::scratchFolder() / "update";
+    fs::create_directories(update / "img/fuzzed");
+    for (const char* file : {"home_number.png", "home_number.pixels"}) {
+      if (fs::exists(support::contentFolder() / "img/home" / file))
+        fs::copy_file(support::contentFolder() / "img/home" / file, update / "img/fuzzed" / file,
+                      fs::copy_options::overwrite_existing);
+    }
+    return update;
+  }();
+  fuzz::writeScratch("update/img/fuzzed/fuzzed.fnt", input);
+
+  base::Files files(support::contentFolder(), folder);
+  files.addSearchPath("img");
+  engine::TextureCache textures;
+  // A reader of its own, which has read no font yet.
+  engine::BitmapFonts fonts;
+  auto* label = stage.scene().add<engine::BitmapLabel>("0123456789 +-:/%万亿x", "img/fuzzed/fuzzed.fnt");
+  label->setPosition(48, 48);
+  stage.advance(0.05);
+  engine::Director::Instance().snapshot();
+  stage.scene().removeAllChildren();
+  engine::Texture::settleBackgroundWork();
+  (void)stage.log().takeError("");
+}

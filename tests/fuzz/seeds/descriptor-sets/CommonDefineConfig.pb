@@ -1,0 +1,5 @@
+
+H
+config/array.protoTrelvonic.Config" 
+IntArray
+array (Rarray
