@@ -19,6 +19,11 @@ int64_t Sessions::playerOf(SessionId session) const {
   return found == _sessions.end() ? 0 : found->second.player;
 }
 
+std::string Sessions::peerOf(SessionId session) const {
+  const auto found = _sessions.find(session);
+  return found == _sessions.end() ? std::string() : found->second.link.peer;
+}
+
 std::optional<SessionId> Sessions::sessionOf(int64_t player) const {
   for (const auto& [id, session] : _sessions) {
     if (session.player == player) return id;

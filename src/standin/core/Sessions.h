@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/Frame.h"
@@ -16,6 +17,8 @@ using SessionId = int;
 struct Link {
   std::function<void(const base::Frame&)> send;
   std::function<void()> close;
+  // The address that the client connects from; empty for one in the server's own process.
+  std::string peer;
 };
 
 // The open connections and who is logged in on them. Nothing leaves before `commit`.
@@ -26,6 +29,8 @@ public:
 
   // 0 for nobody.
   int64_t playerOf(SessionId session) const;
+  // Empty for a session that has gone.
+  std::string peerOf(SessionId session) const;
   std::optional<SessionId> sessionOf(int64_t player) const;
   std::vector<int64_t> onlinePlayers() const;
   void setPlayer(SessionId session, int64_t player) { _sessions.at(session).player = player; }
