@@ -292,22 +292,25 @@ TEST_F(FullDoor, GuestsFromOneAddressCannotHoldTheDoor) {
   EXPECT_EQ(player.tryLogIn(pass), proto::LoginResult::Ok);
 }
 
-// Guests from as many addresses as there are places, who all log out and stay, pinging: a place is held by a
-// player who is logged in, not by one who once was.
+// Guests from as many addresses as there are places fill the door, as players may; once they have all logged
+// out, staying and pinging, they hold it no longer: a place is a player's who is logged in, not who once was.
 TEST_F(FullDoor, GuestsWhoLoggedOutHoldNoPlace) {
   std::vector<std::unique_ptr<Peer>> peers;
   for (int i = 0; i < kPlaces; ++i) {
     peers.push_back(std::make_unique<Peer>(front.gamePort(), static_cast<uint8_t>(2 + i)));
     ASSERT_TRUE(peers.back()->isConnected()) << "peer " << i;
     ASSERT_EQ(peers.back()->makeGuest(), proto::FastCreatePlayerResult::Ok) << "peer " << i;
-    peers.back()->sendMessage(proto::Logout());
-    peers.back()->pingAndListen(0ms);
   }
+  {
+    Peer player(front.gamePort());
+    EXPECT_EQ(player.tryLogIn(pass), proto::LoginResult::ServerPlayerFull);
+  }
+
+  for (auto& peer : peers) peer->sendMessage(proto::Logout());
   for (auto& peer : peers) {
     peer->pingAndListen(0ms);
     ASSERT_FALSE(peer->listen(5ms).isClosed) << "all stay connected";
   }
-
   Peer player(front.gamePort());
   EXPECT_EQ(player.tryLogIn(pass), proto::LoginResult::Ok);
   EXPECT_TRUE(peers.front()->listen(500ms).isClosed) << "the oldest made room";
