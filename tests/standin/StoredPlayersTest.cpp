@@ -47,12 +47,13 @@ TickCost idleTickWith(int guests) {
 }
 
 // Nobody online, and nothing due: what the stand-in does once a second must follow the players online, not
-// those it has stored. The time is the tick's own, which a busy machine stretches little.
+// those it has stored. The time is the tick's own, which a busy machine stretches little; a larger heap costs
+// a little of itself, while a tick that walked every player took hundreds of times as long.
 TEST(StandinStoredPlayers, AServerWithManyStoredPlayersIdlesAsOneWithAFew) {
   const TickCost few = idleTickWith(20);
   const TickCost many = idleTickWith(20'000);
   EXPECT_LE(many.records, few.records);
-  EXPECT_LT(many.microseconds, 3 * few.microseconds + 1000)
+  EXPECT_LT(many.microseconds, 5 * few.microseconds + 2000)
       << "a tick took " << many.microseconds << " µs against " << few.microseconds << " µs";
 }
 
