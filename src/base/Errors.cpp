@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/Log.h"
@@ -36,6 +37,14 @@ void reportError(const std::string& text) {
     std::erase_if(line, [](unsigned char byte) { return byte < ' '; });
     display->show(line);
   }
+}
+
+void reportErrorInOneLine(const std::string& text) {
+  std::string line = text;
+  std::ranges::replace_if(
+      line, [](unsigned char byte) { return byte < ' '; }, ' ');
+  log::error("{}", line);
+  log::debug("The call trace of that error:{}", callTrace());
 }
 
 void ErrorDisplay::show(const std::string& text) {

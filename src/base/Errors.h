@@ -10,6 +10,9 @@ namespace base {
 
 // The global error handler: logs the error with a call trace. It never ends the process.
 void reportError(const std::string& text);
+// For a server, whose console is read by whoever runs it: the error is one line there, and its call trace
+// goes only to the log's file.
+void reportErrorInOneLine(const std::string& text);
 
 // Runs one piece of work. An exception ends that work and is reported; the result tells whether it finished.
 template <class Work>

@@ -29,6 +29,20 @@ base::Frame Server::gateAnswer() const {
   return frameOf(gate);
 }
 
+std::optional<base::Frame> Server::fullAnswer(const base::Frame& request) const {
+  if (request.messageId == PbMsgId<proto::Login>) {
+    proto::LoginResult result;
+    result.set_state(result.ServerPlayerFull);
+    return frameOf(result);
+  }
+  if (request.messageId == PbMsgId<proto::FastCreatePlayer>) {
+    proto::FastCreatePlayerResult result;
+    result.set_result(result.ServerPlayerFull);
+    return frameOf(result);
+  }
+  return std::nullopt;
+}
+
 Server::Outcome Server::receive(SessionId session, const base::Frame& frame) {
   const auto message = schema::PbRegist::create(frame.messageId);
   if (!message || !message->ParseFromString(frame.body)) {
@@ -37,7 +51,9 @@ Server::Outcome Server::receive(SessionId session, const base::Frame& frame) {
   }
   tick();
   Outcome outcome = Outcome::Failed;
-  const bool succeeded = _game.transact([&] { outcome = dispatch(session, frame.messageId, *message); });
+  const bool succeeded = _game.transact([&] { outcome = dispatch(session, frame.messageId, *message); },
+                                        fmt::format("{} of session {} (player {})", message->GetTypeName(),
+                                                    session, _game.sessions().playerOf(session)));
   return succeeded ? outcome : Outcome::Failed;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "standin/centre/AccountCentre.h"
 #include "standin/core/Game.h"
 #include "standin/login/Doorman.h"
@@ -18,6 +20,10 @@ public:
   // What the gate says, unasked, to whoever connects.
   base::Frame gateAnswer() const;
   void setGateOpen(bool isOpen) { _isGateOpen = isOpen; }
+
+  // What a client that the full server turns away hears in answer to this, its first message: the login's
+  // own word for a full server. Nothing for other messages.
+  std::optional<base::Frame> fullAnswer(const base::Frame& request) const;
 
   SessionId open(Link link) { return _game.sessions().open(std::move(link)); }
   Outcome receive(SessionId session, const base::Frame& frame);

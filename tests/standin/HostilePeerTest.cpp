@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include "base/Frame.h"
@@ -18,6 +20,7 @@
 #include "standin/centre/WebSite.h"
 #include "standin/front/HttpFront.h"
 #include "standin/front/SocketFront.h"
+#include "standin/login/Doorman.h"
 #include "support/base/Folders.h"
 #include "support/standin/StandinHost.h"
 #include "support/standin/StandinProcess.h"
@@ -41,6 +44,12 @@ public:
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     _isConnected = ::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  // From another address of the loopback network, 127.0.0.`host`, as another machine's client would come.
+  Peer(int port, uint8_t host) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in source{.sin_family = AF_INET};
+    source.sin_addr.s_addr = htonl(INADDR_LOOPBACK & 0xffffff00u) | htonl(host);
+    _isConnected = ::bind(_socket, reinterpret_cast<sockaddr*>(&source), sizeof source) == 0 && connect(port);
   }
   // Connects later, so that it needs no new descriptor then.
   Peer() : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {}
@@ -94,36 +103,53 @@ public:
     return send(pingBytes()) ? listen(within).bytes : 0;
   }
 
-  // Whether the game let it in within a moment.
-  bool logIn(const support::StandinHost::Pass& pass) {
+  // The server's word, or nothing when the connection closed first or nothing came within a moment.
+  std::optional<proto::LoginResult::State> tryLogIn(const support::StandinHost::Pass& pass) {
     proto::Login login;
     login.set_property(proto::Login::Force);
     login.set_name(pass.user);
     login.set_key(pass.key);
     login.set_sign(pass.sign);
-    if (!send(base::Frame{schema::PbMsgId<proto::Login>, 0, login.SerializeAsString()}.encode()))
-      return false;
-    base::FrameReader reader;
-    const auto deadline = Steady::now() + 2s;
+    const auto result = ask<proto::LoginResult>(login);
+    return result ? std::optional(result->state()) : std::nullopt;
+  }
+  // Whether the game let it in within a moment.
+  bool logIn(const support::StandinHost::Pass& pass) { return tryLogIn(pass) == proto::LoginResult::Ok; }
+
+  std::optional<proto::FastCreatePlayerResult::Result> makeGuest() {
+    const auto result = ask<proto::FastCreatePlayerResult>(proto::FastCreatePlayer());
+    return result ? std::optional(result->result()) : std::nullopt;
+  }
+
+  template <class M>
+  bool sendMessage(const M& message) {
+    return send(base::Frame{schema::PbMsgId<M>, 0, message.SerializeAsString()}.encode());
+  }
+
+  // Sends the request and waits a moment for the reply, passing over whatever else comes.
+  template <class Reply, class M>
+  std::optional<Reply> ask(const M& request, std::chrono::milliseconds within = 2s) {
+    if (!sendMessage(request)) return std::nullopt;
+    const auto deadline = Steady::now() + within;
     while (Steady::now() < deadline) {
       pollfd ready{.fd = _socket, .events = POLLIN};
       if (::poll(&ready, 1, 20) <= 0) continue;
       char buffer[4096];
       const ssize_t count = ::recv(_socket, buffer, sizeof buffer, MSG_DONTWAIT);
-      if (count == 0 || (count < 0 && errno != EAGAIN)) return false;
-      if (count > 0) reader.append({buffer, static_cast<size_t>(count)});
-      while (const auto frame = reader.next()) {
-        proto::LoginResult result;
-        if (frame->messageId == schema::PbMsgId<proto::LoginResult> && result.ParseFromString(frame->body))
-          return result.state() == proto::LoginResult::Ok;
+      if (count == 0 || (count < 0 && errno != EAGAIN)) return std::nullopt;
+      if (count > 0) _reader.append({buffer, static_cast<size_t>(count)});
+      while (const auto frame = _reader.next()) {
+        Reply reply;
+        if (frame->messageId == schema::PbMsgId<Reply> && reply.ParseFromString(frame->body)) return reply;
       }
     }
-    return false;
+    return std::nullopt;
   }
 
 private:
   int _socket;
   bool _isConnected = false;
+  base::FrameReader _reader;
 };
 
 constexpr standin::SocketLimits kTightLimits{
@@ -202,14 +228,21 @@ TEST_F(HeldDoor, PeersThatNeverLogInGiveWayToPlayers) {
   EXPECT_GT(second.pingAndListen(), 0u);
 }
 
-TEST_F(HeldDoor, PastTheCapOfPlayersANewcomerIsClosedUntilAPlaceFrees) {
+// The game takes a bare close for a lost connection and comes straight back; told that the server is full,
+// it stops and says so.
+TEST_F(HeldDoor, PastTheCapOfPlayersANewcomerIsToldTheServerIsFullUntilAPlaceFrees) {
   std::vector<std::unique_ptr<Peer>> players;
   for (int i = 0; i < kLimits.connections; ++i) {
     players.push_back(std::make_unique<Peer>(front.gamePort()));
     ASSERT_TRUE(players.back()->logIn(passes[i]));
   }
   Peer turnedAway(front.gamePort());
+  EXPECT_EQ(turnedAway.tryLogIn(passes[kLimits.connections]), proto::LoginResult::ServerPlayerFull);
   EXPECT_TRUE(turnedAway.listen(300ms).isClosed);
+  Peer guestTurnedAway(front.gamePort());
+  EXPECT_EQ(guestTurnedAway.makeGuest(), proto::FastCreatePlayerResult::ServerPlayerFull);
+  Peer silentTurnedAway(front.gamePort());
+  EXPECT_TRUE(silentTurnedAway.listen(3s).isClosed) << "one that does not log in is not kept waiting";
 
   // The place frees once the server has seen the hang-up, which may take a moment on a busy machine.
   players.pop_back();
@@ -219,6 +252,68 @@ TEST_F(HeldDoor, PastTheCapOfPlayersANewcomerIsClosedUntilAPlaceFrees) {
     isAdmitted = newcomer.logIn(passes[kLimits.connections]);
   }
   EXPECT_TRUE(isAdmitted);
+}
+
+// The stand-in's own places, 200 to a port, filled by clients that a hostile peer runs.
+struct FullDoor : testing::Test {
+  static constexpr int kPlaces = standin::SocketLimits().connections;
+
+  FullDoor() {
+    pass = host.passFor(host.createAccount(support::players::fresh()));
+    serving = std::thread([this] { front.run(host.server()); });
+  }
+  ~FullDoor() override {
+    front.stop();
+    serving.join();
+  }
+
+  support::StandinHost host;
+  support::StandinHost::Pass pass;
+  // Time enough to log in for the slowest of the test's peers, so that none is cut off for want of one.
+  standin::SocketFront front{0, 0, {.login = 60s}};
+  std::thread serving;
+};
+
+// One address asks for a guest on every place, and pings to keep them: only a few guests come of it, and a
+// player comes in all the same.
+TEST_F(FullDoor, GuestsFromOneAddressCannotHoldTheDoor) {
+  std::vector<std::unique_ptr<Peer>> peers;
+  std::map<std::optional<proto::FastCreatePlayerResult::Result>, int> results;
+  for (int i = 0; i < kPlaces; ++i) {
+    peers.push_back(std::make_unique<Peer>(front.gamePort()));
+    ++results[peers.back()->makeGuest()];
+    peers.back()->pingAndListen(0ms);
+  }
+  EXPECT_EQ(results[proto::FastCreatePlayerResult::Ok], standin::Doorman::kGuestsAnHour);
+  EXPECT_EQ(results[proto::FastCreatePlayerResult::ServerPlayerFull],
+            kPlaces - standin::Doorman::kGuestsAnHour);
+
+  Peer player(front.gamePort());
+  EXPECT_EQ(player.tryLogIn(pass), proto::LoginResult::Ok);
+}
+
+// Guests from as many addresses as there are places fill the door, as players may; once they have all logged
+// out, staying and pinging, they hold it no longer: a place is a player's who is logged in, not who once was.
+TEST_F(FullDoor, GuestsWhoLoggedOutHoldNoPlace) {
+  std::vector<std::unique_ptr<Peer>> peers;
+  for (int i = 0; i < kPlaces; ++i) {
+    peers.push_back(std::make_unique<Peer>(front.gamePort(), static_cast<uint8_t>(2 + i)));
+    ASSERT_TRUE(peers.back()->isConnected()) << "peer " << i;
+    ASSERT_EQ(peers.back()->makeGuest(), proto::FastCreatePlayerResult::Ok) << "peer " << i;
+  }
+  {
+    Peer player(front.gamePort());
+    EXPECT_EQ(player.tryLogIn(pass), proto::LoginResult::ServerPlayerFull);
+  }
+
+  for (auto& peer : peers) peer->sendMessage(proto::Logout());
+  for (auto& peer : peers) {
+    peer->pingAndListen(0ms);
+    ASSERT_FALSE(peer->listen(5ms).isClosed) << "all stay connected";
+  }
+  Peer player(front.gamePort());
+  EXPECT_EQ(player.tryLogIn(pass), proto::LoginResult::Ok);
+  EXPECT_TRUE(peers.front()->listen(500ms).isClosed) << "the oldest made room";
 }
 
 // Half-sent messages of several peers together may hold only so much; the peer that would pass it goes.

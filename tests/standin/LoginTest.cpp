@@ -2,6 +2,7 @@
 
 #include "protocol/activity.pb.h"
 #include "protocol/boss.pb.h"
+#include "protocol/chat.pb.h"
 #include "protocol/connection.pb.h"
 #include "protocol/friend.pb.h"
 #include "protocol/login.pb.h"
@@ -126,6 +127,34 @@ TEST_F(StandinLogin, AGuestAndWhatTheGuestDidSurviveARestart) {
       (client.ask<proto::Login, LoginResult>(loginWith(guest.name(), guest.password(), "")).player_id()),
       guest.id());
   EXPECT_EQ(client.take<proto::PlayerBaseInformation>().nick_name(), "常山赵");
+}
+
+// As a client looping on "make a guest, speak to the world, log out" would, with its requests all sent at
+// once: only a few guests a hour come of it, and the others are told that the server is full.
+TEST_F(StandinLogin, GuestsMadeInALoopAreBoundedAndAnsweredAsAFullServer) {
+  using Result = proto::FastCreatePlayerResult;
+  constexpr int kRounds = 40;
+  const auto countPlayers = [&] {
+    size_t count = 0;
+    host.editWorld([&](standin::Game& game) { count = game.players().all().size(); });
+    return count;
+  };
+  const size_t before = countPlayers();
+  StandinClient client(host);
+  for (int round = 0; round < kRounds; ++round) {
+    client.send<proto::FastCreatePlayer>();
+    for (int line = 0; line < 3; ++line) client.send<proto::ChatC2S>("content: 'hello' channel: TO_WORLD");
+    client.send<proto::Logout>();
+  }
+  std::map<Result::Result, int> results;
+  for (int round = 0; round < kRounds; ++round) ++results[client.take<Result>().result()];
+  EXPECT_EQ(results[Result::Ok], standin::Doorman::kGuestsAnHour);
+  EXPECT_EQ(results[Result::ServerPlayerFull], kRounds - standin::Doorman::kGuestsAnHour);
+  EXPECT_EQ(countPlayers(), before + standin::Doorman::kGuestsAnHour);
+  EXPECT_TRUE(client.isOpen()) << "a refusal is an answer, not a hang-up";
+
+  host.skip(3600);
+  EXPECT_EQ((client.ask<proto::FastCreatePlayer, Result>().result()), Result::Ok) << "an hour later";
 }
 
 TEST_F(StandinLogin, OnlyTimeOnlineCountsAsOnline) {

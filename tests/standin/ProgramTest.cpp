@@ -1,14 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "protocol/connection.pb.h"
+#include "protocol/friend.pb.h"
 #include "protocol/login.pb.h"
 #include "schema/Messages.h"
 #include "shell/account/UserLogin.h"
 #include "shell/http/SocketHttp.h"
 #include "shell/net/TcpTransport.h"
+#include "standin/record.pb.h"
+#include "standin/storage/Database.h"
 #include "support/base/Folders.h"
 #include "support/standin/StandinProcess.h"
 
@@ -16,6 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Answer = shell::UserLogin::Answer;
+namespace record = Trelvonic::Record;
 
 template <class Test>
 void waitUntil(Test isDone) {
@@ -89,6 +97,98 @@ TEST_F(StandinProgram, ServesOverRealSocketsAndEndsCleanly) {
 
   support::StandinProcess again(folder.path());
   EXPECT_EQ(await<proto::LoginResult>(logIn(again.gamePort(), pass)).player_id(), player);
+}
+
+// The console of a program started while it lives: what the program writes to its standard error goes to a
+// file, which the test reads.
+class CapturedConsole {
+public:
+  explicit CapturedConsole(std::filesystem::path file)
+      : _file(std::move(file)), _saved(::dup(STDERR_FILENO)) {
+    const int output = ::open(_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ::dup2(output, STDERR_FILENO);
+    ::close(output);
+  }
+  ~CapturedConsole() { restore(); }
+
+  void restore() {
+    if (_saved < 0) return;
+    ::dup2(_saved, STDERR_FILENO);
+    ::close(std::exchange(_saved, -1));
+  }
+  std::vector<std::string> lines() const {
+    std::ifstream input(_file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(input, line);) lines.push_back(line);
+    return lines;
+  }
+
+private:
+  std::filesystem::path _file;
+  int _saved;
+};
+
+// Overwrites one part of what the store keeps, in the world's row or a player's, as a damaged disk would.
+void damagePart(const std::filesystem::path& folder, int64_t player, const std::string& name) {
+  standin::Database store(folder / "game.sqlite", true);
+  const auto damage = [&](record::Parts& parts) {
+    for (auto& part : *parts.mutable_part()) {
+      if (part.name() == name) part.set_content("\xff\xff\xff\xff");
+    }
+  };
+  if (player == 0) {
+    record::Parts parts;
+    parts.ParseFromString(store.run("SELECT parts FROM world").at(0).bytes(0));
+    damage(parts);
+    store.run("UPDATE world SET parts = ?", {{parts.SerializeAsString()}});
+  } else {
+    record::Player record;
+    record.ParseFromString(store.run("SELECT record FROM players WHERE id = ?", {player}).at(0).bytes(0));
+    damage(*record.mutable_parts());
+    store.run("UPDATE players SET record = ? WHERE id = ?", {record.SerializeAsString(), player});
+  }
+}
+
+// Whoever runs the server reads one line for each thing that went wrong, naming it; the call trace goes to
+// the log's file alone.
+TEST_F(StandinProgram, DamageIsToldInOneLineOnTheConsoleAndTracedInTheLog) {
+  const auto console = folder.path() / "console.txt";
+  Answer pass;
+  int64_t player = 0;
+  {
+    support::StandinProcess server(folder.path());
+    pass = signUp(server.site());
+    player = await<proto::LoginResult>(logIn(server.gamePort(), pass)).player_id();
+  }
+  damagePart(folder.path(), player, "Trelvonic.Record.MailBox");
+  {
+    CapturedConsole captured(console);
+    support::StandinProcess server(folder.path());
+    captured.restore();
+    const auto link = logIn(server.gamePort(), pass);
+    await<proto::LoginResult>(link);
+    proto::MsgC2SQueryRelation query;
+    query.set_query(query.QUERY_ALL);  // Which the mailbox follows.
+    transport.send(link, {schema::PbMsgId<proto::MsgC2SQueryRelation>, 0, query.SerializeAsString()});
+    waitUntil([&] { return !captured.lines().empty(); });
+    EXPECT_TRUE(server.stop());
+    const auto lines = captured.lines();
+    ASSERT_EQ(lines.size(), 1u) << lines.back();
+    EXPECT_THAT(lines[0], testing::HasSubstr("MsgC2SQueryRelation"));
+    EXPECT_THAT(lines[0], testing::HasSubstr("the stored Trelvonic.Record.MailBox is damaged"));
+  }
+  std::ifstream log(folder.path() / "standin.log");
+  const std::string logged((std::istreambuf_iterator<char>(log)), {});
+  EXPECT_THAT(logged, testing::HasSubstr("The call trace of that error"));
+
+  damagePart(folder.path(), 0, "Trelvonic.Record.Guilds");
+  CapturedConsole captured(console);
+  EXPECT_THROW(support::StandinProcess{folder.path()}, std::runtime_error);
+  captured.restore();
+  const auto lines = captured.lines();
+  ASSERT_EQ(lines.size(), 1u) << lines.back();
+  EXPECT_THAT(lines[0], testing::HasSubstr("game.sqlite"));
+  EXPECT_THAT(lines[0], testing::HasSubstr("the stored Trelvonic.Record.Guilds is damaged"));
 }
 
 }  // namespace

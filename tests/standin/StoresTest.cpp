@@ -199,26 +199,46 @@ TEST_F(StandinStores, AnAcknowledgedOrderIsCreditedOnceThroughCrashes) {
   EXPECT_EQ(gold(), 186);
 }
 
+// The desk says "success" only for an order that the game will credit, and otherwise what was wrong with it.
 // Numbers that do not fit their field would otherwise be taken as others: 2^32 + 2 as the goods 2.
-TEST_F(StandinStores, AnOrderWhoseNumbersDoNotFitIsRefusedAndCreditsNothing) {
+TEST_F(StandinStores, AnOrderThatCannotBeCreditedIsRefusedWithItsReason) {
   StandinClient client(host, players::fresh().with(withGold(0)));
   const int64_t player = client.account().playerId;
-  const nlohmann::json forms[] = {
-      {{"goods", 4294967298}, {"player", player}},
-      {{"goods", 2}, {"player", 1e22}},
-      {{"goods", 2}, {"player", 18446744073709551615u}},
-      {{"goods", 2.0}, {"player", player}},
+  struct Case {
+    nlohmann::json form;
+    int status;
+    const char* word;
   };
-  for (const auto& form : forms) {
+  const Case cases[] = {
+      {{{"goods", 4294967298}, {"player", player}}, 400, "invalid_order"},
+      {{{"goods", 2}, {"player", 1e22}}, 400, "invalid_order"},
+      {{{"goods", 2}, {"player", 18446744073709551615u}}, 400, "invalid_order"},
+      {{{"goods", 2.0}, {"player", player}}, 400, "invalid_order"},
+      {{{"player", player}}, 400, "invalid_order"},
+      {{{"goods", 0}, {"player", player}}, 422, "unknown_goods"},
+      {{{"goods", 99}, {"player", player}}, 422, "unknown_goods"},
+      {{{"goods", -3}, {"player", player}}, 422, "unknown_goods"},
+      {{{"goods", 2147483647}, {"player", player}}, 422, "unknown_goods"},
+      {{{"goods", 2}, {"player", 0}}, 422, "unknown_player"},
+      {{{"goods", 2}, {"player", -1}}, 422, "unknown_player"},
+      {{{"goods", 2}, {"player", 9223372036854775807}}, 422, "unknown_player"},
+      {{{"goods", 2}, {"player", player + 1000}}, 422, "unknown_player"},
+  };
+  for (const auto& [form, status, word] : cases) {
     shell::HttpResponse answer;
     host.http.send(
         {.url = std::string("http://127.0.0.1:8080") + standin::WebSite::kOrderPath, .json = form.dump()},
         {this, [&](const shell::HttpResponse& response) { answer = response; }});
     host.http.deliver();
-    EXPECT_EQ(answer.status, 400) << form.dump();
+    EXPECT_EQ(answer.status, status) << form.dump();
+    EXPECT_EQ(nlohmann::json::parse(answer.body, nullptr, false).value("status", ""), word) << form.dump();
   }
   host.tick(1);
   EXPECT_EQ(client.player().common().money(), 0);
+
+  EXPECT_EQ(placeOrder(player, 2), 200) << "a player made after the server started buys too";
+  host.tick(1);
+  EXPECT_GT(client.player().common().money() + client.player().common().point(), 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ using Operation = Json (*)(AccountCentre&, const Json&);
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
+constexpr int kUnprocessable = 422;
 constexpr int kServerError = 500;
 
 AccountCentre::Account accountIn(const Json& form, const std::string& prefix = "") {
@@ -98,14 +99,19 @@ WebSite::Answer WebSite::takeOrder(const std::string& json) const {
     const Json form = Json::parse(json);
     const auto player = wholeNumber<int64_t>(form, "player");
     const auto goods = wholeNumber<int>(form, "goods");
-    if (!player || !goods) return {kBadRequest};
-    _orders->take({.playerId = *player,
-                   .goodsId = *goods,
-                   .channel = form.value("channel", ""),
-                   .serverId = form.value("server", "")});
-    return {kOk, Json{{"status", "success"}}.dump()};
+    if (!player || !goods) return {kBadRequest, Json{{"status", "invalid_order"}}.dump()};
+    using Verdict = OrderDesk::Verdict;
+    switch (_orders->take({.playerId = *player,
+                           .goodsId = *goods,
+                           .channel = form.value("channel", ""),
+                           .serverId = form.value("server", "")})) {
+      case Verdict::Taken: return {kOk, Json{{"status", "success"}}.dump()};
+      case Verdict::UnknownGoods: return {kUnprocessable, Json{{"status", "unknown_goods"}}.dump()};
+      case Verdict::UnknownPlayer: return {kUnprocessable, Json{{"status", "unknown_player"}}.dump()};
+    }
+    return {kServerError};
   } catch (const Json::exception&) {
-    return {kBadRequest};
+    return {kBadRequest, Json{{"status", "invalid_order"}}.dump()};
   } catch (const std::exception& error) {
     base::log::error("{} failed: {}", kOrderPath, error.what());
     return {kServerError};

@@ -17,12 +17,18 @@ Game::Game(const Options& options)
   loadShared();
 
   _features = makeFeatures(*this);
-  const bool hasStarted = transact([this] {
+  // A failure here ends the server, whose one line names the damage that it met.
+  try {
     auto& world = shared<record::World>();
     if (!world.has_opening_time()) world.set_opening_time(_clock.now());
     notify(&Feature::onStart);
-  });
-  if (!hasStarted) throw std::runtime_error("the game could not be started");
+    store();
+    _players.commit();
+    _sessions.commit();
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("the game in {} could not be started: {}",
+                                         (_options.dataFolder / "game.sqlite").string(), error.what()));
+  }
 }
 
 Game::~Game() = default;
@@ -46,17 +52,23 @@ void Game::catchUp(Player& player) {
 
 void Game::tick() {
   if (std::exchange(_lastTick, _clock.now()) == _clock.now()) return;
-  transact([this] {
-    notify(&Feature::onWorldTick);
-    for (const int64_t id : _sessions.onlinePlayers()) catchUp(_players.at(id));
-  });
+  transact(
+      [this] {
+        notify(&Feature::onWorldTick);
+        for (const int64_t id : _sessions.onlinePlayers()) catchUp(_players.at(id));
+      },
+      "The game's tick");
 }
 
-bool Game::transact(const std::function<void()>& work) {
-  const bool succeeded = base::guarded([&] {
+bool Game::transact(const std::function<void()>& work, std::string_view what) {
+  bool succeeded = true;
+  try {
     work();
     store();
-  });
+  } catch (const std::exception& error) {
+    base::reportErrorInOneLine(fmt::format("{} failed, and changed nothing: {}", what, error.what()));
+    succeeded = false;
+  }
   if (succeeded) {
     _players.commit();
     _sessions.commit();

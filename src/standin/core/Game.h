@@ -69,8 +69,8 @@ public:
   void tick();
 
   // Runs the work, stores what it changed and only then lets its messages go. Work that throws is reported
-  // and leaves no trace.
-  bool transact(const std::function<void()>& work);
+  // in one line that names it, and leaves no trace in the game.
+  bool transact(const std::function<void()>& work, std::string_view what = "A change to the game");
 
   void addRoute(int messageId, Route route);
   const Route* findRoute(int messageId) const;

@@ -66,8 +66,8 @@ bool Friends::areFriends(const Player& one, int64_t other) {
 // The made-up players nearest in level ask a newcomer to be friends.
 void Friends::onCreate(Player& player) {
   if (isMadeUp(player)) return;
-  std::vector<const Player*> strangers = game.players().all();
-  std::erase_if(strangers, [&](const Player* other) { return !isMadeUp(*other) || other->name().empty(); });
+  std::vector<const Player*> strangers = game.players().madeUp();
+  std::erase_if(strangers, [&](const Player* other) { return other->name().empty(); });
   std::ranges::stable_sort(strangers, {}, [&](const Player* other) { return other->level(); });
   for (const Player* other : strangers | std::views::take(kFirstApplicants))
     circleOf(player).add_applicant_id(other->id());

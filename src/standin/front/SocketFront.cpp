@@ -29,6 +29,7 @@ public:
       : _socket(std::move(socket)), _server(server), _limits(limits), _heldBytes(heldBytes) {
     std::error_code ignored;
     _socket.set_option(tcp::no_delay(true), ignored);
+    _peer = _socket.remote_endpoint(ignored).address().to_string();
   }
   Connection(const Connection&) = delete;
   ~Connection() { _heldBytes -= _reader.pendingBytes(); }
@@ -40,20 +41,29 @@ public:
 
   // The pending read keeps the connection alive until the session is closed.
   void serveGame() {
-    _session = _server.open({[this](const base::Frame& frame) { send(frame); }, [this] { hangUp(); }});
+    _session = _server.open({[this](const base::Frame& frame) { send(frame); }, [this] { hangUp(); }, _peer});
     read();
   }
 
-  // Once logged in, whoever it was that logged out again.
-  bool hasLoggedIn() {
-    _hasLoggedIn = _hasLoggedIn || (_session != 0 && _server.isLoggedIn(_session));
-    return _hasLoggedIn;
+  // Its first message is answered with the word for a full server, if it has one, and the connection closed.
+  void turnAway() {
+    _isTurnedAway = true;
+    read();
   }
+
+  // Only while a player is logged in on it: a player who has logged out holds the place no longer.
+  bool isLoggedIn() const { return _session != 0 && _server.isLoggedIn(_session); }
   bool isCut() const { return _isCut; }
 
   void checkDeadlines(Steady::time_point now) {
-    if (!hasLoggedIn() && now - _opened > _limits.login) {
-      base::log::debug("A client that did not log in within {} s is cut off", seconds(_limits.login));
+    if (isLoggedIn()) {
+      _waitingSince.reset();
+    } else if (!_waitingSince) {
+      _waitingSince = now;
+    }
+    const auto loginTime = _isTurnedAway ? _limits.turnAway : _limits.login;
+    if (_waitingSince && now - *_waitingSince > loginTime) {
+      base::log::debug("A client that did not log in within {} s is cut off", seconds(loginTime));
       cut();
     } else if (now - _lastFrame > _limits.idle) {
       base::log::debug("A client that sent nothing for {} s is cut off", seconds(_limits.idle));
@@ -98,7 +108,12 @@ private:
     while (const auto frame = _isHangingUp ? std::nullopt : _reader.next()) {
       hasCompleted = true;
       _lastFrame = now;
-      _server.receive(_session, *frame);
+      if (!_isTurnedAway) {
+        _server.receive(_session, *frame);
+        continue;
+      }
+      if (const auto answer = _server.fullAnswer(*frame)) send(*answer);
+      hangUp();
     }
     _heldBytes = _heldBytes - held + _reader.pendingBytes();
     if (_reader.pendingBytes() == 0) {
@@ -165,13 +180,15 @@ private:
   base::FrameReader _reader;
   std::string _writing;
   std::string _waiting;
-  const Steady::time_point _opened = Steady::now();
-  Steady::time_point _lastFrame = _opened;
+  std::string _peer;
+  Steady::time_point _lastFrame = Steady::now();
+  // Since the connection opened, or its player logged out; none while a player is logged in.
+  std::optional<Steady::time_point> _waitingSince = _lastFrame;
   std::optional<Steady::time_point> _frameBegan;
+  bool _isTurnedAway = false;
   bool _isHangingUp = false;
   bool _isCut = false;
   bool _hasLeft = false;
-  bool _hasLoggedIn = false;
 };
 
 tcp::acceptor listenOn(asio::io_context& io, int port) {
@@ -184,30 +201,63 @@ tcp::acceptor listenOn(asio::io_context& io, int port) {
 
 // One listening port and the connections that it let in.
 struct Door {
-  Door(asio::io_context& io, int port, const SocketLimits& limits, size_t& heldBytes,
-       void (Connection::*serve)())
-      : acceptor(listenOn(io, port)), pause(io), limits(limits), heldBytes(heldBytes), serve(serve) {}
+  using Connections = std::vector<std::weak_ptr<Connection>>;
 
-  // Those still open, oldest first; the others are forgotten.
-  std::vector<std::shared_ptr<Connection>> present() {
-    std::erase_if(open, [](const std::weak_ptr<Connection>& weak) { return weak.expired(); });
+  Door(asio::io_context& io, int port, const SocketLimits& limits, size_t& heldBytes,
+       void (Connection::*serve)(), void (Connection::*turnAway)())
+      : acceptor(listenOn(io, port)),
+        pause(io),
+        limits(limits),
+        heldBytes(heldBytes),
+        serve(serve),
+        turnAway(turnAway) {}
+
+  // Those of the list still open, oldest first; the others are forgotten.
+  static std::vector<std::shared_ptr<Connection>> present(Connections& list) {
+    std::erase_if(list, [](const std::weak_ptr<Connection>& weak) { return weak.expired(); });
     std::vector<std::shared_ptr<Connection>> connections;
-    for (const auto& weak : open) {
+    for (const auto& weak : list) {
       if (auto connection = weak.lock()) connections.push_back(std::move(connection));
     }
     return connections;
+  }
+  std::vector<std::shared_ptr<Connection>> present() { return present(open); }
+
+  void checkDeadlines(Steady::time_point now) {
+    for (auto* list : {&open, &turnedAway}) {
+      for (const auto& connection : present(*list)) connection->checkDeadlines(now);
+    }
   }
 
   tcp::acceptor acceptor;
   asio::steady_timer pause;
   Steady::duration lastPause{};
-  std::vector<std::weak_ptr<Connection>> open;
+  Connections open;
+  Connections turnedAway;  // Beyond the places, until they have heard why.
   const SocketLimits& limits;
   size_t& heldBytes;
   void (Connection::*serve)();
+  void (Connection::*turnAway)();
 };
 
 void accept(Door& door, Server& server);
+
+// A client of a full server hears why, rather than only seeing the connection close: the game would take a
+// bare close for a lost connection and come straight back.
+void turnAway(Door& door, Server& server, tcp::socket socket) {
+  auto present = Door::present(door.turnedAway);
+  std::erase_if(present, [](const auto& other) { return other->isCut(); });
+  if (std::ssize(present) >= door.limits.turnedAway) {
+    base::log::debug("A client is closed: {} are connected and {} are being turned away",
+                     door.limits.connections, door.limits.turnedAway);
+    return;  // The socket closes as it goes.
+  }
+  base::log::debug("A client is turned away: {} are connected", door.limits.connections);
+  const auto connection =
+      std::make_shared<Connection>(std::move(socket), server, door.limits, door.heldBytes);
+  door.turnedAway.push_back(connection);
+  std::invoke(door.turnAway, *connection);
+}
 
 // Peers that connect and never log in would otherwise keep every player out for as long as they stay.
 void admit(Door& door, Server& server, tcp::socket socket) {
@@ -215,11 +265,8 @@ void admit(Door& door, Server& server, tcp::socket socket) {
   std::erase_if(present, [](const auto& other) { return other->isCut(); });  // Their place is free.
   if (std::ssize(present) >= door.limits.connections) {
     const auto waiting =
-        std::ranges::find_if(present, [](const auto& other) { return !other->hasLoggedIn(); });
-    if (waiting == present.end()) {
-      base::log::debug("A client is turned away: {} are connected", door.limits.connections);
-      return;  // The socket closes as it goes.
-    }
+        std::ranges::find_if(present, [](const auto& other) { return !other->isLoggedIn(); });
+    if (waiting == present.end()) return turnAway(door, server, std::move(socket));
     (*waiting)->makeRoom();
   }
   const auto connection =
@@ -255,8 +302,8 @@ void accept(Door& door, Server& server) {
 struct SocketFront::Loop {
   Loop(int gatePort, int gamePort, SocketLimits limits)
       : limits(limits),
-        gate(io, gatePort, this->limits, heldBytes, &Connection::serveGate),
-        game(io, gamePort, this->limits, heldBytes, &Connection::serveGame) {}
+        gate(io, gatePort, this->limits, heldBytes, &Connection::serveGate, &Connection::serveGate),
+        game(io, gamePort, this->limits, heldBytes, &Connection::serveGame, &Connection::turnAway) {}
 
   void keepTicking(Server& server) {
     timer.expires_after(kTickInterval);
@@ -264,9 +311,7 @@ struct SocketFront::Loop {
       if (error) return;
       server.tick();
       const auto now = Steady::now();
-      for (Door* door : {&gate, &game}) {
-        for (const auto& connection : door->present()) connection->checkDeadlines(now);
-      }
+      for (Door* door : {&gate, &game}) door->checkDeadlines(now);
       keepTicking(server);
     });
   }

@@ -11,11 +11,17 @@ class Server;
 // What one peer may hold of the server. A peer past any of them is cut off, so that no client, however
 // slow or hostile, takes the memory, the descriptors or the time of the others.
 struct SocketLimits {
-  // Open at once on each port. When all are taken, the oldest that has not logged in makes room for the next;
-  // with every one logged in, the next is closed as soon as it is accepted.
+  // Open at once on each port. When all are taken, the oldest that is not logged in makes room for the next;
+  // with every one logged in, the next is turned away.
   int connections = 200;
-  // To log in, whatever else comes meanwhile: a place is kept only for a player.
+  // To log in, from the connection or from its last logout, whatever else comes meanwhile: a place is kept
+  // only for a player.
   std::chrono::milliseconds login = std::chrono::seconds(15);
+  // Turned away at once: beyond these, a newcomer to a full server is closed as it comes. The others are
+  // told that the server is full, in answer to their login, and closed.
+  int turnedAway = 16;
+  // For a turned-away client's login to come.
+  std::chrono::milliseconds turnAway = std::chrono::seconds(2);
   // Replies that a peer has not read yet. The largest frame fits several times over.
   size_t unsentBytes = 16 << 20;
   // Without one whole frame: a client that is logged in pings far more often.

@@ -56,6 +56,20 @@ void setState(Player& owner, proto::MineCard& worker, proto::Card::WorkState sta
   worker.mutable_info()->set_state(state);
 }
 
+bool hasWorkerAtWork(const Player& player) { return std::ranges::any_of(mineOf(player).card(), isWorking); }
+
+bool hasShiftOver(const Player& player, int64_t now) {
+  return std::ranges::any_of(mineOf(player).card(), [&](const proto::MineCard& worker) {
+    return isWorking(worker) && worker.start() + worker.duration() <= now;
+  });
+}
+
+bool hasRestedWorker(const Player& player, int64_t now) {
+  return std::ranges::any_of(mineOf(player).card(), [&](const proto::MineCard& worker) {
+    return isIdle(worker) && (worker.start() <= 0 || worker.start() + kMadeUpRest <= now);
+  });
+}
+
 void makeIdle(Player& owner, proto::MineCard& worker) {
   worker.clear_miners();
   worker.clear_pos();
@@ -157,7 +171,12 @@ void Mines::onCreate(Player& player) {
   for (int hole = 0; hole < kStartingHoles; ++hole) mine.add_pos()->set_pos(hole);
 }
 
-void Mines::onStart() { staffMadeUpMines(); }
+void Mines::onStart() {
+  for (const Player* player : game.players().all()) {
+    if (hasWorkerAtWork(*player)) _atWork.insert(player->id());
+  }
+  staffMadeUpMines();
+}
 
 void Mines::onLogin(Player& player) { mineOf(player).set_card_count(workerSlotsOf(player)); }
 
@@ -308,6 +327,7 @@ void Mines::quickWork(Request& request, const proto::InteractCardTryWorkC2S& mes
 
 void Mines::startWork(Player& worker, proto::MineCard& record, Player& owner, int hole, int64_t duration,
                       MineUpdate& update) {
+  _atWork.insert(worker.id());
   record.set_ower(worker.id());
   record.set_miners(owner.id());
   record.set_pos(hole);
@@ -414,12 +434,21 @@ void Mines::collect(Request& request, const proto::InteractGetCoinC2S&) {
   grant<Reply>(request, std::move(update));
 }
 
+// Players are only looked at here, and taken for writing when something is due, so that a tick stores nobody
+// for nothing. A player whose workers have all come home leaves the list by the state that the transaction
+// began with, which a roll-back cannot take back.
 void Mines::onWorldTick() {
-  std::vector<int64_t> ids;
-  for (const Player* player : game.players().all()) ids.push_back(player->id());
-  for (const int64_t id : ids) finishShifts(game.players().at(id));
-  for (const int64_t id : ids) {
-    if (Player& player = game.players().at(id); isMadeUp(player)) sendMadeUpWorkers(player);
+  for (auto id = _atWork.begin(); id != _atWork.end();) {
+    const Player* worker = game.players().look(*id);
+    if (!worker || !hasWorkerAtWork(*worker)) {
+      id = _atWork.erase(id);
+      continue;
+    }
+    if (hasShiftOver(*worker, now())) finishShifts(game.players().at(*id));
+    ++id;
+  }
+  for (const Player* madeUp : game.players().madeUp()) {
+    if (hasRestedWorker(*madeUp, now())) sendMadeUpWorkers(game.players().at(madeUp->id()));
   }
 }
 
@@ -450,9 +479,7 @@ void Mines::finishShifts(Player& worker) {
 // Once, for a new server: every made-up player takes on fresh generals as workers and sends them out.
 void Mines::staffMadeUpMines() {
   std::vector<Player*> madeUp;
-  for (const Player* player : game.players().all()) {
-    if (isMadeUp(*player)) madeUp.push_back(&game.players().at(player->id()));
-  }
+  for (const Player* player : game.players().madeUp()) madeUp.push_back(&game.players().at(player->id()));
   if (madeUp.empty() ||
       std::ranges::any_of(madeUp, [](Player* player) { return mineOf(*player).card_size() > 0; }))
     return;
@@ -487,10 +514,9 @@ void Mines::sendMadeUpWorkers(Player& madeUp) {
     std::vector<int64_t> candidates(madeUp.part<record::Friends>().friend_id().begin(),
                                     madeUp.part<record::Friends>().friend_id().end());
     std::vector<int64_t> others;
-    for (const Player* player : game.players().all()) {
-      if (isMadeUp(*player) && player->id() != madeUp.id()) others.push_back(player->id());
+    for (const Player* player : game.players().madeUp()) {
+      if (player->id() != madeUp.id()) others.push_back(player->id());
     }
-    std::ranges::sort(others);
     const auto after = std::ranges::upper_bound(others, madeUp.id());
     std::rotate(others.begin(), after, others.end());
     candidates.insert(candidates.end(), others.begin(), others.end());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "standin/core/Feature.h"
 
 namespace Trelvonic::Protocol {
@@ -47,6 +49,10 @@ private:
   void finishShifts(Player& worker);
   void staffMadeUpMines();
   void sendMadeUpWorkers(Player& madeUp);
+
+  // Players who have sent workers out, so that a tick costs what they need, however many players are stored.
+  // It may hold more than it should (a player whose workers came home, a change rolled back), never less.
+  std::set<int64_t> _atWork;
 };
 
 }  // namespace standin

@@ -19,6 +19,7 @@ Players::Players(Game& game, Database& database) : _game(game), _database(databa
   for (const auto& row : _database.run("SELECT id, record FROM players")) {
     auto player = std::make_unique<Player>(_game, row.number(0), "");
     player->load(row.bytes(1));
+    if (player->user().empty()) _madeUp.insert(row.number(0));
     _entries[row.number(0)] = {std::move(player), row.bytes(1)};
   }
 }
@@ -30,6 +31,11 @@ Player* Players::find(int64_t id) {
   if (found == _entries.end()) return nullptr;
   _touched.insert(id);
   return found->second.player.get();
+}
+
+const Player* Players::look(int64_t id) const {
+  const auto found = _entries.find(id);
+  return found == _entries.end() ? nullptr : found->second.player.get();
 }
 
 Player* Players::findByUser(const std::string& user) {
@@ -69,9 +75,16 @@ std::vector<const Player*> Players::all() const {
   return players;
 }
 
+std::vector<const Player*> Players::madeUp() const {
+  std::vector<const Player*> players;
+  for (const int64_t id : _madeUp) players.push_back(_entries.at(id).player.get());
+  return players;
+}
+
 Player& Players::add(const std::string& user) {
   const int64_t id = _entries.empty() ? kFirstPlayerId : _entries.rbegin()->first + 1;
   _entries[id].player = std::make_unique<Player>(_game, id, user);
+  if (user.empty()) _madeUp.insert(id);
   return at(id);
 }
 
@@ -79,6 +92,7 @@ void Players::store() {
   for (const int64_t id : _touched) {
     Entry& entry = _entries.at(id);
     entry.written = entry.player->save();
+    ++_recordsSaved;
     if (entry.written == entry.committed) continue;
     entry.player->pushUntoldChanges();
     _database.run("REPLACE INTO players VALUES (?, ?)", {id, entry.written});
@@ -97,6 +111,7 @@ void Players::rollBack() {
     Entry& entry = _entries.at(id);
     if (entry.committed.empty()) {
       _entries.erase(id);
+      _madeUp.erase(id);
     } else {
       entry.player->load(entry.committed);
     }

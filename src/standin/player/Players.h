@@ -22,12 +22,18 @@ public:
 
   // Null for nobody.
   Player* find(int64_t id);
+  // For reading only: unlike `find`, it leaves the player out of what the transaction stores.
+  const Player* look(int64_t id) const;
   Player* findByUser(const std::string& user);
   // Whoever bears this name or one that looks the same (base/NameKey.h).
   Player* findByNickname(const std::string& nickname);
   Player& at(int64_t id);
   // By ascending id.
   std::vector<const Player*> all() const;
+  // Those whom nobody logs in as, by ascending id: few, however many players there are.
+  std::vector<const Player*> madeUp() const;
+  // Records serialized so far by the transactions, whether they had changed or not: what storing has cost.
+  int64_t recordsSaved() const { return _recordsSaved; }
 
 private:
   friend class Game;
@@ -50,6 +56,8 @@ private:
   std::set<int64_t> _touched;
   // The look-alike key of each name that a player has borne.
   std::unordered_map<std::string, std::string> _nameKeys;
+  std::set<int64_t> _madeUp;
+  int64_t _recordsSaved = 0;
 };
 
 }  // namespace standin

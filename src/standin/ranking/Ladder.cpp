@@ -297,9 +297,9 @@ void Ladder::onTick(Player& player) {
 
   const int own = placeOf(player);
   std::vector<Player*> challengers;
-  for (const Player* each : game.players().all()) {
+  for (const Player* each : game.players().madeUp()) {
+    if (standing(*each) <= own || defenceOf(*each).cards().empty()) continue;
     Player& other = *game.players().find(each->id());
-    if (!other.user().empty() || standing(other) <= own || defenceOf(other).cards().empty()) continue;
     const std::vector<Player*> offered = nearest(other);
     if (std::ranges::find(offered, &player) != offered.end()) challengers.push_back(&other);
   }

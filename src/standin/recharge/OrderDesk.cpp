@@ -2,8 +2,8 @@
 
 namespace standin {
 
-OrderDesk::OrderDesk(const Options& options, int64_t lastCredited)
-    : _database(options.dataFolder / "orders.sqlite", !options.isThrowaway) {
+OrderDesk::OrderDesk(const Options& options, int64_t lastCredited, std::set<int> goods)
+    : _database(options.dataFolder / "orders.sqlite", !options.isThrowaway), _goods(std::move(goods)) {
   // Ids only grow, also past orders let go, for the game remembers the last that it credited.
   _database.run(
       "CREATE TABLE IF NOT EXISTS orders (id INTEGER PRIMARY KEY AUTOINCREMENT, player INTEGER NOT NULL, "
@@ -18,10 +18,20 @@ OrderDesk::OrderDesk(const Options& options, int64_t lastCredited)
   });
 }
 
-void OrderDesk::take(const Order& order) {
+void OrderDesk::addBuyer(int64_t player) {
   const std::scoped_lock lock(_mutex);
+  _buyers.insert(player);
+}
+
+// An order that the game would refuse is not acknowledged as taken: the store would show the player a
+// purchase that never arrives.
+OrderDesk::Verdict OrderDesk::take(const Order& order) {
+  const std::scoped_lock lock(_mutex);
+  if (!_goods.contains(order.goodsId)) return Verdict::UnknownGoods;
+  if (!_buyers.contains(order.playerId)) return Verdict::UnknownPlayer;
   _database.run("INSERT INTO orders (player, goods, channel, server) VALUES (?, ?, ?, ?)",
                 {order.playerId, int64_t{order.goodsId}, order.channel, order.serverId});
+  return Verdict::Taken;
 }
 
 std::vector<OrderDesk::Order> OrderDesk::waiting() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,18 @@ public:
     std::string serverId;
   };
 
+  // Whether an order was taken, or why not: only an order that the game can credit is taken.
+  enum class Verdict { Taken, UnknownGoods, UnknownPlayer };
+
   // New orders are numbered after `lastCredited`, the game's record of the last it credited, even where the
   // desk's file is new or older than the game's: an order numbered below it would pass for credited already.
-  OrderDesk(const Options& options, int64_t lastCredited);
+  // Orders are taken for these goods alone.
+  OrderDesk(const Options& options, int64_t lastCredited, std::set<int> goods);
 
+  // From the game's thread, for each player that the game holds, as it comes.
+  void addBuyer(int64_t player);
   // Throws when the order cannot be stored.
-  void take(const Order& order);
+  Verdict take(const Order& order);
   // Those taken and not yet let go, oldest first.
   std::vector<Order> waiting();
   // Once the credits of those up to this id are stored.
@@ -37,6 +44,8 @@ public:
 private:
   std::mutex _mutex;
   Database _database;
+  const std::set<int> _goods;
+  std::set<int64_t> _buyers;
 };
 
 }  // namespace standin

@@ -30,6 +30,12 @@ constexpr Goods kGoods[] = {{1, kVipCard, 2500, 30, 0},       {8, kVipCard, 800,
                             {4, kGoldPack, 9800, 980, 60},    {5, kGoldPack, 19800, 1980, 150},
                             {6, kGoldPack, 32800, 3280, 300}, {7, kGoldPack, 64800, 6480, 700}};
 
+std::set<int> goodsIds() {
+  std::set<int> ids;
+  for (const Goods& goods : kGoods) ids.insert(goods.id);
+  return ids;
+}
+
 const Goods* findGoods(int id) {
   const auto* goods = std::ranges::find(kGoods, id, &Goods::id);
   return goods == std::end(kGoods) ? nullptr : goods;
@@ -53,9 +59,15 @@ void addVipExperience(Player& player, int64_t experience) {
 }  // namespace
 
 Recharge::Recharge(Game& game)
-    : Feature(game), _desk(game.options(), game.shared<record::Orders>().last_credited()) {
+    : Feature(game), _desk(game.options(), game.shared<record::Orders>().last_credited(), goodsIds()) {
   handle(&Recharge::listGoods);
 }
+
+void Recharge::onStart() {
+  for (const Player* player : game.players().all()) _desk.addBuyer(player->id());
+}
+
+void Recharge::onCreate(Player& player) { _desk.addBuyer(player.id()); }
 
 void Recharge::listGoods(Request& request, const proto::CommodityQueryC2S& message) {
   proto::CommodityListS2C reply;

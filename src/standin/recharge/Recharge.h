@@ -16,6 +16,9 @@ public:
 
   // Where the desktop's store hands its orders in.
   OrderDesk& desk() { return _desk; }
+  // The desk takes orders for every player that the game holds.
+  void onStart() override;
+  void onCreate(Player& player) override;
   // Credits each order that waits, once, in the order taken.
   void onWorldTick() override;
 
