@@ -1,6 +1,7 @@
 #include "engine/render/SoftwarePainter.h"
 
 #include <pixman.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -446,9 +447,11 @@ float enlargementOf(const Quad& quad) {
 
 // Light turned onto the coarse grid, over all that its quad may touch. Embers that flicker over sweeping rays
 // make the rays' areas repaint in every frame, though the rays themselves change only now and then: each
-// repaint then enlarges what was turned once. Steps are kept packed, and the step last asked for is kept
-// unpacked too, so that a sweep that comes round again unpacks each kept step once as it reaches it instead
-// of turning it again.
+// repaint then enlarges what was turned once. Steps are kept packed within a budget, and the step last asked
+// for is kept unpacked too, so that a sweep that comes round again unpacks each kept step once as it reaches
+// it instead of turning it again. A step beyond the budget is only turned, and only in the tiles that a
+// repaint reaches: what lies beneath an opaque panel is never repainted, so it is never turned either; and
+// packing such a step would buy nothing, since it is let go as soon as another step is shown.
 class TurnedLights {
 public:
   struct Turned {
@@ -456,26 +459,38 @@ public:
     int left = 0, top = 0;
   };
 
-  const Turned& of(const Quad& quad, float enlarged) {
-    for (Entry& entry : _entries) {
-      if (entry.isFor(quad)) return unpacked(entry, quad, enlarged);
+  // With at least the pixels that enlarging the frame's box reaches turned.
+  const Turned& of(const Quad& quad, float enlarged, const Box& box) {
+    const auto found =
+        std::ranges::find_if(_entries, [&quad](const Entry& entry) { return entry.isFor(quad); });
+    if (found != _entries.end()) {
+      show(*found, quad, enlarged);
+    } else {
+      // A step that is not kept goes as soon as another is shown; so do those of pictures that are gone.
+      std::erase_if(_entries, [this](const Entry& entry) {
+        if (!entry.owner.expired() && !entry.packed.empty()) return false;
+        _bytes -= entry.packed.size();
+        return true;
+      });
+      Entry& entry = _entries.emplace_back(Entry{quad.pixels, quad});
+      entry.quad.pixels.reset();
+      entry.serial = ++_serials;
+      // Beyond the budget the steps kept first stay and the latest is turned afresh in each frame that needs
+      // it: letting each new step take the place of the oldest would, on a sweep that comes round again, find
+      // none of them.
+      const bool keeps = _entries.size() <= kKeptFirst || _bytes <= kBudgetBytes;
+      startTurning(entry, quad, enlarged);
+      if (keeps) {
+        turnWhere(quad, enlarged, 0, 0, _shown.coarse.width(), _shown.coarse.height());
+        entry.packed = _shown.coarse.packed(0, _shown.coarse.height(), _packing.get());
+        _bytes += entry.packed.size();
+      }
     }
-    std::erase_if(_entries, [this](const Entry& entry) {
-      if (!entry.owner.expired()) return false;
-      _bytes -= entry.packed.size();
-      return true;
-    });
-    // Beyond the budget the steps kept first stay and the latest is turned afresh in each frame that needs
-    // it: letting each new step take the place of the oldest would, on a sweep that comes round again, find
-    // none of them.
-    if (_entries.size() > kKeptFirst && _bytes > kBudgetBytes) {
-      _bytes -= _entries.back().packed.size();
-      _entries.pop_back();
-    }
-    Entry& entry = _entries.emplace_back(Entry{quad.pixels, quad});
-    entry.quad.pixels.reset();
-    entry.serial = ++_serials;
-    turnAsShown(entry, quad, enlarged);
+    // Bilinear smoothing reaches the coarse pixels on either side of each that the box maps to.
+    turnWhere(quad, enlarged, static_cast<int>(std::floor(box.x / enlarged)) - 1 - _shown.left,
+              static_cast<int>(std::floor(box.y / enlarged)) - 1 - _shown.top,
+              static_cast<int>(std::ceil((box.x + box.width) / enlarged)) + 2 - _shown.left,
+              static_cast<int>(std::ceil((box.y + box.height) / enlarged)) + 2 - _shown.top);
     return _shown;
   }
 
@@ -484,22 +499,26 @@ public:
     _bytes = 0;
     _shown = {};
     _shownSerial = 0;
+    _turnedTiles.clear();
+    // Its tables go with the screen too.
+    _packing.reset(ZSTD_createCCtx());
   }
 
 private:
   // About a quarter of the steps of the rays' sweep behind the title, which take about sixty steps of 0.4 to
-  // 0.6 MB of pixels, packed into about a quarter of that: all of them would hold some 9 MB, and a budget of
-  // twice this held the title some 2 MiB larger on a busy machine for no less of a core. Two at least, for
-  // two sweeps at once.
+  // 0.6 MB of pixels, packed into about a sixth of that: all of them would hold some 6 MB, and a budget of
+  // twice this held the title some 2 MiB larger on a busy machine. Two at least, for two sweeps at once.
   static constexpr size_t kBudgetBytes = 2 << 20;
   static constexpr size_t kKeptFirst = 2;
+  // Coarse pixels to the side of a tile that is turned when a repaint first reaches it.
+  static constexpr int kTile = 32;
 
   struct Entry {
     // The picture may be freed, and another made at the same address.
     std::weak_ptr<const Bitmap> owner;
     // Without its pixels, which are not kept alive for it.
     Quad quad;
-    // The coarse pixels, packed, and where they lie.
+    // The coarse pixels, packed, and where they lie; no bytes for a step that is not kept.
     std::string packed;
     int width = 0, height = 0, left = 0, top = 0;
     uint64_t serial = 0;
@@ -511,54 +530,79 @@ private:
     }
   };
 
-  const Turned& unpacked(Entry& entry, const Quad& quad, float enlarged) {
-    if (entry.serial == _shownSerial) return _shown;
+  void show(Entry& entry, const Quad& quad, float enlarged) {
+    if (entry.serial == _shownSerial) return;
+    if (entry.packed.empty()) return startTurning(entry, quad, enlarged);
     if (_shown.coarse.width() != entry.width || _shown.coarse.height() != entry.height)
       _shown.coarse = Bitmap::unset(entry.width, entry.height);
     _shown.left = entry.left;
     _shown.top = entry.top;
     _shownSerial = entry.serial;
+    _tilesAcross = (entry.width + kTile - 1) / kTile;
+    _turnedTiles.assign(static_cast<size_t>(_tilesAcross) * ((entry.height + kTile - 1) / kTile), true);
     if (!_shown.coarse.unpack(0, entry.height, entry.packed)) {
-      // A step whose packing failed is turned again.
+      // A step whose packing failed is turned again, and no longer kept.
       _bytes -= entry.packed.size();
-      turnAsShown(entry, quad, enlarged);
+      entry.packed.clear();
+      startTurning(entry, quad, enlarged);
     }
-    return _shown;
   }
 
-  void turnAsShown(Entry& entry, const Quad& quad, float enlarged) {
-    _shown = turn(quad, enlarged);
+  // The grid is the whole frame's, so that a part of a frame is painted exactly as the whole. The step's
+  // pixels take the place of those of the step shown before, when they have the size: a fresh block would be
+  // mapped and zeroed by the kernel page by page in every step. None of them is turned yet.
+  void startTurning(Entry& entry, const Quad& quad, float enlarged) {
+    const Rect& clip = quad.clip;
+    _shown.left = static_cast<int>(std::floor(clip.x / enlarged)) - 1;
+    _shown.top = static_cast<int>(std::floor(clip.y / enlarged)) - 1;
+    const int width = static_cast<int>(std::ceil(clip.maxX() / enlarged)) + 1 - _shown.left;
+    const int height = static_cast<int>(std::ceil(clip.maxY() / enlarged)) + 1 - _shown.top;
+    if (_shown.coarse.width() != width || _shown.coarse.height() != height)
+      _shown.coarse = Bitmap::unset(width, height);
     _shownSerial = entry.serial;
-    entry.packed = _shown.coarse.packed(0, _shown.coarse.height());
-    entry.width = _shown.coarse.width();
-    entry.height = _shown.coarse.height();
+    entry.width = width;
+    entry.height = height;
     entry.left = _shown.left;
     entry.top = _shown.top;
-    _bytes += entry.packed.size();
+    _tilesAcross = (width + kTile - 1) / kTile;
+    _turnedTiles.assign(static_cast<size_t>(_tilesAcross) * ((height + kTile - 1) / kTile), false);
   }
 
-  // The grid is the whole frame's, so that a part of a frame is painted exactly as the whole.
-  static Turned turn(const Quad& quad, float enlarged) {
-    const Rect& clip = quad.clip;
-    Turned turned;
-    turned.left = static_cast<int>(std::floor(clip.x / enlarged)) - 1;
-    turned.top = static_cast<int>(std::floor(clip.y / enlarged)) - 1;
-    turned.coarse = Bitmap::unset(static_cast<int>(std::ceil(clip.maxX() / enlarged)) + 1 - turned.left,
-                                  static_cast<int>(std::ceil(clip.maxY() / enlarged)) + 1 - turned.top);
+  // Turns the tiles that hold any of the coarse pixels from (x0, y0) up to (x1, y1) and are not turned yet.
+  // Each tile is turned exactly as the same pixels of the whole grid would be.
+  void turnWhere(const Quad& quad, float enlarged, int x0, int y0, int x1, int y1) {
+    const int width = _shown.coarse.width(), height = _shown.coarse.height();
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width), y1 = std::min(y1, height);
+    if (x0 >= x1 || y0 >= y1) return;
     const pixman_transform_t toSource =
         toPixman(Transform::scaling(quad.source.width, quad.source.height) * quad.place.inverse() *
                  Transform::scaling(enlarged, enlarged));
-    turnSmoothly(*quad.pixels, Box(quad.source), toSource, PixelRows::of(turned.coarse), turned.left,
-                 turned.top, Factors(quad.color), Laying::Replace);
-    return turned;
+    const Factors tint(quad.color);
+    for (int row = y0 / kTile; row * kTile < y1; ++row) {
+      for (int column = x0 / kTile; column * kTile < x1; ++column) {
+        const size_t tile = static_cast<size_t>(row) * _tilesAcross + column;
+        if (_turnedTiles[tile]) continue;
+        _turnedTiles[tile] = true;
+        const int x = column * kTile, y = row * kTile;
+        const PixelRows pixels{_shown.coarse.row(y) + x, std::min(kTile, width - x),
+                               std::min(kTile, height - y), _shown.coarse.pitch()};
+        turnSmoothly(*quad.pixels, Box(quad.source), toSource, pixels, _shown.left + x, _shown.top + y, tint,
+                     Laying::Replace);
+      }
+    }
   }
 
   std::vector<Entry> _entries;
   size_t _bytes = 0;
   uint64_t _serials = 0;
-  // The pixels of the step last asked for, which the frames that repaint it use again and again.
+  // The pixels of the step last asked for, which the frames that repaint it use again and again, and which of
+  // its tiles are turned, row by row.
   Turned _shown;
   uint64_t _shownSerial = 0;
+  std::vector<bool> _turnedTiles;
+  int _tilesAcross = 0;
+  // One context for every step packed, made when the first is.
+  std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> _packing{ZSTD_createCCtx(), ZSTD_freeCCtx};
 };
 
 TurnedLights& turnedLights() {
@@ -568,7 +612,7 @@ TurnedLights& turnedLights() {
 
 // The light is turned into a grid `enlarged` times coarser than the frame's pixels, then added from there.
 void addEnlarged(const PixelRows& frame, const Quad& quad, const Box& box, float enlarged) {
-  const TurnedLights::Turned& turned = turnedLights().of(quad, enlarged);
+  const TurnedLights::Turned& turned = turnedLights().of(quad, enlarged, box);
   Image coarse = viewOf(turned.coarse, Box(turned.coarse.bounds()));
   const pixman_transform_t toCoarse =
       toPixman(Transform::translation({static_cast<float>(-turned.left), static_cast<float>(-turned.top)}) *
