@@ -334,15 +334,13 @@ uint32_t pixelOrClear(const Bitmap& pixels, const Box& part, int x, int y) {
   return inside ? pixels.row(part.y + y)[part.x + x] : 0;
 }
 
-// Smooths between the four pixels about a point, weighed by 128ths across and down, as pixman does.
-uint32_t blendFour(uint32_t topLeft, uint32_t topRight, uint32_t bottomLeft, uint32_t bottomRight, int across,
-                   int down) {
 #if defined(__SSE2__)
+// Smooths between two pixels side by side above and the two below, each pair in the low half as it lies in
+// memory, weighed by 128ths across and down, as pixman does.
+uint32_t blendPairs(__m128i upper, __m128i lower, int across, int down) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i top =
-      _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(topRight), static_cast<int>(topLeft)), zero);
-  const __m128i bottom = _mm_unpacklo_epi8(
-      _mm_set_epi32(0, 0, static_cast<int>(bottomRight), static_cast<int>(bottomLeft)), zero);
+  const __m128i top = _mm_unpacklo_epi8(upper, zero);
+  const __m128i bottom = _mm_unpacklo_epi8(lower, zero);
   const __m128i column = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<int16_t>(128 - down))),
                                        _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<int16_t>(down))));
   // Each channel of the left column beside the same of the right, weighed together.
@@ -350,6 +348,16 @@ uint32_t blendFour(uint32_t topLeft, uint32_t topRight, uint32_t bottomLeft, uin
   __m128i sum = _mm_srli_epi32(_mm_madd_epi16(sides, _mm_set1_epi32(across << 16 | (128 - across))), 14);
   sum = _mm_packs_epi32(sum, sum);
   return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+}
+#endif
+
+// Smooths between the four pixels about a point, weighed by 128ths across and down, as pixman does.
+uint32_t blendFour(uint32_t topLeft, uint32_t topRight, uint32_t bottomLeft, uint32_t bottomRight, int across,
+                   int down) {
+#if defined(__SSE2__)
+  return blendPairs(_mm_set_epi32(0, 0, static_cast<int>(topRight), static_cast<int>(topLeft)),
+                    _mm_set_epi32(0, 0, static_cast<int>(bottomRight), static_cast<int>(bottomLeft)), across,
+                    down);
 #else
   uint32_t result = 0;
   for (int shift = 0; shift < 32; shift += 8) {
@@ -398,6 +406,8 @@ void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_
   constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
   const pixman_fixed_t stepX = toPart.matrix[0][0], stepY = toPart.matrix[1][0];
   const bool clearsOutside = laying == Laying::Replace;
+  const uint32_t* first = pixels.row(part.y) + part.x;
+  const ptrdiff_t stride = pixels.width();
   for (int y = 0; y < out.height; ++y) {
     pixman_vector_t start{
         {pixman_int_to_fixed(left) + kHalf, pixman_int_to_fixed(top + y) + kHalf, pixman_fixed_1}};
@@ -419,9 +429,24 @@ void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_
       const int x0 = static_cast<int>(column), y0 = static_cast<int>(line);
       uint32_t corners[4];
       if (x0 >= 0 && y0 >= 0 && x0 + 1 < part.width && y0 + 1 < part.height) {
-        const uint32_t* upper = pixels.row(part.y + y0) + part.x + x0;
-        const uint32_t* lower = pixels.row(part.y + y0 + 1) + part.x + x0;
+        const uint32_t* upper = first + static_cast<ptrdiff_t>(y0) * stride + x0;
+        const uint32_t* lower = upper + stride;
+#if defined(__SSE2__)
+        // Both pairs are read at once, and most of a turned light is clear all round.
+        const __m128i above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper));
+        const __m128i below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower));
+        const __m128i zero = _mm_setzero_si128();
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(above, below), zero)) == 0xffff) {
+          if (clearsOutside) row[x] = 0;
+          continue;
+        }
+        const uint32_t pixel = tint.of(blendPairs(above, below, across, down));
+        if (pixel == 0 && !clearsOutside) continue;
+        row[x] = laid(pixel, row[x], laying);
+        continue;
+#else
         corners[0] = upper[0], corners[1] = upper[1], corners[2] = lower[0], corners[3] = lower[1];
+#endif
       } else {
         corners[0] = pixelOrClear(pixels, part, x0, y0), corners[1] = pixelOrClear(pixels, part, x0 + 1, y0);
         corners[2] = pixelOrClear(pixels, part, x0, y0 + 1);
@@ -505,9 +530,10 @@ public:
   }
 
 private:
-  // About a quarter of the steps of the rays' sweep behind the title, which take about sixty steps of 0.4 to
-  // 0.6 MB of pixels, packed into about a sixth of that: all of them would hold some 6 MB, and a budget of
-  // twice this held the title some 2 MiB larger on a busy machine. Two at least, for two sweeps at once.
+  // About a third of the steps of the rays' sweep behind the title, which take about sixty steps of 0.4 to
+  // 0.6 MB of pixels, packed into about a sixth of that: all of them would hold some 6 MB. Each step of the
+  // sweep comes round twice in its 12 s, so each kept one spares two turns; twice this budget held the title
+  // at 80 MiB on some launches. Two at least, for two sweeps at once.
   static constexpr size_t kBudgetBytes = 2 << 20;
   static constexpr size_t kKeptFirst = 2;
   // Coarse pixels to the side of a tile that is turned when a repaint first reaches it.
