@@ -373,7 +373,8 @@ uint32_t blendFour(uint32_t topLeft, uint32_t topRight, uint32_t bottomLeft, uin
 // How a turned pixel meets the one beneath it, each as pixman does it.
 enum class Laying { Replace, Over, Add };
 
-uint32_t laid(uint32_t pixel, uint32_t beneath, Laying laying) {
+template <Laying laying>
+uint32_t laid(uint32_t pixel, uint32_t beneath) {
   const uint32_t rest = 255 - (pixel >> 24);
   if (laying == Laying::Replace || (laying == Laying::Over && rest == 0)) return pixel;
 #if defined(__SSE2__)
@@ -395,17 +396,13 @@ uint32_t laid(uint32_t pixel, uint32_t beneath, Laying laying) {
 #endif
 }
 
-// Turns a part of a picture smoothly onto `out`, tinted and laid as pixman would have done it from a picture
-// of its own: the same pixels, in one pass. The transform maps the output's pixels, from (left, top), into
-// the part. pixman takes its general way for turned smoothing, pixel by pixel, which costs about two and a
-// half times as much. The picture fades out across its last pixel, which smooths its edges as its coverage
-// would. Beyond its edges, and on a row that the transform reaches beyond what pixman can place, a picture
-// that replaces what was there leaves the pixels clear; one laid over or added leaves them as they were.
-void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_t& toPart,
-                  const PixelRows& out, int left, int top, const Factors& tint, Laying laying) {
+// Made once for each way of laying, so that the loop over the pixels asks no more which it is.
+template <Laying laying>
+void turnSmoothlyAs(const Bitmap& pixels, const Box& part, const pixman_transform_t& toPart,
+                    const PixelRows& out, int left, int top, const Factors& tint) {
   constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
   const pixman_fixed_t stepX = toPart.matrix[0][0], stepY = toPart.matrix[1][0];
-  const bool clearsOutside = laying == Laying::Replace;
+  constexpr bool clearsOutside = laying == Laying::Replace;
   const uint32_t* first = pixels.row(part.y) + part.x;
   const ptrdiff_t stride = pixels.width();
   for (int y = 0; y < out.height; ++y) {
@@ -442,7 +439,7 @@ void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_
         }
         const uint32_t pixel = tint.of(blendPairs(above, below, across, down));
         if (pixel == 0 && !clearsOutside) continue;
-        row[x] = laid(pixel, row[x], laying);
+        row[x] = laid<laying>(pixel, row[x]);
         continue;
 #else
         corners[0] = upper[0], corners[1] = upper[1], corners[2] = lower[0], corners[3] = lower[1];
@@ -459,8 +456,23 @@ void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_
       }
       uint32_t pixel = tint.of(blendFour(corners[0], corners[1], corners[2], corners[3], across, down));
       if (pixel == 0 && !clearsOutside) continue;
-      row[x] = laid(pixel, row[x], laying);
+      row[x] = laid<laying>(pixel, row[x]);
     }
+  }
+}
+
+// Turns a part of a picture smoothly onto `out`, tinted and laid as pixman would have done it from a picture
+// of its own: the same pixels, in one pass. The transform maps the output's pixels, from (left, top), into
+// the part. pixman takes its general way for turned smoothing, pixel by pixel, which costs about two and a
+// half times as much. The picture fades out across its last pixel, which smooths its edges as its coverage
+// would. Beyond its edges, and on a row that the transform reaches beyond what pixman can place, a picture
+// that replaces what was there leaves the pixels clear; one laid over or added leaves them as they were.
+void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_t& toPart,
+                  const PixelRows& out, int left, int top, const Factors& tint, Laying laying) {
+  switch (laying) {
+    case Laying::Replace: return turnSmoothlyAs<Laying::Replace>(pixels, part, toPart, out, left, top, tint);
+    case Laying::Over: return turnSmoothlyAs<Laying::Over>(pixels, part, toPart, out, left, top, tint);
+    case Laying::Add: return turnSmoothlyAs<Laying::Add>(pixels, part, toPart, out, left, top, tint);
   }
 }
 
