@@ -492,8 +492,9 @@ float enlargementOf(const Quad& quad) {
 class TurnedLights {
 public:
   struct Turned {
+    // Its pixels lie in the first rows of a block that may have more, left from a step that reached further.
     Bitmap coarse;
-    int left = 0, top = 0;
+    int width = 0, height = 0, left = 0, top = 0;
   };
 
   // With at least the pixels that enlarging the frame's box reaches turned.
@@ -518,8 +519,8 @@ public:
       const bool keeps = _entries.size() <= kKeptFirst || _bytes <= kBudgetBytes;
       startTurning(entry, quad, enlarged);
       if (keeps) {
-        turnWhere(quad, enlarged, 0, 0, _shown.coarse.width(), _shown.coarse.height());
-        entry.packed = _shown.coarse.packed(0, _shown.coarse.height(), _packing.get());
+        turnWhere(quad, enlarged, 0, 0, _shown.width, _shown.height);
+        entry.packed = _shown.coarse.packed(0, _shown.height, _packing.get());
         _bytes += entry.packed.size();
       }
     }
@@ -571,8 +572,7 @@ private:
   void show(Entry& entry, const Quad& quad, float enlarged) {
     if (entry.serial == _shownSerial) return;
     if (entry.packed.empty()) return startTurning(entry, quad, enlarged);
-    if (_shown.coarse.width() != entry.width || _shown.coarse.height() != entry.height)
-      _shown.coarse = Bitmap::unset(entry.width, entry.height);
+    reserve(entry.width, entry.height);
     _shown.left = entry.left;
     _shown.top = entry.top;
     _shownSerial = entry.serial;
@@ -595,8 +595,7 @@ private:
     _shown.top = static_cast<int>(std::floor(clip.y / enlarged)) - 1;
     const int width = static_cast<int>(std::ceil(clip.maxX() / enlarged)) + 1 - _shown.left;
     const int height = static_cast<int>(std::ceil(clip.maxY() / enlarged)) + 1 - _shown.top;
-    if (_shown.coarse.width() != width || _shown.coarse.height() != height)
-      _shown.coarse = Bitmap::unset(width, height);
+    reserve(width, height);
     _shownSerial = entry.serial;
     entry.width = width;
     entry.height = height;
@@ -606,10 +605,19 @@ private:
     _turnedTiles.assign(static_cast<size_t>(_tilesAcross) * ((height + kTile - 1) / kTile), false);
   }
 
+  // The shown step's size. Its block is made anew only when it is too small, or of another width: the
+  // rays' grid grows and shrinks by some rows from step to step as their corners turn beyond the screen.
+  void reserve(int width, int height) {
+    if (_shown.coarse.width() != width || _shown.coarse.height() < height)
+      _shown.coarse = Bitmap::unset(width, height);
+    _shown.width = width;
+    _shown.height = height;
+  }
+
   // Turns the tiles that hold any of the coarse pixels from (x0, y0) up to (x1, y1) and are not turned yet.
   // Each tile is turned exactly as the same pixels of the whole grid would be.
   void turnWhere(const Quad& quad, float enlarged, int x0, int y0, int x1, int y1) {
-    const int width = _shown.coarse.width(), height = _shown.coarse.height();
+    const int width = _shown.width, height = _shown.height;
     x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width), y1 = std::min(y1, height);
     if (x0 >= x1 || y0 >= y1) return;
     const pixman_transform_t toSource =
@@ -651,7 +659,7 @@ TurnedLights& turnedLights() {
 // The light is turned into a grid `enlarged` times coarser than the frame's pixels, then added from there.
 void addEnlarged(const PixelRows& frame, const Quad& quad, const Box& box, float enlarged) {
   const TurnedLights::Turned& turned = turnedLights().of(quad, enlarged, box);
-  Image coarse = viewOf(turned.coarse, Box(turned.coarse.bounds()));
+  Image coarse = viewOf(turned.coarse, Box({0, 0, turned.width, turned.height}));
   const pixman_transform_t toCoarse =
       toPixman(Transform::translation({static_cast<float>(-turned.left), static_cast<float>(-turned.top)}) *
                Transform::scaling(1 / enlarged, 1 / enlarged));
