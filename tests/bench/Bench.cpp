@@ -498,7 +498,8 @@ TEST(RealWindow, ANewPlayerFromLaunchToTheCity) {
                               {"city_rss_mib", {}, 100, Judged::ByMedian},
                               {"title_rss_mib", {}, 80, Judged::ByMedian},
                               {"title_idle_xserver_cpu_percent"},
-                              {"city_idle_xserver_cpu_percent"}};
+                              {"city_idle_xserver_cpu_percent"},
+                              {"title_peak_rss_mib", {}, 80, Judged::ByMedian}};
   if (displayProcess == 0) {
     for (const Figure& figure : figures) bench::reportUnmeasured(figure.name, figure.limit, "no X server");
     return;
@@ -506,9 +507,9 @@ TEST(RealWindow, ANewPlayerFromLaunchToTheCity) {
   std::string renderers;
   for (int round = 0; round < kWindowRounds; ++round) {
     const bench::WindowRound played = bench::playAsANewPlayer(displayProcess);
-    const double values[] = {played.launchToTapSeconds, played.titleIdlePercent, played.cityIdlePercent,
-                             played.cityResidentMib,    played.titleResidentMib, played.titleServerPercent,
-                             played.cityServerPercent};
+    const double values[] = {played.launchToTapSeconds, played.titleIdlePercent,    played.cityIdlePercent,
+                             played.cityResidentMib,    played.titleResidentMib,    played.titleServerPercent,
+                             played.cityServerPercent,  played.titlePeakResidentMib};
     for (size_t index = 0; index < figures.size(); ++index) figures[index].rounds.push_back(values[index]);
     renderers += " " + played.renderer;
   }

@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,8 @@ constexpr auto kSettle = 3s;
 // The city's first seconds bring its list of activities and the guide's first words.
 constexpr auto kCitySettle = 5s;
 constexpr auto kIdleSpan = 10s;
+// The title's memory swings with the sweep of its rays, which comes round every 12 s.
+constexpr auto kPeakSpan = 30s;
 
 // The real game, started as a player would start it, until this object ends it.
 class GameProcess {
@@ -139,6 +142,16 @@ Shares idleShares(pid_t game, pid_t server) {
           100 * (processorSeconds(server) - serverBefore) / wall};
 }
 
+// The highest resident memory of those read every second over the span.
+double peakResidentMib(pid_t process, std::chrono::seconds span) {
+  double peak = residentMib(process);
+  for (auto next = Clock::now() + 1s, end = Clock::now() + span; next <= end; next += 1s) {
+    std::this_thread::sleep_until(next);
+    peak = std::max(peak, residentMib(process));
+  }
+  return peak;
+}
+
 std::string rendererOf(const std::string& log) {
   std::smatch match;
   static const std::regex kLine("Drawing with the (\\S+) renderer");
@@ -163,6 +176,7 @@ WindowRound playAsANewPlayer(pid_t displayProcess) {
   round.titleIdlePercent = title.game;
   round.titleServerPercent = title.server;
   round.titleResidentMib = residentMib(game.process());
+  round.titlePeakResidentMib = peakResidentMib(game.process(), kPeakSpan);
 
   // The road of a new player: a quick start, the prologue's battle and story, a name and a starter card.
   game.clickUntil("reqCentreFastCreate", {kQuickStart});

@@ -18,8 +18,9 @@ struct WindowRound {
   double cityIdlePercent = 0;
   double cityServerPercent = 0;
   double cityResidentMib = 0;
-  // At the end of the title's idle span.
+  // At the end of the title's idle span, and the highest of those read every second after it.
   double titleResidentMib = 0;
+  double titlePeakResidentMib = 0;
   // As the game's log names it.
   std::string renderer;
 };

@@ -85,17 +85,19 @@ Bitmap Bitmap::unset(int width, int height) {
   return bitmap;
 }
 
-std::string Bitmap::packed(int top, int rows) const {
+std::string Bitmap::packed(int top, int rows, ZSTD_CCtx* context) const {
   // The fastest level: pixels are packed while the game goes on, and most pictures have large plain areas.
   constexpr int kLevel = 1;
   if (top < 0 || rows < 0 || top + rows > _height) return {};
   const size_t size = static_cast<size_t>(rows) * pitch();
-  std::string bytes(ZSTD_compressBound(size), '\0');
-  const size_t used = ZSTD_compress(bytes.data(), bytes.size(), row(top), size, kLevel);
+  // Left unset, so that only the pages that the packed bytes reach are ever touched; they are copied out at
+  // their own size.
+  const size_t bound = ZSTD_compressBound(size);
+  const std::unique_ptr<char[]> bytes(new char[bound]);
+  const size_t used = context ? ZSTD_compressCCtx(context, bytes.get(), bound, row(top), size, kLevel)
+                              : ZSTD_compress(bytes.get(), bound, row(top), size, kLevel);
   if (ZSTD_isError(used)) return {};
-  bytes.resize(used);
-  bytes.shrink_to_fit();
-  return bytes;
+  return {bytes.get(), used};
 }
 
 bool Bitmap::unpack(int top, int rows, std::string_view bytes) {

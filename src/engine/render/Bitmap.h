@@ -12,6 +12,9 @@
 #include "engine/scene/Color.h"
 #include "engine/scene/Geometry.h"
 
+// zstd's context for packing, which `Bitmap::packed` may be lent.
+struct ZSTD_CCtx_s;
+
 namespace engine {
 
 // Pixels in memory, top row first, each 0xAARRGGBB with the colour already multiplied by the alpha.
@@ -27,8 +30,9 @@ public:
   // Pixels of any colour, each of which is to be written.
   static Bitmap unset(int width, int height);
   // Rows squeezed losslessly, for keeping pixels that are not shown; unpacked several times faster than a
-  // picture file is decoded.
-  std::string packed(int top, int rows) const;
+  // picture file is decoded. A caller that packs again and again lends its own context, which would otherwise
+  // be made, mapped and given back each time.
+  std::string packed(int top, int rows, ZSTD_CCtx_s* context = nullptr) const;
   // Writes the rows back. Says false, and leaves them unset, when the bytes are not those rows packed.
   bool unpack(int top, int rows, std::string_view bytes);
   // As seen over black. Makes the folders on the way. Logs an error when it cannot write.

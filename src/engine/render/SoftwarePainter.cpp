@@ -1,6 +1,7 @@
 #include "engine/render/SoftwarePainter.h"
 
 #include <pixman.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -333,15 +334,13 @@ uint32_t pixelOrClear(const Bitmap& pixels, const Box& part, int x, int y) {
   return inside ? pixels.row(part.y + y)[part.x + x] : 0;
 }
 
-// Smooths between the four pixels about a point, weighed by 128ths across and down, as pixman does.
-uint32_t blendFour(uint32_t topLeft, uint32_t topRight, uint32_t bottomLeft, uint32_t bottomRight, int across,
-                   int down) {
 #if defined(__SSE2__)
+// Smooths between two pixels side by side above and the two below, each pair in the low half as it lies in
+// memory, weighed by 128ths across and down, as pixman does.
+uint32_t blendPairs(__m128i upper, __m128i lower, int across, int down) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i top =
-      _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(topRight), static_cast<int>(topLeft)), zero);
-  const __m128i bottom = _mm_unpacklo_epi8(
-      _mm_set_epi32(0, 0, static_cast<int>(bottomRight), static_cast<int>(bottomLeft)), zero);
+  const __m128i top = _mm_unpacklo_epi8(upper, zero);
+  const __m128i bottom = _mm_unpacklo_epi8(lower, zero);
   const __m128i column = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<int16_t>(128 - down))),
                                        _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<int16_t>(down))));
   // Each channel of the left column beside the same of the right, weighed together.
@@ -349,6 +348,16 @@ uint32_t blendFour(uint32_t topLeft, uint32_t topRight, uint32_t bottomLeft, uin
   __m128i sum = _mm_srli_epi32(_mm_madd_epi16(sides, _mm_set1_epi32(across << 16 | (128 - across))), 14);
   sum = _mm_packs_epi32(sum, sum);
   return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+}
+#endif
+
+// Smooths between the four pixels about a point, weighed by 128ths across and down, as pixman does.
+uint32_t blendFour(uint32_t topLeft, uint32_t topRight, uint32_t bottomLeft, uint32_t bottomRight, int across,
+                   int down) {
+#if defined(__SSE2__)
+  return blendPairs(_mm_set_epi32(0, 0, static_cast<int>(topRight), static_cast<int>(topLeft)),
+                    _mm_set_epi32(0, 0, static_cast<int>(bottomRight), static_cast<int>(bottomLeft)), across,
+                    down);
 #else
   uint32_t result = 0;
   for (int shift = 0; shift < 32; shift += 8) {
@@ -364,7 +373,8 @@ uint32_t blendFour(uint32_t topLeft, uint32_t topRight, uint32_t bottomLeft, uin
 // How a turned pixel meets the one beneath it, each as pixman does it.
 enum class Laying { Replace, Over, Add };
 
-uint32_t laid(uint32_t pixel, uint32_t beneath, Laying laying) {
+template <Laying laying>
+uint32_t laid(uint32_t pixel, uint32_t beneath) {
   const uint32_t rest = 255 - (pixel >> 24);
   if (laying == Laying::Replace || (laying == Laying::Over && rest == 0)) return pixel;
 #if defined(__SSE2__)
@@ -386,17 +396,15 @@ uint32_t laid(uint32_t pixel, uint32_t beneath, Laying laying) {
 #endif
 }
 
-// Turns a part of a picture smoothly onto `out`, tinted and laid as pixman would have done it from a picture
-// of its own: the same pixels, in one pass. The transform maps the output's pixels, from (left, top), into
-// the part. pixman takes its general way for turned smoothing, pixel by pixel, which costs about two and a
-// half times as much. The picture fades out across its last pixel, which smooths its edges as its coverage
-// would. Beyond its edges, and on a row that the transform reaches beyond what pixman can place, a picture
-// that replaces what was there leaves the pixels clear; one laid over or added leaves them as they were.
-void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_t& toPart,
-                  const PixelRows& out, int left, int top, const Factors& tint, Laying laying) {
+// Made once for each way of laying, so that the loop over the pixels asks no more which it is.
+template <Laying laying>
+void turnSmoothlyAs(const Bitmap& pixels, const Box& part, const pixman_transform_t& toPart,
+                    const PixelRows& out, int left, int top, const Factors& tint) {
   constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
   const pixman_fixed_t stepX = toPart.matrix[0][0], stepY = toPart.matrix[1][0];
-  const bool clearsOutside = laying == Laying::Replace;
+  constexpr bool clearsOutside = laying == Laying::Replace;
+  const uint32_t* first = pixels.row(part.y) + part.x;
+  const ptrdiff_t stride = pixels.width();
   for (int y = 0; y < out.height; ++y) {
     pixman_vector_t start{
         {pixman_int_to_fixed(left) + kHalf, pixman_int_to_fixed(top + y) + kHalf, pixman_fixed_1}};
@@ -418,9 +426,24 @@ void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_
       const int x0 = static_cast<int>(column), y0 = static_cast<int>(line);
       uint32_t corners[4];
       if (x0 >= 0 && y0 >= 0 && x0 + 1 < part.width && y0 + 1 < part.height) {
-        const uint32_t* upper = pixels.row(part.y + y0) + part.x + x0;
-        const uint32_t* lower = pixels.row(part.y + y0 + 1) + part.x + x0;
+        const uint32_t* upper = first + static_cast<ptrdiff_t>(y0) * stride + x0;
+        const uint32_t* lower = upper + stride;
+#if defined(__SSE2__)
+        // Both pairs are read at once, and most of a turned light is clear all round.
+        const __m128i above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper));
+        const __m128i below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower));
+        const __m128i zero = _mm_setzero_si128();
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(above, below), zero)) == 0xffff) {
+          if (clearsOutside) row[x] = 0;
+          continue;
+        }
+        const uint32_t pixel = tint.of(blendPairs(above, below, across, down));
+        if (pixel == 0 && !clearsOutside) continue;
+        row[x] = laid<laying>(pixel, row[x]);
+        continue;
+#else
         corners[0] = upper[0], corners[1] = upper[1], corners[2] = lower[0], corners[3] = lower[1];
+#endif
       } else {
         corners[0] = pixelOrClear(pixels, part, x0, y0), corners[1] = pixelOrClear(pixels, part, x0 + 1, y0);
         corners[2] = pixelOrClear(pixels, part, x0, y0 + 1);
@@ -433,8 +456,23 @@ void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_
       }
       uint32_t pixel = tint.of(blendFour(corners[0], corners[1], corners[2], corners[3], across, down));
       if (pixel == 0 && !clearsOutside) continue;
-      row[x] = laid(pixel, row[x], laying);
+      row[x] = laid<laying>(pixel, row[x]);
     }
+  }
+}
+
+// Turns a part of a picture smoothly onto `out`, tinted and laid as pixman would have done it from a picture
+// of its own: the same pixels, in one pass. The transform maps the output's pixels, from (left, top), into
+// the part. pixman takes its general way for turned smoothing, pixel by pixel, which costs about two and a
+// half times as much. The picture fades out across its last pixel, which smooths its edges as its coverage
+// would. Beyond its edges, and on a row that the transform reaches beyond what pixman can place, a picture
+// that replaces what was there leaves the pixels clear; one laid over or added leaves them as they were.
+void turnSmoothly(const Bitmap& pixels, const Box& part, const pixman_transform_t& toPart,
+                  const PixelRows& out, int left, int top, const Factors& tint, Laying laying) {
+  switch (laying) {
+    case Laying::Replace: return turnSmoothlyAs<Laying::Replace>(pixels, part, toPart, out, left, top, tint);
+    case Laying::Over: return turnSmoothlyAs<Laying::Over>(pixels, part, toPart, out, left, top, tint);
+    case Laying::Add: return turnSmoothlyAs<Laying::Add>(pixels, part, toPart, out, left, top, tint);
   }
 }
 
@@ -446,36 +484,51 @@ float enlargementOf(const Quad& quad) {
 
 // Light turned onto the coarse grid, over all that its quad may touch. Embers that flicker over sweeping rays
 // make the rays' areas repaint in every frame, though the rays themselves change only now and then: each
-// repaint then enlarges what was turned once. Steps are kept packed, and the step last asked for is kept
-// unpacked too, so that a sweep that comes round again unpacks each kept step once as it reaches it instead
-// of turning it again.
+// repaint then enlarges what was turned once. Steps are kept packed within a budget, and the step last asked
+// for is kept unpacked too, so that a sweep that comes round again unpacks each kept step once as it reaches
+// it instead of turning it again. A step beyond the budget is only turned, and only in the tiles that a
+// repaint reaches: what lies beneath an opaque panel is never repainted, so it is never turned either; and
+// packing such a step would buy nothing, since it is let go as soon as another step is shown.
 class TurnedLights {
 public:
   struct Turned {
+    // Its pixels lie in the first rows of a block that may have more, left from a step that reached further.
     Bitmap coarse;
-    int left = 0, top = 0;
+    int width = 0, height = 0, left = 0, top = 0;
   };
 
-  const Turned& of(const Quad& quad, float enlarged) {
-    for (Entry& entry : _entries) {
-      if (entry.isFor(quad)) return unpacked(entry, quad, enlarged);
+  // With at least the pixels that enlarging the frame's box reaches turned.
+  const Turned& of(const Quad& quad, float enlarged, const Box& box) {
+    const auto found =
+        std::ranges::find_if(_entries, [&quad](const Entry& entry) { return entry.isFor(quad); });
+    if (found != _entries.end()) {
+      show(*found, quad, enlarged);
+    } else {
+      // A step that is not kept goes as soon as another is shown; so do those of pictures that are gone.
+      std::erase_if(_entries, [this](const Entry& entry) {
+        if (!entry.owner.expired() && !entry.packed.empty()) return false;
+        _bytes -= entry.packed.size();
+        return true;
+      });
+      Entry& entry = _entries.emplace_back(Entry{quad.pixels, quad});
+      entry.quad.pixels.reset();
+      entry.serial = ++_serials;
+      // Beyond the budget the steps kept first stay and the latest is turned afresh in each frame that needs
+      // it: letting each new step take the place of the oldest would, on a sweep that comes round again, find
+      // none of them.
+      const bool keeps = _entries.size() <= kKeptFirst || _bytes <= kBudgetBytes;
+      startTurning(entry, quad, enlarged);
+      if (keeps) {
+        turnWhere(quad, enlarged, 0, 0, _shown.width, _shown.height);
+        entry.packed = _shown.coarse.packed(0, _shown.height, _packing.get());
+        _bytes += entry.packed.size();
+      }
     }
-    std::erase_if(_entries, [this](const Entry& entry) {
-      if (!entry.owner.expired()) return false;
-      _bytes -= entry.packed.size();
-      return true;
-    });
-    // Beyond the budget the steps kept first stay and the latest is turned afresh in each frame that needs
-    // it: letting each new step take the place of the oldest would, on a sweep that comes round again, find
-    // none of them.
-    if (_entries.size() > kKeptFirst && _bytes > kBudgetBytes) {
-      _bytes -= _entries.back().packed.size();
-      _entries.pop_back();
-    }
-    Entry& entry = _entries.emplace_back(Entry{quad.pixels, quad});
-    entry.quad.pixels.reset();
-    entry.serial = ++_serials;
-    turnAsShown(entry, quad, enlarged);
+    // Bilinear smoothing reaches the coarse pixels on either side of each that the box maps to.
+    turnWhere(quad, enlarged, static_cast<int>(std::floor(box.x / enlarged)) - 1 - _shown.left,
+              static_cast<int>(std::floor(box.y / enlarged)) - 1 - _shown.top,
+              static_cast<int>(std::ceil((box.x + box.width) / enlarged)) + 2 - _shown.left,
+              static_cast<int>(std::ceil((box.y + box.height) / enlarged)) + 2 - _shown.top);
     return _shown;
   }
 
@@ -484,22 +537,27 @@ public:
     _bytes = 0;
     _shown = {};
     _shownSerial = 0;
+    _turnedTiles.clear();
+    // Its tables go with the screen too.
+    _packing.reset(ZSTD_createCCtx());
   }
 
 private:
-  // About a quarter of the steps of the rays' sweep behind the title, which take about sixty steps of 0.4 to
-  // 0.6 MB of pixels, packed into about a quarter of that: all of them would hold some 9 MB, and a budget of
-  // twice this held the title some 2 MiB larger on a busy machine for no less of a core. Two at least, for
-  // two sweeps at once.
+  // About a third of the steps of the rays' sweep behind the title, which take about sixty steps of 0.4 to
+  // 0.6 MB of pixels, packed into about a sixth of that: all of them would hold some 6 MB. Each step of the
+  // sweep comes round twice in its 12 s, so each kept one spares two turns; twice this budget held the title
+  // at 80 MiB on some launches. Two at least, for two sweeps at once.
   static constexpr size_t kBudgetBytes = 2 << 20;
   static constexpr size_t kKeptFirst = 2;
+  // Coarse pixels to the side of a tile that is turned when a repaint first reaches it.
+  static constexpr int kTile = 32;
 
   struct Entry {
     // The picture may be freed, and another made at the same address.
     std::weak_ptr<const Bitmap> owner;
     // Without its pixels, which are not kept alive for it.
     Quad quad;
-    // The coarse pixels, packed, and where they lie.
+    // The coarse pixels, packed, and where they lie; no bytes for a step that is not kept.
     std::string packed;
     int width = 0, height = 0, left = 0, top = 0;
     uint64_t serial = 0;
@@ -511,54 +569,86 @@ private:
     }
   };
 
-  const Turned& unpacked(Entry& entry, const Quad& quad, float enlarged) {
-    if (entry.serial == _shownSerial) return _shown;
-    if (_shown.coarse.width() != entry.width || _shown.coarse.height() != entry.height)
-      _shown.coarse = Bitmap::unset(entry.width, entry.height);
+  void show(Entry& entry, const Quad& quad, float enlarged) {
+    if (entry.serial == _shownSerial) return;
+    if (entry.packed.empty()) return startTurning(entry, quad, enlarged);
+    reserve(entry.width, entry.height);
     _shown.left = entry.left;
     _shown.top = entry.top;
     _shownSerial = entry.serial;
+    _tilesAcross = (entry.width + kTile - 1) / kTile;
+    _turnedTiles.assign(static_cast<size_t>(_tilesAcross) * ((entry.height + kTile - 1) / kTile), true);
     if (!_shown.coarse.unpack(0, entry.height, entry.packed)) {
-      // A step whose packing failed is turned again.
+      // A step whose packing failed is turned again, and no longer kept.
       _bytes -= entry.packed.size();
-      turnAsShown(entry, quad, enlarged);
+      entry.packed.clear();
+      startTurning(entry, quad, enlarged);
     }
-    return _shown;
   }
 
-  void turnAsShown(Entry& entry, const Quad& quad, float enlarged) {
-    _shown = turn(quad, enlarged);
+  // The grid is the whole frame's, so that a part of a frame is painted exactly as the whole. The step's
+  // pixels take the place of those of the step shown before, when they have the size: a fresh block would be
+  // mapped and zeroed by the kernel page by page in every step. None of them is turned yet.
+  void startTurning(Entry& entry, const Quad& quad, float enlarged) {
+    const Rect& clip = quad.clip;
+    _shown.left = static_cast<int>(std::floor(clip.x / enlarged)) - 1;
+    _shown.top = static_cast<int>(std::floor(clip.y / enlarged)) - 1;
+    const int width = static_cast<int>(std::ceil(clip.maxX() / enlarged)) + 1 - _shown.left;
+    const int height = static_cast<int>(std::ceil(clip.maxY() / enlarged)) + 1 - _shown.top;
+    reserve(width, height);
     _shownSerial = entry.serial;
-    entry.packed = _shown.coarse.packed(0, _shown.coarse.height());
-    entry.width = _shown.coarse.width();
-    entry.height = _shown.coarse.height();
+    entry.width = width;
+    entry.height = height;
     entry.left = _shown.left;
     entry.top = _shown.top;
-    _bytes += entry.packed.size();
+    _tilesAcross = (width + kTile - 1) / kTile;
+    _turnedTiles.assign(static_cast<size_t>(_tilesAcross) * ((height + kTile - 1) / kTile), false);
   }
 
-  // The grid is the whole frame's, so that a part of a frame is painted exactly as the whole.
-  static Turned turn(const Quad& quad, float enlarged) {
-    const Rect& clip = quad.clip;
-    Turned turned;
-    turned.left = static_cast<int>(std::floor(clip.x / enlarged)) - 1;
-    turned.top = static_cast<int>(std::floor(clip.y / enlarged)) - 1;
-    turned.coarse = Bitmap::unset(static_cast<int>(std::ceil(clip.maxX() / enlarged)) + 1 - turned.left,
-                                  static_cast<int>(std::ceil(clip.maxY() / enlarged)) + 1 - turned.top);
+  // The shown step's size. Its block is made anew only when it is too small, or of another width: the
+  // rays' grid grows and shrinks by some rows from step to step as their corners turn beyond the screen.
+  void reserve(int width, int height) {
+    if (_shown.coarse.width() != width || _shown.coarse.height() < height)
+      _shown.coarse = Bitmap::unset(width, height);
+    _shown.width = width;
+    _shown.height = height;
+  }
+
+  // Turns the tiles that hold any of the coarse pixels from (x0, y0) up to (x1, y1) and are not turned yet.
+  // Each tile is turned exactly as the same pixels of the whole grid would be.
+  void turnWhere(const Quad& quad, float enlarged, int x0, int y0, int x1, int y1) {
+    const int width = _shown.width, height = _shown.height;
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width), y1 = std::min(y1, height);
+    if (x0 >= x1 || y0 >= y1) return;
     const pixman_transform_t toSource =
         toPixman(Transform::scaling(quad.source.width, quad.source.height) * quad.place.inverse() *
                  Transform::scaling(enlarged, enlarged));
-    turnSmoothly(*quad.pixels, Box(quad.source), toSource, PixelRows::of(turned.coarse), turned.left,
-                 turned.top, Factors(quad.color), Laying::Replace);
-    return turned;
+    const Factors tint(quad.color);
+    for (int row = y0 / kTile; row * kTile < y1; ++row) {
+      for (int column = x0 / kTile; column * kTile < x1; ++column) {
+        const size_t tile = static_cast<size_t>(row) * _tilesAcross + column;
+        if (_turnedTiles[tile]) continue;
+        _turnedTiles[tile] = true;
+        const int x = column * kTile, y = row * kTile;
+        const PixelRows pixels{_shown.coarse.row(y) + x, std::min(kTile, width - x),
+                               std::min(kTile, height - y), _shown.coarse.pitch()};
+        turnSmoothly(*quad.pixels, Box(quad.source), toSource, pixels, _shown.left + x, _shown.top + y, tint,
+                     Laying::Replace);
+      }
+    }
   }
 
   std::vector<Entry> _entries;
   size_t _bytes = 0;
   uint64_t _serials = 0;
-  // The pixels of the step last asked for, which the frames that repaint it use again and again.
+  // The pixels of the step last asked for, which the frames that repaint it use again and again, and which of
+  // its tiles are turned, row by row.
   Turned _shown;
   uint64_t _shownSerial = 0;
+  std::vector<bool> _turnedTiles;
+  int _tilesAcross = 0;
+  // One context for every step packed, made when the first is.
+  std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> _packing{ZSTD_createCCtx(), ZSTD_freeCCtx};
 };
 
 TurnedLights& turnedLights() {
@@ -568,8 +658,8 @@ TurnedLights& turnedLights() {
 
 // The light is turned into a grid `enlarged` times coarser than the frame's pixels, then added from there.
 void addEnlarged(const PixelRows& frame, const Quad& quad, const Box& box, float enlarged) {
-  const TurnedLights::Turned& turned = turnedLights().of(quad, enlarged);
-  Image coarse = viewOf(turned.coarse, Box(turned.coarse.bounds()));
+  const TurnedLights::Turned& turned = turnedLights().of(quad, enlarged, box);
+  Image coarse = viewOf(turned.coarse, Box({0, 0, turned.width, turned.height}));
   const pixman_transform_t toCoarse =
       toPixman(Transform::translation({static_cast<float>(-turned.left), static_cast<float>(-turned.top)}) *
                Transform::scaling(1 / enlarged, 1 / enlarged));

@@ -555,6 +555,33 @@ TEST_F(EngineDrawing, ASweepThatComesRoundAgainPaintsItsKeptStepsAsAtFirst) {
   }
 }
 
+// Steps of a sweep are kept only up to a budget; those beyond it are turned again whenever they come round,
+// and each still paints as it did at first, however the steps before it were kept.
+TEST_F(EngineDrawing, ASweepBeyondWhatIsKeptPaintsEveryStepAsAtFirst) {
+  // Noise packs into little less than itself, so that a few steps fill all that is kept of them.
+  constexpr int kSide = 512;
+  std::vector<uint8_t> noise(kSide * kSide * 4);
+  uint32_t seed = 12345;
+  for (uint8_t& channel : noise) channel = static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
+  scene->add<ColorLayer>(Color(30, 60, 90));
+  auto* light = scene->add<Sprite>(Texture::fromPixels(kSide, kSide, noise.data()));
+  light->setPosition(320, 480);
+  light->setScale(2);
+  light->setBlend(Blend::Add);
+  light->setOpacity(110);
+  constexpr int kSteps = 12;
+  std::vector<Bitmap> firstRound;
+  for (int step = 0; step < kSteps; ++step) {
+    light->setRotation(step * 3.f);
+    firstRound.push_back(director.snapshot());
+  }
+  // Back and forth, as the title's rays sweep, and then by leaps.
+  for (const int step : {11, 10, 9, 5, 4, 0, 1, 2, 7, 3, 11, 6, 8}) {
+    light->setRotation(step * 3.f);
+    EXPECT_TRUE(isSame(director.snapshot(), firstRound[step])) << step;
+  }
+}
+
 // A large picture is painted a band at a time: whichever way it is drawn, the bands give the pixels of a
 // frame painted in narrow strips, which no band divides.
 TEST_F(EngineDrawing, ALargePictureIsPaintedInBandsAsInStrips) {
