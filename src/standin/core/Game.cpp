@@ -14,7 +14,12 @@ Game::Game(const Options& options)
       _players(*this, _database) {
   _database.run("CREATE TABLE IF NOT EXISTS world (id INTEGER PRIMARY KEY, parts BLOB NOT NULL)");
   for (const auto& row : _database.run("SELECT parts FROM world")) _storedShared = row.bytes(0);
-  loadShared();
+  try {
+    loadShared();
+  } catch (const std::runtime_error& damage) {
+    throw std::runtime_error(
+        fmt::format("{}: {}; move it away to start afresh", _database.name(), damage.what()));
+  }
 
   _features = makeFeatures(*this);
   const bool hasStarted = transact([this] {
@@ -22,7 +27,10 @@ Game::Game(const Options& options)
     if (!world.has_opening_time()) world.set_opening_time(_clock.now());
     notify(&Feature::onStart);
   });
-  if (!hasStarted) throw std::runtime_error("the game could not be started");
+  if (!hasStarted) {
+    throw std::runtime_error(
+        fmt::format("the game in {} could not be started; the log tells why", _database.name()));
+  }
 }
 
 Game::~Game() = default;

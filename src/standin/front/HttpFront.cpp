@@ -21,8 +21,6 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-// Past it a request goes to a worker as it is, whose library refuses it.
-constexpr size_t kMaxRequestBytes = 16 << 10;
 constexpr int kBacklog = 128;
 constexpr size_t kReadBytes = 4 << 10;
 constexpr int kStopCheckMilliseconds = 100;
@@ -103,19 +101,6 @@ int listenOn(int port) {
   return listener;
 }
 
-// Headers ended, and as much body as they announce. A request without a length has no body to wait for.
-bool isWhole(const std::string& bytes) {
-  const size_t end = bytes.find("\r\n\r\n");
-  if (end == bytes.npos) return false;
-  std::string headers = bytes.substr(0, end);
-  std::ranges::transform(headers, headers.begin(), [](unsigned char c) { return std::tolower(c); });
-  constexpr std::string_view kLength = "\r\ncontent-length:";
-  const size_t field = headers.find(kLength);
-  if (field == headers.npos) return true;
-  const size_t length = std::strtoull(headers.c_str() + field + kLength.size(), nullptr, 10);
-  return bytes.size() - end - 4 >= length;
-}
-
 int portOf(int listener) {
   sockaddr_in address{};
   socklen_t length = sizeof address;
@@ -123,7 +108,67 @@ int portOf(int listener) {
   return ntohs(address.sin_port);
 }
 
+// The methods whose requests the library reads a body for.
+constexpr std::string_view kMethodsWithBody[] = {"POST", "PUT", "PATCH", "PRI", "DELETE"};
+
+// Whether a body sent in chunks has come to its last chunk and the empty line after any trailing fields. One
+// that breaks the form counts as whole: the library refuses it at once.
+bool isChunkedBodyWhole(std::string_view body) {
+  constexpr std::string_view kLineEnd = "\r\n";
+  for (;;) {
+    const size_t lineEnd = body.find(kLineEnd);
+    if (lineEnd == body.npos) return false;
+    // The size in hex, read as the library reads it, whatever follows.
+    const std::string line(body.substr(0, lineEnd));
+    char* end = nullptr;
+    const uint64_t size = std::strtoull(line.c_str(), &end, 16);
+    if (end == line.c_str()) return true;
+    body.remove_prefix(lineEnd + kLineEnd.size());
+    if (size == 0) break;
+    if (size > body.size() || body.size() - size < kLineEnd.size()) return false;
+    body.remove_prefix(size + kLineEnd.size());
+  }
+  // Trailing fields, each on its line, until an empty one.
+  for (;;) {
+    const size_t lineEnd = body.find(kLineEnd);
+    if (lineEnd == body.npos) return false;
+    if (lineEnd == 0) return true;
+    body.remove_prefix(lineEnd + kLineEnd.size());
+  }
+}
+
+// The value of the first field of this name, in lower case; empty when there is none.
+std::string fieldValue(const std::string& lowerHead, std::string_view name) {
+  const std::string key = fmt::format("\r\n{}:", name);
+  const size_t field = lowerHead.find(key);
+  if (field == lowerHead.npos) return {};
+  const size_t start = field + key.size();
+  std::string_view value = std::string_view(lowerHead).substr(start, lowerHead.find("\r\n", start) - start);
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+  return std::string(value);
+}
+
 }  // namespace
+
+// Headers ended, and the whole body: as many bytes as they announce, or every chunk up to the last, as the
+// library reads them. A request of a method without a body, and without a length, has none to wait for.
+bool isWhole(std::string_view bytes) {
+  const size_t end = bytes.find("\r\n\r\n");
+  if (end == bytes.npos) return false;
+  // The library answers a field that it cannot read, but must not wait on a worker for a body that the head
+  // announces; so both are read as the library reads them.
+  std::string head(bytes.substr(0, end));
+  std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
+  head += "\r\n";
+  const std::string_view body = bytes.substr(end + 4);
+  if (fieldValue(head, "transfer-encoding") == "chunked") return isChunkedBodyWhole(body);
+  const std::string length = fieldValue(head, "content-length");
+  if (!length.empty()) return body.size() >= std::strtoull(length.c_str(), nullptr, 10);
+  // Without either the library reads the body of a request that may have one until the peer stops sending.
+  const std::string_view method = bytes.substr(0, bytes.find(' '));
+  return std::ranges::find(kMethodsWithBody, method) == std::end(kMethodsWithBody);
+}
 
 HttpFront::HttpFront(const WebSite& site, int port, HttpLimits limits)
     : _limits(limits), _handlers(std::make_unique<WebHandlers>(site)), _listener(listenOn(port)) {
@@ -201,9 +246,11 @@ bool HttpFront::readFrom(Arriving& arriving) {
   char bytes[kReadBytes];
   const ssize_t count = ::recv(arriving.socket, bytes, sizeof bytes, MSG_DONTWAIT);
   if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
-  if (count <= 0) return false;
+  // A peer that has stopped sending after its head has sent all of its request.
+  const bool isEnded = count == 0 && arriving.bytes.find("\r\n\r\n") != std::string::npos;
+  if (count < 0 || (count == 0 && !isEnded)) return false;
   arriving.bytes.append(bytes, static_cast<size_t>(count));
-  if (!isWhole(arriving.bytes) && arriving.bytes.size() <= kMaxRequestBytes) return true;
+  if (!isEnded && !isWhole(arriving.bytes) && arriving.bytes.size() <= kMaxRequestBytes) return true;
   {
     const std::lock_guard lock(_mutex);
     _waiting.push_back({std::exchange(arriving.socket, -1), std::move(arriving.bytes)});

@@ -18,8 +18,14 @@ Players::Players(Game& game, Database& database) : _game(game), _database(databa
   _database.run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, record BLOB NOT NULL)");
   for (const auto& row : _database.run("SELECT id, record FROM players")) {
     auto player = std::make_unique<Player>(_game, row.number(0), "");
-    player->load(row.bytes(1));
-    _entries[row.number(0)] = {std::move(player), row.bytes(1)};
+    const std::string& record = row.bytes(1);
+    try {
+      player->load(record);
+    } catch (const std::runtime_error& damage) {
+      throw std::runtime_error(
+          fmt::format("{}: {}; move it away to start afresh", _database.name(), damage.what()));
+    }
+    _entries[row.number(0)] = {std::move(player), record};
   }
 }
 
