@@ -4,12 +4,16 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <climits>
 #include <cstdlib>
+#include <optional>
 
 #include "base/Log.h"
 #include "standin/centre/WebSite.h"
@@ -111,63 +115,111 @@ int portOf(int listener) {
 // The methods whose requests the library reads a body for.
 constexpr std::string_view kMethodsWithBody[] = {"POST", "PUT", "PATCH", "PRI", "DELETE"};
 
-// Whether a body sent in chunks has come to its last chunk and the empty line after any trailing fields. One
-// that breaks the form counts as whole: the library refuses it at once.
-bool isChunkedBodyWhole(std::string_view body) {
-  constexpr std::string_view kLineEnd = "\r\n";
-  for (;;) {
-    const size_t lineEnd = body.find(kLineEnd);
-    if (lineEnd == body.npos) return false;
-    // The size in hex, read as the library reads it, whatever follows.
-    const std::string line(body.substr(0, lineEnd));
-    char* end = nullptr;
-    const uint64_t size = std::strtoull(line.c_str(), &end, 16);
-    if (end == line.c_str()) return true;
-    body.remove_prefix(lineEnd + kLineEnd.size());
-    if (size == 0) break;
-    if (size > body.size() || body.size() - size < kLineEnd.size()) return false;
-    body.remove_prefix(size + kLineEnd.size());
-  }
-  // Trailing fields, each on its line, until an empty one.
-  for (;;) {
-    const size_t lineEnd = body.find(kLineEnd);
-    if (lineEnd == body.npos) return false;
-    if (lineEnd == 0) return true;
-    body.remove_prefix(lineEnd + kLineEnd.size());
-  }
+// The next line as the library reads one: up to and with its '\n'. Empty when none has come whole.
+std::string_view takeLine(std::string_view& bytes) {
+  const size_t end = bytes.find('\n');
+  if (end == bytes.npos) return {};
+  const std::string_view line = bytes.substr(0, end + 1);
+  bytes.remove_prefix(end + 1);
+  return line;
 }
 
-// The value of the first field of this name, in lower case; empty when there is none.
-std::string fieldValue(const std::string& lowerHead, std::string_view name) {
-  const std::string key = fmt::format("\r\n{}:", name);
-  const size_t field = lowerHead.find(key);
-  if (field == lowerHead.npos) return {};
-  const size_t start = field + key.size();
-  std::string_view value = std::string_view(lowerHead).substr(start, lowerHead.find("\r\n", start) - start);
-  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-  return std::string(value);
+// A request's head as the library reads it: only lines that end in "\r\n" count, and the first that holds
+// nothing else ends it. Each field's name is in lower case, its value without the spaces around it and with
+// %-escapes decoded; a field without a value is none.
+struct Head {
+  std::string method;
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::string_view body;  // All that came after the head.
+
+  // The first field of the name; empty when there is none.
+  std::string field(std::string_view name) const {
+    const auto found = std::ranges::find(fields, name, &std::pair<std::string, std::string>::first);
+    return found == fields.end() ? std::string() : found->second;
+  }
+};
+
+// As the library decodes a field's value: %XX, and %uXXXX, of which only the ASCII characters matter here.
+std::string decodeEscapes(std::string_view text) {
+  const auto hex = [&](size_t at, size_t digits, unsigned& value) {
+    return at + digits <= text.size() &&
+           std::from_chars(text.data() + at, text.data() + at + digits, value, 16).ptr ==
+               text.data() + at + digits;
+  };
+  constexpr unsigned kAscii = 0x80;
+  std::string decoded;
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned value = 0;
+    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 'u' && hex(i + 2, 4, value)) {
+      decoded += value < kAscii ? static_cast<char>(value) : '?';
+      i += 5;
+    } else if (text[i] == '%' && hex(i + 1, 2, value)) {
+      decoded += static_cast<char>(value);
+      i += 2;
+    } else {
+      decoded += text[i];
+    }
+  }
+  return decoded;
+}
+
+std::optional<Head> readHead(std::string_view bytes) {
+  Head head;
+  const std::string_view requestLine = takeLine(bytes);
+  if (requestLine.empty()) return std::nullopt;
+  head.method = requestLine.substr(0, requestLine.find(' '));
+  for (;;) {
+    const std::string_view line = takeLine(bytes);
+    if (line.empty()) return std::nullopt;
+    if (!line.ends_with("\r\n")) continue;
+    if (line.size() == 2) break;
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    std::string_view text = line.substr(0, line.size() - 2);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    const size_t colon = text.find(':');
+    if (colon == text.npos) continue;
+    std::string name(text.substr(0, colon));
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string_view value = text.substr(colon + 1);
+    while (!value.empty() && isBlank(value.front())) value.remove_prefix(1);
+    if (!value.empty()) head.fields.emplace_back(std::move(name), decodeEscapes(value));
+  }
+  head.body = bytes;
+  return head;
+}
+
+// Whether a body sent in chunks has come as far as the library reads it: to the line after its last chunk,
+// or to where the library gives up on it, which it does at once.
+bool isChunkedBodyWhole(std::string_view body) {
+  for (;;) {
+    const std::string line(takeLine(body));
+    if (line.empty()) return false;
+    char* end = nullptr;
+    const unsigned long size = std::strtoul(line.c_str(), &end, 16);
+    if (end == line.c_str() || size == ULONG_MAX) return true;
+    if (size == 0) break;
+    if (body.size() < size) return false;
+    body.remove_prefix(size);
+    const std::string_view after = takeLine(body);
+    if (after.empty()) return false;
+    if (after != "\r\n") return true;
+  }
+  return !takeLine(body).empty();
 }
 
 }  // namespace
 
-// Headers ended, and the whole body: as many bytes as they announce, or every chunk up to the last, as the
+// The head ended, and the whole body: as many bytes as it announces, or every chunk up to the last, as the
 // library reads them. A request of a method without a body, and without a length, has none to wait for.
 bool isWhole(std::string_view bytes) {
-  const size_t end = bytes.find("\r\n\r\n");
-  if (end == bytes.npos) return false;
-  // The library answers a field that it cannot read, but must not wait on a worker for a body that the head
-  // announces; so both are read as the library reads them.
-  std::string head(bytes.substr(0, end));
-  std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
-  head += "\r\n";
-  const std::string_view body = bytes.substr(end + 4);
-  if (fieldValue(head, "transfer-encoding") == "chunked") return isChunkedBodyWhole(body);
-  const std::string length = fieldValue(head, "content-length");
-  if (!length.empty()) return body.size() >= std::strtoull(length.c_str(), nullptr, 10);
+  const auto head = readHead(bytes);
+  if (!head) return false;
+  const std::string encoding = head->field("transfer-encoding");
+  if (strcasecmp(encoding.c_str(), "chunked") == 0) return isChunkedBodyWhole(head->body);
+  const std::string length = head->field("content-length");
+  if (!length.empty()) return head->body.size() >= std::strtoull(length.c_str(), nullptr, 10);
   // Without either the library reads the body of a request that may have one until the peer stops sending.
-  const std::string_view method = bytes.substr(0, bytes.find(' '));
-  return std::ranges::find(kMethodsWithBody, method) == std::end(kMethodsWithBody);
+  return std::ranges::find(kMethodsWithBody, head->method) == std::end(kMethodsWithBody);
 }
 
 HttpFront::HttpFront(const WebSite& site, int port, HttpLimits limits)

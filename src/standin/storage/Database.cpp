@@ -56,6 +56,14 @@ Database::Database(const std::filesystem::path& file, bool isDurable)
   // A second server on the same folder would overwrite the first one's players.
   run("PRAGMA locking_mode = EXCLUSIVE");
   run("PRAGMA journal_mode = WAL");
+  // A file whose pages are damaged may open and answer the first queries, and fail a later one in the middle
+  // of the game: it is read through once here instead.
+  const auto check = run("PRAGMA quick_check");
+  if (check.size() != 1 || check[0].values.at(0) != Value(std::string("ok"))) {
+    const auto* problem = check.empty() ? nullptr : std::get_if<std::string>(&check[0].values.at(0));
+    throw std::runtime_error(fmt::format("{} is damaged: {}; move it away to start afresh", file.string(),
+                                         problem ? *problem : "it does not read through"));
+  }
 }
 
 std::vector<Database::Row> Database::run(const char* statement, const Values& values) {
