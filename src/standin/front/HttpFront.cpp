@@ -164,16 +164,24 @@ std::string decodeEscapes(std::string_view text) {
 }
 
 std::optional<Head> readHead(std::string_view bytes) {
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
   Head head;
   const std::string_view requestLine = takeLine(bytes);
   if (requestLine.empty()) return std::nullopt;
-  head.method = requestLine.substr(0, requestLine.find(' '));
+  // The method is the first of the words between spaces, without the tabs around it.
+  std::string_view words = requestLine.substr(0, requestLine.size() - 1);
+  while (head.method.empty() && !words.empty()) {
+    std::string_view word = words.substr(0, words.find(' '));
+    words.remove_prefix(std::min(words.size(), word.size() + 1));
+    while (!word.empty() && isBlank(word.front())) word.remove_prefix(1);
+    while (!word.empty() && isBlank(word.back())) word.remove_suffix(1);
+    head.method = word;
+  }
   for (;;) {
     const std::string_view line = takeLine(bytes);
     if (line.empty()) return std::nullopt;
     if (!line.ends_with("\r\n")) continue;
     if (line.size() == 2) break;
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     std::string_view text = line.substr(0, line.size() - 2);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     const size_t colon = text.find(':');
