@@ -24,15 +24,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // Refused input is logged as warnings by the millions; a fault still shows.
   base::log::setConsoleLevel(base::log::Level::Error);
   if (fuzz::targets().size() != 1) fuzz::fail("a fuzz program must link exactly one target");
-  // Some seeds are made from the world that the preparation builds.
-  fuzz::prepare(fuzz::targets().front());
+  const fuzz::Target& target = fuzz::targets().front();
   constexpr std::string_view kWriteSeeds = "--write-seeds=";
   for (int i = 1; i < *argc; ++i) {
     if (const std::string_view argument = (*argv)[i]; argument.starts_with(kWriteSeeds)) {
+      // Some seeds are made from the world that the preparation builds.
+      if (target.seeder) fuzz::prepare(target);
       writeSeeds(argument.substr(kWriteSeeds.size()));
       std::exit(0);
     }
   }
+  fuzz::prepare(target);
   return 0;
 }
 

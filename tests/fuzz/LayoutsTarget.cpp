@@ -7,11 +7,8 @@
 #include "fuzz/Targets.h"
 #include "support/driver/Stage.h"
 
-namespace {
-
-support::Stage* stage = nullptr;
-
-void show(std::string_view input) {
+TRELVONIC_FUZZ_TARGET("layouts") {
+  static support::Stage stage;
   // Stands in for the stage's record of the log, which would keep every line of the whole run, and so the
   // fuzzer would find memory that grows from input to input and stop looking for leaks.
   const base::log::Listener quiet([](base::log::Level, std::string_view) {});
@@ -23,23 +20,11 @@ void show(std::string_view input) {
   engine::Layouts layouts;
   try {
     const auto layout = layouts.load("Fuzzed.ccbi");
-    stage->scene().addChild(layout);
-    stage->advance(0.1);
+    stage.scene().addChild(layout);
+    stage.advance(0.1);
     layout->removeFromParent();
   } catch (const base::FileError&) {
   }
-}
-
-}  // namespace
-
-TRELVONIC_FUZZ_TARGET("layouts") { show(input); }
-
-// Every packed layout is shown once first: the pictures, sheets and fonts that they name are then in the
-// caches, which keep them as the game does, and an input that names one again leaves nothing behind that
-// the fuzzer would take for a leak.
-TRELVONIC_FUZZ_PREPARE("layouts") {
-  stage = new support::Stage;
-  for (const auto& [name, bytes] : fuzz::packedFiles("ccbi", ".ccbi")) show(bytes);
 }
 
 TRELVONIC_FUZZ_SEEDS("layouts") { return fuzz::packedFiles("ccbi", ".ccbi"); }
