@@ -1,8 +1,10 @@
 // A picture's file of decoded pixels, as the build leaves it beside the PNG and a damaged disk or an update
 // may leave it: the picture comes in with the PNG's size whatever the file holds.
+#include "base/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "fuzz/Content.h"
 #include "fuzz/Scratch.h"
 #include "fuzz/Targets.h"
 #include "support/driver/Stage.h"
@@ -11,6 +13,9 @@ namespace fs = std::filesystem;
 
 TRELVONIC_FUZZ_TARGET("pixel-files") {
   static support::Stage stage;
+  // Stands in for the stage's record of the log, which would keep every line of the whole run, and so the
+  // fuzzer would find memory that grows from input to input and stop looking for leaks.
+  const base::log::Listener quiet([](base::log::Level, std::string_view) {});
   static const fs::path picture = [] {
     const auto copy = fuzz::scratchFolder() / "update/fuzzed.png";
     fs::create_directories(copy.parent_path());
@@ -32,4 +37,10 @@ TRELVONIC_FUZZ_TARGET("pixel-files") {
     fuzz::fail("the pixels are not of the picture's size");
   }
   engine::Texture::settleBackgroundWork();
+}
+
+// The small ones: the fuzzer works on small inputs.
+TRELVONIC_FUZZ_SEEDS("pixel-files") {
+  constexpr uintmax_t kLargest = 8 << 10;
+  return fuzz::packedFiles("img", ".pixels", kLargest);
 }

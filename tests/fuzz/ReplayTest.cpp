@@ -1,5 +1,6 @@
-// Every input that once broke a reader, and every seed, goes through its target again on each run of the
-// tests. A target aborts on a finding, so a failure here names the target and shows the file in the log.
+// Every input that once broke a reader, and every seed that the fuzzer starts from, goes through its target
+// again on each run of the tests: the kept ones and those that the target makes from the packed content. A
+// target aborts on a finding, so a failure here names the target and shows the input in the log.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ std::vector<std::string> targetNames() {
   return names;
 }
 
-std::vector<fs::path> inputsOf(const std::string& target) {
+std::vector<fs::path> keptInputsOf(const std::string& target) {
   std::vector<fs::path> inputs;
   for (const char* kind : {"regression", "seeds"}) {
     std::error_code missing;
@@ -33,15 +34,27 @@ std::vector<fs::path> inputsOf(const std::string& target) {
 
 class Replay : public testing::TestWithParam<std::string> {};
 
-TEST_P(Replay, EveryKeptInputIsReadWithoutAFault) {
+TEST_P(Replay, EveryKeptInputAndSeedIsReadWithoutAFault) {
   const auto& target = *std::ranges::find(fuzz::targets(), GetParam(), &fuzz::Target::name);
-  for (const auto& file : inputsOf(target.name)) {
+  fuzz::prepare(target);
+  int replayed = 0;
+  for (const auto& file : keptInputsOf(target.name)) {
     SCOPED_TRACE(file.string());
     std::ostringstream bytes;
     bytes << std::ifstream(file, std::ios::binary).rdbuf();
     std::fprintf(stderr, "Replaying %s\n", file.c_str());
     target.entry(bytes.str());
+    ++replayed;
   }
+  for (const auto& [name, bytes] : fuzz::contentSeeds(target)) {
+    SCOPED_TRACE("content seed " + name);
+    std::fprintf(stderr, "Replaying the content seed %s\n", name.c_str());
+    target.entry(bytes);
+    ++replayed;
+  }
+  std::fprintf(stderr, "Replayed %d inputs of %s\n", replayed, target.name.c_str());
+  RecordProperty("replayed", replayed);
+  EXPECT_GT(replayed, 0) << target.name << " has no input to replay: no seed, no kept input";
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, Replay, testing::ValuesIn(targetNames()),

@@ -4,6 +4,7 @@
 
 #include "base/Files.h"
 #include "client/model/hub/ServerList.h"
+#include "fuzz/Content.h"
 #include "fuzz/Scratch.h"
 #include "fuzz/Targets.h"
 #include "shell/store/KeyValueStore.h"
@@ -27,3 +28,5 @@ TRELVONIC_FUZZ_TARGET("server-list") {
   if (std::ranges::find(servers, list.getCurNetItem()) == servers.end())
     fuzz::fail("the chosen server is none of the list");
 }
+
+TRELVONIC_FUZZ_SEEDS("server-list") { return {{"version", fuzz::packed("version")}}; }

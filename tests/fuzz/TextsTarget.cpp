@@ -2,9 +2,12 @@
 // theirs, then read as markup and as coloured text.
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+
 #include "client/common/ColourText.h"
 #include "client/framework/Localization.h"
 #include "engine/text/Markup.h"
+#include "fuzz/Content.h"
 #include "fuzz/Scratch.h"
 #include "fuzz/Tables.h"
 #include "fuzz/Targets.h"
@@ -57,4 +60,23 @@ TRELVONIC_FUZZ_TARGET("texts") {
     fill(key);
     checkEscapes(text.get<std::string>());
   }
+}
+
+// The packed text table, cut into tables of a few texts each: the fuzzer works on small inputs.
+TRELVONIC_FUZZ_SEEDS("texts") {
+  constexpr size_t kTextsPerSeed = 40;
+  const auto table = nlohmann::ordered_json::parse(fuzz::packed("localization/zhcn"));
+  std::vector<fuzz::Seed> seeds;
+  nlohmann::ordered_json piece = nlohmann::ordered_json::object();
+  size_t start = 0;
+  for (const auto& [key, text] : table.items()) {
+    piece[key] = text;
+    if (piece.size() == kTextsPerSeed) {
+      seeds.emplace_back(fmt::format("zhcn-{}", start), piece.dump());
+      start += kTextsPerSeed;
+      piece = nlohmann::ordered_json::object();
+    }
+  }
+  if (!piece.empty()) seeds.emplace_back(fmt::format("zhcn-{}", start), piece.dump());
+  return seeds;
 }

@@ -2,6 +2,7 @@
 // site's document, whose news the board shows as markup.
 #include "client/model/account/LoginNews.h"
 #include "engine/text/Markup.h"
+#include "fuzz/Content.h"
 #include "fuzz/Targets.h"
 #include "shell/account/UserLogin.h"
 #include "shell/http/MemoryHttp.h"
@@ -40,4 +41,9 @@ TRELVONIC_FUZZ_TARGET("web-answers") {
       engine::plainText(item.title);
     }
   }
+}
+
+// The notice site's document as the build packs it, for the first request and a 200.
+TRELVONIC_FUZZ_SEEDS("web-answers") {
+  return {{"news", std::string(2, '\0') + fuzz::packed("notice/news.json")}};
 }

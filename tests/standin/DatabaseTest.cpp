@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
+#include "standin/Server.h"
+#include "standin/recharge/Recharge.h"
 #include "standin/storage/Database.h"
 #include "support/base/Folders.h"
+#include "support/standin/StandinHost.h"
 
 namespace standin {
 namespace {
@@ -26,6 +29,36 @@ TEST(StandinDatabase, OpensAMissingFileButRefusesAnEmptyOrDamagedOne) {
     EXPECT_THAT(
         [&] { Database(file, false).run("SELECT id FROM world"); },
         testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(file.string()), HasSubstr(problem))));
+  }
+}
+
+// A value that does not read back, or that is of another type than its column's, stops the server as it
+// starts, with the store's name, rather than failing whoever reads it later or crediting from it.
+TEST(StandinDatabase, ADamagedValueStopsTheServerWithItsStoresName) {
+  struct Damage {
+    const char* store;
+    const char* change;
+  };
+  const Damage damages[] = {
+      {"game.sqlite", "UPDATE players SET record = X'FF'"},
+      {"game.sqlite", "UPDATE players SET record = X''"},
+      {"game.sqlite", "UPDATE players SET record = 5"},
+      {"game.sqlite", "UPDATE world SET parts = 7"},
+      {"accounts.sqlite", "UPDATE accounts SET password_hash = 3"},
+      {"accounts.sqlite", "UPDATE passes SET key_hash = 3"},
+      {"orders.sqlite", "UPDATE orders SET goods = X'02'"},
+      {"orders.sqlite", "UPDATE orders SET channel = 1"},
+  };
+  for (const auto& [store, change] : damages) {
+    SCOPED_TRACE(change);
+    support::StandinHost host;
+    const auto account = host.createAccount(support::players::veteran());
+    (void)host.passFor(account);
+    host.server().game().feature<Recharge>().desk().take(
+        {.playerId = account.playerId, .goodsId = 2, .channel = "desk", .serverId = "1"});
+    host.stop();
+    Database(host.dataFolder() / store, false).run(change);
+    EXPECT_THAT([&] { host.start(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(store)));
   }
 }
 

@@ -83,6 +83,9 @@ public:
     size_t bytes = 0;
     bool isClosed = false;
   };
+  // The peer's side of the connection ends; it still hears.
+  void stopSending() { ::shutdown(_socket, SHUT_WR); }
+
   Heard listen(std::chrono::milliseconds within) {
     Heard heard;
     const auto deadline = Steady::now() + within;
@@ -409,6 +412,34 @@ TEST(StandinWeb, ASlowlorisOfEveryPlaceHoldsUpNoRequest) {
     EXPECT_LT(Steady::now() - asked, 2s);
     for (auto& peer : slow) peer->send("X-Slow: 1\r\n", 10ms);
   }
+}
+
+// A body is whole only at its last chunk, or when a peer that gave no length stops sending: a peer that is
+// still sending one holds no worker, and the request that follows it is answered at once.
+TEST(StandinWeb, AHalfSentBodyHoldsNoWorker) {
+  support::StandinHost host;
+  const standin::WebSite site(host.server().centre(), R"({"news": []})");
+  const standin::HttpFront front(site, 0, {.connections = 8, .workers = 1, .request = 5s});
+  const std::string chunked = "POST /account/temporary HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+  for (const std::string& halfSent :
+       {chunked, chunked + "2\r\n{", chunked + "2\r\n{}\r\n", chunked + "2\r\n{}\r\n0\r\n",
+        std::string("POST /account/temporary HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n{}")}) {
+    Peer slow(front.port());
+    slow.send(halfSent);
+    std::this_thread::sleep_for(50ms);
+    Peer good(front.port());
+    const auto asked = Steady::now();
+    good.send("GET /notice/news.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_GT(good.listen(2s).bytes, 0u) << halfSent;
+    EXPECT_LT(Steady::now() - asked, 1s) << halfSent;
+  }
+  Peer whole(front.port());
+  whole.send(chunked + "2\r\n{}\r\n0\r\n\r\n");
+  EXPECT_GT(whole.listen(1s).bytes, 0u);
+  Peer closing(front.port());
+  closing.send("POST /account/temporary HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n{}");
+  closing.stopSending();
+  EXPECT_GT(closing.listen(1s).bytes, 0u) << "a peer that stopped sending is answered";
 }
 
 long residentKilobytes(pid_t process) {

@@ -88,7 +88,11 @@ Army armyOf(Player& player, const proto::BattleFormation& formation) {
   Army army{{}, wallLevelAt(player.level()), AllConfig::charlevel().at(player.level()).gate_hp()};
   const Properties talents = talentsOf(player);
   for (const auto& place : formation.cards()) {
-    const proto::Card& card = *player.inventory().findCard(place.card());
+    const proto::Card* held = player.inventory().findCard(place.card());
+    if (!held)
+      throw std::runtime_error(
+          fmt::format("player {} has no card {} to fight with", player.id(), place.card()));
+    const proto::Card& card = *held;
     Warrior& warrior =
         army.warriors.emplace_back(warriorOf(card.config_id(), levelOf(card), gearOf(player, card), talents));
     warrior.cell = place.pos();

@@ -1,8 +1,17 @@
 #include "standin/battle/Reviews.h"
 
 #include "standin/battle/Showpiece.h"
+#include "standin/storage/Database.h"
 
 namespace standin {
+namespace {
+
+// A review kept as something else than bytes is as lost as one whose bytes do not decode.
+bool isReadable(const std::vector<Database::Row>& rows) {
+  return !rows.empty() && std::holds_alternative<std::string>(rows[0].values.at(0));
+}
+
+}  // namespace
 
 Reviews::Reviews(Game& game) : Feature(game) {
   game.database().run(
@@ -33,7 +42,7 @@ void Reviews::review(Request& request, const proto::PVPQueryReportReview& messag
   const auto rows = game.database().run("SELECT battle FROM reviews WHERE id = ?", {message.review_id()});
   proto::PVPQueryReportReviewResult reply;
   const bool isFound =
-      !rows.empty() && reply.mutable_view()->mutable_result()->ParseFromString(rows[0].bytes(0));
+      isReadable(rows) && reply.mutable_view()->mutable_result()->ParseFromString(rows[0].bytes(0));
   reply.set_error(isFound ? reply.NO_ERROR_CODE : reply.NOT_FOUND_REVIEW);
   request.reply(std::move(reply));
 }
@@ -42,7 +51,7 @@ void Reviews::share(Request& request, const proto::ShareReportC2S& message) {
   const auto rows = game.database().run("SELECT report FROM reviews WHERE id = ?", {message.report()});
   proto::ReportShareS2C push;
   auto& report = *push.add_share();
-  if (rows.empty() || !report.ParseFromString(rows[0].bytes(0)) || report.ft() != message.ft()) return;
+  if (!isReadable(rows) || !report.ParseFromString(rows[0].bytes(0)) || report.ft() != message.ft()) return;
   const int64_t sharer = request.player.id();
   if (report.attacker().id() != sharer && report.defender().id() != sharer) return;
 

@@ -32,6 +32,9 @@ AccountCentre::AccountCentre(const Options& options)
   keyNames();
   _database.run(
       "CREATE TABLE IF NOT EXISTS passes (id INTEGER PRIMARY KEY, user BLOB, key_hash BLOB, sign_hash BLOB)");
+  // A damaged account stops the server as it starts, not the one who logs in to it.
+  _database.requireBytes("accounts", {"name", "password_hash", "user", "name_key"});
+  _database.requireBytes("passes", {"user", "key_hash", "sign_hash"});
 }
 
 std::string AccountCentre::logIn(const Account& account) {

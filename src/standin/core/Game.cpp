@@ -14,7 +14,12 @@ Game::Game(const Options& options)
       _players(*this, _database) {
   _database.run("CREATE TABLE IF NOT EXISTS world (id INTEGER PRIMARY KEY, parts BLOB NOT NULL)");
   for (const auto& row : _database.run("SELECT parts FROM world")) _storedShared = row.bytes(0);
-  loadShared();
+  try {
+    loadShared();
+  } catch (const std::runtime_error& damage) {
+    throw std::runtime_error(
+        fmt::format("{}: {}; move it away to start afresh", _database.name(), damage.what()));
+  }
 
   _features = makeFeatures(*this);
   // A failure here ends the server, whose one line names the damage that it met.
@@ -26,8 +31,8 @@ Game::Game(const Options& options)
     _players.commit();
     _sessions.commit();
   } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("the game in {} could not be started: {}",
-                                         (_options.dataFolder / "game.sqlite").string(), error.what()));
+    throw std::runtime_error(
+        fmt::format("the game in {} could not be started: {}", _database.name(), error.what()));
   }
 }
 

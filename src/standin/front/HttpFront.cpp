@@ -4,12 +4,16 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <climits>
 #include <cstdlib>
+#include <optional>
 
 #include "base/Log.h"
 #include "standin/centre/WebSite.h"
@@ -21,8 +25,6 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-// Past it a request goes to a worker as it is, whose library refuses it.
-constexpr size_t kMaxRequestBytes = 16 << 10;
 constexpr int kBacklog = 128;
 constexpr size_t kReadBytes = 4 << 10;
 constexpr int kStopCheckMilliseconds = 100;
@@ -103,19 +105,6 @@ int listenOn(int port) {
   return listener;
 }
 
-// Headers ended, and as much body as they announce. A request without a length has no body to wait for.
-bool isWhole(const std::string& bytes) {
-  const size_t end = bytes.find("\r\n\r\n");
-  if (end == bytes.npos) return false;
-  std::string headers = bytes.substr(0, end);
-  std::ranges::transform(headers, headers.begin(), [](unsigned char c) { return std::tolower(c); });
-  constexpr std::string_view kLength = "\r\ncontent-length:";
-  const size_t field = headers.find(kLength);
-  if (field == headers.npos) return true;
-  const size_t length = std::strtoull(headers.c_str() + field + kLength.size(), nullptr, 10);
-  return bytes.size() - end - 4 >= length;
-}
-
 int portOf(int listener) {
   sockaddr_in address{};
   socklen_t length = sizeof address;
@@ -123,7 +112,123 @@ int portOf(int listener) {
   return ntohs(address.sin_port);
 }
 
+// The methods whose requests the library reads a body for.
+constexpr std::string_view kMethodsWithBody[] = {"POST", "PUT", "PATCH", "PRI", "DELETE"};
+
+// The next line as the library reads one: up to and with its '\n'. Empty when none has come whole.
+std::string_view takeLine(std::string_view& bytes) {
+  const size_t end = bytes.find('\n');
+  if (end == bytes.npos) return {};
+  const std::string_view line = bytes.substr(0, end + 1);
+  bytes.remove_prefix(end + 1);
+  return line;
+}
+
+// A request's head as the library reads it: only lines that end in "\r\n" count, and the first that holds
+// nothing else ends it. Each field's name is in lower case, its value without the spaces around it and with
+// %-escapes decoded; a field without a value is none.
+struct Head {
+  std::string method;
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::string_view body;  // All that came after the head.
+
+  // The first field of the name; empty when there is none.
+  std::string field(std::string_view name) const {
+    const auto found = std::ranges::find(fields, name, &std::pair<std::string, std::string>::first);
+    return found == fields.end() ? std::string() : found->second;
+  }
+};
+
+// As the library decodes a field's value: %XX, and %uXXXX, of which only the ASCII characters matter here.
+std::string decodeEscapes(std::string_view text) {
+  const auto hex = [&](size_t at, size_t digits, unsigned& value) {
+    return at + digits <= text.size() &&
+           std::from_chars(text.data() + at, text.data() + at + digits, value, 16).ptr ==
+               text.data() + at + digits;
+  };
+  constexpr unsigned kAscii = 0x80;
+  std::string decoded;
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned value = 0;
+    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 'u' && hex(i + 2, 4, value)) {
+      decoded += value < kAscii ? static_cast<char>(value) : '?';
+      i += 5;
+    } else if (text[i] == '%' && hex(i + 1, 2, value)) {
+      decoded += static_cast<char>(value);
+      i += 2;
+    } else {
+      decoded += text[i];
+    }
+  }
+  return decoded;
+}
+
+std::optional<Head> readHead(std::string_view bytes) {
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+  Head head;
+  const std::string_view requestLine = takeLine(bytes);
+  if (requestLine.empty()) return std::nullopt;
+  // The method is the first of the words between spaces, without the tabs around it.
+  std::string_view words = requestLine.substr(0, requestLine.size() - 1);
+  while (head.method.empty() && !words.empty()) {
+    std::string_view word = words.substr(0, words.find(' '));
+    words.remove_prefix(std::min(words.size(), word.size() + 1));
+    while (!word.empty() && isBlank(word.front())) word.remove_prefix(1);
+    while (!word.empty() && isBlank(word.back())) word.remove_suffix(1);
+    head.method = word;
+  }
+  for (;;) {
+    const std::string_view line = takeLine(bytes);
+    if (line.empty()) return std::nullopt;
+    if (!line.ends_with("\r\n")) continue;
+    if (line.size() == 2) break;
+    std::string_view text = line.substr(0, line.size() - 2);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    const size_t colon = text.find(':');
+    if (colon == text.npos) continue;
+    std::string name(text.substr(0, colon));
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string_view value = text.substr(colon + 1);
+    while (!value.empty() && isBlank(value.front())) value.remove_prefix(1);
+    if (!value.empty()) head.fields.emplace_back(std::move(name), decodeEscapes(value));
+  }
+  head.body = bytes;
+  return head;
+}
+
+// Whether a body sent in chunks has come as far as the library reads it: to the line after its last chunk,
+// or to where the library gives up on it, which it does at once.
+bool isChunkedBodyWhole(std::string_view body) {
+  for (;;) {
+    const std::string line(takeLine(body));
+    if (line.empty()) return false;
+    char* end = nullptr;
+    const unsigned long size = std::strtoul(line.c_str(), &end, 16);
+    if (end == line.c_str() || size == ULONG_MAX) return true;
+    if (size == 0) break;
+    if (body.size() < size) return false;
+    body.remove_prefix(size);
+    const std::string_view after = takeLine(body);
+    if (after.empty()) return false;
+    if (after != "\r\n") return true;
+  }
+  return !takeLine(body).empty();
+}
+
 }  // namespace
+
+// The head ended, and the whole body: as many bytes as it announces, or every chunk up to the last, as the
+// library reads them. A request of a method without a body, and without a length, has none to wait for.
+bool isWhole(std::string_view bytes) {
+  const auto head = readHead(bytes);
+  if (!head) return false;
+  const std::string encoding = head->field("transfer-encoding");
+  if (strcasecmp(encoding.c_str(), "chunked") == 0) return isChunkedBodyWhole(head->body);
+  const std::string length = head->field("content-length");
+  if (!length.empty()) return head->body.size() >= std::strtoull(length.c_str(), nullptr, 10);
+  // Without either the library reads the body of a request that may have one until the peer stops sending.
+  return std::ranges::find(kMethodsWithBody, head->method) == std::end(kMethodsWithBody);
+}
 
 HttpFront::HttpFront(const WebSite& site, int port, HttpLimits limits)
     : _limits(limits), _handlers(std::make_unique<WebHandlers>(site)), _listener(listenOn(port)) {
@@ -201,9 +306,11 @@ bool HttpFront::readFrom(Arriving& arriving) {
   char bytes[kReadBytes];
   const ssize_t count = ::recv(arriving.socket, bytes, sizeof bytes, MSG_DONTWAIT);
   if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
-  if (count <= 0) return false;
+  // A peer that has stopped sending after its head has sent all of its request.
+  const bool isEnded = count == 0 && arriving.bytes.find("\r\n\r\n") != std::string::npos;
+  if (count < 0 || (count == 0 && !isEnded)) return false;
   arriving.bytes.append(bytes, static_cast<size_t>(count));
-  if (!isWhole(arriving.bytes) && arriving.bytes.size() <= kMaxRequestBytes) return true;
+  if (!isEnded && !isWhole(arriving.bytes) && arriving.bytes.size() <= kMaxRequestBytes) return true;
   {
     const std::lock_guard lock(_mutex);
     _waiting.push_back({std::exchange(arriving.socket, -1), std::move(arriving.bytes)});

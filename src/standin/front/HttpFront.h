@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,13 @@ struct HttpLimits {
   // For a request to come whole once it is accepted, and again for its answer once a worker takes it.
   std::chrono::milliseconds request = std::chrono::seconds(5);
 };
+
+// Past it a request goes to a worker as it is, whose library refuses it.
+inline constexpr size_t kMaxRequestBytes = 16 << 10;
+
+// Whether the bytes that have come of a request hold all of it, so that a worker may take it without waiting
+// for the peer.
+bool isWhole(std::string_view bytes);
 
 // Serves the web site on loopback, on threads of its own, for as long as it lives. The library reads the
 // requests and writes the answers; the connections, their number and their time are ours.

@@ -56,7 +56,8 @@ proto::ClientSync Player::takeSync() {
 
 void Player::load(const std::string& bytes) {
   const int64_t storedId = id();
-  if (!_record.ParseFromString(bytes))
+  // A record that reads but names another player, as an empty one does, is as damaged as one that does not.
+  if (!_record.ParseFromString(bytes) || id() != storedId)
     throw std::runtime_error(fmt::format("player {} is damaged", storedId));
   _parts.load(_record.parts());
   if (isOnline()) markTold();

@@ -1,5 +1,6 @@
 #include "standin/player/Players.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -12,15 +13,36 @@ namespace {
 
 constexpr int64_t kFirstPlayerId = 100001;
 
+// A saved formation names only cards that the player holds: no fight could be mustered from it otherwise.
+void checkFormations(const Player& player) {
+  const auto& cards = player.state().card().card();
+  for (const auto& formation : player.state().battle().battle()) {
+    for (const auto& place : formation.cards()) {
+      if (std::ranges::find(cards, place.card(), &proto::Card::id) == cards.end()) {
+        throw std::runtime_error(
+            fmt::format("player {} is damaged: formation {} names card {}, which they do not hold",
+                        player.id(), static_cast<int>(formation.id()), place.card()));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 Players::Players(Game& game, Database& database) : _game(game), _database(database) {
   _database.run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, record BLOB NOT NULL)");
   for (const auto& row : _database.run("SELECT id, record FROM players")) {
     auto player = std::make_unique<Player>(_game, row.number(0), "");
-    player->load(row.bytes(1));
-    if (player->user().empty()) _madeUp.insert(row.number(0));
-    _entries[row.number(0)] = {std::move(player), row.bytes(1)};
+    const std::string& record = row.bytes(1);
+    try {
+      player->load(record);
+      checkFormations(*player);
+      if (player->user().empty()) _madeUp.insert(row.number(0));
+    } catch (const std::runtime_error& damage) {
+      throw std::runtime_error(
+          fmt::format("{}: {}; move it away to start afresh", _database.name(), damage.what()));
+    }
+    _entries[row.number(0)] = {std::move(player), record};
   }
 }
 

@@ -16,6 +16,9 @@ OrderDesk::OrderDesk(const Options& options, int64_t lastCredited, std::set<int>
     _database.run("UPDATE sqlite_sequence SET seq = ? WHERE name = 'orders' AND seq < ?",
                   {lastCredited, lastCredited});
   });
+  // A damaged order stops the server as it starts, before any order is credited.
+  _database.requireNumbers("orders", {"player", "goods"});
+  _database.requireBytes("orders", {"channel", "server"});
 }
 
 void OrderDesk::addBuyer(int64_t player) {

@@ -22,9 +22,23 @@ Database::Value read(sqlite3_stmt* statement, int column) {
   return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
 }
 
+template <class Type>
+const Type& valueOf(const Database::Row& row, size_t column) {
+  if (const auto* value = std::get_if<Type>(&row.values.at(column))) return *value;
+  throw std::runtime_error(
+      fmt::format("{} is damaged: a stored {} is of another type; move it away to start "
+                  "afresh",
+                  row.store, std::is_same_v<Type, int64_t> ? "number" : "record"));
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file, bool isDurable) : _connection(nullptr, sqlite3_close) {
+int64_t Database::Row::number(size_t column) const { return valueOf<int64_t>(*this, column); }
+
+const std::string& Database::Row::bytes(size_t column) const { return valueOf<std::string>(*this, column); }
+
+Database::Database(const std::filesystem::path& file, bool isDurable)
+    : _name(file.filename().string()), _connection(nullptr, sqlite3_close) {
   // SQLite would take an empty file for a new database, and the world in it would start again unnoticed.
   // Only a missing file may do that; one that lost its contents is as damaged as one full of garbage.
   std::error_code absent;
@@ -42,6 +56,14 @@ Database::Database(const std::filesystem::path& file, bool isDurable) : _connect
   // A second server on the same folder would overwrite the first one's players.
   run("PRAGMA locking_mode = EXCLUSIVE");
   run("PRAGMA journal_mode = WAL");
+  // A file whose pages are damaged may open and answer the first queries, and fail a later one in the middle
+  // of the game: it is read through once here instead.
+  const auto check = run("PRAGMA quick_check");
+  if (check.size() != 1 || check[0].values.at(0) != Value(std::string("ok"))) {
+    const auto* problem = check.empty() ? nullptr : std::get_if<std::string>(&check[0].values.at(0));
+    throw std::runtime_error(fmt::format("{} is damaged: {}; move it away to start afresh", file.string(),
+                                         problem ? *problem : "it does not read through"));
+  }
 }
 
 std::vector<Database::Row> Database::run(const char* statement, const Values& values) {
@@ -55,12 +77,35 @@ std::vector<Database::Row> Database::run(const char* statement, const Values& va
   int result = SQLITE_ROW;
   while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
     Row& row = rows.emplace_back();
+    row.store = _name;
     for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
       row.values.push_back(read(prepared, column));
     }
   }
   check(result == SQLITE_DONE);
   return rows;
+}
+
+void Database::requireBytes(const char* table, std::initializer_list<const char*> columns) {
+  for (const char* column : columns) {
+    const auto query =
+        fmt::format("SELECT 1 FROM {} WHERE typeof({}) IN ('integer', 'real') LIMIT 1", table, column);
+    if (!run(query.c_str()).empty()) throw damaged(table, column);
+  }
+}
+
+void Database::requireNumbers(const char* table, std::initializer_list<const char*> columns) {
+  for (const char* column : columns) {
+    const auto query = fmt::format("SELECT 1 FROM {} WHERE typeof({}) != 'integer' LIMIT 1", table, column);
+    if (!run(query.c_str()).empty()) throw damaged(table, column);
+  }
+}
+
+std::runtime_error Database::damaged(const char* table, const char* column) const {
+  return std::runtime_error(
+      fmt::format("{} is damaged: {}.{} holds a value of another type; move it away to "
+                  "start afresh",
+                  _name, table, column));
 }
 
 void Database::atomically(const std::function<void()>& work) {

@@ -2,9 +2,17 @@
 
 #include <stdexcept>
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
 #include "standin/record.pb.h"
 
 namespace standin {
+namespace {
+
+namespace pb = google::protobuf;
+
+}  // namespace
 
 Parts::Parts() = default;
 Parts::~Parts() = default;
@@ -12,7 +20,17 @@ Parts::~Parts() = default;
 void Parts::load(const record::Parts& stored) {
   _opened.clear();
   _stored.clear();
-  for (const auto& part : stored.part()) _stored[part.name()] = part.content();
+  for (const auto& part : stored.part()) {
+    // Each is read now, so that a damaged one stops the loading rather than every later use of it. A part of
+    // no type that this build knows is kept as it came.
+    if (const auto* type = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(part.name())) {
+      std::unique_ptr<schema::Message> read(
+          pb::MessageFactory::generated_factory()->GetPrototype(type)->New());
+      if (!read->ParseFromString(part.content()))
+        throw std::runtime_error("the stored " + part.name() + " is damaged");
+    }
+    _stored[part.name()] = part.content();
+  }
 }
 
 record::Parts Parts::save() const {
