@@ -46,7 +46,8 @@ std::optional<base::Frame> Server::fullAnswer(const base::Frame& request) const 
 Server::Outcome Server::receive(SessionId session, const base::Frame& frame) {
   const auto message = schema::PbRegist::create(frame.messageId);
   if (!message || !message->ParseFromString(frame.body)) {
-    base::log::warning("Message {} cannot be read", frame.messageId);
+    base::log::warning("Message {} ({}) cannot be read", frame.messageId,
+                       message ? message->GetTypeName() : "of no type known here");
     return Outcome::Malformed;
   }
   tick();

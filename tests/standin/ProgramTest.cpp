@@ -149,9 +149,9 @@ void damagePart(const std::filesystem::path& folder, int64_t player, const std::
   }
 }
 
-// Whoever runs the server reads one line for each thing that went wrong, naming it; the call trace goes to
-// the log's file alone.
-TEST_F(StandinProgram, DamageIsToldInOneLineOnTheConsoleAndTracedInTheLog) {
+// Whoever runs the server reads one line for each thing that went wrong, naming it: a message that cannot be
+// read, and a damaged store, which stops the server as it starts.
+TEST_F(StandinProgram, DamageIsToldInOneLineOnTheConsole) {
   const auto console = folder.path() / "console.txt";
   Answer pass;
   int64_t player = 0;
@@ -160,35 +160,43 @@ TEST_F(StandinProgram, DamageIsToldInOneLineOnTheConsoleAndTracedInTheLog) {
     pass = signUp(server.site());
     player = await<proto::LoginResult>(logIn(server.gamePort(), pass)).player_id();
   }
-  damagePart(folder.path(), player, "Trelvonic.Record.MailBox");
   {
     CapturedConsole captured(console);
     support::StandinProcess server(folder.path());
     captured.restore();
     const auto link = logIn(server.gamePort(), pass);
     await<proto::LoginResult>(link);
-    proto::MsgC2SQueryRelation query;
-    query.set_query(query.QUERY_ALL);  // Which the mailbox follows.
-    transport.send(link, {schema::PbMsgId<proto::MsgC2SQueryRelation>, 0, query.SerializeAsString()});
+    transport.send(link, {schema::PbMsgId<proto::MsgC2SQueryRelation>, 0, "\xff\xff\xff\xff"});
     waitUntil([&] { return !captured.lines().empty(); });
     EXPECT_TRUE(server.stop());
     const auto lines = captured.lines();
     ASSERT_EQ(lines.size(), 1u) << lines.back();
     EXPECT_THAT(lines[0], testing::HasSubstr("MsgC2SQueryRelation"));
-    EXPECT_THAT(lines[0], testing::HasSubstr("the stored Trelvonic.Record.MailBox is damaged"));
+    EXPECT_THAT(lines[0], testing::HasSubstr("cannot be read"));
   }
-  std::ifstream log(folder.path() / "standin.log");
-  const std::string logged((std::istreambuf_iterator<char>(log)), {});
-  EXPECT_THAT(logged, testing::HasSubstr("The call trace of that error"));
 
-  damagePart(folder.path(), 0, "Trelvonic.Record.Guilds");
-  CapturedConsole captured(console);
-  EXPECT_THROW(support::StandinProcess{folder.path()}, std::runtime_error);
-  captured.restore();
-  const auto lines = captured.lines();
-  ASSERT_EQ(lines.size(), 1u) << lines.back();
-  EXPECT_THAT(lines[0], testing::HasSubstr("game.sqlite"));
-  EXPECT_THAT(lines[0], testing::HasSubstr("the stored Trelvonic.Record.Guilds is damaged"));
+  struct Damage {
+    int64_t player;
+    const char* part;
+  };
+  for (const auto& [owner, part] :
+       {Damage{player, "Trelvonic.Record.MailBox"}, {0, "Trelvonic.Record.Guilds"}}) {
+    SCOPED_TRACE(part);
+    const auto store = folder.path() / "game.sqlite";
+    std::filesystem::copy_file(store, folder.path() / "sound.sqlite");
+    damagePart(folder.path(), owner, part);
+    CapturedConsole captured(console);
+    EXPECT_THROW(support::StandinProcess{folder.path()}, std::runtime_error);
+    captured.restore();
+    const auto lines = captured.lines();
+    ASSERT_EQ(lines.size(), 1u) << lines.back();
+    EXPECT_THAT(lines[0], testing::HasSubstr("game.sqlite"));
+    EXPECT_THAT(lines[0], testing::HasSubstr(std::string("the stored ") + part + " is damaged"));
+    if (owner != 0) {
+      EXPECT_THAT(lines[0], testing::HasSubstr("player " + std::to_string(owner)));
+    }
+    std::filesystem::rename(folder.path() / "sound.sqlite", store);
+  }
 }
 
 }  // namespace

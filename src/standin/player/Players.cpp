@@ -39,8 +39,10 @@ Players::Players(Game& game, Database& database) : _game(game), _database(databa
       checkFormations(*player);
       if (player->user().empty()) _madeUp.insert(row.number(0));
     } catch (const std::runtime_error& damage) {
-      throw std::runtime_error(
-          fmt::format("{}: {}; move it away to start afresh", _database.name(), damage.what()));
+      const std::string what = damage.what();
+      const std::string whose = fmt::format("player {}", row.number(0));
+      throw std::runtime_error(fmt::format("{}: {}{}; move it away to start afresh", _database.name(),
+                                           what.starts_with("player ") ? "" : whose + ": ", what));
     }
     _entries[row.number(0)] = {std::move(player), record};
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "client/view/component/scene/SceneWithTopBottom.h"
 #include "support/journey/Journey.h"
@@ -8,9 +9,11 @@
 namespace client {
 
 // What a player met when playing the whole game through, each seen again the way it was met: reached by
-// taps, with its picture under build/screens/played/.
-class PlayedFindingsJourney : public support::Journey {
+// taps, with its picture under build/screens/<folder>/.
+class PlayedJourney : public support::Journey {
 protected:
+  explicit PlayedJourney(std::string folder) : folder_(std::move(folder)) {}
+
   void loginAs(const support::players::Preset& preset) {
     game.loginAs(preset);
     game.refusesRequestsFromScreens = true;
@@ -20,8 +23,17 @@ protected:
   }
   void picture(const std::string& name) {
     game.advance(0.6);
-    game.picture("played/" + name);
+    game.picture(folder_ + "/" + name);
   }
+
+private:
+  std::string folder_;
+};
+
+// The first long play, pictures under build/screens/played/.
+class PlayedFindingsJourney : public PlayedJourney {
+protected:
+  PlayedFindingsJourney() : PlayedJourney("played") {}
 };
 
 }  // namespace client
