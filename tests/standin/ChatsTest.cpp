@@ -211,8 +211,8 @@ private:
 // the world's ceiling however many addresses they come from.
 TEST_F(StandinChats, GuestsMadeInALoopShareOneAllowance) {
   enum class Through { OneConnection, OneAddress, ManyAddresses };
-  // Each case from addresses of its own, so that no bound on guests by address that one case met holds the
-  // next.
+  // Each case an hour after the last, so that the bound on the guests of a machine that one case met holds
+  // no next one.
   const struct {
     Through through;
     const char* address;
@@ -227,7 +227,7 @@ TEST_F(StandinChats, GuestsMadeInALoopShareOneAllowance) {
   listener.send(proto::FastCreatePlayer());
   for (const auto& [through, oneAddress, mostHeard] : cases) {
     SCOPED_TRACE(static_cast<int>(through));
-    host.tick(60);  // Whatever was said before is forgotten.
+    host.tick(3600);  // Whatever was said before, and the guests made, are forgotten.
     listener.takeHeard("");
     const size_t playersBefore = host.server().game().players().all().size();
     std::optional<Connection> lasting;
