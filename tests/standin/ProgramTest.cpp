@@ -149,46 +149,27 @@ void damagePart(const std::filesystem::path& folder, int64_t player, const std::
   }
 }
 
-// Whoever runs the server reads one line for each thing that went wrong, naming it; the call trace goes to
-// the log's file alone.
-TEST_F(StandinProgram, DamageIsToldInOneLineOnTheConsoleAndTracedInTheLog) {
-  const auto console = folder.path() / "console.txt";
-  Answer pass;
-  int64_t player = 0;
-  {
-    support::StandinProcess server(folder.path());
-    pass = signUp(server.site());
-    player = await<proto::LoginResult>(logIn(server.gamePort(), pass)).player_id();
-  }
-  damagePart(folder.path(), player, "Trelvonic.Record.MailBox");
-  {
-    CapturedConsole captured(console);
-    support::StandinProcess server(folder.path());
+// A damaged part of a player or of the world stops the server as it starts: whoever runs it reads one line,
+// naming the store and the part.
+TEST_F(StandinProgram, DamageIsToldInOneLineOnTheConsole) {
+  for (const bool isOfAPlayer : {true, false}) {
+    const std::string part = isOfAPlayer ? "Trelvonic.Record.MailBox" : "Trelvonic.Record.Guilds";
+    SCOPED_TRACE(part);
+    const support::TempFolder data;
+    int64_t player = 0;
+    {
+      support::StandinProcess server(data.path());
+      player = await<proto::LoginResult>(logIn(server.gamePort(), signUp(server.site()))).player_id();
+    }
+    damagePart(data.path(), isOfAPlayer ? player : 0, part);
+    CapturedConsole captured(folder.path() / "console.txt");
+    EXPECT_THROW(support::StandinProcess{data.path()}, std::runtime_error);
     captured.restore();
-    const auto link = logIn(server.gamePort(), pass);
-    await<proto::LoginResult>(link);
-    proto::MsgC2SQueryRelation query;
-    query.set_query(query.QUERY_ALL);  // Which the mailbox follows.
-    transport.send(link, {schema::PbMsgId<proto::MsgC2SQueryRelation>, 0, query.SerializeAsString()});
-    waitUntil([&] { return !captured.lines().empty(); });
-    EXPECT_TRUE(server.stop());
     const auto lines = captured.lines();
-    ASSERT_EQ(lines.size(), 1u) << lines.back();
-    EXPECT_THAT(lines[0], testing::HasSubstr("MsgC2SQueryRelation"));
-    EXPECT_THAT(lines[0], testing::HasSubstr("the stored Trelvonic.Record.MailBox is damaged"));
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    EXPECT_THAT(lines[0], testing::HasSubstr("game.sqlite"));
+    EXPECT_THAT(lines[0], testing::HasSubstr("the stored " + part + " is damaged"));
   }
-  std::ifstream log(folder.path() / "standin.log");
-  const std::string logged((std::istreambuf_iterator<char>(log)), {});
-  EXPECT_THAT(logged, testing::HasSubstr("The call trace of that error"));
-
-  damagePart(folder.path(), 0, "Trelvonic.Record.Guilds");
-  CapturedConsole captured(console);
-  EXPECT_THROW(support::StandinProcess{folder.path()}, std::runtime_error);
-  captured.restore();
-  const auto lines = captured.lines();
-  ASSERT_EQ(lines.size(), 1u) << lines.back();
-  EXPECT_THAT(lines[0], testing::HasSubstr("game.sqlite"));
-  EXPECT_THAT(lines[0], testing::HasSubstr("the stored Trelvonic.Record.Guilds is damaged"));
 }
 
 }  // namespace
