@@ -45,8 +45,9 @@ std::string AccountCentre::logIn(const Account& account) {
 }
 
 // The name is looked at again once the password is hashed, for another may have taken it meanwhile.
-std::string AccountCentre::signUp(const Account& account) {
+std::string AccountCentre::signUp(const Account& account, const std::string& peer) {
   checkChoice(account);
+  if (!mayMakeGuest(peer)) throw Refusal("server_full");
   const std::string hash = hashOf(account.password);
   const std::lock_guard lock(_mutex);
   if (isTaken(account.name)) throw Refusal("name_taken");

@@ -40,7 +40,9 @@ public:
 
   // These throw a Refusal. The first two give a ticket, which is good for one pass.
   std::string logIn(const Account& account);
-  std::string signUp(const Account& account);
+  // A new account makes a new player at its first login: it counts against the guests of the peer's machine
+  // as a temporary account does.
+  std::string signUp(const Account& account, const std::string& peer = "");
   Pass redeem(const std::string& ticket);
   // Gives a temporary account a name and password of the player's own.
   void bind(const Account& temporary, const Account& chosen);

@@ -26,7 +26,9 @@ AccountCentre::Account accountIn(const Json& form, const std::string& prefix = "
 
 Json logIn(AccountCentre& centre, const Json& form, const std::string&) { return {{"ticket", centre.logIn(accountIn(form))}}; }
 
-Json signUp(AccountCentre& centre, const Json& form, const std::string&) { return {{"ticket", centre.signUp(accountIn(form))}}; }
+Json signUp(AccountCentre& centre, const Json& form, const std::string& peer) {
+  return {{"ticket", centre.signUp(accountIn(form), peer)}};
+}
 
 Json getUser(AccountCentre& centre, const Json& form, const std::string&) {
   const auto pass = centre.redeem(form.at("ticket"));
