@@ -161,6 +161,28 @@ TEST_F(StandinChats, LinesAtAPersonsPaceAllPass) {
   EXPECT_EQ(heardFrom(outsider, speaker), 15);
 }
 
+// Everyone on this machine comes from one address: players who share it each keep their own pace.
+TEST_F(StandinChats, PlayersWhoShareAnAddressEachKeepTheirPace) {
+  std::vector<std::unique_ptr<StandinClient>> speakers;
+  std::set<int64_t> ids;
+  for (int i = 0; i < 3; ++i) {
+    speakers.push_back(std::make_unique<StandinClient>(host, "127.0.0.1"));
+    speakers.back()->logIn(host.createAccount(players::veteran()));
+    ids.insert(speakers.back()->player().id());
+  }
+  outsider.takeNames();
+  for (int line = 0; line < 5; ++line) {
+    for (auto& each : speakers) each->send<proto::ChatC2S>(fmt::format("content: '第{}句' channel: TO_WORLD", line));
+    host.tick(2);
+  }
+  int lines = 0;
+  try {
+    for (;;) lines += ids.contains(outsider.take<proto::ChatS2C>().sayer().id()) ? 1 : 0;
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(lines, 15);
+}
+
 // One raw connection to the game server, from an address of the test's choosing, that counts what it hears.
 class Connection {
 public:
