@@ -577,6 +577,7 @@ void Guilds::quit(Request& request, const proto::GuildQuitC2S&) {
 void Guilds::mail(Request& request, const proto::GuildMailC2S& message) {
   Sync* guild = guildOf(request.player.id());
   if (!guild || memberIn(*guild, request.player.id())->player().job() != Job::CHAIRMAN) return;
+  if (!game.feature<Mails>().mayWrite(request.player)) return;
   for (const auto& member : guild->member()) {
     Player* receiver = game.players().find(playerOf(member));
     if (receiver && receiver != &request.player)
