@@ -193,7 +193,8 @@ TEST_F(StandinAccountCentre, NoSecretReachesTheLogOrTheDisk) {
 TEST(StandinAccountCentreAtWork, APassIsCheckedWhilePasswordsAreHashed) {
   using Steady = std::chrono::steady_clock;
   const TempFolder folder;
-  standin::AccountCentre centre(standin::Options{.dataFolder = folder.path(), .now = [] { return int64_t{0}; }});
+  standin::AccountCentre centre(
+      standin::Options{.dataFolder = folder.path(), .now = [] { return int64_t{0}; }});
   const auto pass = centre.redeem(centre.signUp({"zhaoyun", "changban"}));
   const auto started = Steady::now();
   centre.signUp({"machao", "xiliang"});

@@ -172,7 +172,8 @@ TEST_F(StandinChats, PlayersWhoShareAnAddressEachKeepTheirPace) {
   }
   outsider.takeNames();
   for (int line = 0; line < 5; ++line) {
-    for (auto& each : speakers) each->send<proto::ChatC2S>(fmt::format("content: '第{}句' channel: TO_WORLD", line));
+    for (auto& each : speakers)
+      each->send<proto::ChatC2S>(fmt::format("content: '第{}句' channel: TO_WORLD", line));
     host.tick(2);
   }
   int lines = 0;

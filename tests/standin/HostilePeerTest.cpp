@@ -263,7 +263,8 @@ struct FullDoor : testing::Test {
   // With passes for as many other players.
   explicit FullDoor(int players = 0) {
     pass = host.passFor(host.createAccount(support::players::fresh()));
-    for (int i = 0; i < players; ++i) others.push_back(host.passFor(host.createAccount(support::players::fresh())));
+    for (int i = 0; i < players; ++i)
+      others.push_back(host.passFor(host.createAccount(support::players::fresh())));
     serving = std::thread([this] { front.run(host.server()); });
   }
   ~FullDoor() override {
@@ -291,8 +292,9 @@ TEST_F(FullDoor, GuestsFromOneMachineCannotHoldTheDoor) {
     std::vector<std::unique_ptr<Peer>> peers;
     std::map<std::optional<proto::FastCreatePlayerResult::Result>, int> results;
     for (int i = 0; i < kPlaces; ++i) {
-      peers.push_back(isFromManyAddresses ? std::make_unique<Peer>(front.gamePort(), static_cast<uint8_t>(2 + i))
-                                          : std::make_unique<Peer>(front.gamePort()));
+      peers.push_back(isFromManyAddresses
+                          ? std::make_unique<Peer>(front.gamePort(), static_cast<uint8_t>(2 + i))
+                          : std::make_unique<Peer>(front.gamePort()));
       ASSERT_TRUE(peers.back()->isConnected()) << "peer " << i;
       ++results[peers.back()->makeGuest()];
       peers.back()->pingAndListen(0ms);

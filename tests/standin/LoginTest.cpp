@@ -203,8 +203,8 @@ TEST_F(StandinLogin, OneMachineMakesOnlyAFewGuestsHoweverItAsks) {
   EXPECT_EQ(temporary("127.0.0.1"), "success") << "an hour later";
 }
 
-// A peer that sends nothing but garbage, or requests before its login, is told of on the console a few times a
-// minute at most, however fast it sends; the log keeps every line.
+// A peer that sends nothing but garbage, or requests before its login, is told of on the console a few times
+// a minute at most, however fast it sends; the log keeps every line.
 TEST_F(StandinLogin, APeerThatSendsGarbageFillsNoConsole) {
   int told = 0, logged = 0;
   const base::log::Listener listener([&](base::log::Level level, std::string_view line) {

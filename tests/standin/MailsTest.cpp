@@ -136,9 +136,9 @@ TEST_F(StandinMails, ALetterArrivesWithoutWhatWouldReorderOrHideItsText) {
   }
 }
 
-// Letters sent as fast as the server takes them pass a few at once and one more every ten seconds; a box keeps
-// the latest hundred letters of players beside all of the game's own. Each request of the box's owner stores
-// it whole: without these bounds, one writer made every letter slower than the last.
+// Letters sent as fast as the server takes them pass a few at once and one more every ten seconds; a box
+// keeps the latest hundred letters of players beside all of the game's own. Each request of the box's owner
+// stores it whole: without these bounds, one writer made every letter slower than the last.
 TEST_F(StandinMails, AFloodOfLettersIsBounded) {
   const int64_t other = befriendFirstApplicant();
   const int64_t writer = client.player().id();

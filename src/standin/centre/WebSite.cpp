@@ -24,7 +24,9 @@ AccountCentre::Account accountIn(const Json& form, const std::string& prefix = "
   return {form.at(prefix + "name"), form.at(prefix + "password")};
 }
 
-Json logIn(AccountCentre& centre, const Json& form, const std::string&) { return {{"ticket", centre.logIn(accountIn(form))}}; }
+Json logIn(AccountCentre& centre, const Json& form, const std::string&) {
+  return {{"ticket", centre.logIn(accountIn(form))}};
+}
 
 Json signUp(AccountCentre& centre, const Json& form, const std::string& peer) {
   return {{"ticket", centre.signUp(accountIn(form), peer)}};
@@ -75,7 +77,8 @@ WebSite::Answer WebSite::get(const std::string& path) const {
   return path == std::string("/") + kNewsFile ? Answer{kOk, _news} : Answer{kNotFound};
 }
 
-WebSite::Answer WebSite::post(const std::string& path, const std::string& json, const std::string& peer) const {
+WebSite::Answer WebSite::post(const std::string& path, const std::string& json,
+                              const std::string& peer) const {
   if (path == kOrderPath && _orders) return takeOrder(json);
   const auto operation = kOperations.find(path);
   if (operation == kOperations.end()) return {kNotFound};

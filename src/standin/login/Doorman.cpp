@@ -45,10 +45,10 @@ void Doorman::logIn(SessionId session, const proto::Login& login) {
 void Doorman::createGuest(SessionId session, const proto::FastCreatePlayer& request) {
   Sessions& sessions = _game.sessions();
   proto::FastCreatePlayerResult result;
-  result.set_result(!accepts(request.version())               ? result.ERROR_CLIENT_VERSION
-                    : sessions.playerOf(session) != 0         ? result.HasLogined
+  result.set_result(!accepts(request.version())                       ? result.ERROR_CLIENT_VERSION
+                    : sessions.playerOf(session) != 0                 ? result.HasLogined
                     : !_centre.mayMakeGuest(sessions.peerOf(session)) ? result.ServerPlayerFull
-                                                              : result.Ok);
+                                                                      : result.Ok);
   if (result.result() != result.Ok) return sessions.send(session, result);
 
   const auto pass = _centre.createGuestPass();

@@ -31,8 +31,8 @@ public:
                    const std::string& content);
   // The whole box, without the letters that have run out.
   void sendBox(Player& player);
-  // Whether the writer may send another letter, to a friend or to the whole guild: a few at once, and one more
-  // every few seconds, which is faster than anyone writes. Counts it when he may.
+  // Whether the writer may send another letter, to a friend or to the whole guild: a few at once, and one
+  // more every few seconds, which is faster than anyone writes. Counts it when he may.
   bool mayWrite(const Player& writer);
   void onWorldTick() override;
 
