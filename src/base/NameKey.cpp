@@ -19,7 +19,7 @@ namespace base {
 namespace {
 
 // Raised whenever the judgement below changes, so that stored keys are made again.
-constexpr int kRevision = 3;
+constexpr int kRevision = 4;
 
 // Shows as blank room but is no blank to the text rules, so it would hide in a name.
 constexpr UChar32 kBrailleBlank = 0x2800;
@@ -148,13 +148,15 @@ void simplify(icu::UnicodeString& text) {
 }
 
 // Forms of an ideograph that differ from its usual one by a stroke or a dot, which neither the look-alike
-// data nor the simplified characters join: "髙" is "高" and "𠮷" is "吉" to a reader of a name.
+// data nor the simplified characters join: "髙" is "高" and "𠮷" is "吉" to a reader of a name. So are the
+// radicals drawn as a whole ideograph that the look-alike data leaves apart from it: "⺩" is "王".
 void unifyVariants(icu::UnicodeString& text) {
   static const std::unordered_map<UChar32, UChar32> usual = {
-      {U'髙', U'高'}, {U'﨑', U'崎'}, {U'戸', U'户'}, {U'靑', U'青'}, {U'曽', U'曾'},
-      {U'旣', U'既'}, {U'槪', U'概'}, {U'淸', U'清'}, {U'卽', U'即'}, {U'緖', U'緒'},
-      {U'姫', U'姬'}, {U'歩', U'步'}, {U'尙', U'尚'}, {U'舎', U'舍'}, {U'衞', U'衛'},
-      {U'𠮷', U'吉'}, {U'飮', U'飲'}, {U'曺', U'曹'}, {U'敎', U'教'},
+      {U'髙', U'高'}, {U'﨑', U'崎'}, {U'戸', U'户'}, {U'靑', U'青'}, {U'曽', U'曾'}, {U'旣', U'既'},
+      {U'槪', U'概'}, {U'淸', U'清'}, {U'卽', U'即'}, {U'緖', U'緒'}, {U'姫', U'姬'}, {U'歩', U'步'},
+      {U'尙', U'尚'}, {U'舎', U'舍'}, {U'衞', U'衛'}, {U'𠮷', U'吉'}, {U'飮', U'飲'}, {U'曺', U'曹'},
+      {U'敎', U'教'}, {U'⺩', U'王'}, {U'⺝', U'月'}, {U'⺼', U'月'}, {U'⺜', U'日'}, {U'⻦', U'鸟'},
+      {U'⻧', U'卤'}, {U'⻪', U'黾'}, {U'⻆', U'角'}, {U'⻗', U'雨'}, {U'⻣', U'骨'}, {U'⺬', U'示'},
   };
   for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
     const UChar32 character = text.char32At(at);

@@ -46,8 +46,8 @@ std::optional<base::Frame> Server::fullAnswer(const base::Frame& request) const 
 Server::Outcome Server::receive(SessionId session, const base::Frame& frame) {
   const auto message = schema::PbRegist::create(frame.messageId);
   if (!message || !message->ParseFromString(frame.body)) {
-    base::log::warning("Message {} ({}) cannot be read", frame.messageId,
-                       message ? message->GetTypeName() : "of no type known here");
+    notePeerFault(fmt::format("Message {} ({}) cannot be read", frame.messageId,
+                              message ? message->GetTypeName() : "of no type known here"));
     return Outcome::Malformed;
   }
   tick();
@@ -80,6 +80,22 @@ void Server::announceTime() {
   tick();
 }
 
+void Server::notePeerFault(const std::string& line) {
+  const int64_t minute = base::floorDiv(_game.clock().now(), int64_t{60});
+  if (minute != _faultsMinute) {
+    if (_faultsNotTold > 0)
+      base::log::warning("{} more messages that peers sent wrongly are in the log alone", _faultsNotTold);
+    _faultsMinute = minute;
+    _faultsTold = _faultsNotTold = 0;
+  }
+  if (_faultsTold < kFaultsToldAMinute) {
+    ++_faultsTold;
+    return base::log::warning("{}", line);
+  }
+  ++_faultsNotTold;
+  base::log::info("{}", line);
+}
+
 Server::Outcome Server::dispatch(SessionId session, int messageId, const schema::Message& message) {
   switch (messageId) {
     case PbMsgId<proto::PingPong>:
@@ -96,12 +112,12 @@ Server::Outcome Server::dispatch(SessionId session, int messageId, const schema:
 
   Player* player = _game.players().find(_game.sessions().playerOf(session));
   if (!player) {
-    base::log::warning("{} came before a login", message.GetTypeName());
+    notePeerFault(fmt::format("{} came before a login", message.GetTypeName()));
     return Outcome::NotLoggedIn;
   }
   const Game::Route* route = _game.findRoute(messageId);
   if (!route) {
-    base::log::warning("Nothing handles {}", message.GetTypeName());
+    notePeerFault(fmt::format("Nothing handles {}", message.GetTypeName()));
     return Outcome::NoHandler;
   }
   Request request(*player);

@@ -41,8 +41,13 @@ public:
   Game& game() { return _game; }
   AccountCentre& centre() { return _centre; }
 
+  // What peers send wrongly is told on the console this many times a minute at most, and in the log always:
+  // a peer that sends nothing else would fill the console, and hold the game up while it is printed.
+  static constexpr int kFaultsToldAMinute = 10;
+
 private:
   Outcome dispatch(SessionId session, int messageId, const schema::Message& message);
+  void notePeerFault(const std::string& line);
 
   int _gamePort;
   bool _isGateOpen = true;
@@ -50,6 +55,9 @@ private:
   Game _game;
   Doorman _doorman;
   GuestBinding _guestBinding{_game, _centre};
+  int64_t _faultsMinute = 0;
+  int _faultsTold = 0;
+  int _faultsNotTold = 0;
 };
 
 }  // namespace standin

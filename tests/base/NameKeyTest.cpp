@@ -31,6 +31,10 @@ TEST(NameKey, NamesThatPassForOthersHaveTheirKey) {
       {"𠮷利", "吉利"},
       {"戸部", "户部"},
       {"﨑山", "崎山"},
+      {"⺩者", "王者"},  // Radicals drawn as the whole ideograph.
+      {"⻦巢", "鸟巢"},
+      {"明⺝", "明月"},
+      {"⻗夜", "雨夜"},
   };
   for (const auto& [typed, original] : lookAlikes)
     EXPECT_EQ(base::nameKey(typed), base::nameKey(original)) << typed << " beside " << original;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "base/Files.h"
 #include "protocol/login.pb.h"
 #include "shell/account/UserLogin.h"
@@ -7,6 +10,7 @@
 #include "standin/centre/Secrets.h"
 #include "standin/centre/WebSite.h"
 #include "standin/storage/Database.h"
+#include "support/base/Folders.h"
 #include "support/base/LogWatch.h"
 #include "support/standin/StandinClient.h"
 
@@ -182,6 +186,40 @@ TEST_F(StandinAccountCentre, NoSecretReachesTheLogOrTheDisk) {
     EXPECT_EQ(stored.find(secret), stored.npos);
     EXPECT_FALSE(log.contains(secret));
   }
+}
+
+// Hashing a password takes a tenth of a second and tens of megabytes. Registrations by the dozen at once keep
+// the hashing busy; the game's thread, which checks the pass of each login, does not wait for it.
+TEST(StandinAccountCentreAtWork, APassIsCheckedWhilePasswordsAreHashed) {
+  using Steady = std::chrono::steady_clock;
+  const TempFolder folder;
+  standin::AccountCentre centre(
+      standin::Options{.dataFolder = folder.path(), .now = [] { return int64_t{0}; }});
+  const auto pass = centre.redeem(centre.signUp({"zhaoyun", "changban"}));
+  const auto started = Steady::now();
+  centre.signUp({"machao", "xiliang"});
+  const auto oneHash = Steady::now() - started;
+
+  std::atomic<bool> isDone = false;
+  std::vector<std::thread> floods;
+  for (int flood = 0; flood < 4; ++flood) {
+    floods.emplace_back([&, flood] {
+      for (int i = 0; !isDone; ++i) centre.signUp({fmt::format("flood{}_{}", flood, i), "x"});
+    });
+  }
+  std::this_thread::sleep_for(oneHash);
+  Steady::duration slowest{};
+  for (int check = 0; check < 10; ++check) {
+    const auto asked = Steady::now();
+    EXPECT_EQ(centre.check(pass), standin::AccountCentre::Verdict::Valid);
+    slowest = std::max(slowest, Steady::now() - asked);
+    std::this_thread::sleep_for(oneHash / 5);
+  }
+  isDone = true;
+  for (auto& flood : floods) flood.join();
+  EXPECT_LT(slowest, oneHash / 2) << "one hash took "
+                                  << std::chrono::duration_cast<std::chrono::milliseconds>(oneHash).count()
+                                  << " ms";
 }
 
 }  // namespace

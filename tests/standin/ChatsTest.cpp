@@ -161,6 +161,29 @@ TEST_F(StandinChats, LinesAtAPersonsPaceAllPass) {
   EXPECT_EQ(heardFrom(outsider, speaker), 15);
 }
 
+// Everyone on this machine comes from one address: players who share it each keep their own pace.
+TEST_F(StandinChats, PlayersWhoShareAnAddressEachKeepTheirPace) {
+  std::vector<std::unique_ptr<StandinClient>> speakers;
+  std::set<int64_t> ids;
+  for (int i = 0; i < 3; ++i) {
+    speakers.push_back(std::make_unique<StandinClient>(host, "127.0.0.1"));
+    speakers.back()->logIn(host.createAccount(players::veteran()));
+    ids.insert(speakers.back()->player().id());
+  }
+  outsider.takeNames();
+  for (int line = 0; line < 5; ++line) {
+    for (auto& each : speakers)
+      each->send<proto::ChatC2S>(fmt::format("content: '第{}句' channel: TO_WORLD", line));
+    host.tick(2);
+  }
+  int lines = 0;
+  try {
+    for (;;) lines += ids.contains(outsider.take<proto::ChatS2C>().sayer().id()) ? 1 : 0;
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(lines, 15);
+}
+
 // One raw connection to the game server, from an address of the test's choosing, that counts what it hears.
 class Connection {
 public:
@@ -211,8 +234,8 @@ private:
 // the world's ceiling however many addresses they come from.
 TEST_F(StandinChats, GuestsMadeInALoopShareOneAllowance) {
   enum class Through { OneConnection, OneAddress, ManyAddresses };
-  // Each case from addresses of its own, so that no bound on guests by address that one case met holds the
-  // next.
+  // Each case an hour after the last, so that the bound on the guests of a machine that one case met holds
+  // no next one.
   const struct {
     Through through;
     const char* address;
@@ -227,7 +250,7 @@ TEST_F(StandinChats, GuestsMadeInALoopShareOneAllowance) {
   listener.send(proto::FastCreatePlayer());
   for (const auto& [through, oneAddress, mostHeard] : cases) {
     SCOPED_TRACE(static_cast<int>(through));
-    host.tick(60);  // Whatever was said before is forgotten.
+    host.tick(3600);  // Whatever was said before, and the guests made, are forgotten.
     listener.takeHeard("");
     const size_t playersBefore = host.server().game().players().all().size();
     std::optional<Connection> lasting;

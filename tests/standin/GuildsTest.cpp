@@ -124,7 +124,8 @@ TEST_F(StandinGuilds, AMadeUpChairmanLetsAnApplicantInALittleLater) {
   EXPECT_EQ(kick.error(), GuildResult::GUILD_NO_RIGHT) << "an ordinary member may not kick";
 }
 
-// Names that look alike are one name; names with hidden characters are none.
+// Names that look alike are one name; names with hidden characters, and those that pass for the game's own
+// voice, are none.
 TEST_F(StandinGuilds, ANameThatPassesForAnotherIsNoNewName) {
   ASSERT_EQ(create("铁壁"), GuildResult::NO_ERROR_CODE);
   const auto foundBy = [](StandinClient& founder, const std::string& name) {
@@ -160,6 +161,12 @@ TEST_F(StandinGuilds, ANameThatPassesForAnotherIsNoNewName) {
       {"铁\u2800壁", GuildResult::GUILD_TEXT_INVALID},  // The braille blank.
       {"铁壁\ue000", GuildResult::GUILD_TEXT_INVALID},
       {"铁\u0301壁", GuildResult::GUILD_TEXT_INVALID},
+      // The names reserved for the game's own voice, as players' names are.
+      {"系统", GuildResult::GUILD_TEXT_INVALID},
+      {"客服", GuildResult::GUILD_TEXT_INVALID},
+      {"管理員", GuildResult::GUILD_TEXT_INVALID},
+      {"GМ", GuildResult::GUILD_TEXT_INVALID},
+      {"ɢᴍ", GuildResult::GUILD_TEXT_INVALID},
   };
   for (const auto& [name, word] : cases) EXPECT_EQ(found(name), word) << testing::PrintToString(name);
   // Measured against the same request from a chairman, refused before the name is looked at.
@@ -176,7 +183,7 @@ TEST_F(StandinGuilds, ANameThatPassesForAnotherIsNoNewName) {
   EXPECT_EQ(found("铜墙"), GuildResult::NO_ERROR_CODE);
 }
 
-// However it is broken into lines, a notice stays small.
+// However it is broken into lines, a notice stays small, and it shows what it says.
 TEST_F(StandinGuilds, TheNoticeIsBoundedInLinesAsWellAsWidth) {
   ASSERT_EQ(create("铁壁"), GuildResult::NO_ERROR_CODE);
   EXPECT_EQ(changeBase("一\n二\n三", 12141, 30), GuildResult::NO_ERROR_CODE);
@@ -185,6 +192,11 @@ TEST_F(StandinGuilds, TheNoticeIsBoundedInLinesAsWellAsWidth) {
   EXPECT_EQ(changeBase(std::string(16, '\n'), 12141, 30), GuildResult::GUILD_TEXT_INVALID);
   EXPECT_EQ(changeBase(std::string(15, '\n'), 12141, 30), GuildResult::NO_ERROR_CODE);
   EXPECT_EQ(query().guild().base().base().guild_notice(), std::string(15, '\n'));
+
+  // Every member reads it, and those who look the guild up.
+  EXPECT_EQ(changeBase(std::string("\u202e招人\0\u200b，\r每天\x1b捐献\ue000\n", 34), 12141, 30),
+            GuildResult::NO_ERROR_CODE);
+  EXPECT_EQ(query().guild().base().base().guild_notice(), "招人，每天捐献\n");
 }
 
 TEST_F(StandinGuilds, FlagsAndApplyLevelsOutsideTheTablesAreRefused) {

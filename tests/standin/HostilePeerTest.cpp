@@ -20,7 +20,6 @@
 #include "standin/centre/WebSite.h"
 #include "standin/front/HttpFront.h"
 #include "standin/front/SocketFront.h"
-#include "standin/login/Doorman.h"
 #include "support/base/Folders.h"
 #include "support/standin/StandinHost.h"
 #include "support/standin/StandinProcess.h"
@@ -261,8 +260,11 @@ TEST_F(HeldDoor, PastTheCapOfPlayersANewcomerIsToldTheServerIsFullUntilAPlaceFre
 struct FullDoor : testing::Test {
   static constexpr int kPlaces = standin::SocketLimits().connections;
 
-  FullDoor() {
+  // With passes for as many other players.
+  explicit FullDoor(int players = 0) {
     pass = host.passFor(host.createAccount(support::players::fresh()));
+    for (int i = 0; i < players; ++i)
+      others.push_back(host.passFor(host.createAccount(support::players::fresh())));
     serving = std::thread([this] { front.run(host.server()); });
   }
   ~FullDoor() override {
@@ -272,37 +274,51 @@ struct FullDoor : testing::Test {
 
   support::StandinHost host;
   support::StandinHost::Pass pass;
+  std::vector<support::StandinHost::Pass> others;
   // Time enough to log in for the slowest of the test's peers, so that none is cut off for want of one.
   standin::SocketFront front{0, 0, {.login = 60s}};
   std::thread serving;
 };
 
-// One address asks for a guest on every place, and pings to keep them: only a few guests come of it, and a
-// player comes in all the same.
-TEST_F(FullDoor, GuestsFromOneAddressCannotHoldTheDoor) {
-  std::vector<std::unique_ptr<Peer>> peers;
-  std::map<std::optional<proto::FastCreatePlayerResult::Result>, int> results;
-  for (int i = 0; i < kPlaces; ++i) {
-    peers.push_back(std::make_unique<Peer>(front.gamePort()));
-    ++results[peers.back()->makeGuest()];
-    peers.back()->pingAndListen(0ms);
-  }
-  EXPECT_EQ(results[proto::FastCreatePlayerResult::Ok], standin::Doorman::kGuestsAnHour);
-  EXPECT_EQ(results[proto::FastCreatePlayerResult::ServerPlayerFull],
-            kPlaces - standin::Doorman::kGuestsAnHour);
+// A peer asks for a guest on every place, and pings to keep them, from one address or from as many
+// addresses of the loopback network as there are places: only a few guests come of it, and a player comes in
+// all the same.
+TEST_F(FullDoor, GuestsFromOneMachineCannotHoldTheDoor) {
+  constexpr int kGuests = standin::AccountCentre::kGuestsAnHour;
+  for (const bool isFromManyAddresses : {false, true}) {
+    SCOPED_TRACE(isFromManyAddresses ? "many addresses" : "one address");
+    // The second case comes from the machine of the first, whose guests it has already made.
+    const int guests = isFromManyAddresses ? 0 : kGuests;
+    std::vector<std::unique_ptr<Peer>> peers;
+    std::map<std::optional<proto::FastCreatePlayerResult::Result>, int> results;
+    for (int i = 0; i < kPlaces; ++i) {
+      peers.push_back(isFromManyAddresses
+                          ? std::make_unique<Peer>(front.gamePort(), static_cast<uint8_t>(2 + i))
+                          : std::make_unique<Peer>(front.gamePort()));
+      ASSERT_TRUE(peers.back()->isConnected()) << "peer " << i;
+      ++results[peers.back()->makeGuest()];
+      peers.back()->pingAndListen(0ms);
+    }
+    EXPECT_EQ(results[proto::FastCreatePlayerResult::Ok], guests);
+    EXPECT_EQ(results[proto::FastCreatePlayerResult::ServerPlayerFull], kPlaces - guests);
 
-  Peer player(front.gamePort());
-  EXPECT_EQ(player.tryLogIn(pass), proto::LoginResult::Ok);
+    Peer player(front.gamePort());
+    EXPECT_EQ(player.tryLogIn(pass), proto::LoginResult::Ok);
+  }
 }
 
-// Guests from as many addresses as there are places fill the door, as players may; once they have all logged
+// Players from as many addresses as there are places fill the door, as they may; once they have all logged
 // out, staying and pinging, they hold it no longer: a place is a player's who is logged in, not who once was.
-TEST_F(FullDoor, GuestsWhoLoggedOutHoldNoPlace) {
+struct FullDoorOfPlayers : FullDoor {
+  FullDoorOfPlayers() : FullDoor(kPlaces) {}
+};
+
+TEST_F(FullDoorOfPlayers, PlayersWhoLoggedOutHoldNoPlace) {
   std::vector<std::unique_ptr<Peer>> peers;
   for (int i = 0; i < kPlaces; ++i) {
     peers.push_back(std::make_unique<Peer>(front.gamePort(), static_cast<uint8_t>(2 + i)));
     ASSERT_TRUE(peers.back()->isConnected()) << "peer " << i;
-    ASSERT_EQ(peers.back()->makeGuest(), proto::FastCreatePlayerResult::Ok) << "peer " << i;
+    ASSERT_TRUE(peers.back()->logIn(others[i])) << "peer " << i;
   }
   {
     Peer player(front.gamePort());

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "protocol/activity.pb.h"
 #include "protocol/boss.pb.h"
 #include "protocol/chat.pb.h"
@@ -8,6 +10,7 @@
 #include "protocol/login.pb.h"
 #include "protocol/mining.pb.h"
 #include "standin/Server.h"
+#include "standin/centre/WebSite.h"
 #include "standin/player/Player.h"
 #include "support/base/LogWatch.h"
 #include "support/standin/StandinClient.h"
@@ -134,13 +137,14 @@ TEST_F(StandinLogin, AGuestAndWhatTheGuestDidSurviveARestart) {
 TEST_F(StandinLogin, GuestsMadeInALoopAreBoundedAndAnsweredAsAFullServer) {
   using Result = proto::FastCreatePlayerResult;
   constexpr int kRounds = 40;
+  constexpr int kGuests = standin::AccountCentre::kGuestsAnHour;
   const auto countPlayers = [&] {
     size_t count = 0;
     host.editWorld([&](standin::Game& game) { count = game.players().all().size(); });
     return count;
   };
   const size_t before = countPlayers();
-  StandinClient client(host);
+  StandinClient client(host, "127.0.0.1");
   for (int round = 0; round < kRounds; ++round) {
     client.send<proto::FastCreatePlayer>();
     for (int line = 0; line < 3; ++line) client.send<proto::ChatC2S>("content: 'hello' channel: TO_WORLD");
@@ -148,13 +152,81 @@ TEST_F(StandinLogin, GuestsMadeInALoopAreBoundedAndAnsweredAsAFullServer) {
   }
   std::map<Result::Result, int> results;
   for (int round = 0; round < kRounds; ++round) ++results[client.take<Result>().result()];
-  EXPECT_EQ(results[Result::Ok], standin::Doorman::kGuestsAnHour);
-  EXPECT_EQ(results[Result::ServerPlayerFull], kRounds - standin::Doorman::kGuestsAnHour);
-  EXPECT_EQ(countPlayers(), before + standin::Doorman::kGuestsAnHour);
+  EXPECT_EQ(results[Result::Ok], kGuests);
+  EXPECT_EQ(results[Result::ServerPlayerFull], kRounds - kGuests);
+  EXPECT_EQ(countPlayers(), before + kGuests);
   EXPECT_TRUE(client.isOpen()) << "a refusal is an answer, not a hang-up";
 
   host.skip(3600);
   EXPECT_EQ((client.ask<proto::FastCreatePlayer, Result>().result()), Result::Ok) << "an hour later";
+}
+
+// A client may bind its sockets to any address of the loopback network, and ask the account centre for
+// temporary or new accounts instead, each of which makes a player: all of it is one machine, with one budget
+// of guests. Another machine has its own, and the server's own process, which has no address, is not counted.
+TEST_F(StandinLogin, OneMachineMakesOnlyAFewGuestsHoweverItAsks) {
+  using Result = proto::FastCreatePlayerResult;
+  const standin::WebSite site(host.server().centre(), "{}");
+  const auto temporary = [&](const std::string& peer) {
+    return nlohmann::json::parse(site.post("/account/temporary", "{}", peer).json).at("status");
+  };
+  int registrations = 0;
+  const auto signUp = [&](const std::string& peer) {
+    const std::string form = fmt::format(R"({{"name": "zhao{}", "password": "yun"}})", ++registrations);
+    return nlohmann::json::parse(site.post("/account/register", form, peer).json).at("status");
+  };
+  int made = 0;
+  for (int round = 0; round < 20; ++round) {
+    StandinClient client(host, fmt::format("127.{}.{}.{}", round, 7 * round % 256, 1 + round));
+    made += client.ask<proto::FastCreatePlayer, Result>().result() == Result::Ok ? 1 : 0;
+    made += temporary(fmt::format("127.0.{}.1", round)) == "success" ? 1 : 0;
+    made += signUp(fmt::format("127.0.{}.2", round)) == "success" ? 1 : 0;
+  }
+  for (const char* peer : {"::1", "::ffff:127.0.0.9"}) {
+    StandinClient client(host, peer);
+    made += client.ask<proto::FastCreatePlayer, Result>().result() == Result::Ok ? 1 : 0;
+  }
+  EXPECT_EQ(made, standin::AccountCentre::kGuestsAnHour);
+  EXPECT_EQ(temporary("127.0.0.1"), "server_full");
+  EXPECT_EQ(signUp("127.0.0.1"), "server_full");
+
+  StandinClient elsewhere(host, "192.0.2.7");
+  EXPECT_EQ((elsewhere.ask<proto::FastCreatePlayer, Result>().result()), Result::Ok);
+  EXPECT_EQ(temporary("192.0.2.8"), "success");
+  for (int round = 0; round < 10; ++round) {
+    StandinClient inProcess(host);
+    EXPECT_EQ((inProcess.ask<proto::FastCreatePlayer, Result>().result()), Result::Ok) << round;
+    EXPECT_EQ(temporary(""), "success") << round;
+    EXPECT_EQ(signUp(""), "success") << round;
+  }
+  host.skip(3600);
+  EXPECT_EQ(temporary("127.0.0.1"), "success") << "an hour later";
+}
+
+// A peer that sends nothing but garbage, or requests before its login, is told of on the console a few times
+// a minute at most, however fast it sends; the log keeps every line.
+TEST_F(StandinLogin, APeerThatSendsGarbageFillsNoConsole) {
+  int told = 0, logged = 0;
+  const base::log::Listener listener([&](base::log::Level level, std::string_view line) {
+    const auto has = [line](std::string_view text) { return line.find(text) != line.npos; };
+    if (!has("cannot be read") && !has("before a login") && !has("wrongly")) return;
+    ++logged;
+    told += level >= base::log::Level::Warning ? 1 : 0;
+  });
+  standin::Server& server = host.server();
+  const auto session = server.open({[](const base::Frame&) {}, [] {}, "127.0.0.1"});
+  const base::Frame garbage{schema::PbMsgId<proto::ChatC2S>, 0, "\xff\xff\xff"};
+  const base::Frame early{schema::PbMsgId<proto::ChatC2S>, 0, ""};
+  for (int round = 0; round < 1000; ++round) {
+    EXPECT_EQ(server.receive(session, garbage), standin::Server::Outcome::Malformed);
+    EXPECT_EQ(server.receive(session, early), standin::Server::Outcome::NotLoggedIn);
+  }
+  EXPECT_EQ(told, standin::Server::kFaultsToldAMinute);
+  EXPECT_EQ(logged, 2000);
+  host.skip(60);
+  server.receive(session, garbage);
+  EXPECT_EQ(told, standin::Server::kFaultsToldAMinute + 2) << "how many were not told, and the next";
+  server.close(session);
 }
 
 TEST_F(StandinLogin, OnlyTimeOnlineCountsAsOnline) {

@@ -123,6 +123,7 @@ TEST_F(StandinMails, ALetterArrivesWithoutWhatWouldReorderOrHideItsText) {
       {std::string(499, 'a') + "\u200b\u200b!", std::string(499, 'a') + "!"},  // Hidden ones take no room.
   };
   for (const auto& [typed, received] : bodies) {
+    host.tick(10);  // As a person writes them.
     proto::MsgC2SMailToFriend letter;
     letter.mutable_mail()->set_sender(client.player().id());
     letter.mutable_mail()->set_reciver(other);
@@ -133,6 +134,39 @@ TEST_F(StandinMails, ALetterArrivesWithoutWhatWouldReorderOrHideItsText) {
     ASSERT_GT(box.data_size(), 0);
     EXPECT_EQ(box.data(box.data_size() - 1).content(), received) << testing::PrintToString(typed);
   }
+}
+
+// Letters sent as fast as the server takes them pass a few at once and one more every ten seconds; a box
+// keeps the latest hundred letters of players beside all of the game's own. Each request of the box's owner
+// stores it whole: without these bounds, one writer made every letter slower than the last.
+TEST_F(StandinMails, AFloodOfLettersIsBounded) {
+  const int64_t other = befriendFirstApplicant();
+  const int64_t writer = client.player().id();
+  const auto lettersIn = [](const proto::MailRecords& box, int64_t from) {
+    return std::ranges::count_if(box.data(), [from](const auto& mail) { return mail.sender() == from; });
+  };
+  const auto theirs = [&]() -> const proto::MailRecords& {
+    return host.player(other).part<record::MailBox>().mails();
+  };
+  const auto write = [&](int number) {
+    proto::MsgC2SMailToFriend letter;
+    letter.mutable_mail()->set_reciver(other);
+    letter.mutable_mail()->set_title("问安");
+    letter.mutable_mail()->set_content(fmt::format("第{}封", number));
+    client.send<proto::MsgC2SMailToFriend>(letter.ShortDebugString());
+  };
+  const auto gameLetters = lettersIn(box(), 0);
+  ASSERT_GT(gameLetters, 0) << "the welcome letter";
+  for (int number = 0; number < 1000; ++number) write(number);
+  EXPECT_EQ(lettersIn(theirs(), writer), 5);
+  for (int number = 1000; number < 1200; ++number) {
+    host.tick(10);
+    write(number);
+  }
+  EXPECT_EQ(lettersIn(theirs(), writer), standin::Mails::kMostLetters);
+  EXPECT_EQ(theirs().data(theirs().data_size() - 1).content(), "第1199封");
+  EXPECT_EQ(lettersIn(box(), other), standin::Mails::kMostLetters) << "the answers to them";
+  EXPECT_EQ(lettersIn(box(), 0), gameLetters);
 }
 
 // A chairman's letter to the whole guild is bounded and cleaned as a letter to a friend is.
@@ -150,6 +184,7 @@ TEST_F(StandinMails, AGuildLetterIsBoundedAsAnyOther) {
     }
   });
   const auto mailAll = [&](const std::string& title, const std::string& content) {
+    host.tick(10);  // As a person writes them.
     proto::GuildMailC2S letter;
     letter.set_titile(title);
     letter.set_content(content);

@@ -24,6 +24,7 @@ std::string newUser() { return "u" + secrets::randomText(kSecretBytes); }
 AccountCentre::AccountCentre(const Options& options)
     : _clock(options.now),
       _hashesCheaply(options.isThrowaway),
+      _guests(options.now),
       _database(options.dataFolder / "accounts.sqlite", !options.isThrowaway) {
   secrets::init();
   _database.run(
@@ -38,14 +39,19 @@ AccountCentre::AccountCentre(const Options& options)
 }
 
 std::string AccountCentre::logIn(const Account& account) {
+  const std::string user = userOf(account);
   const std::lock_guard lock(_mutex);
-  return issueTicket(userOf(account));
+  return issueTicket(user);
 }
 
-std::string AccountCentre::signUp(const Account& account) {
-  const std::lock_guard lock(_mutex);
+// The name is looked at again once the password is hashed, for another may have taken it meanwhile.
+std::string AccountCentre::signUp(const Account& account, const std::string& peer) {
   checkChoice(account);
-  return issueTicket(add(account, newUser()));
+  if (!mayMakeGuest(peer)) throw Refusal("server_full");
+  const std::string hash = hashOf(account.password);
+  const std::lock_guard lock(_mutex);
+  if (isTaken(account.name)) throw Refusal("name_taken");
+  return issueTicket(add(account.name, hash, newUser()));
 }
 
 AccountCentre::Pass AccountCentre::redeem(const std::string& ticket) {
@@ -55,29 +61,38 @@ AccountCentre::Pass AccountCentre::redeem(const std::string& ticket) {
   return issuePass(held.mapped().user, secrets::randomText(kSecretBytes));
 }
 
+// Of two bindings of one temporary account at once, only the first renames it.
 void AccountCentre::bind(const Account& temporary, const Account& chosen) {
-  const std::lock_guard lock(_mutex);
   const std::string user = userOf(temporary);
   if (!temporary.name.ends_with(kTemporarySuffix)) throw Refusal("already_bound");
   checkChoice(chosen);
+  const std::string hash = hashOf(chosen.password);
+  const std::lock_guard lock(_mutex);
+  if (_database.run("SELECT 1 FROM accounts WHERE user = ? AND name = ?", {user, temporary.name}).empty())
+    throw Refusal("already_bound");
+  if (isTaken(chosen.name)) throw Refusal("name_taken");
   _database.run("UPDATE accounts SET name = ?, password_hash = ?, name_key = ? WHERE user = ?",
-                {chosen.name, secrets::hashPassword(chosen.password, _hashesCheaply),
-                 base::nameKey(chosen.name), user});
+                {chosen.name, hash, base::nameKey(chosen.name), user});
 }
 
+// On the game's thread, which waits for no hashes of the web site's.
 void AccountCentre::adoptGuest(const std::string& user, const Account& chosen) {
-  const std::lock_guard lock(_mutex);
   checkChoice(chosen);
-  add(chosen, user);
+  const std::string hash = hashOf(chosen.password, false);
+  const std::lock_guard lock(_mutex);
+  if (isTaken(chosen.name)) throw Refusal("name_taken");
+  add(chosen.name, hash, user);
 }
 
-AccountCentre::Account AccountCentre::createTemporary() {
-  const std::lock_guard lock(_mutex);
+AccountCentre::Account AccountCentre::createTemporary(const std::string& peer) {
+  if (!mayMakeGuest(peer)) throw Refusal("server_full");
   Account account{.password = secrets::randomText(kTemporaryPasswordBytes)};
+  const std::string hash = hashOf(account.password);
+  const std::lock_guard lock(_mutex);
   do {
     account.name = secrets::randomText(kTemporaryNameBytes) + kTemporarySuffix;
   } while (isTaken(account.name));
-  add(account, newUser());
+  add(account.name, hash, newUser());
   return account;
 }
 
@@ -89,14 +104,18 @@ AccountCentre::Pass AccountCentre::createGuestPass() {
 // Names that look alike are one account. Where a store of before has two such, the one typed exactly comes
 // first.
 std::string AccountCentre::userOf(const Account& account) {
-  const std::lock_guard lock(_mutex);
   // No account was ever given a longer name, and keying one would hold every other login up.
   if (account.name.size() > kMaxNameBytes) throw Refusal("wrong_password");
-  const auto rows =
-      _database.run("SELECT password_hash, user FROM accounts WHERE name_key = ? ORDER BY name = ? DESC",
-                    {base::nameKey(account.name), account.name});
-  for (const auto& row : rows) {
-    if (secrets::isPasswordOf(row.bytes(0), account.password)) return row.bytes(1);
+  std::vector<std::pair<std::string, std::string>> candidates;
+  {
+    const std::lock_guard lock(_mutex);
+    const auto rows =
+        _database.run("SELECT password_hash, user FROM accounts WHERE name_key = ? ORDER BY name = ? DESC",
+                      {base::nameKey(account.name), account.name});
+    for (const auto& row : rows) candidates.emplace_back(row.bytes(0), row.bytes(1));
+  }
+  for (const auto& [hash, user] : candidates) {
+    if (isPasswordOf(hash, account.password)) return user;
   }
   throw Refusal("wrong_password");
 }
@@ -155,10 +174,28 @@ void AccountCentre::checkChoice(const Account& account) {
   if (isTaken(name)) throw Refusal("name_taken");
 }
 
-std::string AccountCentre::add(const Account& account, std::string user) {
-  _database.run("INSERT INTO accounts VALUES (?, ?, ?, ?)",
-                {account.name, secrets::hashPassword(account.password, _hashesCheaply), user,
-                 base::nameKey(account.name)});
+std::string AccountCentre::hashOf(const std::string& password, bool isGated) {
+  if (!isGated) return secrets::hashPassword(password, _hashesCheaply);
+  _hashing.acquire();
+  try {
+    std::string hash = secrets::hashPassword(password, _hashesCheaply);
+    _hashing.release();
+    return hash;
+  } catch (...) {
+    _hashing.release();
+    throw;
+  }
+}
+
+bool AccountCentre::isPasswordOf(const std::string& hash, const std::string& password) {
+  _hashing.acquire();
+  const bool isIt = secrets::isPasswordOf(hash, password);
+  _hashing.release();
+  return isIt;
+}
+
+std::string AccountCentre::add(const std::string& name, const std::string& passwordHash, std::string user) {
+  _database.run("INSERT INTO accounts VALUES (?, ?, ?, ?)", {name, passwordHash, user, base::nameKey(name)});
   return user;
 }
 

@@ -2,8 +2,10 @@
 
 #include <map>
 #include <mutex>
+#include <semaphore>
 #include <stdexcept>
 
+#include "standin/centre/GuestAllowance.h"
 #include "standin/core/Clock.h"
 #include "standin/core/Options.h"
 #include "standin/storage/Database.h"
@@ -11,9 +13,11 @@
 namespace standin {
 
 // Keeps the accounts, and issues the passes with which the game server lets their owners in. Safe on any
-// thread.
+// thread. Passwords are hashed and checked outside the lock of the stores, a few at once: the game's thread,
+// which checks passes, never waits for the hashing of the web site's requests.
 class AccountCentre {
 public:
+  static constexpr int kGuestsAnHour = GuestAllowance::kGuestsAnHour;
   static constexpr char kChannel[] = "centre";
   static constexpr char kTemporarySuffix[] = "@guest.trelvonic.test";
 
@@ -36,14 +40,17 @@ public:
 
   // These throw a Refusal. The first two give a ticket, which is good for one pass.
   std::string logIn(const Account& account);
-  std::string signUp(const Account& account);
+  // A new account makes a new player at its first login: it counts against the guests of the peer's machine
+  // as a temporary account does.
+  std::string signUp(const Account& account, const std::string& peer = "");
   Pass redeem(const std::string& ticket);
   // Gives a temporary account a name and password of the player's own.
   void bind(const Account& temporary, const Account& chosen);
   // Gives an account to a user who has none.
   void adoptGuest(const std::string& user, const Account& chosen);
 
-  Account createTemporary();
+  // Counts against the guests of the peer's machine (`mayMakeGuest`): refused with "server_full" past them.
+  Account createTemporary(const std::string& peer);
   // For a player without any account. It has no sign.
   Pass createGuestPass();
   // The name under which the account logs in to the game. Throws a Refusal.
@@ -51,6 +58,8 @@ public:
   Verdict check(const Pass& pass);
   bool isTaken(const std::string& name);
   bool hasAccount(const std::string& user);
+  // Counts a guest against the peer's machine when it may be made, on the game port as well.
+  bool mayMakeGuest(const std::string& peer) { return _guests.take(peer); }
 
 private:
   struct Ticket {
@@ -59,14 +68,20 @@ private:
   };
 
   void checkChoice(const Account& account);
+  // `isGated` waits for a place among the hashes at once, which the game's thread does not.
+  std::string hashOf(const std::string& password, bool isGated = true);
+  bool isPasswordOf(const std::string& hash, const std::string& password);
   void keyNames();
-  std::string add(const Account& account, std::string user);
+  std::string add(const std::string& name, const std::string& passwordHash, std::string user);
   std::string issueTicket(const std::string& user);
   Pass issuePass(const std::string& user, const std::string& sign);
 
   std::recursive_mutex _mutex;
+  // Each hash holds tens of megabytes for a tenth of a second.
+  std::counting_semaphore<> _hashing{2};
   Clock _clock;
   bool _hashesCheaply;
+  GuestAllowance _guests;
   Database _database;
   std::map<std::string, Ticket> _tickets;
 };

@@ -12,7 +12,7 @@ namespace standin {
 namespace {
 
 using Json = nlohmann::json;
-using Operation = Json (*)(AccountCentre&, const Json&);
+using Operation = Json (*)(AccountCentre&, const Json&, const std::string& peer);
 
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
@@ -24,22 +24,26 @@ AccountCentre::Account accountIn(const Json& form, const std::string& prefix = "
   return {form.at(prefix + "name"), form.at(prefix + "password")};
 }
 
-Json logIn(AccountCentre& centre, const Json& form) { return {{"ticket", centre.logIn(accountIn(form))}}; }
+Json logIn(AccountCentre& centre, const Json& form, const std::string&) {
+  return {{"ticket", centre.logIn(accountIn(form))}};
+}
 
-Json signUp(AccountCentre& centre, const Json& form) { return {{"ticket", centre.signUp(accountIn(form))}}; }
+Json signUp(AccountCentre& centre, const Json& form, const std::string& peer) {
+  return {{"ticket", centre.signUp(accountIn(form), peer)}};
+}
 
-Json getUser(AccountCentre& centre, const Json& form) {
+Json getUser(AccountCentre& centre, const Json& form, const std::string&) {
   const auto pass = centre.redeem(form.at("ticket"));
   return {
       {"user", pass.user}, {"password", pass.key}, {"channel", AccountCentre::kChannel}, {"sign", pass.sign}};
 }
 
-Json createTemporary(AccountCentre& centre, const Json&) {
-  const auto account = centre.createTemporary();
+Json createTemporary(AccountCentre& centre, const Json&, const std::string& peer) {
+  const auto account = centre.createTemporary(peer);
   return {{"user", account.name}, {"password", account.password}};
 }
 
-Json bindAccount(AccountCentre& centre, const Json& form) {
+Json bindAccount(AccountCentre& centre, const Json& form, const std::string&) {
   centre.bind(accountIn(form), accountIn(form, "new_"));
   return Json::object();
 }
@@ -73,12 +77,13 @@ WebSite::Answer WebSite::get(const std::string& path) const {
   return path == std::string("/") + kNewsFile ? Answer{kOk, _news} : Answer{kNotFound};
 }
 
-WebSite::Answer WebSite::post(const std::string& path, const std::string& json) const {
+WebSite::Answer WebSite::post(const std::string& path, const std::string& json,
+                              const std::string& peer) const {
   if (path == kOrderPath && _orders) return takeOrder(json);
   const auto operation = kOperations.find(path);
   if (operation == kOperations.end()) return {kNotFound};
   try {
-    Json answer = operation->second(_centre, Json::parse(json));
+    Json answer = operation->second(_centre, Json::parse(json), peer);
     answer["status"] = "success";
     return {kOk, answer.dump()};
   } catch (const AccountCentre::Refusal& refusal) {

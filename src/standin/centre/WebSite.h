@@ -26,7 +26,8 @@ public:
       : _centre(centre), _news(std::move(news)), _orders(orders) {}
 
   Answer get(const std::string& path) const;
-  Answer post(const std::string& path, const std::string& json) const;
+  // `peer` is the address that the request came from; empty for one of the server's own process.
+  Answer post(const std::string& path, const std::string& json, const std::string& peer = "") const;
 
 private:
   Answer takeOrder(const std::string& json) const;

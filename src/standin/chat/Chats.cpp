@@ -85,11 +85,8 @@ void Chats::say(Request& request, const proto::ChatC2S& message) {
 
 bool Chats::mayPassOn(const Player& speaker, proto::ChatChannel channel) {
   std::vector<LinePace*> paces = {&paceOf(_speakers, speaker.id())};
-  if (const auto session = game.sessions().sessionOf(speaker.id())) {
+  if (const auto session = game.sessions().sessionOf(speaker.id()))
     paces.push_back(&paceOf(_connections, *session));
-    if (const std::string& peer = game.sessions().peerOf(*session); !peer.empty())
-      paces.push_back(&paceOf(_addresses, peer));
-  }
   if (channel == proto::TO_WORLD) paces.push_back(&_world);
   if (!std::ranges::all_of(paces, [this](LinePace* pace) { return pace->hasLine(now()); })) return false;
   for (LinePace* pace : paces) pace->take();
@@ -113,7 +110,6 @@ void Chats::onWorldTick() {
   const auto isFull = [this](const auto& entry) { return entry.second.isFull(now()); };
   std::erase_if(_speakers, isFull);
   std::erase_if(_connections, isFull);
-  std::erase_if(_addresses, isFull);
 
   const auto due =
       std::ranges::partition(_answers, [this](const Answer& answer) { return answer.at > now(); });

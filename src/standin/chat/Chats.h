@@ -35,11 +35,11 @@ private:
 
   // Not worth keeping: a restart forgets what was still to be said, and who said how much.
   std::vector<Answer> _answers;
-  // A speaker's allowance is shared by every player on the same connection and from the same address, so that
-  // a new guest starts with nothing new; the world as a whole has one more, which no crowd can pass.
+  // A speaker's allowance is shared by every player on the same connection, so that a new guest on it starts
+  // with nothing new; the world as a whole has one more, which no crowd can pass. An address has none: every
+  // player of this machine comes from one, and the guests that a machine may make are few.
   std::map<int64_t, LinePace> _speakers;
   std::map<SessionId, LinePace> _connections;
-  std::map<std::string, LinePace> _addresses;
   LinePace _world;
 };
 

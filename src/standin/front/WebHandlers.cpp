@@ -20,7 +20,7 @@ WebHandlers::WebHandlers(const WebSite& site) {
     respond(response, site.get(request.path));
   });
   Post(".*", [&site](const httplib::Request& request, httplib::Response& response) {
-    respond(response, site.post(request.path, request.body));
+    respond(response, site.post(request.path, request.body, request.remote_addr));
   });
 }
 

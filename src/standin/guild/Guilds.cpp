@@ -4,11 +4,13 @@
 #include <ranges>
 
 #include "base/NameKey.h"
+#include "base/Utf8Shown.h"
 #include "config/guild.pb.h"
 #include "config/player.pb.h"
 #include "protocol/guild.pb.h"
 #include "standin/core/Lists.h"
 #include "standin/guilds.pb.h"
+#include "standin/login/Nicknames.h"
 #include "standin/mail/Mails.h"
 #include "standin/player/Players.h"
 
@@ -66,6 +68,12 @@ bool isFitNotice(const std::string& notice) {
   std::string typed = notice;
   std::erase(typed, '\n');
   return Guilds::widthOf(typed) <= kMaxNoticeWidth;
+}
+
+// Every member and every player who looks the guild up reads it: as typed, less what would reorder or hide
+// what follows.
+std::string shownNotice(const std::string& notice) {
+  return base::utf8::shown(notice, base::utf8::LineBreaks::Kept);
 }
 
 // Up to the smallest number of three parts, the client draws the first part of each type.
@@ -265,7 +273,7 @@ void Guilds::create(Request& request, const proto::GuildCreateC2S& message) {
   const bool isFit =
       widthOf(name) <= kMaxNameWidth && base::isPlainText(name) && isFitNotice(message.guild_notice());
   const std::string key = isFit ? base::nameKey(name) : std::string();
-  if (key.empty()) return request.replyWith<Reply>(GuildResult::GUILD_TEXT_INVALID);
+  if (key.empty() || isReservedName(name)) return request.replyWith<Reply>(GuildResult::GUILD_TEXT_INVALID);
   if (!isFlag(message.guild_flag())) return request.replyWith<Reply>(GuildResult::UNKNOWN);
   // Names that look alike are one name.
   for (const auto& guild : game.shared<record::Guilds>().guild()) {
@@ -276,7 +284,7 @@ void Guilds::create(Request& request, const proto::GuildCreateC2S& message) {
   if (!price || !player.treasury().spend(*price))
     return request.replyWith<Reply>(GuildResult::GUILD_CANNOT_PAY);
 
-  Sync& guild = found(player, name, message.guild_flag(), message.guild_notice());
+  Sync& guild = found(player, name, message.guild_flag(), shownNotice(message.guild_notice()));
   const int64_t guildId = guild.base().base().guild_id();
   Reply reply;
   reply.set_error(GuildResult::NO_ERROR_CODE);
@@ -368,7 +376,7 @@ void Guilds::changeBase(Request& request, const proto::GuildChangeBaseC2S& messa
   if (!isFlag(message.guild_flag()) || !isApplyLevel(message.apply_level()))
     return request.replyWith<Reply>(GuildResult::UNKNOWN);
   auto& base = *guild->mutable_base()->mutable_base();
-  base.set_guild_notice(message.guild_notice());
+  base.set_guild_notice(shownNotice(message.guild_notice()));
   base.set_guild_flag(message.guild_flag());
   base.set_guild_apply(message.apply_level());
   const Sync change = baseChange(*guild);
@@ -569,6 +577,7 @@ void Guilds::quit(Request& request, const proto::GuildQuitC2S&) {
 void Guilds::mail(Request& request, const proto::GuildMailC2S& message) {
   Sync* guild = guildOf(request.player.id());
   if (!guild || memberIn(*guild, request.player.id())->player().job() != Job::CHAIRMAN) return;
+  if (!game.feature<Mails>().mayWrite(request.player)) return;
   for (const auto& member : guild->member()) {
     Player* receiver = game.players().find(playerOf(member));
     if (receiver && receiver != &request.player)

@@ -12,8 +12,6 @@ namespace {
 using Verdict = AccountCentre::Verdict;
 using proto::LoginResult;
 
-constexpr int64_t kHour = 3600;
-
 const std::map<Verdict, LoginResult::State> kStates = {{Verdict::Valid, LoginResult::Ok},
                                                        {Verdict::UnknownUser, LoginResult::PlayerNotExist},
                                                        {Verdict::WrongKey, LoginResult::PasswordError},
@@ -47,10 +45,10 @@ void Doorman::logIn(SessionId session, const proto::Login& login) {
 void Doorman::createGuest(SessionId session, const proto::FastCreatePlayer& request) {
   Sessions& sessions = _game.sessions();
   proto::FastCreatePlayerResult result;
-  result.set_result(!accepts(request.version())               ? result.ERROR_CLIENT_VERSION
-                    : sessions.playerOf(session) != 0         ? result.HasLogined
-                    : !mayMakeGuest(sessions.peerOf(session)) ? result.ServerPlayerFull
-                                                              : result.Ok);
+  result.set_result(!accepts(request.version())                       ? result.ERROR_CLIENT_VERSION
+                    : sessions.playerOf(session) != 0                 ? result.HasLogined
+                    : !_centre.mayMakeGuest(sessions.peerOf(session)) ? result.ServerPlayerFull
+                                                                      : result.Ok);
   if (result.result() != result.Ok) return sessions.send(session, result);
 
   const auto pass = _centre.createGuestPass();
@@ -61,24 +59,6 @@ void Doorman::createGuest(SessionId session, const proto::FastCreatePlayer& requ
   result.set_password(pass.key);
   sessions.send(session, result);
   welcome(session, player);
-}
-
-bool Doorman::mayMakeGuest(const std::string& peer) {
-  const int64_t now = _game.clock().now();
-  // Addresses whose guests are all older than the hour are forgotten, so that the list stays short.
-  for (auto entry = _guestsMade.begin(); entry != _guestsMade.end();) {
-    auto& times = entry->second;
-    while (!times.empty() && (times.front() <= now - kHour || times.front() > now)) times.pop_front();
-    entry = times.empty() ? _guestsMade.erase(entry) : std::next(entry);
-  }
-  auto& times = _guestsMade[peer];
-  if (std::ssize(times) >= kGuestsAnHour) {
-    base::log::info("A guest is refused: {} guests came from {} within the hour", times.size(),
-                    peer.empty() ? "this process" : peer);
-    return false;
-  }
-  times.push_back(now);
-  return true;
 }
 
 void Doorman::logOut(SessionId session) {

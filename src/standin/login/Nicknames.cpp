@@ -37,13 +37,15 @@ Reply::State judge(const std::string& name) {
     return Reply::NameHasErrorCode;
   // Counted as typed: a key may have more characters than the name ("m" passes for "rn").
   if (characters.size() < kMinCharacters) return Reply::NameIsTooShort;
-  const std::string key = base::nameKey(name);
-  const bool isReserved =
-      std::ranges::any_of(kReservedNames, [&](auto reserved) { return base::nameKey(reserved) == key; });
-  return isReserved ? Reply::NameNotValid : Reply::Ok;
+  return isReservedName(name) ? Reply::NameNotValid : Reply::Ok;
 }
 
 }  // namespace
+
+bool isReservedName(const std::string& name) {
+  const std::string key = base::nameKey(name);
+  return std::ranges::any_of(kReservedNames, [&](auto reserved) { return base::nameKey(reserved) == key; });
+}
 
 Nicknames::Nicknames(Game& game) : Feature(game) {
   handle(&Nicknames::suggest);

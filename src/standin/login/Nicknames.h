@@ -4,6 +4,10 @@
 
 namespace standin {
 
+// Whether a name would pass for the game's own voice ("系统", "GM"), in whatever look-alike characters: no
+// player and no guild may bear it.
+bool isReservedName(const std::string& name);
+
 // Suggests nicknames, and gives a player the one chosen.
 class Nicknames : public Feature {
 public:

@@ -1,5 +1,7 @@
 #include "standin/mail/Mails.h"
 
+#include <algorithm>
+
 #include "base/Utf8Shown.h"
 #include "standin/core/Lists.h"
 #include "standin/friend/Friends.h"
@@ -34,6 +36,8 @@ constexpr int64_t kWelcomeGold = 50;
 // Sweep tickets.
 constexpr int kWelcomeItem = 21701001;
 constexpr size_t kLongestContent = 500;
+constexpr int64_t kLettersAtOnce = 5;
+constexpr int64_t kSecondsPerLetter = 10;
 
 Rewards rewardsOf(const proto::MailAdjuncts& adjuncts) {
   Rewards rewards;
@@ -88,7 +92,27 @@ proto::MailRecord& Mails::post(Player& receiver, int64_t sender, const std::stri
   mail.set_content(content);
   mail.set_flag(0);
   mail.set_time(now());
-  return mail;
+  if (sender == 0) return mail;
+  // The oldest of the players' letters goes first; the game's own letters, which may hold rewards, all stay.
+  auto& mails = *box.mutable_mails()->mutable_data();
+  const auto isLetter = [](const proto::MailRecord& each) { return each.sender() != 0; };
+  for (auto letters = std::ranges::count_if(mails, isLetter); letters > kMostLetters; --letters) {
+    const auto oldest = std::ranges::find_if(mails, isLetter);
+    mails.DeleteSubrange(static_cast<int>(oldest - mails.begin()), 1);
+  }
+  return *mails.rbegin();
+}
+
+bool Mails::mayWrite(const Player& writer) {
+  LinePace& pace = _writers.try_emplace(writer.id(), kLettersAtOnce, kSecondsPerLetter, now()).first->second;
+  if (!pace.hasLine(now())) return false;
+  pace.take();
+  return true;
+}
+
+// Who has not written lately has nothing counted against him.
+void Mails::onWorldTick() {
+  std::erase_if(_writers, [this](const auto& entry) { return entry.second.isFull(now()); });
 }
 
 void Mails::deliver(Player& player, const std::string& title, const std::string& content,
@@ -165,7 +189,7 @@ void Mails::toFriend(Request& request, const proto::MsgC2SMailToFriend& message)
   Player& sender = request.player;
   const int64_t receiverId = message.mail().reciver();
   Player* receiver = game.players().find(receiverId);
-  if (!receiver || !Friends::areFriends(sender, receiverId)) return;
+  if (!receiver || !Friends::areFriends(sender, receiverId) || !mayWrite(sender)) return;
   const std::string title = cut(message.mail().title(), kLongestTitle);
   sendPrivate(sender, *receiver, title, message.mail().content());
   // A made-up player answers every letter.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "standin/chat/LinePace.h"
 #include "standin/core/Feature.h"
 
 namespace Trelvonic::Protocol {
@@ -12,6 +15,9 @@ namespace standin {
 class Mails : public Feature {
 public:
   static constexpr int64_t kLifeSeconds = 7 * 24 * 3600;
+  // Of the letters that players wrote, a box keeps the latest alone: each request of its owner stores the box
+  // whole, and a writer could otherwise make it as large as he liked.
+  static constexpr int kMostLetters = 100;
 
   explicit Mails(Game& game);
 
@@ -25,6 +31,10 @@ public:
                    const std::string& content);
   // The whole box, without the letters that have run out.
   void sendBox(Player& player);
+  // Whether the writer may send another letter, to a friend or to the whole guild: a few at once, and one
+  // more every few seconds, which is faster than anyone writes. Counts it when he may.
+  bool mayWrite(const Player& writer);
+  void onWorldTick() override;
 
 private:
   void fetch(Request& request, const proto::MailGetAdjunctC2S& message);
@@ -35,6 +45,9 @@ private:
   proto::MailRecord& post(Player& receiver, int64_t sender, const std::string& title,
                           const std::string& content);
   void dropExpired(Player& player);
+
+  // Not worth keeping: a restart forgets who wrote how much.
+  std::map<int64_t, LinePace> _writers;
 };
 
 }  // namespace standin

@@ -8,10 +8,10 @@
 
 namespace support {
 
-StandinClient::StandinClient(StandinHost& host)
+StandinClient::StandinClient(StandinHost& host, std::string peer)
     : _host(host),
-      _session(host.server().open(
-          {[this](const base::Frame& frame) { _received.push_back(frame); }, [this] { _isOpen = false; }})) {}
+      _session(host.server().open({[this](const base::Frame& frame) { _received.push_back(frame); },
+                                   [this] { _isOpen = false; }, std::move(peer)})) {}
 
 StandinClient::StandinClient(StandinHost& host, const players::Preset& preset) : StandinClient(host) {
   logIn(host.createAccount(preset));

@@ -10,7 +10,9 @@ namespace support {
 // written as protobuf text: `ask<proto::UseItemC2S, proto::UseItemResultS2C>("item: 7 count: 1")`.
 class StandinClient {
 public:
-  explicit StandinClient(StandinHost& host);
+  // From `peer`, the address that a client of another process would connect from; none is one of the
+  // server's own process.
+  explicit StandinClient(StandinHost& host, std::string peer = "");
   // Logs in as a new account's player, and forgets what the login brought.
   StandinClient(StandinHost& host, const players::Preset& preset);
   ~StandinClient();
