@@ -162,8 +162,9 @@ TEST_F(StandinLogin, GuestsMadeInALoopAreBoundedAndAnsweredAsAFullServer) {
 }
 
 // A client may bind its sockets to any address of the loopback network, and ask the account centre for
-// temporary or new accounts instead, each of which makes a player: all of it is one machine, with one budget
-// of guests. Another machine has its own, and the server's own process, which has no address, is not counted.
+// temporary accounts instead, each of which makes a player: all of it is one machine, with one budget of
+// guests. Registering is bounded apart and more loosely, so that a machine whose guests are spent may still
+// sign up. Another machine has its own, and the server's own process, which has no address, is not counted.
 TEST_F(StandinLogin, OneMachineMakesOnlyAFewGuestsHoweverItAsks) {
   using Result = proto::FastCreatePlayerResult;
   const standin::WebSite site(host.server().centre(), "{}");
@@ -180,7 +181,6 @@ TEST_F(StandinLogin, OneMachineMakesOnlyAFewGuestsHoweverItAsks) {
     StandinClient client(host, fmt::format("127.{}.{}.{}", round, 7 * round % 256, 1 + round));
     made += client.ask<proto::FastCreatePlayer, Result>().result() == Result::Ok ? 1 : 0;
     made += temporary(fmt::format("127.0.{}.1", round)) == "success" ? 1 : 0;
-    made += signUp(fmt::format("127.0.{}.2", round)) == "success" ? 1 : 0;
   }
   for (const char* peer : {"::1", "::ffff:127.0.0.9"}) {
     StandinClient client(host, peer);
@@ -188,7 +188,12 @@ TEST_F(StandinLogin, OneMachineMakesOnlyAFewGuestsHoweverItAsks) {
   }
   EXPECT_EQ(made, standin::AccountCentre::kGuestsAnHour);
   EXPECT_EQ(temporary("127.0.0.1"), "server_full");
-  EXPECT_EQ(signUp("127.0.0.1"), "server_full");
+  int registered = 0;
+  for (int round = 0; round < 2 * standin::AccountCentre::kNewAccountsAnHour; ++round)
+    registered += signUp(fmt::format("127.0.{}.2", round)) == "success" ? 1 : 0;
+  EXPECT_EQ(registered, standin::AccountCentre::kNewAccountsAnHour) << "apart from the guests";
+  EXPECT_EQ(signUp("::1"), "server_full");
+  EXPECT_EQ(temporary("127.0.0.1"), "server_full") << "registrations give no guests back";
 
   StandinClient elsewhere(host, "192.0.2.7");
   EXPECT_EQ((elsewhere.ask<proto::FastCreatePlayer, Result>().result()), Result::Ok);

@@ -24,7 +24,8 @@ std::string newUser() { return "u" + secrets::randomText(kSecretBytes); }
 AccountCentre::AccountCentre(const Options& options)
     : _clock(options.now),
       _hashesCheaply(options.isThrowaway),
-      _guests(options.now),
+      _guests(options.now, kGuestsAnHour, "guests"),
+      _newAccounts(options.now, kNewAccountsAnHour, "new accounts"),
       _database(options.dataFolder / "accounts.sqlite", !options.isThrowaway) {
   secrets::init();
   _database.run(
@@ -47,7 +48,7 @@ std::string AccountCentre::logIn(const Account& account) {
 // The name is looked at again once the password is hashed, for another may have taken it meanwhile.
 std::string AccountCentre::signUp(const Account& account, const std::string& peer) {
   checkChoice(account);
-  if (!mayMakeGuest(peer)) throw Refusal("server_full");
+  if (!_newAccounts.take(peer)) throw Refusal("server_full");
   const std::string hash = hashOf(account.password);
   const std::lock_guard lock(_mutex);
   if (isTaken(account.name)) throw Refusal("name_taken");

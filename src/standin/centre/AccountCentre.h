@@ -5,7 +5,7 @@
 #include <semaphore>
 #include <stdexcept>
 
-#include "standin/centre/GuestAllowance.h"
+#include "standin/centre/MachineAllowance.h"
 #include "standin/core/Clock.h"
 #include "standin/core/Options.h"
 #include "standin/storage/Database.h"
@@ -17,7 +17,14 @@ namespace standin {
 // which checks passes, never waits for the hashing of the web site's requests.
 class AccountCentre {
 public:
-  static constexpr int kGuestsAnHour = GuestAllowance::kGuestsAnHour;
+  // Guests that one machine may make within the hour, on the game port and as temporary accounts together. A
+  // player alone needs a few at the most; without a bound one client could fill the stores, and the door, with
+  // guests.
+  static constexpr int kGuestsAnHour = 5;
+  // Accounts that one machine may register within the hour, apart from its guests: whoever tried the game as
+  // a guest a few times may still sign up, and so may a household or a class behind one address. Each costs a
+  // name that is free and a hash, so this is far more than anyone signs up for and far less than fills a store.
+  static constexpr int kNewAccountsAnHour = 20;
   static constexpr char kChannel[] = "centre";
   static constexpr char kTemporarySuffix[] = "@guest.trelvonic.test";
 
@@ -40,8 +47,7 @@ public:
 
   // These throw a Refusal. The first two give a ticket, which is good for one pass.
   std::string logIn(const Account& account);
-  // A new account makes a new player at its first login: it counts against the guests of the peer's machine
-  // as a temporary account does.
+  // Counts against the new accounts of the peer's machine, not its guests: refused with "server_full" past them.
   std::string signUp(const Account& account, const std::string& peer = "");
   Pass redeem(const std::string& ticket);
   // Gives a temporary account a name and password of the player's own.
@@ -81,7 +87,8 @@ private:
   std::counting_semaphore<> _hashing{2};
   Clock _clock;
   bool _hashesCheaply;
-  GuestAllowance _guests;
+  MachineAllowance _guests;
+  MachineAllowance _newAccounts;
   Database _database;
   std::map<std::string, Ticket> _tickets;
 };

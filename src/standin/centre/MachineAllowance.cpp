@@ -1,4 +1,4 @@
-#include "standin/centre/GuestAllowance.h"
+#include "standin/centre/MachineAllowance.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,7 +13,7 @@ constexpr char kThisMachine[] = "this machine";
 
 }  // namespace
 
-std::string GuestAllowance::machineOf(const std::string& peer) {
+std::string MachineAllowance::machineOf(const std::string& peer) {
   in_addr v4{};
   if (inet_pton(AF_INET, peer.c_str(), &v4) == 1) return ntohl(v4.s_addr) >> 24 == 127 ? kThisMachine : peer;
   in6_addr v6{};
@@ -22,20 +22,20 @@ std::string GuestAllowance::machineOf(const std::string& peer) {
   return peer;
 }
 
-bool GuestAllowance::take(const std::string& peer) {
+bool MachineAllowance::take(const std::string& peer) {
   if (peer.empty()) return true;
   const std::string machine = machineOf(peer);
   const std::lock_guard lock(_mutex);
   const int64_t now = _now();
-  // Machines whose guests are all older than the hour are forgotten, so that the list stays short.
+  // Machines that made none within the hour are forgotten, so that the list stays short.
   for (auto entry = _made.begin(); entry != _made.end();) {
     auto& times = entry->second;
     while (!times.empty() && (times.front() <= now - kHour || times.front() > now)) times.pop_front();
     entry = times.empty() ? _made.erase(entry) : std::next(entry);
   }
   auto& times = _made[machine];
-  if (std::ssize(times) >= kGuestsAnHour) {
-    base::log::info("A guest is refused: {} guests came from {} within the hour", times.size(), machine);
+  if (std::ssize(times) >= _anHour) {
+    base::log::info("Refused: {} {} came from {} within the hour", times.size(), _what, machine);
     return false;
   }
   times.push_back(now);
