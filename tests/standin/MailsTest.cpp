@@ -137,8 +137,9 @@ TEST_F(StandinMails, ALetterArrivesWithoutWhatWouldReorderOrHideItsText) {
 }
 
 // Letters sent as fast as the server takes them pass a few at once and one more every ten seconds; a box
-// keeps the latest hundred letters of players beside all of the game's own. Each request of the box's owner
-// stores it whole: without these bounds, one writer made every letter slower than the last.
+// keeps a hundred letters of players beside all of the game's own, those that were read going first. Each
+// request of the box's owner stores it whole: without these bounds, one writer made every letter slower than
+// the last.
 TEST_F(StandinMails, AFloodOfLettersIsBounded) {
   const int64_t other = befriendFirstApplicant();
   const int64_t writer = client.player().id();
@@ -159,9 +160,26 @@ TEST_F(StandinMails, AFloodOfLettersIsBounded) {
   ASSERT_GT(gameLetters, 0) << "the welcome letter";
   for (int number = 0; number < 1000; ++number) write(number);
   EXPECT_EQ(lettersIn(theirs(), writer), 5);
+  // Of the answers in the writer's box, the second is read and the first is not.
+  const auto answers = [&] {
+    std::vector<int64_t> ids;
+    for (const auto& mail : box().data())
+      if (mail.sender() == other) ids.push_back(mail.id());
+    return ids;
+  };
+  const int64_t unread = answers().at(0), read = answers().at(1);
+  client.send<proto::MailUpdateC2S>(fmt::format("flag: 1 id: {}", read));
   for (int number = 1000; number < 1200; ++number) {
     host.tick(10);
     write(number);
+    if (number == 1094) {
+      EXPECT_EQ(answers().size(), 100);
+      EXPECT_EQ(answers().at(1), read);
+    }
+    if (number == 1095) {
+      EXPECT_EQ(answers().at(0), unread) << "the read one goes before an older unread one";
+      EXPECT_NE(answers().at(1), read);
+    }
   }
   EXPECT_EQ(lettersIn(theirs(), writer), standin::Mails::kMostLetters);
   EXPECT_EQ(theirs().data(theirs().data_size() - 1).content(), "第1199封");

@@ -93,12 +93,16 @@ proto::MailRecord& Mails::post(Player& receiver, int64_t sender, const std::stri
   mail.set_flag(0);
   mail.set_time(now());
   if (sender == 0) return mail;
-  // The oldest of the players' letters goes first; the game's own letters, which may hold rewards, all stay.
+  // Of the players' letters, the oldest that was read goes first, and an unread one only when none was read:
+  // a flood takes nothing that its owner has not seen while there is something he has. The game's own letters,
+  // which may hold rewards, all stay.
   auto& mails = *box.mutable_mails()->mutable_data();
   const auto isLetter = [](const proto::MailRecord& each) { return each.sender() != 0; };
+  const auto isReadLetter = [](const proto::MailRecord& each) { return each.sender() != 0 && each.flag() != 0; };
   for (auto letters = std::ranges::count_if(mails, isLetter); letters > kMostLetters; --letters) {
-    const auto oldest = std::ranges::find_if(mails, isLetter);
-    mails.DeleteSubrange(static_cast<int>(oldest - mails.begin()), 1);
+    auto dropped = std::ranges::find_if(mails, isReadLetter);
+    if (dropped == mails.end()) dropped = std::ranges::find_if(mails, isLetter);
+    mails.DeleteSubrange(static_cast<int>(dropped - mails.begin()), 1);
   }
   return *mails.rbegin();
 }
