@@ -4,6 +4,8 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/EditBox.h"
 #include "shell/http/Http.h"
+#include "standin/Server.h"
+#include "standin/centre/WebSite.h"
 
 #include <nlohmann/json.hpp>
 
@@ -193,6 +195,44 @@ TEST_F(LoginJourney, ATemporaryAccountThatCannotBeMadeIsReportedAndNotCounted) {
   confirm("login_tip");
   EXPECT_TRUE(account().getIsRegisted());
   EXPECT_THAT(game.device.calls, testing::SizeIs(1));
+}
+
+// A machine that has made its guests of the hour may still register; past its registrations too, each form
+// says why, and the same tap goes through an hour later.
+TEST_F(LoginJourney, AMachineThatMadeTooManyAccountsIsToldToWaitAndMayTryAgain) {
+  constexpr char kThisMachine[] = "127.0.0.1";
+  game.server.setPeer(kThisMachine);
+  auto& centre = game.server.server().centre();
+  for (int guest = 0; guest < standin::AccountCentre::kGuestsAnHour; ++guest) centre.mayMakeGuest(kThisMachine);
+  reachLoginScreen();
+  submit("btnFastRegister");
+  EXPECT_EQ(game.textOf("labelError"), _tr("login_error_msg_server_full"));
+  EXPECT_TRUE(game.shows("labelError"));
+  EXPECT_FALSE(account().getIsRegisted());
+  game.picture("login/temporary-refused");
+
+  game.tap("btnRegister");
+  fillRegistration("liubei@shu.cn", "桃园三结义", "桃园三结义");
+  submit("btnRegisterWithInfo");
+  EXPECT_EQ(game.textOf("lblAccount"), "liubei@shu.cn") << "registering is no guest";
+
+  const standin::WebSite site(centre, "{}");
+  for (int other = 0; other < standin::AccountCentre::kNewAccountsAnHour; ++other)
+    site.post("/account/register", fmt::format(R"({{"name": "guanyu{}@shu.cn", "password": "x"}})", other),
+              kThisMachine);
+  game.tap("btnAccountMgr");
+  game.tap("onClickLogout");
+  confirm("confirm_logout");
+  game.tap("btnRegister");
+  fillRegistration("zhangfei@shu.cn", "燕人", "燕人");
+  submit("btnRegisterWithInfo");
+  EXPECT_EQ(game.textOf("labelRegError"), _tr("login_error_msg_server_full"));
+  EXPECT_TRUE(game.shows("labelRegError"));
+  game.picture("login/register-refused");
+
+  game.server.skip(3600);
+  submit("btnRegisterWithInfo");
+  EXPECT_EQ(game.textOf("lblAccount"), "zhangfei@shu.cn");
 }
 
 // A site that answers a megabyte of sign is told from the centre by what it gives: the player reads why the

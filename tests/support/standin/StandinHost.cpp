@@ -151,7 +151,7 @@ void StandinHost::restart() {
 
 void StandinHost::accept(shell::LinkId link) {
   _sessions[link] = _server->open({[this, link](const base::Frame& frame) { post(link, frame); },
-                                   [this, link] { post(link, std::nullopt); }});
+                                   [this, link] { post(link, std::nullopt); }, _peer});
 }
 
 void StandinHost::receive(shell::LinkId link, const base::Frame& frame) {
@@ -189,7 +189,7 @@ shell::HttpResponse StandinHost::serve(const shell::HttpRequest& request) {
   if (!request.json && !_news) return {404};
   const standin::WebSite site(_server->centre(), _news.value_or(""),
                               &_server->game().feature<standin::Recharge>().desk());
-  const auto answer = request.json ? site.post(path, *request.json) : site.get(path);
+  const auto answer = request.json ? site.post(path, *request.json, _peer) : site.get(path);
   return {answer.status, answer.json};
 }
 

@@ -73,6 +73,9 @@ public:
   void stop();
   void start();
   void restart();
+  // The address that the game's connections and requests come from from now on, as those of a client in
+  // another process would; none at first, which nothing counts against a machine.
+  void setPeer(std::string peer) { _peer = std::move(peer); }
   // Replaces the notice page; nothing makes it a 404.
   void setNews(std::optional<std::string> json) { _news = std::move(json); }
 
@@ -107,6 +110,7 @@ private:
   double _time;
   std::unique_ptr<standin::Server> _server;
   std::optional<std::string> _news;
+  std::string _peer;
   std::map<shell::LinkId, int> _sessions;
   std::deque<Letter> _waiting;
   std::vector<std::string> _unanswered;
