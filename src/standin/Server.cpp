@@ -80,14 +80,22 @@ void Server::announceTime() {
   tick();
 }
 
-void Server::notePeerFault(const std::string& line) {
+void Server::tick() {
+  _game.tick();
+  closeFaultsMinute();
+}
+
+void Server::closeFaultsMinute() {
   const int64_t minute = base::floorDiv(_game.clock().now(), int64_t{60});
-  if (minute != _faultsMinute) {
-    if (_faultsNotTold > 0)
-      base::log::warning("{} more messages that peers sent wrongly are in the log alone", _faultsNotTold);
-    _faultsMinute = minute;
-    _faultsTold = _faultsNotTold = 0;
-  }
+  if (minute == _faultsMinute) return;
+  if (_faultsNotTold > 0)
+    base::log::warning("{} more messages that peers sent wrongly are in the log alone", _faultsNotTold);
+  _faultsMinute = minute;
+  _faultsTold = _faultsNotTold = 0;
+}
+
+void Server::notePeerFault(const std::string& line) {
+  closeFaultsMinute();
   if (_faultsTold < kFaultsToldAMinute) {
     ++_faultsTold;
     return base::log::warning("{}", line);

@@ -32,7 +32,7 @@ public:
   // Logs everybody out, before the server ends.
   void closeAll();
   // Call it at least once a second.
-  void tick() { _game.tick(); }
+  void tick();
 
   void requireVersion(const std::string& version);
   // After the clock was set.
@@ -48,6 +48,8 @@ public:
 private:
   Outcome dispatch(SessionId session, int messageId, const schema::Message& message);
   void notePeerFault(const std::string& line);
+  // Once the minute of the faults is over, tells how many of them the console did not show.
+  void closeFaultsMinute();
 
   int _gamePort;
   bool _isGateOpen = true;
