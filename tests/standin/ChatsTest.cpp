@@ -230,8 +230,8 @@ private:
 };
 
 // Guests made in a loop, pipelined, as fast as the server takes them, for twenty seconds: a listener hears
-// no more of them than of one speaker, whether they share a connection or an address, and never more than
-// the world's ceiling however many addresses they come from.
+// no more of them than of one speaker, whether they share a connection or a machine, and never more than
+// the world's ceiling however many machines they come from.
 TEST_F(StandinChats, GuestsMadeInALoopShareOneAllowance) {
   enum class Through { OneConnection, OneAddress, ManyAddresses };
   // Each case an hour after the last, so that the bound on the guests of a machine that one case met holds
@@ -258,7 +258,7 @@ TEST_F(StandinChats, GuestsMadeInALoopShareOneAllowance) {
     for (int second = 0, round = 0; second < kSeconds; ++second) {
       for (int inSecond = 0; inSecond < kRoundsPerSecond; ++inSecond, ++round) {
         const std::string address = through == Through::ManyAddresses
-                                        ? fmt::format("127.1.{}.{}", round / 250, 1 + round % 250)
+                                        ? fmt::format("198.18.{}.{}", round / 250, 1 + round % 250)
                                         : oneAddress;
         if (lasting) {
           lasting->cycle(round);
