@@ -229,7 +229,8 @@ TEST_F(StandinLogin, APeerThatSendsGarbageFillsNoConsole) {
   EXPECT_EQ(told, standin::Server::kFaultsToldAMinute);
   EXPECT_EQ(logged, 2000);
   host.skip(60);
-  EXPECT_EQ(told, standin::Server::kFaultsToldAMinute + 1) << "how many were not told, once the minute is over";
+  EXPECT_EQ(told, standin::Server::kFaultsToldAMinute + 1)
+      << "how many were not told, once the minute is over";
   server.receive(session, garbage);
   EXPECT_EQ(told, standin::Server::kFaultsToldAMinute + 2) << "and the next";
   server.close(session);

@@ -18,12 +18,13 @@ namespace standin {
 class AccountCentre {
 public:
   // Guests that one machine may make within the hour, on the game port and as temporary accounts together. A
-  // player alone needs a few at the most; without a bound one client could fill the stores, and the door, with
-  // guests.
+  // player alone needs a few at the most; without a bound one client could fill the stores, and the door,
+  // with guests.
   static constexpr int kGuestsAnHour = 5;
   // Accounts that one machine may register within the hour, apart from its guests: whoever tried the game as
   // a guest a few times may still sign up, and so may a household or a class behind one address. Each costs a
-  // name that is free and a hash, so this is far more than anyone signs up for and far less than fills a store.
+  // name that is free and a hash, so this is far more than anyone signs up for and far less than fills a
+  // store.
   static constexpr int kNewAccountsAnHour = 20;
   static constexpr char kChannel[] = "centre";
   static constexpr char kTemporarySuffix[] = "@guest.trelvonic.test";
@@ -47,7 +48,8 @@ public:
 
   // These throw a Refusal. The first two give a ticket, which is good for one pass.
   std::string logIn(const Account& account);
-  // Counts against the new accounts of the peer's machine, not its guests: refused with "server_full" past them.
+  // Counts against the new accounts of the peer's machine, not its guests: refused with "server_full" past
+  // them.
   std::string signUp(const Account& account, const std::string& peer = "");
   Pass redeem(const std::string& ticket);
   // Gives a temporary account a name and password of the player's own.

@@ -94,11 +94,13 @@ proto::MailRecord& Mails::post(Player& receiver, int64_t sender, const std::stri
   mail.set_time(now());
   if (sender == 0) return mail;
   // Of the players' letters, the oldest that was read goes first, and an unread one only when none was read:
-  // a flood takes nothing that its owner has not seen while there is something he has. The game's own letters,
-  // which may hold rewards, all stay.
+  // a flood takes nothing that its owner has not seen while there is something he has. The game's own
+  // letters, which may hold rewards, all stay.
   auto& mails = *box.mutable_mails()->mutable_data();
   const auto isLetter = [](const proto::MailRecord& each) { return each.sender() != 0; };
-  const auto isReadLetter = [](const proto::MailRecord& each) { return each.sender() != 0 && each.flag() != 0; };
+  const auto isReadLetter = [](const proto::MailRecord& each) {
+    return each.sender() != 0 && each.flag() != 0;
+  };
   for (auto letters = std::ranges::count_if(mails, isLetter); letters > kMostLetters; --letters) {
     auto dropped = std::ranges::find_if(mails, isReadLetter);
     if (dropped == mails.end()) dropped = std::ranges::find_if(mails, isLetter);

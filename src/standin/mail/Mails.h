@@ -15,8 +15,8 @@ namespace standin {
 class Mails : public Feature {
 public:
   static constexpr int64_t kLifeSeconds = 7 * 24 * 3600;
-  // Of the letters that players wrote, a box keeps this many, those read going first: each request of its owner
-  // stores the box whole, and a writer could otherwise make it as large as he liked.
+  // Of the letters that players wrote, a box keeps this many, those read going first: each request of its
+  // owner stores the box whole, and a writer could otherwise make it as large as he liked.
   static constexpr int kMostLetters = 100;
 
   explicit Mails(Game& game);

@@ -203,7 +203,8 @@ TEST_F(LoginJourney, AMachineThatMadeTooManyAccountsIsToldToWaitAndMayTryAgain) 
   constexpr char kThisMachine[] = "127.0.0.1";
   game.server.setPeer(kThisMachine);
   auto& centre = game.server.server().centre();
-  for (int guest = 0; guest < standin::AccountCentre::kGuestsAnHour; ++guest) centre.mayMakeGuest(kThisMachine);
+  for (int guest = 0; guest < standin::AccountCentre::kGuestsAnHour; ++guest)
+    centre.mayMakeGuest(kThisMachine);
   reachLoginScreen();
   submit("btnFastRegister");
   EXPECT_EQ(game.textOf("labelError"), _tr("login_error_msg_server_full"));
