@@ -138,6 +138,8 @@ public:
     _bytes = 0;
   }
 
+  size_t bytes() const { return _bytes; }
+
   // Lets go of the pictures that no frame has shown since the last call, such as the sizes that a popup took
   // on its way as it grew: they would otherwise stay until the screen is left.
   void forgetUnshown() {
@@ -787,6 +789,8 @@ void repaintInSoftware(const PixelRows& frame, const DrawList& quads, const Rect
 }
 
 void forgetPaintersUnshownCopies() { resizedPictures().forgetUnshown(); }
+
+size_t paintersCopiesBytes() { return resizedPictures().bytes(); }
 
 void freePaintersCopies() {
   resizedPictures().clear();

@@ -31,5 +31,7 @@ void freePaintersCopies();
 // Frees those of the copies that no frame has needed since the last call. Called now and then while a screen
 // stays.
 void forgetPaintersUnshownCopies();
+// What the pictures resampled at the size they are shown hold.
+size_t paintersCopiesBytes();
 
 }  // namespace engine
