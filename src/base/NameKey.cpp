@@ -173,9 +173,8 @@ icu::UnicodeString normalised(const icu::Normalizer2& normalizer, const icu::Uni
   return result;
 }
 
-}  // namespace
-
-std::string nameKey(std::string_view name) {
+// The name without its invisible format characters, its blanks trimmed at both ends and run together within.
+icu::UnicodeString visiblePart(std::string_view name) {
   const icu::UnicodeString typed = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), name.size()));
   icu::UnicodeString visible;
   bool isAfterBlank = true;  // Drops blanks at the start.
@@ -187,8 +186,13 @@ std::string nameKey(std::string_view name) {
     isAfterBlank = isBlank;
   }
   if (visible.endsWith(icu::UnicodeString(u' '))) visible.truncate(visible.length() - 1);
+  return visible;
+}
 
-  icu::UnicodeString key = normalised(compatibility(), visible);
+}  // namespace
+
+std::string nameKey(std::string_view name) {
+  icu::UnicodeString key = normalised(compatibility(), visiblePart(name));
   for (int32_t at = 0; at < key.length(); at = key.moveIndex32(at, 1)) {
     const auto capital = smallCapitals().find(key.char32At(at));
     if (capital != smallCapitals().end()) key.replace(at, U16_LENGTH(capital->first), capital->second);
@@ -205,6 +209,8 @@ std::string nameKey(std::string_view name) {
   key.toUTF8String(bytes);
   return bytes;
 }
+
+bool showsAnything(std::string_view name) { return !visiblePart(name).isEmpty(); }
 
 std::string nameKeyVersion() {
   UVersionInfo library;

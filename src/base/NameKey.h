@@ -13,6 +13,10 @@ namespace base {
 // "TOM" have one key. Only for comparing; a name is kept and shown as it was typed. A store that keeps keys
 // makes them again when `nameKeyVersion()` changes.
 std::string nameKey(std::string_view name);
+// Whether anything of a name shows once its invisible format characters and blanks are left out: its key is
+// empty exactly when nothing does. It reads only the characters' kinds, where a key reads the look-alikes,
+// the variants and the simplified characters, which take some megabytes to load and stay loaded.
+bool showsAnything(std::string_view name);
 // What the keys depend on: this judgement's revision and the Unicode data it reads (the look-alikes and the
 // variants change from one version of the library to the next), as text.
 std::string nameKeyVersion();

@@ -48,6 +48,25 @@ TEST(NameKey, NamesThatLookApartStayApart) {
     EXPECT_NE(base::nameKey(one), base::nameKey(other)) << one << " beside " << other;
 }
 
+// Blanks and invisible characters alone make no name, and leave no key; anything else shows and has one.
+TEST(NameKey, ANameShowsAnythingExactlyWhenItHasAKey) {
+  const std::pair<const char*, bool> names[] = {
+      {"", false},
+      {" \u3000 ", false},       // Blanks, narrow and wide.
+      {"\u200b\u200d", false},   // A zero-width space and joiner.
+      {"\u3164", false},         // The Hangul filler, which shows as blank room.
+      {"\ufeff \u00ad", false},  // A byte-order mark and a soft hyphen round a blank.
+      {"\u200b关羽 ", true},
+      {"ｇ", true},
+      {"\u2800", true},  // The braille blank shows as room, but a plain text refuses it.
+      {"ᴍ", true},
+  };
+  for (const auto& [name, shows] : names) {
+    EXPECT_EQ(base::showsAnything(name), shows) << name;
+    EXPECT_EQ(base::nameKey(name).empty(), !shows) << name;
+  }
+}
+
 // A name shows every character it has, or it is no name.
 TEST(NameKey, APlainTextShowsEveryCharacter) {
   const std::pair<std::string, bool> texts[] = {

@@ -138,6 +138,19 @@ public:
     _bytes = 0;
   }
 
+  size_t bytes() const { return _bytes; }
+
+  // Lets go of the pictures that no frame has shown since the last call, such as the sizes that a popup took
+  // on its way as it grew: they would otherwise stay until the screen is left.
+  void forgetUnshown() {
+    std::erase_if(_entries, [this](const Entry& entry) {
+      if (entry.lastUse > _usesAtLastCheck) return false;
+      _bytes -= bytesOf(entry.resized);
+      return true;
+    });
+    _usesAtLastCheck = _uses;
+  }
+
 private:
   static constexpr int kSightingsToKeep = 2;
   static constexpr size_t kBudgetBytes = 12 << 20;
@@ -200,6 +213,7 @@ private:
   std::vector<Entry> _entries;
   size_t _bytes = 0;
   uint64_t _uses = 0;
+  uint64_t _usesAtLastCheck = 0;
 };
 
 ResizedPictures& resizedPictures() {
@@ -773,6 +787,10 @@ void repaintInSoftware(const PixelRows& frame, const DrawList& quads, const Rect
       paintInBands(frame, quads[i], Box(part));
   }
 }
+
+void forgetPaintersUnshownCopies() { resizedPictures().forgetUnshown(); }
+
+size_t paintersCopiesBytes() { return resizedPictures().bytes(); }
 
 void freePaintersCopies() {
   resizedPictures().clear();

@@ -28,5 +28,10 @@ void repaintInSoftware(const PixelRows& frame, const DrawList& quads, const Rect
 // Frees the copies kept to repaint quickly, such as pictures resampled at the size they are shown. Called
 // when a screen is left.
 void freePaintersCopies();
+// Frees those of the copies that no frame has needed since the last call. Called now and then while a screen
+// stays.
+void forgetPaintersUnshownCopies();
+// What the pictures resampled at the size they are shown hold.
+size_t paintersCopiesBytes();
 
 }  // namespace engine

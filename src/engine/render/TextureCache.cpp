@@ -135,7 +135,10 @@ void TextureCache::releaseUnused(size_t spareBytes) {
 }
 
 void TextureCache::frameDrawn() {
-  if (++_frames % kFramesBetweenReleases == 0) releaseUnused(kSpareBytesWhileStaying);
+  if (++_frames % kFramesBetweenReleases == 0) {
+    forgetPaintersUnshownCopies();
+    releaseUnused(kSpareBytesWhileStaying);
+  }
   std::erase_if(_prepared, [this](const auto& prepared) {
     const auto texture = prepared.first.lock();
     return !texture || (_frames - prepared.second > kFramesToWait && !texture->dropPrepared());

@@ -733,6 +733,33 @@ TEST_F(EngineDrawing, TheReserveKeptAtAScreenChangeShrinksWhileTheScreenStays) {
   EXPECT_EQ(medium.lock()->memoryBytes(), 0);
 }
 
+// A picture resampled at the size it is shown keeps that copy while frames show it. A size that no frame has
+// shown for a while, such as one that a popup took as it grew, is let go while the screen stays, and the
+// picture paints as before when it comes back to that size.
+TEST_F(EngineDrawing, ResizedCopiesThatNoFrameShowsAreLetGoWhileTheScreenStays) {
+  auto* sprite = show<Sprite>("#all.png");
+  const auto shownAt = [&](float scale) {
+    sprite->setScale(scale);
+    director.snapshot();
+    return director.snapshot();
+  };
+  freePaintersCopies();
+  const Bitmap grown = shownAt(2.5f);
+  const size_t grownBytes = paintersCopiesBytes();
+  EXPECT_GT(grownBytes, 0u);
+  shownAt(1.5f);
+  const size_t settledBytes = paintersCopiesBytes() - grownBytes;
+  EXPECT_GT(settledBytes, 0u);
+  DrawList quads;
+  for (int frame = 0; frame < 320; ++frame) {
+    director.record(quads);
+    if (frame % 10 == 0) director.snapshot();
+  }
+  EXPECT_EQ(paintersCopiesBytes(), settledBytes);
+  EXPECT_TRUE(isSame(shownAt(2.5f), grown));
+  EXPECT_EQ(paintersCopiesBytes(), settledBytes + grownBytes);
+}
+
 bool isSame(const Bitmap& one, const Bitmap& other) {
   return one.bounds() == other.bounds() &&
          std::memcmp(one.row(0), other.row(0), static_cast<size_t>(one.pitch()) * one.height()) == 0;

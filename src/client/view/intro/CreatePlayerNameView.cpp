@@ -64,7 +64,7 @@ CreatePlayerNameView::CreatePlayerNameView() : BaseView("CreatePlayerNameView") 
 void CreatePlayerNameView::confirmBtnCallBack() {
   const std::string name = _fieldUserName->text();
   // Invisible characters alone make no name.
-  if (base::nameKey(name).empty()) return toast(_tr("empty_name"));
+  if (!base::showsAnything(name)) return toast(_tr("empty_name"));
   if (weightOf(name) > kMaxWeight) return toast(_tr("name_too_long"));
   intro().bindNickname(name);
 }
