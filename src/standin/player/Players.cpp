@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/NameKey.h"
+#include "schema/AllConfig.h"
 #include "standin/player/Player.h"
 #include "standin/storage/Database.h"
 
@@ -13,9 +14,17 @@ namespace {
 
 constexpr int64_t kFirstPlayerId = 100001;
 
-// A saved formation names only cards that the player holds: no fight could be mustered from it otherwise.
-void checkFormations(const Player& player) {
+// Every stored card is of a unit that the content has, which everything done with a card looks up; and a
+// saved formation names only cards that the player holds, or no fight could be mustered from it.
+void checkCards(const Player& player) {
   const auto& cards = player.state().card().card();
+  for (const auto& card : cards) {
+    if (!schema::AllConfig::unit().contains(card.config_id())) {
+      throw std::runtime_error(
+          fmt::format("player {} is damaged: card {} is of unit {}, which the game does not have",
+                      player.id(), card.id(), card.config_id()));
+    }
+  }
   for (const auto& formation : player.state().battle().battle()) {
     for (const auto& place : formation.cards()) {
       if (std::ranges::find(cards, place.card(), &proto::Card::id) == cards.end()) {
@@ -36,7 +45,7 @@ Players::Players(Game& game, Database& database) : _game(game), _database(databa
     const std::string& record = row.bytes(1);
     try {
       player->load(record);
-      checkFormations(*player);
+      checkCards(*player);
       if (player->user().empty()) _madeUp.insert(row.number(0));
     } catch (const std::runtime_error& damage) {
       throw std::runtime_error(
