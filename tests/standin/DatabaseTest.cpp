@@ -63,9 +63,9 @@ TEST(StandinDatabase, ADamagedValueStopsTheServerWithItsStoresName) {
   }
 }
 
-// A record that reads back but whose cards do not hold together is as damaged: a login, a fight or an upgrade
-// would fail midway on it.
-TEST(StandinDatabase, ARecordWhoseCardsDoNotHoldTogetherStopsTheServer) {
+// A record that reads back but does not hold together is as damaged: a login, a fight or an upgrade would fail
+// midway on it.
+TEST(StandinDatabase, ARecordThatDoesNotHoldTogetherStopsTheServer) {
   struct Damage {
     const char* what;
     support::players::Edit edit;
@@ -73,6 +73,16 @@ TEST(StandinDatabase, ARecordWhoseCardsDoNotHoldTogetherStopsTheServer) {
   const Damage damages[] = {
       {"which the game does not have",
        [](Player& player) { player.state().mutable_card()->mutable_card(0)->set_config_id(99999999); }},
+      {"level 0", [](Player& player) { player.common().set_level(0); }},
+      {"level 1000", [](Player& player) { player.common().set_level(1000); }},
+      {"an amount of -1", [](Player& player) { player.common().set_coin(-1); }},
+      {"two cards are",
+       [](Player& player) {
+         auto& cards = *player.state().mutable_card()->mutable_card();
+         cards.Mutable(1)->set_id(cards.Get(0).id());
+       }},
+      {"which is not its own",
+       [](Player& player) { player.state().mutable_card()->mutable_card(0)->set_weapon(99999); }},
       {"which they do not hold",
        [](Player& player) {
          player.state().mutable_battle()->mutable_battle(0)->mutable_cards(0)->set_card(99999);
