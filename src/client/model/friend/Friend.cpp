@@ -190,11 +190,7 @@ int Friend::getFriendMaxCount() const {
   if (level <= 0) return 0;
   // The table has a row for each level up to the top one; a higher level, which only a damaged record brings,
   // keeps the limit of the top level, and a VIP level without a row adds nothing.
-  const cfg::char_friend_countConfig* row = nullptr;
-  for (const auto& each : AllConfig::char_friend_count()) {
-    if (each.id() > level) break;
-    row = &each;
-  }
+  const auto* row = AllConfig::char_friend_count().atOrBelow(level);
   const auto* vip = AllConfig::vipinitdata().find(player().getVipLevel() + 1);
   return (row ? row->friend_max_count() : 0) + (vip ? vip->friend_add_count() : 0);
 }
