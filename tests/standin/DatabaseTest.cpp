@@ -63,8 +63,8 @@ TEST(StandinDatabase, ADamagedValueStopsTheServerWithItsStoresName) {
   }
 }
 
-// A record that reads back but does not hold together is as damaged: a login, a fight or an upgrade would fail
-// midway on it.
+// A record that reads back but does not hold together is as damaged: a login, a fight or an upgrade would
+// fail midway on it.
 TEST(StandinDatabase, ARecordThatDoesNotHoldTogetherStopsTheServer) {
   struct Damage {
     const char* what;
