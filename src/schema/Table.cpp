@@ -12,6 +12,11 @@ const Message& RowIndex::at(int64_t id) const {
   throw std::out_of_range(fmt::format("table {} has no row {}", _name, id));
 }
 
+const Message* RowIndex::atOrBelow(int64_t id) const {
+  const auto above = std::ranges::upper_bound(_entries, id, {}, &Entry::id);
+  return above == _entries.begin() ? nullptr : std::prev(above)->row;
+}
+
 int RowIndex::count() const {
   int run = 0;
   for (const Entry& entry : _entries) run += entry.id == run + 1;

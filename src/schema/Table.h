@@ -22,6 +22,7 @@ public:
   const std::vector<Entry>& entries() const { return _entries; }
   const Message* find(int64_t id) const;
   const Message& at(int64_t id) const;
+  const Message* atOrBelow(int64_t id) const;
   int count() const;
 
   // A later row replaces an earlier one of the same id.
@@ -61,6 +62,9 @@ public:
   // Throws, naming the table and the id.
   const Row& at(int64_t id) const { return static_cast<const Row&>(_rows->at(id)); }
   bool contains(int64_t id) const { return _rows->find(id) != nullptr; }
+  // The row of the highest id not above this one, or null: for a table with a row from some level on, read
+  // at a level beyond its last row.
+  const Row* atOrBelow(int64_t id) const { return static_cast<const Row*>(_rows->atOrBelow(id)); }
 
   // The row with the lowest id that passes the test, or null.
   template <class Test>

@@ -8,6 +8,7 @@
 #include "engine/render/FrameCache.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "fuzz/OneInput.h"
 #include "fuzz/Scratch.h"
 #include "fuzz/Targets.h"
 #include "support/driver/Stage.h"
@@ -20,6 +21,8 @@ constexpr size_t kMostMovements = 4;
 constexpr double kPlayedSeconds = 0.5;
 constexpr double kFrame = 1.0 / 30;
 
+support::Stage* stage = nullptr;
+
 std::vector<std::string> namesIn(std::string_view content, const char* root, const char* child) {
   pugi::xml_document document;
   document.load_buffer(content.data(), content.size());
@@ -31,15 +34,14 @@ std::vector<std::string> namesIn(std::string_view content, const char* root, con
   return names;
 }
 
-void play(support::Stage& stage) {
-  for (double played = 0; played < kPlayedSeconds; played += kFrame) stage.advance(kFrame);
+void play() {
+  for (double played = 0; played < kPlayedSeconds; played += kFrame) stage->advance(kFrame);
   engine::Director::Instance().snapshot();
 }
 
 }  // namespace
 
 TRELVONIC_FUZZ_TARGET("animations") {
-  static support::Stage stage({96, 96});
   static const fs::path folder = [] {
     // A picture for the particles and the bones of the seeds, under the names that they give it.
     const auto update = fuzz::scratchFolder() / "update";
@@ -59,11 +61,10 @@ TRELVONIC_FUZZ_TARGET("animations") {
 
   base::Files files(support::contentFolder(), folder);
   files.addSearchPath("img");
-  engine::TextureCache textures;
-  engine::FrameCache frames;
+  const fuzz::OneInput run;
   if (isArmature) {
     for (const auto& name : namesIn(content, "armatures", "armature")) {
-      auto* armature = stage.scene().add<engine::Armature>(file, name);
+      auto* armature = stage->scene().add<engine::Armature>(file, name);
       armature->setPosition(48, 48);
       pugi::xml_document document;
       document.load_buffer(content.data(), content.size());
@@ -72,16 +73,18 @@ TRELVONIC_FUZZ_TARGET("animations") {
       size_t played = 0;
       for (const auto movement : element.children("movement")) {
         armature->play(movement.attribute("name").value());
-        play(stage);
+        play();
         if (++played == kMostMovements) break;
       }
     }
   } else {
-    auto* particles = stage.scene().add<engine::ParticleSystem>(file);
+    auto* particles = stage->scene().add<engine::ParticleSystem>(file);
     particles->setPosition(48, 48);
-    play(stage);
+    play();
   }
-  stage.scene().removeAllChildren();
-  engine::Texture::settleBackgroundWork();
-  (void)stage.log().takeError("");
+  stage->scene().removeAllChildren();
+  engine::Director::Instance().step(0);
 }
+
+// Never destroyed at exit, when the test framework that its driver reports to has gone.
+TRELVONIC_FUZZ_PREPARE("animations") { stage = new support::Stage({96, 96}); }

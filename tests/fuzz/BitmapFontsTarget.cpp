@@ -5,14 +5,20 @@
 #include "engine/render/TextureCache.h"
 #include "engine/text/BitmapFonts.h"
 #include "engine/text/BitmapLabel.h"
+#include "fuzz/OneInput.h"
 #include "fuzz/Scratch.h"
 #include "fuzz/Targets.h"
 #include "support/driver/Stage.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+
+support::Stage* stage = nullptr;
+
+}  // namespace
+
 TRELVONIC_FUZZ_TARGET("bitmap-fonts") {
-  static support::Stage stage({96, 96});
   static const fs::path folder = [] {
     const auto update = fuzz::scratchFolder() / "update";
     fs::create_directories(update / "img/fuzzed");
@@ -27,14 +33,15 @@ TRELVONIC_FUZZ_TARGET("bitmap-fonts") {
 
   base::Files files(support::contentFolder(), folder);
   files.addSearchPath("img");
-  engine::TextureCache textures;
   // A reader of its own, which has read no font yet.
-  engine::BitmapFonts fonts;
-  auto* label = stage.scene().add<engine::BitmapLabel>("0123456789 +-:/%万亿x", "img/fuzzed/fuzzed.fnt");
+  const fuzz::OneInput run;
+  auto* label = stage->scene().add<engine::BitmapLabel>("0123456789 +-:/%万亿x", "img/fuzzed/fuzzed.fnt");
   label->setPosition(48, 48);
-  stage.advance(0.05);
+  stage->advance(0.05);
   engine::Director::Instance().snapshot();
-  stage.scene().removeAllChildren();
-  engine::Texture::settleBackgroundWork();
-  (void)stage.log().takeError("");
+  stage->scene().removeAllChildren();
+  engine::Director::Instance().step(0);
 }
+
+// Never destroyed at exit, when the test framework that its driver reports to has gone.
+TRELVONIC_FUZZ_PREPARE("bitmap-fonts") { stage = new support::Stage({96, 96}); }

@@ -1,5 +1,6 @@
 // The grid of a picture's close-up tiles, as the data folder may hold one in place of a packed one: the
 // picture refuses it with a line in the log, or the camera closes in on the picture and its tiles are read.
+#include "base/Log.h"
 #include "engine/draw/CloseUpTiles.h"
 #include "engine/draw/Sprite.h"
 #include "engine/render/Bitmap.h"
@@ -16,10 +17,11 @@ namespace {
 constexpr char kPicture[] = "img/battlefield/ground_hills";
 constexpr float kCloseUp = 3;
 
+support::Stage* stage = nullptr;
+
 }  // namespace
 
 TRELVONIC_FUZZ_TARGET("close-up-tiles") {
-  static support::Stage stage({96, 96});
   static const fs::path folder = [] {
     // The picture and its tiles as the build draws them, under a name of the update's own.
     const auto update = fuzz::scratchFolder() / "update";
@@ -40,19 +42,23 @@ TRELVONIC_FUZZ_TARGET("close-up-tiles") {
   fuzz::writeScratch("update/img/fuzzed@zoom/tiles.txt", input);
 
   base::Files files(support::contentFolder(), folder);
+  // Stands in for the stage's record of the log, which would keep every line of the whole run.
+  const base::log::Listener quiet([](base::log::Level, std::string_view) {});
   // One cache for the run, as the game has: the picture is read once, and only its tiles come and go.
   static engine::TextureCache textures;
-  auto* picture = stage.scene().add<engine::Sprite>("img/fuzzed.png");
+  auto* picture = stage->scene().add<engine::Sprite>("img/fuzzed.png");
   if (auto* tiles = engine::CloseUpTiles::over(*picture, "img/fuzzed.png")) {
     picture->setScale(kCloseUp);
     tiles->load(picture->localBounds());
-    for (int frame = 0; frame < 3; ++frame) stage.advance(1.0 / 30);
+    for (int frame = 0; frame < 3; ++frame) stage->advance(1.0 / 30);
     engine::Director::Instance().snapshot();
     tiles->release();
   }
-  stage.scene().removeAllChildren();
+  stage->scene().removeAllChildren();
   // Removed nodes, and the pictures that they hold, go at the end of a frame.
-  stage.advance(1.0 / 30);
+  stage->advance(1.0 / 30);
   engine::Texture::settleBackgroundWork();
-  (void)stage.log().takeError("");
 }
+
+// Never destroyed at exit, when the test framework that its driver reports to has gone.
+TRELVONIC_FUZZ_PREPARE("close-up-tiles") { stage = new support::Stage({96, 96}); }

@@ -11,8 +11,13 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+const support::Stage* stage = nullptr;
+
+}  // namespace
+
 TRELVONIC_FUZZ_TARGET("pixel-files") {
-  static support::Stage stage;
   // Stands in for the stage's record of the log, which would keep every line of the whole run, and so the
   // fuzzer would find memory that grows from input to input and stop looking for leaks.
   const base::log::Listener quiet([](base::log::Level, std::string_view) {});
@@ -38,6 +43,10 @@ TRELVONIC_FUZZ_TARGET("pixel-files") {
   }
   engine::Texture::settleBackgroundWork();
 }
+
+// The engine that a picture needs, built before the first input. Never destroyed at exit, when the test
+// framework that its driver reports to has gone.
+TRELVONIC_FUZZ_PREPARE("pixel-files") { stage = new support::Stage; }
 
 // The small ones: the fuzzer works on small inputs.
 TRELVONIC_FUZZ_SEEDS("pixel-files") {

@@ -9,6 +9,7 @@
 #include "engine/render/FrameCache.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "fuzz/OneInput.h"
 #include "fuzz/Scratch.h"
 #include "fuzz/Targets.h"
 #include "support/driver/Stage.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr size_t kMostFrames = 8;
 constexpr char kSheet[] = "img/fuzzed/fuzzed.plist";
+
+support::Stage* stage = nullptr;
 
 // The names of the frames that an input speaks of, as far as it can be read at all.
 std::vector<std::string> framesNamedIn(std::string_view content, bool isIndex) {
@@ -40,7 +43,6 @@ std::vector<std::string> framesNamedIn(std::string_view content, bool isIndex) {
 }  // namespace
 
 TRELVONIC_FUZZ_TARGET("sheets") {
-  static support::Stage stage({96, 96});
   static const fs::path folder = [] {
     // The picture of the seeds' sheet, under the names that they give it.
     const auto update = fuzz::scratchFolder() / "update";
@@ -60,16 +62,18 @@ TRELVONIC_FUZZ_TARGET("sheets") {
 
   base::Files files(support::contentFolder(), folder);
   files.addSearchPath("img");
-  // A cache of its own, which has read no sheet yet.
-  engine::TextureCache textures;
-  engine::FrameCache cache;
+  // Caches of its own, which have read no sheet yet.
+  const fuzz::OneInput run;
+  auto& cache = engine::FrameCache::Instance();
   if (!isIndex) cache.addSheet(kSheet);
   for (const auto& name : framesNamedIn(content, isIndex)) {
-    stage.scene().add<engine::Sprite>(cache.frame(name));
+    stage->scene().add<engine::Sprite>(cache.frame(name));
   }
-  stage.advance(0.05);
+  stage->advance(0.05);
   engine::Director::Instance().snapshot();
-  stage.scene().removeAllChildren();
-  engine::Texture::settleBackgroundWork();
-  (void)stage.log().takeError("");
+  stage->scene().removeAllChildren();
+  engine::Director::Instance().step(0);
 }
+
+// Never destroyed at exit, when the test framework that its driver reports to has gone.
+TRELVONIC_FUZZ_PREPARE("sheets") { stage = new support::Stage({96, 96}); }

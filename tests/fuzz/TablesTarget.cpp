@@ -182,6 +182,9 @@ TRELVONIC_FUZZ_TARGET("tables") {
 #undef TRELVONIC_TABLE
 }
 
+// The packed tables are decoded and sorted by table once, before the first input, which is not credited.
+TRELVONIC_FUZZ_PREPARE("tables") { (void)Packed::instance(); }
+
 // The packed files whole, and the rows of each table alone.
 TRELVONIC_FUZZ_SEEDS("tables") {
   std::vector<fuzz::Seed> seeds;

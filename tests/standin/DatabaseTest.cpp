@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "standin/Server.h"
+#include "standin/player/Player.h"
 #include "standin/recharge/Recharge.h"
 #include "standin/storage/Database.h"
 #include "support/base/Folders.h"
@@ -59,6 +60,42 @@ TEST(StandinDatabase, ADamagedValueStopsTheServerWithItsStoresName) {
     host.stop();
     Database(host.dataFolder() / store, false).run(change);
     EXPECT_THAT([&] { host.start(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(store)));
+  }
+}
+
+// A record that reads back but does not hold together is as damaged: a login, a fight or an upgrade would
+// fail midway on it.
+TEST(StandinDatabase, ARecordThatDoesNotHoldTogetherStopsTheServer) {
+  struct Damage {
+    const char* what;
+    support::players::Edit edit;
+  };
+  const Damage damages[] = {
+      {"which the game does not have",
+       [](Player& player) { player.state().mutable_card()->mutable_card(0)->set_config_id(99999999); }},
+      {"level 0", [](Player& player) { player.common().set_level(0); }},
+      {"level 1000", [](Player& player) { player.common().set_level(1000); }},
+      {"an amount of -1", [](Player& player) { player.common().set_coin(-1); }},
+      {"two cards are",
+       [](Player& player) {
+         auto& cards = *player.state().mutable_card()->mutable_card();
+         cards.Mutable(1)->set_id(cards.Get(0).id());
+       }},
+      {"which is not its own",
+       [](Player& player) { player.state().mutable_card()->mutable_card(0)->set_weapon(99999); }},
+      {"which they do not hold",
+       [](Player& player) {
+         player.state().mutable_battle()->mutable_battle(0)->mutable_cards(0)->set_card(99999);
+       }},
+  };
+  for (const auto& [what, edit] : damages) {
+    SCOPED_TRACE(what);
+    support::StandinHost host;
+    const auto account = host.createAccount(support::players::veteran());
+    host.edit(account.playerId, edit);
+    host.stop();
+    EXPECT_THAT([&] { host.start(); },
+                testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("game.sqlite"), HasSubstr(what))));
   }
 }
 

@@ -1,10 +1,12 @@
 #include "standin/player/Players.h"
 
-#include <algorithm>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
 #include "base/NameKey.h"
+#include "schema/AllConfig.h"
 #include "standin/player/Player.h"
 #include "standin/storage/Database.h"
 
@@ -13,15 +15,57 @@ namespace {
 
 constexpr int64_t kFirstPlayerId = 100001;
 
-// A saved formation names only cards that the player holds: no fight could be mustered from it otherwise.
-void checkFormations(const Player& player) {
+// A stored record holds together as the game leaves every record, or whatever reads it later fails midway:
+// a level of the game's, no amount below zero, no two things under one id, every card of a unit that the game
+// has and wearing only its own pieces, every piece at level 1 or more and worn by a card that is there, and
+// a saved formation of cards that the player holds. Throws, naming what does not hold.
+void checkRecord(const Player& player) {
+  const auto damaged = [&](const std::string& what) {
+    throw std::runtime_error(fmt::format("player {} is damaged: {}", player.id(), what));
+  };
+  const proto::SyncCommon& common = player.common();
+  if (!schema::AllConfig::charlevel().contains(common.level()))
+    damaged(fmt::format("level {} is not one of the game's", common.level()));
+  for (const int64_t amount : {common.money(), common.point(), common.coin(), common.loyalty(),
+                               common.jianghun(), common.rank_point(), common.guild_point(),
+                               common.bable_point(), common.experience(), int64_t{common.vip_exp()}}) {
+    if (amount < 0) damaged(fmt::format("an amount of {}", amount));
+  }
+
+  std::set<int> items;
+  for (const auto& item : player.state().item().item()) {
+    if (item.count() <= 0)
+      damaged(fmt::format("item {} is kept with a count of {}", item.id(), item.count()));
+    if (!items.insert(item.id()).second) damaged(fmt::format("two items are {}", item.id()));
+  }
+  std::map<int, int> wearers;  // Of each piece.
+  for (const auto& piece : player.state().equipment().equipment()) {
+    if (!wearers.emplace(piece.id(), piece.card_id()).second)
+      damaged(fmt::format("two pieces of equipment are {}", piece.id()));
+    if (piece.level() < 1) damaged(fmt::format("piece {} is of level {}", piece.id(), piece.level()));
+  }
   const auto& cards = player.state().card().card();
+  std::set<int> held;
+  for (const auto& card : cards) {
+    if (!held.insert(card.id()).second) damaged(fmt::format("two cards are {}", card.id()));
+    if (!schema::AllConfig::unit().contains(card.config_id()))
+      damaged(
+          fmt::format("card {} is of unit {}, which the game does not have", card.id(), card.config_id()));
+    for (const int worn : {card.weapon(), card.armor(), card.adornment()}) {
+      const auto wearer = wearers.find(worn);
+      if (worn != 0 && (wearer == wearers.end() || wearer->second != card.id()))
+        damaged(fmt::format("card {} wears piece {}, which is not its own", card.id(), worn));
+    }
+  }
+  for (const auto& [piece, wearer] : wearers) {
+    if (wearer != 0 && !held.contains(wearer))
+      damaged(fmt::format("piece {} is worn by card {}, which they do not hold", piece, wearer));
+  }
   for (const auto& formation : player.state().battle().battle()) {
     for (const auto& place : formation.cards()) {
-      if (std::ranges::find(cards, place.card(), &proto::Card::id) == cards.end()) {
-        throw std::runtime_error(
-            fmt::format("player {} is damaged: formation {} names card {}, which they do not hold",
-                        player.id(), static_cast<int>(formation.id()), place.card()));
+      if (!held.contains(place.card())) {
+        damaged(fmt::format("formation {} names card {}, which they do not hold",
+                            static_cast<int>(formation.id()), place.card()));
       }
     }
   }
@@ -36,7 +80,7 @@ Players::Players(Game& game, Database& database) : _game(game), _database(databa
     const std::string& record = row.bytes(1);
     try {
       player->load(record);
-      checkFormations(*player);
+      checkRecord(*player);
       if (player->user().empty()) _madeUp.insert(row.number(0));
     } catch (const std::runtime_error& damage) {
       const std::string what = damage.what();

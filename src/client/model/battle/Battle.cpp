@@ -123,7 +123,7 @@ void Battle::updateArenaTargetPlayer(const proto::PVPArenaTarget& target) {
   }
   ArenaPlayer opponent(target.base());
   opponent.setIsAttacker(target.isattacker());
-  _screen->updateAreaView({std::move(opponent), std::move(cards)});
+  _screen->updateAreaView({std::move(opponent), std::move(cards)}, _selfIsAttacker);
 }
 
 // A replay must not outlive the views that it drives.

@@ -51,7 +51,8 @@ public:
   virtual void showEpilogue(const std::string& text) = 0;
 
   virtual void showArenaCloud(bool selfIsAttacker) = 0;
-  virtual void updateAreaView(const ArenaFightInfo& opponent) = 0;
+  // The side is the battle's own: the screen may be shown before it has a battle set up.
+  virtual void updateAreaView(const ArenaFightInfo& opponent, bool selfIsAttacker) = 0;
   // These two do nothing without the arena overlay.
   virtual void playArenaViewLeave() = 0;
   virtual void hideArenaView() = 0;

@@ -35,7 +35,14 @@ BattleFormation::Cards FormationDraft::candidates(BattleIndex slot, CardOwnerTyp
   return cards;
 }
 
-int FormationDraft::cardLimit() { return AllConfig::charlevel().at(player().getLevel()).unit_slot_unlock(); }
+// A level beyond the table, which only a damaged record brings, has the places of the nearest level that it
+// has: of the top level above it, of the first below it.
+int FormationDraft::cardLimit() {
+  const auto& levels = AllConfig::charlevel();
+  const auto* row = levels.atOrBelow(player().getLevel());
+  if (!row) row = levels.empty() ? nullptr : &*levels.begin();
+  return row ? row->unit_slot_unlock() : 0;
+}
 
 void FormationDraft::load(BattleIndex slot, bool isAttacker) {
   _slot = slot;

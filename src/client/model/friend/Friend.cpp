@@ -188,8 +188,11 @@ void Friend::setMinerMaxCountWithFriendId(int64_t playerId, int count) {
 int Friend::getFriendMaxCount() const {
   const int level = player().getLevel();
   if (level <= 0) return 0;
-  return AllConfig::char_friend_count().at(level).friend_max_count() +
-         AllConfig::vipinitdata().at(player().getVipLevel() + 1).friend_add_count();
+  // The table has a row for each level up to the top one; a higher level, which only a damaged record brings,
+  // keeps the limit of the top level, and a VIP level without a row adds nothing.
+  const auto* row = AllConfig::char_friend_count().atOrBelow(level);
+  const auto* vip = AllConfig::vipinitdata().find(player().getVipLevel() + 1);
+  return (row ? row->friend_max_count() : 0) + (vip ? vip->friend_add_count() : 0);
 }
 
 bool Friend::hasNewEvent() const {

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
+#include "base/Log.h"
 #include "base/Saturating.h"
 #include "client/common/Clock.h"
 #include "client/config/GameInitConfig.h"
@@ -118,9 +120,16 @@ const CommodityList* Pay::getPayListDataByIndex(int position) const {
 
 void Pay::onCommodityListS2C(const proto::CommodityListS2C& reply) {
   if (!reply.has_data()) return;
+  // Beyond this a price is no amount that anyone pays, and its cents would not fit their number.
+  constexpr double kHighestPrice = 1e12;
   _goodsList.clear();
-  for (const proto::Commodity& record : reply.list())
+  for (const proto::Commodity& record : reply.list()) {
+    if (!std::isfinite(record.price()) || std::abs(record.price()) > kHighestPrice) {
+      base::log::warning("goods {} is left out: its price {} is no amount", record.id(), record.price());
+      continue;
+    }
     _goodsList.push_back(std::make_shared<Commodity>(record));
+  }
   if (!_goodsList.empty()) _payListData.push_back(_goodsList);
   init30DayVipCardGoodsData();
   InitPayHistoryData(reply.data());

@@ -222,8 +222,8 @@ void BattleView::showArenaCloud(bool selfIsAttacker) { _arena->showCloud(selfIsA
 ArenaOverlay* BattleView::getArenaView() const { return _arena->overlay(); }
 void BattleView::removeArenaCloud() { _arena->removeCloud(); }
 
-void BattleView::updateAreaView(const ArenaFightInfo& opponent) {
-  _arena->showOpponent(opponent, _battle->getSelfIsAttacker());
+void BattleView::updateAreaView(const ArenaFightInfo& opponent, bool selfIsAttacker) {
+  _arena->showOpponent(opponent, selfIsAttacker);
 }
 
 void BattleView::playArenaViewLeave() {

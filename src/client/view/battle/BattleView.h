@@ -115,7 +115,7 @@ public:
   void showEpilogue(const std::string& text) override;
 
   void showArenaCloud(bool selfIsAttacker) override;
-  void updateAreaView(const ArenaFightInfo& opponent) override;
+  void updateAreaView(const ArenaFightInfo& opponent, bool selfIsAttacker) override;
   void playArenaViewLeave() override;
   void hideArenaView() override;
 

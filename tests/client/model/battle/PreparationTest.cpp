@@ -192,6 +192,7 @@ TEST_F(BattlePreparationModel, AnArenaDefenderStandsMirroredAndSpeaksInTheAttack
   battle->updateArenaTargetPlayer(
       support::parse<proto::PVPArenaTarget>("isAttacker: true cards { card_pos { config: 12050201 } }"));
   EXPECT_TRUE(screen.opponent.value().getTargetCards().at(0)->getIsMySide());
+  EXPECT_EQ(screen.opponentSeenByAttacker, false);
 
   card(2).setPos(24);
   battle->reqBattle();

@@ -166,7 +166,10 @@ struct RecordingScreen final : BattleScreen, Script {
   void showArenaCloud(bool isAttacker) override {
     note("cloud for {}", isAttacker ? "attacker" : "defender");
   }
-  void updateAreaView(const ArenaFightInfo& info) override { opponent = info; }
+  void updateAreaView(const ArenaFightInfo& info, bool selfIsAttacker) override {
+    opponent = info;
+    opponentSeenByAttacker = selfIsAttacker;
+  }
   void playArenaViewLeave() override { note("overlay leaves"); }
   void hideArenaView() override { note("overlay hidden"); }
 
@@ -180,6 +183,7 @@ struct RecordingScreen final : BattleScreen, Script {
   CardActor* lastCard = nullptr;
   std::optional<BattleOutcome> outcome;
   std::optional<ArenaFightInfo> opponent;
+  std::optional<bool> opponentSeenByAttacker;
 };
 
 }  // namespace client

@@ -1,7 +1,9 @@
 #include "client/model/formation/BattleFormation.h"
+#include "client/model/formation/FormationDraft.h"
 
 #include "client/model/item/Card.h"
 #include "client/model/package/Package.h"
+#include "config/player.pb.h"
 #include "protocol/formation.pb.h"
 #include "support/model/ModelTest.h"
 
@@ -44,6 +46,23 @@ protected:
   BattleFormation& model = BattleFormation::Instance();
   int saved = 0;
 };
+
+// The places follow the level; a level that the table lacks, which only a damaged record brings, has the
+// places of the nearest level that it has, rather than failing the editor that opens.
+TEST_F(FormationModel, ALevelBeyondTheTableHasThePlacesOfTheNearestOne) {
+  const auto& levels = AllConfig::charlevel();
+  int top = 0;
+  for (const auto& row : levels) top = row.id();
+  const std::pair<int, int> cases[] = {{20, levels.at(20).unit_slot_unlock()},
+                                       {top + 50, levels.at(top).unit_slot_unlock()},
+                                       {0, levels.at(1).unit_slot_unlock()},
+                                       {-3, levels.at(1).unit_slot_unlock()}};
+  for (const auto& [level, places] : cases) {
+    SCOPED_TRACE(level);
+    sync("common {" + common(fmt::format("level: {}", level)) + "}");
+    EXPECT_EQ(FormationDraft::cardLimit(), places);
+  }
+}
 
 TEST_F(FormationModel, CandidatesCarryTheirPlaceInTheSlotAndMinersAreLeftOut) {
   const auto candidates = model.getCardsByBattleFormationIdx(BATTLE_INDEX_NORMAL_1);

@@ -63,6 +63,36 @@ TEST_F(FriendModel, EachListMessageBringsANewList) {
   EXPECT_TRUE(friends().getAcceptBtnEnable());
 }
 
+// The limit follows the player's level and VIP level; levels beyond the table, which only a damaged record
+// brings, keep the top level's limit rather than failing whatever shows the count.
+TEST_F(FriendModel, TheLimitOfALevelBeyondTheTableIsTheTopLevels) {
+  const auto& levels = AllConfig::char_friend_count();
+  int top = 0;
+  int topLimit = 0;
+  for (const auto& row : levels) std::tie(top, topLimit) = std::pair(row.id(), row.friend_max_count());
+  const auto bonus = [](int vip) {
+    const auto* row = AllConfig::vipinitdata().find(vip + 1);
+    return row ? row->friend_add_count() : 0;
+  };
+  struct Case {
+    int level;
+    int vip;
+    int limit;
+  };
+  const Case cases[] = {{50, 0, levels.at(50).friend_max_count() + bonus(0)},
+                        {top, 0, topLimit + bonus(0)},
+                        {150, 0, topLimit + bonus(0)},
+                        {150, 3, topLimit + bonus(3)},
+                        {50, 999, levels.at(50).friend_max_count()},
+                        {0, 0, 0}};
+  for (const auto& [level, vip, limit] : cases) {
+    SCOPED_TRACE(fmt::format("level {} vip {}", level, vip));
+    sync("common {" + common(fmt::format("level: {} vip_level: {}", level, vip)) + "}");
+    EXPECT_EQ(friends().getFriendMaxCount(), limit);
+  }
+  EXPECT_GT(bonus(3), bonus(0));
+}
+
 TEST_F(FriendModel, ApplicationsLightTheDotWhileThereIsRoom) {
   const int& tips = countPosts(EventType::UPDATE_TIP);
   EXPECT_EQ(friends().getApplyFriend(), nullptr);

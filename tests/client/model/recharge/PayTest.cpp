@@ -63,6 +63,19 @@ TEST_F(PayModel, ListsAreFoundByArrivalAndOnlyUsableRepliesCount) {
   EXPECT_EQ(pay.getPayListDataByIndex(1), nullptr);
 }
 
+// A price that is not a finite amount, which only a damaged reply brings, leaves its goods out of the list.
+TEST_F(PayModel, GoodsWithoutAPriceThatCentsCanHoldAreLeftOut) {
+  query("mycard");
+  offer(
+      "list { id: 1 price: inf } list { id: 2 price: nan } list { id: 3 price: 1e300 } list { id: 4 price: "
+      "-1e19 }"
+      " list { id: 5 price: 6.5 }");
+  const CommodityList& list = *pay.getPayListDataByIndex(1);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list.at(0)->goodsId, 5);
+  EXPECT_EQ(list.at(0)->cents, 650);
+}
+
 TEST_F(PayModel, APurchaseHandsTheShellEightEncodedPairs) {
   pay.setPayServerIdAndName("7", "S 1");
   offer(kMonthCard);
