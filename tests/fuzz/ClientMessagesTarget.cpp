@@ -19,6 +19,9 @@ constexpr int kRunsPerGame = 2000;
 constexpr double kFrameSeconds = 1.0 / 30;
 // How the game reports an exception that ended a piece of its work.
 constexpr std::string_view kEscaped = "stack traceback:";
+// A battle's record that holds an event that cannot be played is not replayed: the error that names it is
+// reported and the player goes on to the result, as for a skip. That is its answer, not a finding.
+constexpr std::string_view kUnplayableRecord = "event loop error:";
 
 struct Session {
   Session() { game.loginAs(support::players::veteran()); }
@@ -57,7 +60,8 @@ TRELVONIC_FUZZ_TARGET("client-messages") {
   // Stands in for the driver's record of the log, which would keep every line of millions of runs.
   std::string escaped;
   const base::log::Listener listener([&](base::log::Level level, std::string_view line) {
-    if (level == base::log::Level::Error && escaped.empty() && line.find(kEscaped) != line.npos)
+    if (level == base::log::Level::Error && escaped.empty() && line.find(kEscaped) != line.npos &&
+        line.find(kUnplayableRecord) == line.npos)
       escaped = line;
   });
   support::Game& game = session->game;

@@ -1,3 +1,4 @@
+#include "client/model/battle/result/PlayerGains.h"
 #include "client/model/friend/Friend.h"
 #include "config/card.pb.h"
 #include "config/expedition.pb.h"
@@ -5,6 +6,7 @@
 #include "config/vip.pb.h"
 #include "protocol/friend.pb.h"
 #include "protocol/home.pb.h"
+#include "protocol/sync.pb.h"
 #include "support/model/ModelTest.h"
 
 namespace client {
@@ -87,7 +89,11 @@ TEST_F(FriendModel, TheLimitOfALevelBeyondTheTableIsTheTopLevels) {
                         {0, 0, 0}};
   for (const auto& [level, vip, limit] : cases) {
     SCOPED_TRACE(fmt::format("level {} vip {}", level, vip));
-    sync("common {" + common(fmt::format("level: {} vip_level: {}", level, vip)) + "}");
+    const std::string change = "common {" + common(fmt::format("level: {} vip_level: {}", level, vip)) + "}";
+    // The sheet of a fight's gains, made before its sync, names the limit without the VIP's bonus.
+    const PlayerGains gains(support::parse<proto::ClientSync>(change));
+    EXPECT_EQ(gains.after.friendLimit, level > 0 ? limit - (vip == 999 ? 0 : bonus(vip)) : 0);
+    sync(change);
     EXPECT_EQ(friends().getFriendMaxCount(), limit);
   }
   EXPECT_GT(bonus(3), bonus(0));

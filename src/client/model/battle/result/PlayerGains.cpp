@@ -22,7 +22,8 @@ double percentOf(int level, int64_t experience) {
 }
 
 PlayerGains::Standing standingAt(int level, int64_t experience) {
-  const auto* friends = AllConfig::char_friend_count().find(level);
+  // A level beyond the table keeps the top level's limit, as the friends' list counts it.
+  const auto* friends = level > 0 ? AllConfig::char_friend_count().atOrBelow(level) : nullptr;
   return {level, player().getLeadShipAt(level), player().getSpirit(),
           friends ? friends->friend_max_count() : 0, percentOf(level, experience)};
 }
