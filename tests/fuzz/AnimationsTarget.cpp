@@ -42,17 +42,8 @@ void play() {
 }  // namespace
 
 TRELVONIC_FUZZ_TARGET("animations") {
-  static const fs::path folder = [] {
-    // A picture for the particles and the bones of the seeds, under the names that they give it.
-    const auto update = fuzz::scratchFolder() / "update";
-    fs::create_directories(update / "img/fuzzed");
-    for (const char* file : {"tip-arrow.png", "tip-arrow.pixels"}) {
-      if (fs::exists(support::contentFolder() / "img/common" / file))
-        fs::copy_file(support::contentFolder() / "img/common" / file, update / "img/fuzzed" / file,
-                      fs::copy_options::overwrite_existing);
-    }
-    return update;
-  }();
+  // A picture for the particles and the bones of the seeds.
+  static const fs::path folder = fuzz::updateFolderWith("img/common", "tip-arrow");
   if (input.empty()) return;
   const bool isArmature = input.front() & 1;
   const auto content = input.substr(1);

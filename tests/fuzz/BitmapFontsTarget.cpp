@@ -19,16 +19,7 @@ support::Stage* stage = nullptr;
 }  // namespace
 
 TRELVONIC_FUZZ_TARGET("bitmap-fonts") {
-  static const fs::path folder = [] {
-    const auto update = fuzz::scratchFolder() / "update";
-    fs::create_directories(update / "img/fuzzed");
-    for (const char* file : {"home_number.png", "home_number.pixels"}) {
-      if (fs::exists(support::contentFolder() / "img/home" / file))
-        fs::copy_file(support::contentFolder() / "img/home" / file, update / "img/fuzzed" / file,
-                      fs::copy_options::overwrite_existing);
-    }
-    return update;
-  }();
+  static const fs::path folder = fuzz::updateFolderWith("img/home", "home_number");
   fuzz::writeScratch("update/img/fuzzed/fuzzed.fnt", input);
 
   base::Files files(support::contentFolder(), folder);

@@ -43,17 +43,8 @@ std::vector<std::string> framesNamedIn(std::string_view content, bool isIndex) {
 }  // namespace
 
 TRELVONIC_FUZZ_TARGET("sheets") {
-  static const fs::path folder = [] {
-    // The picture of the seeds' sheet, under the names that they give it.
-    const auto update = fuzz::scratchFolder() / "update";
-    fs::create_directories(update / "img/fuzzed");
-    for (const char* file : {"pop.png", "pop.pixels"}) {
-      if (fs::exists(support::contentFolder() / "img/common" / file))
-        fs::copy_file(support::contentFolder() / "img/common" / file, update / "img/fuzzed" / file,
-                      fs::copy_options::overwrite_existing);
-    }
-    return update;
-  }();
+  // The picture of the seeds' sheet.
+  static const fs::path folder = fuzz::updateFolderWith("img/common", "pop");
   if (input.empty()) return;
   const bool isIndex = input.front() & 1;
   const auto content = input.substr(1);
