@@ -5,23 +5,10 @@
 
 namespace {
 
-// Accounts made by the requests pile up, so a fresh host comes now and then.
-constexpr int kRunsPerHost = 2000;
-
-std::unique_ptr<fuzz::Site> site;
+fuzz::SharedSite site;
 
 }  // namespace
 
-TRELVONIC_FUZZ_TARGET("centre-http") {
-  if (++site->runs > kRunsPerHost) {
-    fuzz::uncounted([] {
-      site.reset();
-      site = std::make_unique<fuzz::Site>();
-    });
-  }
-  fuzz::Replay connection(input);
-  site->handlers.answer(connection);
-  fuzz::checkAnswer(connection);
-}
+TRELVONIC_FUZZ_TARGET("centre-http") { site.answer(input); }
 
-TRELVONIC_FUZZ_PREPARE("centre-http") { site = std::make_unique<fuzz::Site>(); }
+TRELVONIC_FUZZ_PREPARE("centre-http") { site.prepare(); }

@@ -9,10 +9,7 @@
 
 namespace {
 
-// Accounts made by the requests pile up, so a fresh host comes now and then.
-constexpr int kRunsPerHost = 2000;
-
-std::unique_ptr<fuzz::Site> site;
+fuzz::SharedSite site;
 
 }  // namespace
 
@@ -34,17 +31,9 @@ TRELVONIC_FUZZ_TARGET("http-front") {
   if (!isWhole && arrived.size() <= standin::kMaxRequestBytes && arrived.find("\r\n\r\n") == arrived.npos)
     return;
 
-  if (++site->runs > kRunsPerHost) {
-    fuzz::uncounted([] {
-      site.reset();
-      site = std::make_unique<fuzz::Site>();
-    });
-  }
-  fuzz::Replay connection(arrived);
-  site->handlers.answer(connection);
-  fuzz::checkAnswer(connection);
+  const fuzz::Replay connection = site.answer(arrived);
   if (isWhole && connection.askedForMore)
     fuzz::fail("a request taken as whole made the library wait for more");
 }
 
-TRELVONIC_FUZZ_PREPARE("http-front") { site = std::make_unique<fuzz::Site>(); }
+TRELVONIC_FUZZ_PREPARE("http-front") { site.prepare(); }

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -69,5 +70,29 @@ inline void checkAnswer(const Replay& connection) {
   if (!connection.answer.empty() && connection.answer.find("\r\n\r\n") == std::string::npos)
     fail("the answer's head does not end");
 }
+
+// One site for many inputs: accounts made by the requests pile up, so a fresh one comes now and then, out of
+// the coverage. Made before the first input by `prepare`.
+class SharedSite {
+public:
+  void prepare() {
+    // The host is the one stand-in of the process: the old goes before the new is made.
+    _site.reset();
+    _site = std::make_unique<Site>();
+  }
+
+  // The site answers a peer that sent these bytes, with an answer that is whole or none.
+  Replay answer(std::string_view bytes) {
+    if (++_site->runs > kRunsPerSite) uncounted([this] { prepare(); });
+    Replay connection(bytes);
+    _site->handlers.answer(connection);
+    checkAnswer(connection);
+    return connection;
+  }
+
+private:
+  static constexpr int kRunsPerSite = 2000;
+  std::unique_ptr<Site> _site;
+};
 
 }  // namespace fuzz

@@ -93,23 +93,35 @@ TEST_F(PlayedAgainJourney, TwoShakesWithoutVipFinishTheDaysMoneyTreeRow) {
   picture("money-tree-row-done");
 }
 
+// A veteran one win short of the fiftieth and one gold short of the first step of the gold spent.
+class AchievementBanners : public PlayedAgainJourney {
+protected:
+  void loginOneWinAndOneGoldShortOfTwoAchievements() {
+    loginAs(players::veteran().with([](standin::Player& player) {
+      player.deeds().set(cfg::WIN_NORMAL_STAGE, kWinsBeforeTheFiftieth);
+      player.deeds().set(cfg::SPEND_GOLD, kGoldSpentBefore);
+    }));
+  }
+  // The fight that finishes the fifty wins' achievement, played to its end and left.
+  void winTheFiftiethFight() {
+    game.prepareStage(kPassedStage);
+    game.tap("btnStartBattle");
+    game.fightToTheEnd();
+    game.leaveResult();
+    game.advance(1);
+    ASSERT_TRUE(Achievement::Instance().getAllAchievement().at(kFiftyWins)->canClaim());
+  }
+};
+
 // A fight finishes an achievement, whose banner waits out the battle; the player claims it before the next
 // one comes, and only that next one is congratulated.
-TEST_F(PlayedAgainJourney, AnAchievementClaimedAfterTheBattleThatFinishedItIsNotCongratulatedLater) {
-  loginAs(players::veteran().with([](standin::Player& player) {
-    player.deeds().set(cfg::WIN_NORMAL_STAGE, kWinsBeforeTheFiftieth);
-    player.deeds().set(cfg::SPEND_GOLD, kGoldSpentBefore);
-  }));
+TEST_F(AchievementBanners, AnAchievementClaimedAfterTheBattleThatFinishedItIsNotCongratulatedLater) {
+  loginOneWinAndOneGoldShortOfTwoAchievements();
   const std::string cheer = _tr("congratulations_to_obtain");
   const std::string fifty = AllConfig::achievement().at(kFiftyWins).name();
   const std::string spent = AllConfig::achievement().at(kFirstGoldSpent).name();
 
-  game.prepareStage(kPassedStage);
-  game.tap("btnStartBattle");
-  game.fightToTheEnd();
-  game.leaveResult();
-  game.advance(1);
-  ASSERT_TRUE(Achievement::Instance().getAllAchievement().at(kFiftyWins)->canClaim());
+  winTheFiftiethFight();
   EXPECT_FALSE(game.showsText(cheer + fifty)) << "no banner during the battle";
 
   game.tap("btnHome");
@@ -145,21 +157,13 @@ TEST_F(PlayedAgainJourney, AnAchievementClaimedAfterTheBattleThatFinishedItIsNot
 
 // An achievement that a fight finished and that the player leaves unclaimed is still congratulated, before
 // the next one, once that next one comes.
-TEST_F(PlayedAgainJourney, AnAchievementLeftUnclaimedAfterItsBattleIsCongratulatedBeforeTheNextOne) {
-  loginAs(players::veteran().with([](standin::Player& player) {
-    player.deeds().set(cfg::WIN_NORMAL_STAGE, kWinsBeforeTheFiftieth);
-    player.deeds().set(cfg::SPEND_GOLD, kGoldSpentBefore);
-  }));
+TEST_F(AchievementBanners, AnAchievementLeftUnclaimedAfterItsBattleIsCongratulatedBeforeTheNextOne) {
+  loginOneWinAndOneGoldShortOfTwoAchievements();
   const std::string cheer = _tr("congratulations_to_obtain");
   const std::string fifty = cheer + AllConfig::achievement().at(kFiftyWins).name();
   const std::string spent = cheer + AllConfig::achievement().at(kFirstGoldSpent).name();
 
-  game.prepareStage(kPassedStage);
-  game.tap("btnStartBattle");
-  game.fightToTheEnd();
-  game.leaveResult();
-  game.advance(1);
-  ASSERT_TRUE(Achievement::Instance().getAllAchievement().at(kFiftyWins)->canClaim());
+  winTheFiftiethFight();
 
   openHallAt(game, ActMenu::MONEY_TREE);
   game.tap("bn_charge");
