@@ -12,6 +12,10 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ${BUILD_SHARED_LIBS})
 set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 # The optimiser of g++ 12 reports faults that are not there inside std::string and std::optional.
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread")
+# The game's code is mapped from its file as it runs, and the pages about each one that runs come with it: code
+# that nothing calls is left out of the program, so that less of it lies among what runs.
+string(APPEND CMAKE_CXX_FLAGS_RELEASE " -ffunction-sections -fdata-sections")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,--gc-sections")
 
 # A warning fails the tests, but does not keep a player with a newer compiler from the game.
 add_compile_options(-Wall -Wextra $<$<BOOL:${TRELVONIC_TESTS}>:-Werror> -Wno-missing-field-initializers -Wno-restrict)
