@@ -13,7 +13,12 @@ namespace {
 
 ActivityMissions& missions() { return Activity::Instance().missions(); }
 
-void signIn(standin::Player& player) { player.deeds().add(cfg::SIGN_IN); }
+// By the city's bottom menu to the hall, where the day is signed in, and back to the city.
+void signInToday(support::Game& game) {
+  support::signInOnTheHall(game);
+  game.tap("btnHome");
+  game.waitForHome();
+}
 
 TEST_F(HomeJourneyPopups, AMissionLeadsAwayAndBackThenPaysAndTheOfferSellsOnce) {
   start(players::fresh().atLevel(5));
@@ -65,7 +70,12 @@ TEST_F(HomeJourneyPopups, AMissionLeadsAwayAndBackThenPaysAndTheOfferSellsOnce) 
 }
 
 TEST_F(HomeJourneyPopups, DotsMarkTheOpenDaysAndTabsWithSomethingToClaim) {
-  start(players::veteran().with(signIn).with(signIn), 3);
+  // Two days signed in, a day apart.
+  start(players::veteran(), 2);
+  signInToday(game);
+  game.server.skip(base::kDay);
+  game.advance(1);
+  signInToday(game);
   openEntry("bn_serverOpen");
   EXPECT_FALSE(game.shows("tip_day1"));
   EXPECT_TRUE(game.shows("tip_day2"));
@@ -140,7 +150,8 @@ TEST_F(HomeJourneyPopups, ARefusedPurchaseGivesNothingAndCanBeTriedAgain) {
 }
 
 TEST_F(HomeJourneyPopups, LateRepliesMarkWhatWasAskedForEvenWithoutThePopup) {
-  start(players::veteran().with(signIn), 1);
+  start(players::veteran(), 1);
+  signInToday(game);
   const int64_t gold = player().getMoney();
   openEntry("bn_serverOpen");
   game.tap("tab4");
