@@ -142,11 +142,18 @@ TEST_F(QuestJourneyAchievement, LeavingWhileAClaimIsOutLeavesNothingOverTheCity)
 }
 
 TEST_F(QuestJourneyAchievement, TheDailyGiftIsPaidEvenWhenTheTabHasChanged) {
-  // Enough points for the second rank.
-  start(players::veteran().with([](standin::Player& player) {
-    player.state().mutable_achievement_state()->set_achievement_point(60);
-  }));
+  start();
   openScreen();
+  // The three steps of the level chain that the veteran has finished are worth 60 points, enough for the
+  // second rank.
+  game.tap("tab2");
+  game.advance(0.5);
+  for (int step = kFirstLevelStep; step < kFirstLevelStep + 3; ++step) {
+    submit(*game.node("achievement_" + std::to_string(step)).find("bn_reward"));
+  }
+  game.tap("tab1");
+  game.advance(0.5);
+  ASSERT_EQ(model().getCurAchievementPoint(), 60);
   auto& claim = game.node<Button>("officialRewardBtn");
   ASSERT_TRUE(claim.isEnabled());
   const int64_t coins = player().getCoin();
