@@ -1,13 +1,16 @@
 #include "client/common/ControllerType.h"
+#include "client/config/AllConfig.h"
 #include "client/framework/Localization.h"
 #include "client/model/Navigator.h"
 #include "client/model/hub/GameData.h"
 #include "client/view/achievement/AchievementView.h"
+#include "config/achievement.pb.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/TableView.h"
 #include "journeys/achievement/AchievementJourney.h"
 #include "protocol/achievement.pb.h"
 #include "protocol/achievement_state.pb.h"
+#include "support/journey/City.h"
 
 namespace client {
 using namespace engine;
@@ -15,6 +18,8 @@ namespace {
 
 // The veteran's level has finished the first three steps of the level chain.
 constexpr int kFirstLevelStep = 10101;
+// "刮目相看", the first step of the surmounts.
+constexpr int kFirstSurmount = 10301;
 
 TEST_F(QuestJourneyAchievement, AFinishedRowIsClaimedAndMovesToTheEnd) {
   start();
@@ -170,9 +175,16 @@ TEST_F(QuestJourneyAchievement, TheDailyGiftIsPaidEvenWhenTheTabHasChanged) {
 }
 
 TEST_F(QuestJourneyAchievement, AnAchievementFinishedInPlayIsPushedAndAnnounced) {
-  start();
-  game.server.edit(game.account().playerId, [](standin::Player& player) { player.common().set_level(50); });
+  // The first surmount of a general finishes the first step of its chain.
+  start(players::veteran().with(players::surmountMaterials));
+  support::tapLineUp(game);
+  game.tap("lineUpItem1");
+  game.advance(0.5);
+  support::surmountTheCardShown(game);
+  game.tap("bn_close");
   game.waitFor("achievement_banner", 5);
+  EXPECT_TRUE(
+      game.showsText(_tr("congratulations_to_obtain") + AllConfig::achievement().at(kFirstSurmount).name()));
   picture("banner");
   EXPECT_TRUE(model().hasNewEvent(AchievementType::Comprehensive));
 }

@@ -6,7 +6,6 @@
 #include "client/view/draw/LotteryResult.h"
 #include "client/view/draw/LotteryView.h"
 #include "client/view/enhance/CardLevelUpView.h"
-#include "client/view/enhance/CardSurmountView.h"
 #include "client/view/enhance/ExpItemAddView.h"
 #include "client/view/expedition/ExpeditionView.h"
 #include "config/skill.pb.h"
@@ -83,9 +82,7 @@ public:
   }
   // From the city to the detail of the line-up's first card.
   void openFirstCard() {
-    game.tap("menu_playState");
-    game.advance(0.5);
-    game.waitUntil([] { return !runningScene().getNoticeView().isVisible(); }, 60, "the city's hint to pass");
+    support::tapLineUp(game);
     game.tap("lineUpItem1");
     game.advance(0.5);
   }
@@ -142,16 +139,7 @@ public:
   }
   void surmountFirstCard() {
     openFirstCard();
-    game.tap("btnAddStar");
-    auto* popup = game.find<CardSurmountView>();
-    ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(popup->getMaterialsEnough());
-    game.tap("bn_surmount");
-    waitForReply();
-    game.waitUntil([popup] { return !popup->isBusy(); }, 10, "the pop of the reveal");
-    game.advance(1.2);
-    game.tapAt({320, 60});
-    game.advance(0.3);
+    support::surmountTheCardShown(game);
   }
   // The first card's accessory, strengthened once or washed.
   void workOnAccessory(const char* side, const char* button) {
@@ -275,19 +263,6 @@ void lineUpAtLevelOne(standin::Player& player) {
   }
 }
 
-// Twice what the recipe of every general of the line-up takes, in items and coins.
-void surmountMaterials(standin::Player& player) {
-  for (const auto& card : player.state().card().card()) {
-    const auto* recipe = card.is_active() ? AllConfig::combinesummary().find(card.config_id()) : nullptr;
-    if (!recipe) continue;
-    for (const auto& entry : recipe->consume()) {
-      if (entry.array(0) == 6)
-        player.treasury().grant(standin::Reward::item(entry.array(1), 2 * entry.array(2)));
-      if (entry.array(0) == 4) player.treasury().grant(standin::Reward::coins(2 * entry.array(2)));
-    }
-  }
-}
-
 void weakestOpenToRaids(standin::Player& player) {
   expedition::withTokens(10)(player);
   expedition::leavingOpenOnly(expedition::kWeakest)(player);
@@ -358,7 +333,7 @@ const Goal kGoals[] = {
      {},
      2},
     {"skill_book_read", cfg::LEVEL_UP_SKILL, 1, [](auto& j) { j.readSkillBook(); }},
-    {"surmount", cfg::SURMOUNT_CARD, 1, [](auto& j) { j.surmountFirstCard(); }, surmountMaterials},
+    {"surmount", cfg::SURMOUNT_CARD, 1, [](auto& j) { j.surmountFirstCard(); }, players::surmountMaterials},
     {"arena_fight",
      cfg::WIN_ARENA,
      0,

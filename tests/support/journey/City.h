@@ -8,6 +8,7 @@
 #include "client/view/activity/ActivityBaseView.h"
 #include "client/view/activity/ActivitySignInView.h"
 #include "client/view/component/scene/SceneWithTopBottom.h"
+#include "client/view/enhance/CardSurmountView.h"
 #include "client/view/notice/NoticeView.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/TableView.h"
@@ -34,13 +35,8 @@ inline void tapBuilding(Game& game, const std::string& sprite) {
   game.advance(0.3);
 }
 
-// Logs in, with every request of a screen failing the journey, and opens the line-up by the city's button.
-inline void openLineUp(Game& game, const players::Preset& preset) {
-  game.loginAs(preset);
-  game.refusesRequestsFromScreens = true;
-  game.advance(1);
-  // The city's list of activities opens at each arrival, over the buildings.
-  client::runningScene().getDisplayContainer().removeAllChildren();
+// From the city by its button to the line-up.
+inline void tapLineUp(Game& game) {
   game.tap("menu_playState");
   game.advance(0.5);
   // The city's hint runs on over the next screen until it has scrolled by.
@@ -48,11 +44,37 @@ inline void openLineUp(Game& game, const players::Preset& preset) {
                  "the city's hint to pass");
 }
 
+// Logs in, with every request of a screen failing the journey, and opens the line-up by the city's button.
+inline void openLineUp(Game& game, const players::Preset& preset) {
+  game.loginAs(preset);
+  game.refusesRequestsFromScreens = true;
+  game.advance(1);
+  // The city's list of activities opens at each arrival, over the buildings.
+  client::runningScene().getDisplayContainer().removeAllChildren();
+  tapLineUp(game);
+}
+
 // The detail of the line-up's first card.
 inline void openFirstCardDetail(Game& game, const players::Preset& preset) {
   openLineUp(game, preset);
   game.tap("lineUpItem1");
   game.advance(0.5);
+}
+
+// From a card's detail, by its surmount panel, the card is surmounted and the reveal tapped away. The panel
+// is left open.
+inline void surmountTheCardShown(Game& game) {
+  game.tap("btnAddStar");
+  auto* popup = game.find<client::CardSurmountView>();
+  if (!popup) throw std::runtime_error("the surmount panel is not shown");
+  if (!popup->getMaterialsEnough()) throw std::runtime_error("the surmount panel lacks materials");
+  game.tap("bn_surmount");
+  game.waitUntil([] { return !client::runningScene().isLoading(); }, 2, "the reply");
+  game.waitUntil([popup] { return !popup->isBusy(); }, 10, "the pop of the reveal");
+  game.advance(1.2);
+  // A tap on the dim layer goes back to the panel.
+  game.tapAt({320, 60});
+  game.advance(0.3);
 }
 
 // On the activity hall's strip of tabs: drags the strip until the tab shows whole, and taps it.

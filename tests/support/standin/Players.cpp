@@ -7,6 +7,7 @@
 #include "config/guide.pb.h"
 #include "config/item.pb.h"
 #include "config/player.pb.h"
+#include "config/skill.pb.h"
 #include "config/vip.pb.h"
 #include "standin/campaign/StageBook.h"
 #include "standin/core/Tables.h"
@@ -146,6 +147,17 @@ Preset veteran() {
     arm(player);
     fillBag(player);
   });
+}
+
+void surmountMaterials(Player& player) {
+  for (const auto& card : player.state().card().card()) {
+    const auto* recipe = card.is_active() ? AllConfig::combinesummary().find(card.config_id()) : nullptr;
+    if (!recipe) continue;
+    for (const auto& entry : recipe->consume()) {
+      if (entry.array(0) == 6) player.treasury().grant(Reward::item(entry.array(1), 2 * entry.array(2)));
+      if (entry.array(0) == 4) player.treasury().grant(Reward::coins(2 * entry.array(2)));
+    }
+  }
 }
 
 std::string lineUpText(const standin::Player& player) {

@@ -33,6 +33,9 @@ Preset fresh();
 // some of every item, and plenty of each currency. Has passed the easy stages up to 2-3 (1020031).
 Preset veteran();
 
+// Gives twice what the recipe of every active general takes to surmount, in items and coins.
+void surmountMaterials(standin::Player& player);
+
 // The player's first normal formation, as the `cards` of a fight request in protobuf text.
 std::string lineUpText(const standin::Player& player);
 
