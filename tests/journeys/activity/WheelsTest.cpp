@@ -62,21 +62,24 @@ TEST_F(WelfareJourney, MoneyTreeShakesToTheLimitAndThenLeadsToTheVipPages) {
 
 // The Japanese build sells no VIP levels: a tree whose shakes are spent only says so.
 TEST_F(WelfareJourney, MoneyTreeOfTheJapaneseBuildToastsWhenTheShakesAreSpent) {
-  loginAs(support::players::fresh().with([](standin::Player& player) {
-    player.treasury().grant(standin::Reward::gold(100));
-    player.today().set_use_money_tree_count(2);
-  }));
+  loginAs(support::players::fresh().with(
+      [](standin::Player& player) { player.treasury().grant(standin::Reward::gold(100)); }));
   cfg::CharacterInitDataConfig japanese;
   japanese.set_data(3);
   AllConfig::Instance().findTable("characterinitdata")->put(static_cast<int>(InitData::Language), &japanese);
   openHall();
   tapTab(ActMenu::MONEY_TREE);
   ASSERT_NE(game.find<ActivityMoneyTree>(), nullptr);
+  for (int shake = 1; shake <= 2; ++shake) {
+    game.tap("bn_charge");
+    game.waitUntil([shake] { return MoneyTree::getUsedCount() == shake; }, 2, "the shake");
+  }
+  game.advance(2.5);
   EXPECT_EQ(textOf("label_count"), "2/2");
   game.tap("bn_charge");
   game.waitForText(_tr("has no times"), 1);
   EXPECT_FALSE(game.showsText(_tr("add_buy_counts_after_vip_up")));
-  EXPECT_EQ(game.server.countRequests<proto::UseMoneyTree>(), 0);
+  EXPECT_EQ(game.server.countRequests<proto::UseMoneyTree>(), 2) << "a shake past the limit sends nothing";
 }
 
 TEST_F(WelfareJourney, MoneyTreeShakeAnsweredAfterTheTabHasGoneStillReachesThePurse) {
