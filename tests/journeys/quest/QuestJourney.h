@@ -13,7 +13,6 @@
 #include "engine/widget/TableView.h"
 #include "schema/AllConfig.h"
 #include "standin/player/Player.h"
-#include "standin/tasks.pb.h"
 #include "support/driver/Sight.h"
 #include "support/journey/Journey.h"
 
@@ -26,15 +25,17 @@ protected:
   static constexpr int kFirstMainTask = 10101;
   static constexpr float kRowHeight = 154;
   static int firstMainStage() { return schema::AllConfig::task().at(kFirstMainTask).goal(0).stage(); }
-  // Has won the first main task's stage, and not claimed the task yet.
-  static players::Preset withFirstMainTaskDone() {
-    return players::fresh().passedUpTo(firstMainStage()).with([](standin::Player& player) {
-      player.part<Trelvonic::Record::Tasks>().clear_finished();
-    });
-  }
-
   void arrive(const players::Preset& preset) {
     game.loginAs(preset);
+    settleInTheCity();
+  }
+  // Again, after the game has been closed.
+  void arriveAgain() {
+    game.launch();
+    game.loginAs(game.account());
+    settleInTheCity();
+  }
+  void settleInTheCity() {
     game.refusesRequestsFromScreens = true;
     game.advance(1);
     // The city's list of activities opens over it at each arrival.

@@ -10,7 +10,15 @@ namespace client {
 namespace {
 
 TEST_F(QuestJourney, AFinishedMainTaskStopsThePlayerUntilItIsClaimedAndTheNextOneFollows) {
-  arrive(withFirstMainTaskDone());
+  // The first main task's stage is won, and the game closed before its award is claimed.
+  arrive(players::fresh());
+  game.prepareStage(firstMainStage());
+  game.fightToTheEnd();
+  game.readResult();
+  game.tap("btnCloseResult");
+  game.waitUntil([this] { return awardPopup() != nullptr; }, 5, "the award popup");
+  arriveAgain();
+  ASSERT_EQ(awardPopup(), nullptr);
   openQuests();
   ASSERT_NE(awardPopup(), nullptr);
   EXPECT_EQ(awardPopup()->task().getTaskId(), kFirstMainTask);
