@@ -1,3 +1,4 @@
+#include "base/Date.h"
 #include "client/framework/Localization.h"
 #include "client/model/Navigator.h"
 #include "client/model/activity/Activity.h"
@@ -47,10 +48,18 @@ protected:
   }
 };
 
-// The host's day is the 2nd of March.
+// The host's day is the 2nd of March, and the fifth cell is signed on the 6th.
 TEST_F(WelfareJourneySignIn, TheNextCellSignsTodayAndTheCityLosesItsSignInIcon) {
-  // Four days of the month signed, none of them today's: the fifth cell is due.
-  loginAs(signedDays(1u << 10 | 1u << 11 | 1u << 12 | 1u << 13));
+  // Four days of the month signed in the hall, a day apart: the next day the fifth cell is due.
+  loginAs(signedDays(0));
+  for (int day = 0; day < 4; ++day) {
+    support::signInOnTheHall(game);
+    // The city lays out its icons as it is entered; the day's refresh comes before the sign-in's new state.
+    game.server.skip(base::kDay);
+    game.advance(1);
+    goHome();
+  }
+  const auto asked = game.server.countRequests<proto::AskForMonthReward>();
   ASSERT_TRUE(game.shows("node_sign"));
   // The city's sign-in icon opens the hall on its tab.
   game.tap("menu_sign");
@@ -70,12 +79,12 @@ TEST_F(WelfareJourneySignIn, TheNextCellSignsTodayAndTheCityLosesItsSignInIcon) 
   // A later cell is only looked at.
   tapCell(9);
   EXPECT_EQ(tab()->highlighted(), 9);
-  EXPECT_EQ(game.server.countRequests<proto::AskForMonthReward>(), 0);
+  EXPECT_EQ(game.server.countRequests<proto::AskForMonthReward>(), asked);
   shot("sign-in-later-day");
 
   tapCell(5);
   game.advance(0.5);
-  EXPECT_EQ(game.server.countRequests<proto::AskForMonthReward>(), 1);
+  EXPECT_EQ(game.server.countRequests<proto::AskForMonthReward>(), asked + 1);
   EXPECT_EQ(model().getSignedCount(), 5);
   EXPECT_TRUE(model().getIsAlreadySigned());
   EXPECT_FALSE(tab()->isCanSignShown());
@@ -86,7 +95,7 @@ TEST_F(WelfareJourneySignIn, TheNextCellSignsTodayAndTheCityLosesItsSignInIcon) 
 
   // Signed: a tap on the next cell asks nothing.
   tapCell(6);
-  EXPECT_EQ(game.server.countRequests<proto::AskForMonthReward>(), 1);
+  EXPECT_EQ(game.server.countRequests<proto::AskForMonthReward>(), asked + 1);
 
   goHome();
   EXPECT_FALSE(game.shows("node_sign"));
