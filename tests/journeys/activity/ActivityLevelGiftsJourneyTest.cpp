@@ -24,6 +24,14 @@ protected:
     game.tap(*game.node("levelGift" + std::to_string(row)).find("bn_fetch"));
     game.advance(0.3);
   }
+  // The first gifts claimed in turn, and their gains' toasts gone.
+  void claimFirstGifts(int count) {
+    for (int gift = 0; gift < count; ++gift) {
+      claimRow(1);
+      waitForReply();
+    }
+    if (count > 0) game.advance(3);
+  }
 };
 
 TEST_F(ActivityHallJourneyLevelGifts, TheFirstRowIsClaimedTheSecondWaitsItsTurnAndTheClaimedGiftGoesLast) {
@@ -52,17 +60,17 @@ TEST_F(ActivityHallJourneyLevelGifts, TheFirstRowIsClaimedTheSecondWaitsItsTurnA
 }
 
 TEST_F(ActivityHallJourneyLevelGifts, AGiftWithAGeneralForAFullCardBagOffersToTidyIt) {
-  loginAs(support::players::fresh().atLevel(16).with([](standin::Player& player) {
-    player.common().set_level_reward(2);
-    player.common().mutable_limit()->set_max_backup_card_bag_size(1);
-  }));
+  loginAs(support::players::fresh().atLevel(16).with(
+      [](standin::Player& player) { player.common().mutable_limit()->set_max_backup_card_bag_size(1); }));
   openHall();
   tapTab(ActMenu::LEVELUP_BONUS);
+  // The gifts of levels 5 and 10 hold no general; the next one does.
+  claimFirstGifts(2);
   ASSERT_EQ(levels().front(), 15);
   claimRow(1);
   game.waitForText(_tr("card bag is full,clean up?"), 1);
   picture("level-gift-card-bag-full");
-  EXPECT_EQ(game.server.countRequests<proto::AskForLevelReward>(), 0);
+  EXPECT_EQ(game.server.countRequests<proto::AskForLevelReward>(), 2);
 
   game.tap("leftMenuItem");
   game.advance(0.5);
@@ -112,7 +120,7 @@ TEST_P(ActivityHallJourneyLevelGiftsRefused, AClaimThatTheServerRefusesToastsWhy
   const struct {
     const char* name;
     int level;
-    int claimed;  // Before the change.
+    int claimed;  // By taps, before the change.
     support::players::Edit elsewhere;
     const char* toast;
   } cases[] = {
@@ -129,11 +137,11 @@ TEST_P(ActivityHallJourneyLevelGiftsRefused, AClaimThatTheServerRefusesToastsWhy
   const auto& each = cases[GetParam()];
   SCOPED_TRACE(each.name);
   loginAs(support::players::fresh().atLevel(each.level).with([&](standin::Player& player) {
-    player.common().set_level_reward(each.claimed);
     player.common().mutable_limit()->set_max_backup_card_bag_size(player.state().card().card_size() + 5);
   }));
   openHall();
   tapTab(ActMenu::LEVELUP_BONUS);
+  claimFirstGifts(each.claimed);
   const std::vector<int> before = levels();
   // The news of the change is still on its way when the player taps.
   game.server.holdReplies();
@@ -145,7 +153,7 @@ TEST_P(ActivityHallJourneyLevelGiftsRefused, AClaimThatTheServerRefusesToastsWhy
   EXPECT_TRUE(game.showsText(_tr(each.toast)));
   EXPECT_FALSE(game.showsText(_tr("card bag is full,clean up?"))) << "the tab's own check let it go";
   picture(std::string("level-gift-refused-") + each.name);
-  EXPECT_EQ(game.server.countRequests<proto::AskForLevelReward>(), 1);
+  EXPECT_EQ(game.server.countRequests<proto::AskForLevelReward>(), each.claimed + 1);
   EXPECT_EQ(player().getLevelReward(), claimed);
   EXPECT_EQ(levels(), before) << "the list is built again only after a claim";
 }
