@@ -172,20 +172,32 @@ protected:
     tapTab(ActMenu::VIP_SIGNIN);
     ASSERT_NE(tab(), nullptr);
   }
-  // Three gifts claimed before today.
-  static support::players::Preset vip(int64_t endsIn, int itemBag = 100) {
-    return support::players::fresh().atLevel(10).with([endsIn, itemBag](standin::Player& player) {
+  // Three gifts claimed before today, unless none are.
+  static support::players::Preset vip(int64_t endsIn, int itemBag = 100, bool hasClaimed = true) {
+    return support::players::fresh().atLevel(10).with([=](standin::Player& player) {
       auto& state = *player.state().mutable_vip_state();
       state.set_end_time(player.game().clock().now() + endsIn);
-      state.set_total_receive_gift_times(3);
-      state.set_last_receive_gift_time(player.game().clock().now() - 2 * 86400);
+      if (hasClaimed) {
+        state.set_total_receive_gift_times(3);
+        state.set_last_receive_gift_time(player.game().clock().now() - 2 * 86400);
+      }
       player.common().mutable_limit()->set_max_item_bag_size(itemBag);
     });
   }
 };
 
 TEST_F(WelfareJourneyVipGifts, TodaysGiftComesFirstAndOnceClaimedTheDotsClear) {
-  loginAs(vip(5 * 86400));
+  // The gifts of three days claimed in the hall, a day apart; five days of the VIP are left after them.
+  loginAs(vip(8 * base::kDay, 100, false));
+  for (int day = 0; day < 3; ++day) {
+    openVipGifts();
+    game.tap(claimButton(1));
+    waitForReply();
+    game.server.skip(base::kDay);
+    game.advance(1);
+    goHome();
+  }
+  const auto asked = game.server.countRequests<proto::AskForVipGift>();
   openVipGifts();
   EXPECT_EQ(days(), (std::vector<int>{4, 5, 6, 7, 1, 2, 3}));
   EXPECT_TRUE(tab()->gifts().front().canFetched);
@@ -198,7 +210,7 @@ TEST_F(WelfareJourneyVipGifts, TodaysGiftComesFirstAndOnceClaimedTheDotsClear) {
   game.tap(claimButton(1));
   waitForReply();
   game.advance(0.5);
-  EXPECT_EQ(game.server.countRequests<proto::AskForVipGift>(), 1);
+  EXPECT_EQ(game.server.countRequests<proto::AskForVipGift>(), asked + 1);
   EXPECT_EQ(player().getMoney(), gold + 30);
   EXPECT_EQ(days(), (std::vector<int>{5, 6, 7, 1, 2, 3, 4}));
   EXPECT_FALSE(tab()->gifts().front().canFetched);
