@@ -182,11 +182,15 @@ TEST_F(CompetitiveJourney, TowerClimbedToTheTopShowsTheFinishAndFightsNoMore) {
 }
 
 TEST_F(CompetitiveJourney, TowerBonusesAreClaimedOnceEach) {
-  start(players::veteran().with([](standin::Player& player) {
-    player.today().set_bable_daily_fight(1);
-    player.state().mutable_bable_info()->set_help_friend_count(4);
-  }));
+  // Friends have borrowed the player's general four times; the day's fight is his own.
+  start(players::veteran().with(
+      [](standin::Player& player) { player.state().mutable_bable_info()->set_help_friend_count(4); }));
   openTower();
+  game.tap("battleCallback");
+  game.waitFor("btnStartBattle");
+  game.fightToTheEnd();
+  game.leaveResult();
+  game.waitFor("BableView");
   EXPECT_TRUE(game.node("btnBonus").childByName("TipPic"));
   game.tap("btnBonus");
   game.waitFor("BablePop");
