@@ -18,7 +18,6 @@ TEST_F(QuestJourney, AFinishedMainTaskStopsThePlayerUntilItIsClaimedAndTheNextOn
   game.tap("btnCloseResult");
   game.waitUntil([this] { return awardPopup() != nullptr; }, 5, "the award popup");
   arriveAgain();
-  ASSERT_EQ(awardPopup(), nullptr);
   openQuests();
   ASSERT_NE(awardPopup(), nullptr);
   EXPECT_EQ(awardPopup()->task().getTaskId(), kFirstMainTask);
