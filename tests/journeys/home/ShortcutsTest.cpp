@@ -29,6 +29,7 @@ TEST_F(HomeJourney, TheActivityListFoldsAndStaysAsItWasLeft) {
   game.picture("home/activity-list-end");
 
   game.tap("bn_actlist");
+  EXPECT_TRUE(game.log().contains("The event list folds"));
   game.advance(0.2);
   EXPECT_LT(height(), full);
   EXPECT_TRUE(game.shows("node_tbview"));
@@ -98,6 +99,9 @@ TEST_F(HomeJourney, TheIconRowChangesOnlyOnEntryAndWithTheDailyRefresh) {
   EXPECT_EQ(stepsFromMail("node_boss"), 332);
   EXPECT_EQ(stepsFromMail("node_arena"), 415);
   EXPECT_TRUE(Activity::Instance().meal().getIsCanEatPatty());
+  // The city names what it shows, the row from the left, so that a tour in a real window taps only that.
+  EXPECT_TRUE(game.log().contains(
+      "The city shows the icons mail task liveness sign boss arena events seven_days line_up chat"));
   game.picture("home/noon");
 
   game.server.skip(11 * kHour);
@@ -108,6 +112,8 @@ TEST_F(HomeJourney, TheIconRowChangesOnlyOnEntryAndWithTheDailyRefresh) {
   EXPECT_FALSE(game.shows("node_boss"));
   EXPECT_FALSE(game.shows("node_arena"));
   EXPECT_TRUE(game.shows("VipInfo"));
+  EXPECT_TRUE(
+      game.log().contains("The city shows the icons mail task liveness sign events seven_days line_up chat"));
 }
 
 TEST_F(HomeJourney, TheBossGetsItsDotWhenTheCoolDownEnds) {

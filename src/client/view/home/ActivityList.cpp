@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "client/model/guide/Guide.h"
 #include "client/model/home/Home.h"
 #include "client/view/component/tips/TipPic.h"
@@ -93,6 +94,7 @@ void ActivityList::showPressed(TableCell& cell, bool isPressed) const {
 void ActivityList::toggle() {
   if (!_table) return;
   Home::Instance().setIsHomeActListVisible(!isOpen());
+  base::log::info("The event list {}", isOpen() ? "unfolds" : "folds");
   _arrowUp.setVisible(isOpen());
   _folding.cancel();
   _folding = _container.scheduleEachFrame([this] { foldOn(); });

@@ -1,5 +1,10 @@
 #include "client/view/home/HomeIcons.h"
 
+#include <fmt/ranges.h>
+
+#include <vector>
+
+#include "base/Log.h"
 #include "client/controller/home/HomeController.h"
 #include "client/manager/GuideManager.h"
 #include "client/manager/ResManager.h"
@@ -90,6 +95,21 @@ void home_icons::layOutRow(Layout& layout) {
     if (isShown) icon.setPositionX(x += kIconStep);
   }
   animateBoss(layout.get("node_boss"));
+}
+
+void home_icons::logShown(const Layout& layout) {
+  // The row's icons first, in the order in which they line up; then those that keep their own places.
+  const std::pair<const char*, const char*> icons[] = {
+      {"mail", "node_mail"},      {"task", "node_task"},           {"liveness", "node_liveness"},
+      {"sign", "node_sign"},      {"boss", "node_boss"},           {"arena", "node_arena"},
+      {"events", "node_actlist"}, {"seven_days", "bn_serverOpen"}, {"line_up", "node_playState"},
+      {"chat", "node_chat"},
+  };
+  std::vector<const char*> shown;
+  for (const auto& [name, outlet] : icons) {
+    if (layout.get(outlet).isVisible()) shown.push_back(name);
+  }
+  base::log::info("The city shows the icons {}", fmt::join(shown, " "));
 }
 
 void home_icons::serverOpenCallback(HomeView& home) {

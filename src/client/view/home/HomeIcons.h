@@ -18,6 +18,9 @@ void bind(engine::LayoutBinding& binding, HomeView& home);
 void enter(engine::Layout& layout);
 // Lines up the icons that come and go with the time of day.
 void layOutRow(engine::Layout& layout);
+// Writes into the log which shortcuts the player sees, the row's from the left, so that a run in a real
+// window knows where to tap.
+void logShown(const engine::Layout& layout);
 // Does nothing while the seven-day button is hidden.
 void serverOpenCallback(HomeView& home);
 

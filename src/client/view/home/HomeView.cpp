@@ -144,6 +144,7 @@ void HomeView::systomRefresh() {
   home_icons::layOutRow(_parts->layout);
   _parts->activities.showActMenuList();
   updateMenuTips();
+  home_icons::logShown(_parts->layout);
 }
 
 void HomeView::scrollToMenu(int componentId) { _parts->city.scrollToMenu(componentId); }
