@@ -670,13 +670,133 @@ TurnedLights& turnedLights() {
   return lights;
 }
 
+// Light kept at half the frame's size, as the title's rays are, is enlarged and added in one pass. Each pixel
+// of the frame lies a quarter of a coarse pixel from the nearest: the weights of its four neighbours are
+// those of pixman's smoothing, 96 and 32 of its 128ths each way, and the sums the same, whose common factor
+// of 32 each way is taken out so that they stay within 16 bits. Pixels of the light are added to the
+// frame's, each channel up to its fullest, as pixman adds them.
+class EnlargedTwice {
+public:
+  EnlargedTwice(const TurnedLights::Turned& turned, const Box& box) : _turned(turned), _box(box) {}
+
+  // Whether every coarse pixel that the box's smoothing reaches lies in the grid, as it does within the
+  // light's clip; beyond it, pixman's padding would be needed.
+  bool reachesOnlyTheGrid() const {
+    return firstColumn() >= 0 && lastColumn() < _turned.width && firstRow(_box.y) >= 0 &&
+           firstRow(_box.y + _box.height - 1) + 1 < _turned.height;
+  }
+
+  void addTo(const PixelRows& frame) {
+    const int columns = lastColumn() - firstColumn() + 1;
+    thread_local std::vector<uint16_t> blended;
+    if (blended.size() < static_cast<size_t>(columns + 1) * 4)
+      blended.resize(static_cast<size_t>(columns + 1) * 4);
+    for (int y = _box.y; y < _box.y + _box.height; ++y) {
+      const int upper = firstRow(y);
+      // A row of the frame lies a quarter of a coarse row below the upper of its two rows when even, and
+      // three quarters when odd.
+      const uint16_t toLower = (y & 1) ? 1 : 3;
+      blendDown(_turned.coarse.row(upper) + firstColumn(), _turned.coarse.row(upper + 1) + firstColumn(),
+                columns, static_cast<uint16_t>(4 - toLower), toLower, blended.data());
+      auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(frame.pixels) +
+                                              static_cast<ptrdiff_t>(y) * frame.pitch);
+      blendAcrossAndAdd(blended.data(), row);
+    }
+  }
+
+private:
+  // The coarse column to the left of the pixel at x.
+  int leftColumn(int x) const { return (x >> 1) - (x & 1 ? 0 : 1) - _turned.left; }
+  int firstColumn() const { return leftColumn(_box.x); }
+  int lastColumn() const { return leftColumn(_box.x + _box.width - 1) + 1; }
+  int firstRow(int y) const { return (y >> 1) - (y & 1 ? 0 : 1) - _turned.top; }
+
+  // Each channel of the upper row's pixel times its weight, plus the lower's times its own.
+  static void blendDown(const uint32_t* upper, const uint32_t* lower, int columns, uint16_t toUpper,
+                        uint16_t toLower, uint16_t* out) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i up = _mm_set1_epi16(static_cast<int16_t>(toUpper));
+    const __m128i down = _mm_set1_epi16(static_cast<int16_t>(toLower));
+    for (; x + 2 <= columns; x += 2) {
+      const __m128i above =
+          _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + x)), zero);
+      const __m128i below =
+          _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + x)), zero);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x),
+                       _mm_add_epi16(_mm_mullo_epi16(above, up), _mm_mullo_epi16(below, down)));
+    }
+#endif
+    for (; x < columns; ++x) {
+      for (int channel = 0; channel < 4; ++channel) {
+        out[4 * x + channel] = static_cast<uint16_t>((upper[x] >> (8 * channel) & 0xff) * toUpper +
+                                                     (lower[x] >> (8 * channel) & 0xff) * toLower);
+      }
+    }
+  }
+
+  static uint32_t addedPixel(uint32_t beneath, const uint16_t* left, uint16_t toLeft) {
+    uint32_t result = 0;
+    for (int channel = 0; channel < 4; ++channel) {
+      const uint32_t light =
+          static_cast<uint32_t>(left[channel] * toLeft + left[4 + channel] * (4 - toLeft)) >> 4;
+      result |= std::min(light + (beneath >> (8 * channel) & 0xff), 255u) << (8 * channel);
+    }
+    return result;
+  }
+
+  // `blended` starts at the coarse column left of the box's first pixel.
+  void blendAcrossAndAdd(const uint16_t* blended, uint32_t* row) const {
+    int x = _box.x;
+    const int end = _box.x + _box.width;
+    const uint16_t* column = blended;
+    // An odd pixel lies a quarter of a coarse pixel right of its left neighbour, an even one three quarters;
+    // the even pixel after an odd one has the same two neighbours.
+    if (x & 1) {
+      row[x] = addedPixel(row[x], column, 3);
+      ++x;
+    }
+#if defined(__SSE2__)
+    // Two pixels at a time: the even one weighs the columns at its left and right by 1 and 3, and the odd
+    // one the next two by 3 and 1.
+    const __m128i evenWeights = _mm_set_epi16(3, 3, 3, 3, 1, 1, 1, 1);
+    const __m128i oddWeights = _mm_set_epi16(1, 1, 1, 1, 3, 3, 3, 3);
+    for (; x + 2 <= end; x += 2, column += 4) {
+      const __m128i even = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column));
+      const __m128i odd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + 4));
+      const __m128i evenSums = _mm_mullo_epi16(even, evenWeights), oddSums = _mm_mullo_epi16(odd, oddWeights);
+      const __m128i sums =
+          _mm_add_epi16(_mm_unpacklo_epi64(evenSums, oddSums), _mm_unpackhi_epi64(evenSums, oddSums));
+      const __m128i light = _mm_srli_epi16(sums, 4);
+      auto* pixels = reinterpret_cast<__m128i*>(row + x);
+      _mm_storel_epi64(pixels, _mm_adds_epu8(_mm_packus_epi16(light, light), _mm_loadl_epi64(pixels)));
+    }
+#else
+    for (; x + 2 <= end; x += 2, column += 4) {
+      row[x] = addedPixel(row[x], column, 1);
+      row[x + 1] = addedPixel(row[x + 1], column + 4, 3);
+    }
+#endif
+    if (x < end) row[x] = addedPixel(row[x], column, 1);
+  }
+
+  const TurnedLights::Turned& _turned;
+  Box _box;
+};
+
 // The light is turned into a grid `enlarged` times coarser than the frame's pixels, then added from there.
 void addEnlarged(const PixelRows& frame, const Quad& quad, const Box& box, float enlarged) {
   const TurnedLights::Turned& turned = turnedLights().of(quad, enlarged, box);
-  Image coarse = viewOf(turned.coarse, Box({0, 0, turned.width, turned.height}));
   const pixman_transform_t toCoarse =
       toPixman(Transform::translation({static_cast<float>(-turned.left), static_cast<float>(-turned.top)}) *
                Transform::scaling(1 / enlarged, 1 / enlarged));
+  // Exactly twice, as pixman would take it; the grid lies on whole coarse pixels.
+  constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
+  if (toCoarse.matrix[0][0] == kHalf && toCoarse.matrix[1][1] == kHalf) {
+    if (EnlargedTwice twice(turned, box); twice.reachesOnlyTheGrid()) return twice.addTo(frame);
+  }
+  Image coarse = viewOf(turned.coarse, Box({0, 0, turned.width, turned.height}));
   pixman_image_set_transform(coarse.get(), &toCoarse);
   pixman_image_set_filter(coarse.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
   pixman_image_set_repeat(coarse.get(), PIXMAN_REPEAT_PAD);

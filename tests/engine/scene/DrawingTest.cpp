@@ -582,6 +582,54 @@ TEST_F(EngineDrawing, ASweepBeyondWhatIsKeptPaintsEveryStepAsAtFirst) {
   }
 }
 
+// Light enlarged twice, as the rays behind the title are, is smoothed as an upright picture enlarged twice
+// is, and a repaint of any part, from odd or even pixels, gives the pixels of the whole.
+TEST_F(EngineDrawing, LightEnlargedTwiceIsSmoothedAsAnUprightPictureAndAlikeInEveryPart) {
+  constexpr int kSide = 64;
+  std::vector<uint8_t> noise(kSide * kSide * 4), turned(noise.size());
+  uint32_t seed = 777;
+  for (size_t i = 0; i < noise.size(); i += 4) {
+    const auto next = [&seed] { return static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24); };
+    const uint8_t alpha = next();
+    // Premultiplied, as pictures are kept.
+    for (size_t channel = 0; channel < 3; ++channel)
+      noise[i + channel] = static_cast<uint8_t>(next() % (alpha + 1));
+    noise[i + 3] = alpha;
+  }
+  // The same picture turned a quarter clockwise, as a sprite turned by 90 degrees shows it.
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x)
+      std::memcpy(&turned[(y * kSide + x) * 4], &noise[((kSide - 1 - x) * kSide + y) * 4], 4);
+  }
+  const auto paintedAlone = [&](const std::vector<uint8_t>& pixels, float rotation) {
+    scene->removeAllChildren();
+    scene->add<ColorLayer>(Color(30, 60, 90));
+    auto* light = scene->add<Sprite>(Texture::fromPixels(kSide, kSide, pixels.data()));
+    light->setPosition(200, 300);
+    light->setScale(2);
+    light->setBlend(Blend::Add);
+    light->setRotation(rotation);
+    return director.snapshot();
+  };
+  const Bitmap quarterTurned = paintedAlone(noise, 90);
+  const Bitmap upright = paintedAlone(turned, 0);
+  // Within the picture: at its edge a turned picture fades out, and an upright one does not.
+  const int top = quarterTurned.height() - 300 - kSide + 3, left = 200 - kSide + 3;
+  for (int y = top; y < top + 2 * kSide - 6; ++y) {
+    ASSERT_EQ(std::memcmp(quarterTurned.row(y) + left, upright.row(y) + left, (2 * kSide - 6) * 4), 0) << y;
+  }
+
+  paintedAlone(noise, 17);
+  DrawList quads;
+  director.record(quads);
+  const Bitmap whole = director.snapshot();
+  Bitmap parts(whole.width(), whole.height());
+  for (int y = 0; y < whole.height(); y += 7) {
+    for (int x = 0; x < whole.width(); x += 5) repaintInSoftware(parts, quads, Rect(x, y, 5, 7), kBlack);
+  }
+  EXPECT_TRUE(isSame(parts, whole));
+}
+
 // A large picture is painted a band at a time: whichever way it is drawn, the bands give the pixels of a
 // frame painted in narrow strips, which no band divides.
 TEST_F(EngineDrawing, ALargePictureIsPaintedInBandsAsInStrips) {
