@@ -94,6 +94,8 @@ struct Source {
   Image image;
   int x = 0;
   int y = 0;
+  // Its pixels lie as they are shown, from the box's corner on, and may be read as they are.
+  bool isDirect = false;
 };
 
 // The target and the mask have their origin at the corner of the box being painted.
@@ -130,7 +132,7 @@ public:
       _bytes += bytes;
     }
     if (entry.resized.isEmpty()) return resampled(quad, bounds, x, y);
-    return {viewOf(entry.resized, Box({x, y, box.width, box.height}))};
+    return {viewOf(entry.resized, Box({x, y, box.width, box.height})), 0, 0, true};
   }
 
   void clear() {
@@ -229,7 +231,8 @@ Source pictureOf(const Quad& quad, const Box& box, bool isSeen) {
   const Transform& place = quad.place;
   if (quad.isUpright() && place.a == source.width && place.d == source.height) {
     return {viewOf(*quad.pixels,
-                   Box({source.x - place.tx + box.x, source.y - place.ty + box.y, box.width, box.height}))};
+                   Box({source.x - place.tx + box.x, source.y - place.ty + box.y, box.width, box.height})),
+            0, 0, true};
   }
   if (quad.isUpright()) return resizedPictures().pictureOf(quad, box, isSeen);
   Image picture = viewOf(*quad.pixels, Box(source));
@@ -686,7 +689,11 @@ public:
            firstRow(_box.y + _box.height - 1) + 1 < _turned.height;
   }
 
-  void addTo(const PixelRows& frame) {
+  void addTo(const PixelRows& frame) { addOnto(frame, nullptr); }
+
+  // Adds the light to the pixels of `beneath`, which lie from the box's corner, and lays the sums on the
+  // frame: the same as copying them there first, in one pass less.
+  void addOnto(const PixelRows& frame, const PixelRows* beneath) {
     const int columns = lastColumn() - firstColumn() + 1;
     thread_local std::vector<uint16_t> blended;
     if (blended.size() < static_cast<size_t>(columns + 1) * 4)
@@ -700,7 +707,13 @@ public:
                 columns, static_cast<uint16_t>(4 - toLower), toLower, blended.data());
       auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(frame.pixels) +
                                               static_cast<ptrdiff_t>(y) * frame.pitch);
-      blendAcrossAndAdd(blended.data(), row);
+      // Both indexed by the frame's x.
+      const uint32_t* under =
+          beneath ? reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(beneath->pixels) +
+                                                      static_cast<ptrdiff_t>(y - _box.y) * beneath->pitch) -
+                        _box.x
+                  : row;
+      blendAcrossAndAdd(blended.data(), under, row);
     }
   }
 
@@ -747,14 +760,14 @@ private:
   }
 
   // `blended` starts at the coarse column left of the box's first pixel.
-  void blendAcrossAndAdd(const uint16_t* blended, uint32_t* row) const {
+  void blendAcrossAndAdd(const uint16_t* blended, const uint32_t* under, uint32_t* row) const {
     int x = _box.x;
     const int end = _box.x + _box.width;
     const uint16_t* column = blended;
     // An odd pixel lies a quarter of a coarse pixel right of its left neighbour, an even one three quarters;
     // the even pixel after an odd one has the same two neighbours.
     if (x & 1) {
-      row[x] = addedPixel(row[x], column, 3);
+      row[x] = addedPixel(under[x], column, 3);
       ++x;
     }
 #if defined(__SSE2__)
@@ -769,33 +782,43 @@ private:
       const __m128i sums =
           _mm_add_epi16(_mm_unpacklo_epi64(evenSums, oddSums), _mm_unpackhi_epi64(evenSums, oddSums));
       const __m128i light = _mm_srli_epi16(sums, 4);
-      auto* pixels = reinterpret_cast<__m128i*>(row + x);
-      _mm_storel_epi64(pixels, _mm_adds_epu8(_mm_packus_epi16(light, light), _mm_loadl_epi64(pixels)));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(row + x),
+                       _mm_adds_epu8(_mm_packus_epi16(light, light),
+                                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(under + x))));
     }
 #else
     for (; x + 2 <= end; x += 2, column += 4) {
-      row[x] = addedPixel(row[x], column, 1);
-      row[x + 1] = addedPixel(row[x + 1], column + 4, 3);
+      row[x] = addedPixel(under[x], column, 1);
+      row[x + 1] = addedPixel(under[x + 1], column + 4, 3);
     }
 #endif
-    if (x < end) row[x] = addedPixel(row[x], column, 1);
+    if (x < end) row[x] = addedPixel(under[x], column, 1);
   }
 
   const TurnedLights::Turned& _turned;
   Box _box;
 };
 
+pixman_transform_t toCoarse(const TurnedLights::Turned& turned, float enlarged) {
+  return toPixman(
+      Transform::translation({static_cast<float>(-turned.left), static_cast<float>(-turned.top)}) *
+      Transform::scaling(1 / enlarged, 1 / enlarged));
+}
+
+// Exactly twice, as pixman would take it; the grid lies on whole coarse pixels.
+bool isEnlargedTwice(const TurnedLights::Turned& turned, float enlarged) {
+  const pixman_transform_t transform = toCoarse(turned, enlarged);
+  constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
+  return transform.matrix[0][0] == kHalf && transform.matrix[1][1] == kHalf;
+}
+
 // The light is turned into a grid `enlarged` times coarser than the frame's pixels, then added from there.
 void addEnlarged(const PixelRows& frame, const Quad& quad, const Box& box, float enlarged) {
   const TurnedLights::Turned& turned = turnedLights().of(quad, enlarged, box);
-  const pixman_transform_t toCoarse =
-      toPixman(Transform::translation({static_cast<float>(-turned.left), static_cast<float>(-turned.top)}) *
-               Transform::scaling(1 / enlarged, 1 / enlarged));
-  // Exactly twice, as pixman would take it; the grid lies on whole coarse pixels.
-  constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
-  if (toCoarse.matrix[0][0] == kHalf && toCoarse.matrix[1][1] == kHalf) {
+  if (isEnlargedTwice(turned, enlarged)) {
     if (EnlargedTwice twice(turned, box); twice.reachesOnlyTheGrid()) return twice.addTo(frame);
   }
+  const pixman_transform_t toCoarse = engine::toCoarse(turned, enlarged);
   Image coarse = viewOf(turned.coarse, Box({0, 0, turned.width, turned.height}));
   pixman_image_set_transform(coarse.get(), &toCoarse);
   pixman_image_set_filter(coarse.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
@@ -821,14 +844,46 @@ void paintTurned(const PixelRows& frame, const Quad& quad, const Box& box) {
                quad.blend == Blend::Add ? Laying::Add : Laying::Over);
 }
 
-void paint(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen) {
-  // Chosen by the whole quad, not the part being painted, so that a small repaint, such as that under an
-  // ember, gives the same pixels as the whole frame.
-  if (quad.pixels && quad.blend == Blend::Add && !quad.isUpright() && !quad.tiled &&
-      quad.clip.width * quad.clip.height >= kWorthEnlargingPixels) {
-    if (const float enlarged = enlargementOf(quad); enlarged >= kWorthEnlarging)
-      return addEnlarged(frame, quad, box, enlarged);
+// How much a light that is turned and then enlarged is enlarged; none for any other quad. Chosen by the whole
+// quad, not the part being painted, so that a small repaint, such as that under an ember, gives the same
+// pixels as the whole frame.
+float enlargedLight(const Quad& quad) {
+  if (!quad.pixels || quad.blend != Blend::Add || quad.isUpright() || quad.tiled ||
+      quad.clip.width * quad.clip.height < kWorthEnlargingPixels)
+    return 0;
+  const float enlarged = enlargementOf(quad);
+  return enlarged >= kWorthEnlarging ? enlarged : 0;
+}
+
+// Where light enlarged twice lies straight over an opaque picture that is copied as it is shown, as the
+// title's rays lie over its sky, the light is added to the picture's pixels as they are read, and the frame
+// is written once. Says whether it could be done so; nothing is painted when not.
+bool addEnlargedOnto(const PixelRows& frame, const Quad& light, const Quad& beneath, const Box& box,
+                     bool isSeen) {
+  const float enlarged = enlargedLight(light);
+  if (enlarged == 0 || !beneath.pixels || !beneath.isUpright() || beneath.blend != Blend::Normal ||
+      beneath.tiled || beneath.color != colors::kWhite ||
+      !beneath.cover.contains(Rect(box.x, box.y, box.width, box.height)))
+    return false;
+  const TurnedLights::Turned& turned = turnedLights().of(light, enlarged, box);
+  if (!isEnlargedTwice(turned, enlarged)) return false;
+  EnlargedTwice twice(turned, box);
+  if (!twice.reachesOnlyTheGrid()) return false;
+  const Source picture = pictureOf(beneath, box, isSeen);
+  if (!picture.isDirect) {
+    compose(PIXMAN_OP_SRC, picture, nullptr, viewOf(frame, box));
+    twice.addTo(frame);
+    return true;
   }
+  const PixelRows under{pixman_image_get_data(picture.image.get()), box.width, box.height,
+                        pixman_image_get_stride(picture.image.get())};
+  twice.addOnto(frame, &under);
+  return true;
+}
+
+void paint(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen) {
+  if (const float enlarged = enlargedLight(quad); enlarged > 0)
+    return addEnlarged(frame, quad, box, enlarged);
   if (quad.pixels && !quad.isUpright() && !quad.tiled) return paintTurned(frame, quad, box);
   Source source = quad.pixels ? pictureOf(quad, box, isSeen) : solidSource(quad.color);
   const bool isResized =
@@ -865,12 +920,16 @@ void paint(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen
           source, mask, viewOf(frame, box));
 }
 
-void paintInBands(const PixelRows& frame, const Quad& quad, const Box& box) {
+void paintInBands(const PixelRows& frame, const Quad& quad, const Box& box, const Quad* light) {
   if (box.width <= 0 || box.height <= 0) return;
   const int rows = std::max(1, kBandPixels / box.width);
   for (Box band = box; band.y < box.y + box.height; band.y += rows) {
     band.height = std::min(rows, box.y + box.height - band.y);
-    paint(frame, quad, band, band.y == box.y);
+    const bool isSeen = band.y == box.y;
+    if (light && addEnlargedOnto(frame, *light, quad, band, isSeen)) continue;
+    // The picture's sighting is counted once.
+    paint(frame, quad, band, isSeen && !light);
+    if (light) paint(frame, *light, band, isSeen);
   }
 }
 
@@ -903,8 +962,15 @@ void repaintInSoftware(const PixelRows& frame, const DrawList& quads, const Rect
     if (clip.x >= inside.maxX() || inside.x >= clip.maxX() || clip.y >= inside.maxY() ||
         inside.y >= clip.maxY())
       continue;
-    if (const Rect part = clip.intersection(inside); !part.isEmpty())
-      paintInBands(frame, quads[i], Box(part));
+    const Rect part = clip.intersection(inside);
+    if (part.isEmpty()) continue;
+    // Light straight above that reaches just as far is painted with it.
+    const Quad* light = i + 1 < quads.size() && enlargedLight(quads[i + 1]) > 0 &&
+                                quads[i + 1].clip.intersection(inside) == part
+                            ? &quads[i + 1]
+                            : nullptr;
+    paintInBands(frame, quads[i], Box(part), light);
+    if (light) ++i;
   }
 }
 

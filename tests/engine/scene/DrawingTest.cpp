@@ -630,6 +630,53 @@ TEST_F(EngineDrawing, LightEnlargedTwiceIsSmoothedAsAnUprightPictureAndAlikeInEv
   EXPECT_TRUE(isSame(parts, whole));
 }
 
+// Light enlarged twice straight over an opaque picture, as the title's rays lie over its sky, is added to the
+// picture's pixels as they are copied: the pixels are those of the two painted one after the other, in the
+// whole frame and in any part of it, at the picture's own size and resized.
+TEST_F(EngineDrawing, LightOverAnOpaquePictureGivesThePixelsOfTheTwoPaintedInTurn) {
+  const auto noiseOf = [](int side, bool opaque, uint32_t seed) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(side) * side * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+      const auto next = [&seed] { return static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24); };
+      const uint8_t alpha = opaque ? 255 : next();
+      for (size_t channel = 0; channel < 3; ++channel)
+        pixels[i + channel] = static_cast<uint8_t>(next() % (alpha + 1));
+      pixels[i + 3] = alpha;
+    }
+    return pixels;
+  };
+  const std::vector<uint8_t> sky = noiseOf(330, true, 5), rays = noiseOf(64, false, 9);
+  for (const float skyScale : {1.f, 1.25f}) {
+    SCOPED_TRACE(skyScale);
+    const auto painted = [&](bool between) {
+      scene->removeAllChildren();
+      scene->add<Sprite>(Texture::fromPixels(330, 330, sky.data()))->setPosition(200, 300);
+      scene->children().back()->setScale(skyScale);
+      // Anything between the two has them painted in turn; the same above them changes nothing.
+      const auto addSquare = [this] { scene->add<ColorLayer>(kRed, Size(4, 4))->setPosition(0, 700); };
+      if (between) addSquare();
+      auto* light = scene->add<Sprite>(Texture::fromPixels(64, 64, rays.data()));
+      light->setPosition(200, 300);
+      light->setScale(2);
+      light->setBlend(Blend::Add);
+      light->setRotation(17);
+      if (!between) addSquare();
+      freePaintersCopies();
+      return director.snapshot();
+    };
+    const Bitmap inTurn = painted(true);
+    DrawList quads;
+    const Bitmap together = painted(false);
+    director.record(quads);
+    EXPECT_TRUE(isSame(together, inTurn));
+    Bitmap parts(together.width(), together.height());
+    for (int y = 0; y < together.height(); y += 7) {
+      for (int x = 0; x < together.width(); x += 5) repaintInSoftware(parts, quads, Rect(x, y, 5, 7), kBlack);
+    }
+    EXPECT_TRUE(isSame(parts, together));
+  }
+}
+
 // A large picture is painted a band at a time: whichever way it is drawn, the bands give the pixels of a
 // frame painted in narrow strips, which no band divides.
 TEST_F(EngineDrawing, ALargePictureIsPaintedInBandsAsInStrips) {
