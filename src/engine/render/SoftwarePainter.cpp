@@ -313,6 +313,13 @@ public:
 
   bool isOne() const { return _isOne; }
 
+#if defined(__SSE2__)
+  // Two pixels' channels in the 16-bit lanes.
+  __m128i ofTwo(__m128i channels) const {
+    return _isOne ? channels : timesWide(channels, _mm_unpacklo_epi64(_wide, _wide));
+  }
+#endif
+
   uint32_t of(uint32_t pixel) const {
     if (_isOne) return pixel;
 #if defined(__SSE2__)
@@ -413,15 +420,61 @@ uint32_t laid(uint32_t pixel, uint32_t beneath) {
 #endif
 }
 
-// Made once for each way of laying, so that the loop over the pixels asks no more which it is.
+#if defined(__SSE2__)
+// Two pixels smoothed at once, each from its pairs above and below as they lie in memory, weighed by 128ths
+// across and down as pixman does: the first in the low four 16-bit lanes, the second in the high four.
+__m128i blendTwo(__m128i upper0, __m128i lower0, int across0, int down0, __m128i upper1, __m128i lower1,
+                 int across1, int down1) {
+  const __m128i zero = _mm_setzero_si128();
+  const auto column = [&zero](__m128i upper, __m128i lower, int down) {
+    return _mm_add_epi16(
+        _mm_mullo_epi16(_mm_unpacklo_epi8(upper, zero), _mm_set1_epi16(static_cast<int16_t>(128 - down))),
+        _mm_mullo_epi16(_mm_unpacklo_epi8(lower, zero), _mm_set1_epi16(static_cast<int16_t>(down))));
+  };
+  const auto sideways = [](__m128i column, int across) {
+    const __m128i sides = _mm_unpacklo_epi16(column, _mm_unpackhi_epi64(column, column));
+    return _mm_srli_epi32(_mm_madd_epi16(sides, _mm_set1_epi32(across << 16 | (128 - across))), 14);
+  };
+  return _mm_packs_epi32(sideways(column(upper0, lower0, down0), across0),
+                         sideways(column(upper1, lower1, down1), across1));
+}
+
+// Lays two smoothed and tinted pixels, in the 16-bit lanes, on the two at `target`.
+template <Laying laying>
+void layTwo(__m128i light, uint32_t* target) {
+  auto* pixels = reinterpret_cast<__m128i*>(target);
+  if constexpr (laying == Laying::Replace) {
+    _mm_storel_epi64(pixels, _mm_packus_epi16(light, light));
+  } else {
+    __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(pixels), _mm_setzero_si128());
+    if constexpr (laying == Laying::Over) {
+      const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(light, 0xff), 0xff);
+      under = timesWide(under, _mm_sub_epi16(_mm_set1_epi16(255), alpha));
+    }
+    _mm_storel_epi64(pixels, _mm_adds_epu8(_mm_packus_epi16(light, light), _mm_packus_epi16(under, under)));
+  }
+}
+#endif
+
+// Made once for each way of laying, so that the loop over the pixels asks no more which it is. Pixels whose
+// four neighbours all lie within the part are smoothed two at a time; those at its edges, one at a time.
 template <Laying laying>
 void turnSmoothlyAs(const Bitmap& pixels, const Box& part, const pixman_transform_t& toPart,
                     const PixelRows& out, int left, int top, const Factors& tint) {
   constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
   const pixman_fixed_t stepX = toPart.matrix[0][0], stepY = toPart.matrix[1][0];
   constexpr bool clearsOutside = laying == Laying::Replace;
+#if defined(__SSE2__)
   const uint32_t* first = pixels.row(part.y) + part.x;
   const ptrdiff_t stride = pixels.width();
+  // Where a pixel's upper left neighbour lies for all four to lie within the part.
+  const auto insideU = static_cast<uint64_t>(part.width - 1) << 16;
+  const auto insideV = static_cast<uint64_t>(part.height - 1) << 16;
+  const auto isInside = [&](int64_t u, int64_t v) {
+    return static_cast<uint64_t>(u) < insideU && static_cast<uint64_t>(v) < insideV;
+  };
+  const __m128i zero = _mm_setzero_si128();
+#endif
   for (int y = 0; y < out.height; ++y) {
     pixman_vector_t start{
         {pixman_int_to_fixed(left) + kHalf, pixman_int_to_fixed(top + y) + kHalf, pixman_fixed_1}};
@@ -433,47 +486,51 @@ void turnSmoothlyAs(const Bitmap& pixels, const Box& part, const pixman_transfor
     }
     // Stepped wide, so that a far reach is clear rather than wrapped round.
     int64_t u = int64_t{start.vector[0]} - kHalf, v = int64_t{start.vector[1]} - kHalf;
-    for (int x = 0; x < out.width; ++x, u += stepX, v += stepY) {
-      const int64_t column = u >> 16, line = v >> 16;
-      if (column < -1 || line < -1 || column >= part.width || line >= part.height) {
-        if (clearsOutside) row[x] = 0;
+    for (int x = 0; x < out.width;) {
+#if defined(__SSE2__)
+      if (const int64_t u1 = u + stepX, v1 = v + stepY;
+          x + 1 < out.width && isInside(u, v) && isInside(u1, v1)) {
+        const uint32_t* upper0 = first + (v >> 16) * stride + (u >> 16);
+        const uint32_t* upper1 = first + (v1 >> 16) * stride + (u1 >> 16);
+        const __m128i above0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper0));
+        const __m128i below0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper0 + stride));
+        const __m128i above1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper1));
+        const __m128i below1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper1 + stride));
+        // Most of a turned light is clear all round, and smooths and tints to clear.
+        const __m128i any = _mm_or_si128(_mm_or_si128(above0, below0), _mm_or_si128(above1, below1));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) != 0xffff) {
+          const __m128i light =
+              blendTwo(above0, below0, static_cast<int>(u >> 9 & 0x7f), static_cast<int>(v >> 9 & 0x7f),
+                       above1, below1, static_cast<int>(u1 >> 9 & 0x7f), static_cast<int>(v1 >> 9 & 0x7f));
+          layTwo<laying>(tint.ofTwo(light), row + x);
+        } else if (clearsOutside) {
+          row[x] = row[x + 1] = 0;
+        }
+        x += 2;
+        u = u1 + stepX;
+        v = v1 + stepY;
         continue;
       }
+#endif
+      const int64_t column = u >> 16, line = v >> 16;
       const int across = static_cast<int>(u >> 9 & 0x7f), down = static_cast<int>(v >> 9 & 0x7f);
       const int x0 = static_cast<int>(column), y0 = static_cast<int>(line);
-      uint32_t corners[4];
-      if (x0 >= 0 && y0 >= 0 && x0 + 1 < part.width && y0 + 1 < part.height) {
-        const uint32_t* upper = first + static_cast<ptrdiff_t>(y0) * stride + x0;
-        const uint32_t* lower = upper + stride;
-#if defined(__SSE2__)
-        // Both pairs are read at once, and most of a turned light is clear all round.
-        const __m128i above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper));
-        const __m128i below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower));
-        const __m128i zero = _mm_setzero_si128();
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(above, below), zero)) == 0xffff) {
-          if (clearsOutside) row[x] = 0;
-          continue;
-        }
-        const uint32_t pixel = tint.of(blendPairs(above, below, across, down));
-        if (pixel == 0 && !clearsOutside) continue;
-        row[x] = laid<laying>(pixel, row[x]);
-        continue;
-#else
-        corners[0] = upper[0], corners[1] = upper[1], corners[2] = lower[0], corners[3] = lower[1];
-#endif
-      } else {
-        corners[0] = pixelOrClear(pixels, part, x0, y0), corners[1] = pixelOrClear(pixels, part, x0 + 1, y0);
-        corners[2] = pixelOrClear(pixels, part, x0, y0 + 1);
-        corners[3] = pixelOrClear(pixels, part, x0 + 1, y0 + 1);
-      }
-      // Clear pixels all round smooth and tint to clear: most of a turned ember or petal is such.
+      const bool reaches = column >= -1 && line >= -1 && column < part.width && line < part.height;
+      const uint32_t corners[4] = {reaches ? pixelOrClear(pixels, part, x0, y0) : 0,
+                                   reaches ? pixelOrClear(pixels, part, x0 + 1, y0) : 0,
+                                   reaches ? pixelOrClear(pixels, part, x0, y0 + 1) : 0,
+                                   reaches ? pixelOrClear(pixels, part, x0 + 1, y0 + 1) : 0};
+      // Clear pixels all round smooth and tint to clear.
       if ((corners[0] | corners[1] | corners[2] | corners[3]) == 0) {
         if (clearsOutside) row[x] = 0;
-        continue;
+      } else if (const uint32_t pixel =
+                     tint.of(blendFour(corners[0], corners[1], corners[2], corners[3], across, down));
+                 pixel != 0 || clearsOutside) {
+        row[x] = laid<laying>(pixel, row[x]);
       }
-      uint32_t pixel = tint.of(blendFour(corners[0], corners[1], corners[2], corners[3], across, down));
-      if (pixel == 0 && !clearsOutside) continue;
-      row[x] = laid<laying>(pixel, row[x]);
+      ++x;
+      u += stepX;
+      v += stepY;
     }
   }
 }
