@@ -34,8 +34,9 @@ struct Box {
 
 // Pixels for the images that one quad needs on its way, kept from frame to frame: a block as large as a frame
 // would otherwise be mapped afresh and zeroed by the kernel each time. A large area is painted in bands of at
-// most this many pixels, so that the scratch stays small; every way of painting gives the same pixels in a
-// part of an area as in the whole.
+// most this many pixels, so that the scratch stays small and the band's pixels stay in the processor's cache
+// from one layer to the next; every way of painting gives the same pixels in a part of an area as in the
+// whole.
 constexpr int kBandPixels = 64 << 10;
 
 class Scratch {
@@ -119,6 +120,12 @@ public:
     // Pixels that nothing owns, such as a picture being halved for a smaller copy, may be gone before the
     // next call and others made at their address: they cannot be told apart, so they are never kept.
     if (quad.pixels.use_count() == 0) return resampled(quad, bounds, x, y);
+    // Nor is light that is much enlarged and added, such as the title's rays as their sweep turns through
+    // upright: its copy would hold several times its own pixels for the few frames in which it stands still,
+    // where the repaints under the embers resample only their own small areas.
+    if (quad.blend == Blend::Add && width * height >= kWorthEnlargingPixels &&
+        std::min(bounds.width / quad.source.width, bounds.height / quad.source.height) >= kWorthEnlarging)
+      return resampled(quad, bounds, x, y);
     Entry& entry = find(key, quad.pixels);
     entry.lastUse = ++_uses;
     // Beyond the budget the pictures kept first stay, until the screen is left: letting the latest in would
@@ -977,16 +984,35 @@ void paint(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen
           source, mask, viewOf(frame, box));
 }
 
-void paintInBands(const PixelRows& frame, const Quad& quad, const Box& box, const Quad* light) {
-  if (box.width <= 0 || box.height <= 0) return;
-  const int rows = std::max(1, kBandPixels / box.width);
-  for (Box band = box; band.y < box.y + box.height; band.y += rows) {
-    band.height = std::min(rows, box.y + box.height - band.y);
-    const bool isSeen = band.y == box.y;
-    if (light && addEnlargedOnto(frame, *light, quad, band, isSeen)) continue;
+// Paints a band of the area being repainted, with each quad in turn. A picture is seen once in a repaint: in
+// the first band that it reaches.
+void paintBand(const PixelRows& frame, const DrawList& quads, const Rect& band, const Rect& area,
+               Color background) {
+  // Nothing beneath a quad that hides the whole band shows.
+  size_t first = quads.size();
+  while (first > 0 && !quads[first - 1].cover.contains(band)) --first;
+  if (first == 0) {
+    compose(PIXMAN_OP_SRC, solidSource(background), nullptr, viewOf(frame, Box(band)));
+  } else {
+    --first;
+  }
+  for (size_t i = first; i < quads.size(); ++i) {
+    // Most quads lie apart from a small area, and are passed over without more ado.
+    const Rect& clip = quads[i].clip;
+    if (clip.x >= band.maxX() || band.x >= clip.maxX() || clip.y >= band.maxY() || band.y >= clip.maxY())
+      continue;
+    const Rect part = clip.intersection(band);
+    if (part.isEmpty()) continue;
+    const bool isSeen = part.y == std::max(clip.y, area.y);
+    // Light straight above that reaches just as far is painted with it.
+    const Quad* light = i + 1 < quads.size() && enlargedLight(quads[i + 1]) > 0 &&
+                                quads[i + 1].clip.intersection(band) == part
+                            ? &quads[++i]
+                            : nullptr;
+    if (light && addEnlargedOnto(frame, *light, quads[i - 1], Box(part), isSeen)) continue;
     // The picture's sighting is counted once.
-    paint(frame, quad, band, isSeen && !light);
-    if (light) paint(frame, *light, band, isSeen);
+    paint(frame, light ? quads[i - 1] : quads[i], Box(part), isSeen && !light);
+    if (light) paint(frame, *light, Box(part), isSeen);
   }
 }
 
@@ -1005,30 +1031,12 @@ void repaintInSoftware(Bitmap& frame, const DrawList& quads, const Rect& area, C
 void repaintInSoftware(const PixelRows& frame, const DrawList& quads, const Rect& area, Color background) {
   const Rect inside = area.intersection(frame.bounds());
   if (inside.isEmpty()) return;
-  // Nothing beneath a quad that hides the whole area shows.
-  size_t first = quads.size();
-  while (first > 0 && !quads[first - 1].cover.contains(inside)) --first;
-  if (first == 0) {
-    compose(PIXMAN_OP_SRC, solidSource(background), nullptr, viewOf(frame, Box(inside)));
-  } else {
-    --first;
-  }
-  for (size_t i = first; i < quads.size(); ++i) {
-    // Most quads lie apart from a small area, and are passed over without more ado.
-    const Rect& clip = quads[i].clip;
-    if (clip.x >= inside.maxX() || inside.x >= clip.maxX() || clip.y >= inside.maxY() ||
-        inside.y >= clip.maxY())
-      continue;
-    const Rect part = clip.intersection(inside);
-    if (part.isEmpty()) continue;
-    // Light straight above that reaches just as far is painted with it.
-    const Quad* light = i + 1 < quads.size() && enlargedLight(quads[i + 1]) > 0 &&
-                                quads[i + 1].clip.intersection(inside) == part
-                            ? &quads[i + 1]
-                            : nullptr;
-    paintInBands(frame, quads[i], Box(part), light);
-    if (light) ++i;
-  }
+  // A band at a time, with every quad, so that the band's pixels stay in the processor's cache while each
+  // layer is laid on them.
+  const float rows = static_cast<float>(std::max(1, kBandPixels / static_cast<int>(inside.width)));
+  for (float y = inside.y; y < inside.maxY(); y += rows)
+    paintBand(frame, quads, Rect(inside.x, y, inside.width, std::min(rows, inside.maxY() - y)), inside,
+              background);
 }
 
 void forgetPaintersUnshownCopies() { resizedPictures().forgetUnshown(); }

@@ -855,6 +855,25 @@ TEST_F(EngineDrawing, ResizedCopiesThatNoFrameShowsAreLetGoWhileTheScreenStays) 
   EXPECT_EQ(paintersCopiesBytes(), settledBytes + grownBytes);
 }
 
+// Light much enlarged and added, as the title's rays are when their sweep passes upright, keeps no resized
+// copy, which would hold several times its pixels; a picture laid over, or light enlarged less, keeps one.
+TEST_F(EngineDrawing, LightMuchEnlargedAndAddedKeepsNoResizedCopy) {
+  const struct {
+    Blend blend;
+    float scale;
+    bool keeps;
+  } cases[] = {{Blend::Add, 4, false}, {Blend::Normal, 4, true}, {Blend::Add, 1.25f, true}};
+  for (const auto& [blend, scale, keeps] : cases) {
+    auto* light = show<Sprite>("#all.png");
+    light->setBlend(blend);
+    light->setScale(scale);
+    freePaintersCopies();
+    const Bitmap first = director.snapshot();
+    EXPECT_TRUE(isSame(director.snapshot(), first));
+    EXPECT_EQ(paintersCopiesBytes() > 0, keeps) << scale;
+  }
+}
+
 bool isSame(const Bitmap& one, const Bitmap& other) {
   return one.bounds() == other.bounds() &&
          std::memcmp(one.row(0), other.row(0), static_cast<size_t>(one.pitch()) * one.height()) == 0;
