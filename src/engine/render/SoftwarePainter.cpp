@@ -518,6 +518,23 @@ void turnSmoothlyAs(const Bitmap& pixels, const Box& part, const pixman_transfor
         v = v1 + stepY;
         continue;
       }
+      // One pixel within the part, such as the last of a row or the first of a small picture's.
+      if (isInside(u, v)) {
+        const uint32_t* upper = first + (v >> 16) * stride + (u >> 16);
+        const __m128i above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper));
+        const __m128i below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + stride));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(above, below), zero)) != 0xffff) {
+          const uint32_t pixel = tint.of(
+              blendPairs(above, below, static_cast<int>(u >> 9 & 0x7f), static_cast<int>(v >> 9 & 0x7f)));
+          if (pixel != 0 || clearsOutside) row[x] = laid<laying>(pixel, row[x]);
+        } else if (clearsOutside) {
+          row[x] = 0;
+        }
+        ++x;
+        u += stepX;
+        v += stepY;
+        continue;
+      }
 #endif
       const int64_t column = u >> 16, line = v >> 16;
       const int across = static_cast<int>(u >> 9 & 0x7f), down = static_cast<int>(v >> 9 & 0x7f);
