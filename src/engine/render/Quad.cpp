@@ -21,9 +21,16 @@ constexpr size_t kPlacesPerDifference = 8;
 
 float areaOf(const Rect& r) { return r.isEmpty() ? 0 : r.width * r.height; }
 
-// The pixels that painting both as one would paint needlessly.
+// The pixels that painting both as one would paint needlessly. Asked of every pair of areas as they are
+// joined, so worked out in place for the areas that are not empty, which are all that are ever joined.
 float wasteOfJoining(const Rect& a, const Rect& b) {
-  return areaOf(a.united(b)) - areaOf(a) - areaOf(b) + areaOf(a.intersection(b));
+  if (a.isEmpty() || b.isEmpty()) return areaOf(a.united(b)) - areaOf(a) - areaOf(b);
+  const float across = std::max(a.maxX(), b.maxX()) - std::min(a.x, b.x);
+  const float down = std::max(a.maxY(), b.maxY()) - std::min(a.y, b.y);
+  const float overlapAcross = std::min(a.maxX(), b.maxX()) - std::max(a.x, b.x);
+  const float overlapDown = std::min(a.maxY(), b.maxY()) - std::max(a.y, b.y);
+  const float overlap = overlapAcross > 0 && overlapDown > 0 ? overlapAcross * overlapDown : 0;
+  return across * down - a.width * a.height - b.width * b.height + overlap;
 }
 
 struct QuadHash {

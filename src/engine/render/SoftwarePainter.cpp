@@ -34,8 +34,9 @@ struct Box {
 
 // Pixels for the images that one quad needs on its way, kept from frame to frame: a block as large as a frame
 // would otherwise be mapped afresh and zeroed by the kernel each time. A large area is painted in bands of at
-// most this many pixels, so that the scratch stays small; every way of painting gives the same pixels in a
-// part of an area as in the whole.
+// most this many pixels, so that the scratch stays small and the band's pixels stay in the processor's cache
+// from one layer to the next; every way of painting gives the same pixels in a part of an area as in the
+// whole.
 constexpr int kBandPixels = 64 << 10;
 
 class Scratch {
@@ -94,6 +95,8 @@ struct Source {
   Image image;
   int x = 0;
   int y = 0;
+  // Its pixels lie as they are shown, from the box's corner on, and may be read as they are.
+  bool isDirect = false;
 };
 
 // The target and the mask have their origin at the corner of the box being painted.
@@ -117,6 +120,12 @@ public:
     // Pixels that nothing owns, such as a picture being halved for a smaller copy, may be gone before the
     // next call and others made at their address: they cannot be told apart, so they are never kept.
     if (quad.pixels.use_count() == 0) return resampled(quad, bounds, x, y);
+    // Nor is light that is much enlarged and added, such as the title's rays as their sweep turns through
+    // upright: its copy would hold several times its own pixels for the few frames in which it stands still,
+    // where the repaints under the embers resample only their own small areas.
+    if (quad.blend == Blend::Add && width * height >= kWorthEnlargingPixels &&
+        std::min(bounds.width / quad.source.width, bounds.height / quad.source.height) >= kWorthEnlarging)
+      return resampled(quad, bounds, x, y);
     Entry& entry = find(key, quad.pixels);
     entry.lastUse = ++_uses;
     // Beyond the budget the pictures kept first stay, until the screen is left: letting the latest in would
@@ -130,7 +139,7 @@ public:
       _bytes += bytes;
     }
     if (entry.resized.isEmpty()) return resampled(quad, bounds, x, y);
-    return {viewOf(entry.resized, Box({x, y, box.width, box.height}))};
+    return {viewOf(entry.resized, Box({x, y, box.width, box.height})), 0, 0, true};
   }
 
   void clear() {
@@ -229,7 +238,8 @@ Source pictureOf(const Quad& quad, const Box& box, bool isSeen) {
   const Transform& place = quad.place;
   if (quad.isUpright() && place.a == source.width && place.d == source.height) {
     return {viewOf(*quad.pixels,
-                   Box({source.x - place.tx + box.x, source.y - place.ty + box.y, box.width, box.height}))};
+                   Box({source.x - place.tx + box.x, source.y - place.ty + box.y, box.width, box.height})),
+            0, 0, true};
   }
   if (quad.isUpright()) return resizedPictures().pictureOf(quad, box, isSeen);
   Image picture = viewOf(*quad.pixels, Box(source));
@@ -309,6 +319,13 @@ public:
   }
 
   bool isOne() const { return _isOne; }
+
+#if defined(__SSE2__)
+  // Two pixels' channels in the 16-bit lanes.
+  __m128i ofTwo(__m128i channels) const {
+    return _isOne ? channels : timesWide(channels, _mm_unpacklo_epi64(_wide, _wide));
+  }
+#endif
 
   uint32_t of(uint32_t pixel) const {
     if (_isOne) return pixel;
@@ -410,15 +427,61 @@ uint32_t laid(uint32_t pixel, uint32_t beneath) {
 #endif
 }
 
-// Made once for each way of laying, so that the loop over the pixels asks no more which it is.
+#if defined(__SSE2__)
+// Two pixels smoothed at once, each from its pairs above and below as they lie in memory, weighed by 128ths
+// across and down as pixman does: the first in the low four 16-bit lanes, the second in the high four.
+__m128i blendTwo(__m128i upper0, __m128i lower0, int across0, int down0, __m128i upper1, __m128i lower1,
+                 int across1, int down1) {
+  const __m128i zero = _mm_setzero_si128();
+  const auto column = [&zero](__m128i upper, __m128i lower, int down) {
+    return _mm_add_epi16(
+        _mm_mullo_epi16(_mm_unpacklo_epi8(upper, zero), _mm_set1_epi16(static_cast<int16_t>(128 - down))),
+        _mm_mullo_epi16(_mm_unpacklo_epi8(lower, zero), _mm_set1_epi16(static_cast<int16_t>(down))));
+  };
+  const auto sideways = [](__m128i column, int across) {
+    const __m128i sides = _mm_unpacklo_epi16(column, _mm_unpackhi_epi64(column, column));
+    return _mm_srli_epi32(_mm_madd_epi16(sides, _mm_set1_epi32(across << 16 | (128 - across))), 14);
+  };
+  return _mm_packs_epi32(sideways(column(upper0, lower0, down0), across0),
+                         sideways(column(upper1, lower1, down1), across1));
+}
+
+// Lays two smoothed and tinted pixels, in the 16-bit lanes, on the two at `target`.
+template <Laying laying>
+void layTwo(__m128i light, uint32_t* target) {
+  auto* pixels = reinterpret_cast<__m128i*>(target);
+  if constexpr (laying == Laying::Replace) {
+    _mm_storel_epi64(pixels, _mm_packus_epi16(light, light));
+  } else {
+    __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(pixels), _mm_setzero_si128());
+    if constexpr (laying == Laying::Over) {
+      const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(light, 0xff), 0xff);
+      under = timesWide(under, _mm_sub_epi16(_mm_set1_epi16(255), alpha));
+    }
+    _mm_storel_epi64(pixels, _mm_adds_epu8(_mm_packus_epi16(light, light), _mm_packus_epi16(under, under)));
+  }
+}
+#endif
+
+// Made once for each way of laying, so that the loop over the pixels asks no more which it is. Pixels whose
+// four neighbours all lie within the part are smoothed two at a time; those at its edges, one at a time.
 template <Laying laying>
 void turnSmoothlyAs(const Bitmap& pixels, const Box& part, const pixman_transform_t& toPart,
                     const PixelRows& out, int left, int top, const Factors& tint) {
   constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
   const pixman_fixed_t stepX = toPart.matrix[0][0], stepY = toPart.matrix[1][0];
   constexpr bool clearsOutside = laying == Laying::Replace;
+#if defined(__SSE2__)
   const uint32_t* first = pixels.row(part.y) + part.x;
   const ptrdiff_t stride = pixels.width();
+  // Where a pixel's upper left neighbour lies for all four to lie within the part.
+  const auto insideU = static_cast<uint64_t>(part.width - 1) << 16;
+  const auto insideV = static_cast<uint64_t>(part.height - 1) << 16;
+  const auto isInside = [&](int64_t u, int64_t v) {
+    return static_cast<uint64_t>(u) < insideU && static_cast<uint64_t>(v) < insideV;
+  };
+  const __m128i zero = _mm_setzero_si128();
+#endif
   for (int y = 0; y < out.height; ++y) {
     pixman_vector_t start{
         {pixman_int_to_fixed(left) + kHalf, pixman_int_to_fixed(top + y) + kHalf, pixman_fixed_1}};
@@ -430,47 +493,68 @@ void turnSmoothlyAs(const Bitmap& pixels, const Box& part, const pixman_transfor
     }
     // Stepped wide, so that a far reach is clear rather than wrapped round.
     int64_t u = int64_t{start.vector[0]} - kHalf, v = int64_t{start.vector[1]} - kHalf;
-    for (int x = 0; x < out.width; ++x, u += stepX, v += stepY) {
-      const int64_t column = u >> 16, line = v >> 16;
-      if (column < -1 || line < -1 || column >= part.width || line >= part.height) {
-        if (clearsOutside) row[x] = 0;
+    for (int x = 0; x < out.width;) {
+#if defined(__SSE2__)
+      if (const int64_t u1 = u + stepX, v1 = v + stepY;
+          x + 1 < out.width && isInside(u, v) && isInside(u1, v1)) {
+        const uint32_t* upper0 = first + (v >> 16) * stride + (u >> 16);
+        const uint32_t* upper1 = first + (v1 >> 16) * stride + (u1 >> 16);
+        const __m128i above0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper0));
+        const __m128i below0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper0 + stride));
+        const __m128i above1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper1));
+        const __m128i below1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper1 + stride));
+        // Most of a turned light is clear all round, and smooths and tints to clear.
+        const __m128i any = _mm_or_si128(_mm_or_si128(above0, below0), _mm_or_si128(above1, below1));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) != 0xffff) {
+          const __m128i light =
+              blendTwo(above0, below0, static_cast<int>(u >> 9 & 0x7f), static_cast<int>(v >> 9 & 0x7f),
+                       above1, below1, static_cast<int>(u1 >> 9 & 0x7f), static_cast<int>(v1 >> 9 & 0x7f));
+          layTwo<laying>(tint.ofTwo(light), row + x);
+        } else if (clearsOutside) {
+          row[x] = row[x + 1] = 0;
+        }
+        x += 2;
+        u = u1 + stepX;
+        v = v1 + stepY;
         continue;
       }
+      // One pixel within the part, such as the last of a row or the first of a small picture's.
+      if (isInside(u, v)) {
+        const uint32_t* upper = first + (v >> 16) * stride + (u >> 16);
+        const __m128i above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper));
+        const __m128i below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + stride));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(above, below), zero)) != 0xffff) {
+          const uint32_t pixel = tint.of(
+              blendPairs(above, below, static_cast<int>(u >> 9 & 0x7f), static_cast<int>(v >> 9 & 0x7f)));
+          if (pixel != 0 || clearsOutside) row[x] = laid<laying>(pixel, row[x]);
+        } else if (clearsOutside) {
+          row[x] = 0;
+        }
+        ++x;
+        u += stepX;
+        v += stepY;
+        continue;
+      }
+#endif
+      const int64_t column = u >> 16, line = v >> 16;
       const int across = static_cast<int>(u >> 9 & 0x7f), down = static_cast<int>(v >> 9 & 0x7f);
       const int x0 = static_cast<int>(column), y0 = static_cast<int>(line);
-      uint32_t corners[4];
-      if (x0 >= 0 && y0 >= 0 && x0 + 1 < part.width && y0 + 1 < part.height) {
-        const uint32_t* upper = first + static_cast<ptrdiff_t>(y0) * stride + x0;
-        const uint32_t* lower = upper + stride;
-#if defined(__SSE2__)
-        // Both pairs are read at once, and most of a turned light is clear all round.
-        const __m128i above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper));
-        const __m128i below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower));
-        const __m128i zero = _mm_setzero_si128();
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(above, below), zero)) == 0xffff) {
-          if (clearsOutside) row[x] = 0;
-          continue;
-        }
-        const uint32_t pixel = tint.of(blendPairs(above, below, across, down));
-        if (pixel == 0 && !clearsOutside) continue;
-        row[x] = laid<laying>(pixel, row[x]);
-        continue;
-#else
-        corners[0] = upper[0], corners[1] = upper[1], corners[2] = lower[0], corners[3] = lower[1];
-#endif
-      } else {
-        corners[0] = pixelOrClear(pixels, part, x0, y0), corners[1] = pixelOrClear(pixels, part, x0 + 1, y0);
-        corners[2] = pixelOrClear(pixels, part, x0, y0 + 1);
-        corners[3] = pixelOrClear(pixels, part, x0 + 1, y0 + 1);
-      }
-      // Clear pixels all round smooth and tint to clear: most of a turned ember or petal is such.
+      const bool reaches = column >= -1 && line >= -1 && column < part.width && line < part.height;
+      const uint32_t corners[4] = {reaches ? pixelOrClear(pixels, part, x0, y0) : 0,
+                                   reaches ? pixelOrClear(pixels, part, x0 + 1, y0) : 0,
+                                   reaches ? pixelOrClear(pixels, part, x0, y0 + 1) : 0,
+                                   reaches ? pixelOrClear(pixels, part, x0 + 1, y0 + 1) : 0};
+      // Clear pixels all round smooth and tint to clear.
       if ((corners[0] | corners[1] | corners[2] | corners[3]) == 0) {
         if (clearsOutside) row[x] = 0;
-        continue;
+      } else if (const uint32_t pixel =
+                     tint.of(blendFour(corners[0], corners[1], corners[2], corners[3], across, down));
+                 pixel != 0 || clearsOutside) {
+        row[x] = laid<laying>(pixel, row[x]);
       }
-      uint32_t pixel = tint.of(blendFour(corners[0], corners[1], corners[2], corners[3], across, down));
-      if (pixel == 0 && !clearsOutside) continue;
-      row[x] = laid<laying>(pixel, row[x]);
+      ++x;
+      u += stepX;
+      v += stepY;
     }
   }
 }
@@ -670,13 +754,153 @@ TurnedLights& turnedLights() {
   return lights;
 }
 
+// Light kept at half the frame's size, as the title's rays are, is enlarged and added in one pass. Each pixel
+// of the frame lies a quarter of a coarse pixel from the nearest: the weights of its four neighbours are
+// those of pixman's smoothing, 96 and 32 of its 128ths each way, and the sums the same, whose common factor
+// of 32 each way is taken out so that they stay within 16 bits. Pixels of the light are added to the
+// frame's, each channel up to its fullest, as pixman adds them.
+class EnlargedTwice {
+public:
+  EnlargedTwice(const TurnedLights::Turned& turned, const Box& box) : _turned(turned), _box(box) {}
+
+  // Whether every coarse pixel that the box's smoothing reaches lies in the grid, as it does within the
+  // light's clip; beyond it, pixman's padding would be needed.
+  bool reachesOnlyTheGrid() const {
+    return firstColumn() >= 0 && lastColumn() < _turned.width && firstRow(_box.y) >= 0 &&
+           firstRow(_box.y + _box.height - 1) + 1 < _turned.height;
+  }
+
+  void addTo(const PixelRows& frame) { addOnto(frame, nullptr); }
+
+  // Adds the light to the pixels of `beneath`, which lie from the box's corner, and lays the sums on the
+  // frame: the same as copying them there first, in one pass less.
+  void addOnto(const PixelRows& frame, const PixelRows* beneath) {
+    const int columns = lastColumn() - firstColumn() + 1;
+    thread_local std::vector<uint16_t> blended;
+    if (blended.size() < static_cast<size_t>(columns + 1) * 4)
+      blended.resize(static_cast<size_t>(columns + 1) * 4);
+    for (int y = _box.y; y < _box.y + _box.height; ++y) {
+      const int upper = firstRow(y);
+      // A row of the frame lies a quarter of a coarse row below the upper of its two rows when even, and
+      // three quarters when odd.
+      const uint16_t toLower = (y & 1) ? 1 : 3;
+      blendDown(_turned.coarse.row(upper) + firstColumn(), _turned.coarse.row(upper + 1) + firstColumn(),
+                columns, static_cast<uint16_t>(4 - toLower), toLower, blended.data());
+      auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(frame.pixels) +
+                                              static_cast<ptrdiff_t>(y) * frame.pitch);
+      // Both indexed by the frame's x.
+      const uint32_t* under =
+          beneath ? reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(beneath->pixels) +
+                                                      static_cast<ptrdiff_t>(y - _box.y) * beneath->pitch) -
+                        _box.x
+                  : row;
+      blendAcrossAndAdd(blended.data(), under, row);
+    }
+  }
+
+private:
+  // The coarse column to the left of the pixel at x.
+  int leftColumn(int x) const { return (x >> 1) - (x & 1 ? 0 : 1) - _turned.left; }
+  int firstColumn() const { return leftColumn(_box.x); }
+  int lastColumn() const { return leftColumn(_box.x + _box.width - 1) + 1; }
+  int firstRow(int y) const { return (y >> 1) - (y & 1 ? 0 : 1) - _turned.top; }
+
+  // Each channel of the upper row's pixel times its weight, plus the lower's times its own.
+  static void blendDown(const uint32_t* upper, const uint32_t* lower, int columns, uint16_t toUpper,
+                        uint16_t toLower, uint16_t* out) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i up = _mm_set1_epi16(static_cast<int16_t>(toUpper));
+    const __m128i down = _mm_set1_epi16(static_cast<int16_t>(toLower));
+    for (; x + 2 <= columns; x += 2) {
+      const __m128i above =
+          _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + x)), zero);
+      const __m128i below =
+          _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + x)), zero);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x),
+                       _mm_add_epi16(_mm_mullo_epi16(above, up), _mm_mullo_epi16(below, down)));
+    }
+#endif
+    for (; x < columns; ++x) {
+      for (int channel = 0; channel < 4; ++channel) {
+        out[4 * x + channel] = static_cast<uint16_t>((upper[x] >> (8 * channel) & 0xff) * toUpper +
+                                                     (lower[x] >> (8 * channel) & 0xff) * toLower);
+      }
+    }
+  }
+
+  static uint32_t addedPixel(uint32_t beneath, const uint16_t* left, uint16_t toLeft) {
+    uint32_t result = 0;
+    for (int channel = 0; channel < 4; ++channel) {
+      const uint32_t light =
+          static_cast<uint32_t>(left[channel] * toLeft + left[4 + channel] * (4 - toLeft)) >> 4;
+      result |= std::min(light + (beneath >> (8 * channel) & 0xff), 255u) << (8 * channel);
+    }
+    return result;
+  }
+
+  // `blended` starts at the coarse column left of the box's first pixel.
+  void blendAcrossAndAdd(const uint16_t* blended, const uint32_t* under, uint32_t* row) const {
+    int x = _box.x;
+    const int end = _box.x + _box.width;
+    const uint16_t* column = blended;
+    // An odd pixel lies a quarter of a coarse pixel right of its left neighbour, an even one three quarters;
+    // the even pixel after an odd one has the same two neighbours.
+    if (x & 1) {
+      row[x] = addedPixel(under[x], column, 3);
+      ++x;
+    }
+#if defined(__SSE2__)
+    // Two pixels at a time: the even one weighs the columns at its left and right by 1 and 3, and the odd
+    // one the next two by 3 and 1.
+    const __m128i evenWeights = _mm_set_epi16(3, 3, 3, 3, 1, 1, 1, 1);
+    const __m128i oddWeights = _mm_set_epi16(1, 1, 1, 1, 3, 3, 3, 3);
+    for (; x + 2 <= end; x += 2, column += 4) {
+      const __m128i even = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column));
+      const __m128i odd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + 4));
+      const __m128i evenSums = _mm_mullo_epi16(even, evenWeights), oddSums = _mm_mullo_epi16(odd, oddWeights);
+      const __m128i sums =
+          _mm_add_epi16(_mm_unpacklo_epi64(evenSums, oddSums), _mm_unpackhi_epi64(evenSums, oddSums));
+      const __m128i light = _mm_srli_epi16(sums, 4);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(row + x),
+                       _mm_adds_epu8(_mm_packus_epi16(light, light),
+                                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(under + x))));
+    }
+#else
+    for (; x + 2 <= end; x += 2, column += 4) {
+      row[x] = addedPixel(under[x], column, 1);
+      row[x + 1] = addedPixel(under[x + 1], column + 4, 3);
+    }
+#endif
+    if (x < end) row[x] = addedPixel(under[x], column, 1);
+  }
+
+  const TurnedLights::Turned& _turned;
+  Box _box;
+};
+
+pixman_transform_t toCoarse(const TurnedLights::Turned& turned, float enlarged) {
+  return toPixman(
+      Transform::translation({static_cast<float>(-turned.left), static_cast<float>(-turned.top)}) *
+      Transform::scaling(1 / enlarged, 1 / enlarged));
+}
+
+// Exactly twice, as pixman would take it; the grid lies on whole coarse pixels.
+bool isEnlargedTwice(const TurnedLights::Turned& turned, float enlarged) {
+  const pixman_transform_t transform = toCoarse(turned, enlarged);
+  constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
+  return transform.matrix[0][0] == kHalf && transform.matrix[1][1] == kHalf;
+}
+
 // The light is turned into a grid `enlarged` times coarser than the frame's pixels, then added from there.
 void addEnlarged(const PixelRows& frame, const Quad& quad, const Box& box, float enlarged) {
   const TurnedLights::Turned& turned = turnedLights().of(quad, enlarged, box);
+  if (isEnlargedTwice(turned, enlarged)) {
+    if (EnlargedTwice twice(turned, box); twice.reachesOnlyTheGrid()) return twice.addTo(frame);
+  }
+  const pixman_transform_t toCoarse = engine::toCoarse(turned, enlarged);
   Image coarse = viewOf(turned.coarse, Box({0, 0, turned.width, turned.height}));
-  const pixman_transform_t toCoarse =
-      toPixman(Transform::translation({static_cast<float>(-turned.left), static_cast<float>(-turned.top)}) *
-               Transform::scaling(1 / enlarged, 1 / enlarged));
   pixman_image_set_transform(coarse.get(), &toCoarse);
   pixman_image_set_filter(coarse.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
   pixman_image_set_repeat(coarse.get(), PIXMAN_REPEAT_PAD);
@@ -701,14 +925,46 @@ void paintTurned(const PixelRows& frame, const Quad& quad, const Box& box) {
                quad.blend == Blend::Add ? Laying::Add : Laying::Over);
 }
 
-void paint(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen) {
-  // Chosen by the whole quad, not the part being painted, so that a small repaint, such as that under an
-  // ember, gives the same pixels as the whole frame.
-  if (quad.pixels && quad.blend == Blend::Add && !quad.isUpright() && !quad.tiled &&
-      quad.clip.width * quad.clip.height >= kWorthEnlargingPixels) {
-    if (const float enlarged = enlargementOf(quad); enlarged >= kWorthEnlarging)
-      return addEnlarged(frame, quad, box, enlarged);
+// How much a light that is turned and then enlarged is enlarged; none for any other quad. Chosen by the whole
+// quad, not the part being painted, so that a small repaint, such as that under an ember, gives the same
+// pixels as the whole frame.
+float enlargedLight(const Quad& quad) {
+  if (!quad.pixels || quad.blend != Blend::Add || quad.isUpright() || quad.tiled ||
+      quad.clip.width * quad.clip.height < kWorthEnlargingPixels)
+    return 0;
+  const float enlarged = enlargementOf(quad);
+  return enlarged >= kWorthEnlarging ? enlarged : 0;
+}
+
+// Where light enlarged twice lies straight over an opaque picture that is copied as it is shown, as the
+// title's rays lie over its sky, the light is added to the picture's pixels as they are read, and the frame
+// is written once. Says whether it could be done so; nothing is painted when not.
+bool addEnlargedOnto(const PixelRows& frame, const Quad& light, const Quad& beneath, const Box& box,
+                     bool isSeen) {
+  const float enlarged = enlargedLight(light);
+  if (enlarged == 0 || !beneath.pixels || !beneath.isUpright() || beneath.blend != Blend::Normal ||
+      beneath.tiled || beneath.color != colors::kWhite ||
+      !beneath.cover.contains(Rect(box.x, box.y, box.width, box.height)))
+    return false;
+  const TurnedLights::Turned& turned = turnedLights().of(light, enlarged, box);
+  if (!isEnlargedTwice(turned, enlarged)) return false;
+  EnlargedTwice twice(turned, box);
+  if (!twice.reachesOnlyTheGrid()) return false;
+  const Source picture = pictureOf(beneath, box, isSeen);
+  if (!picture.isDirect) {
+    compose(PIXMAN_OP_SRC, picture, nullptr, viewOf(frame, box));
+    twice.addTo(frame);
+    return true;
   }
+  const PixelRows under{pixman_image_get_data(picture.image.get()), box.width, box.height,
+                        pixman_image_get_stride(picture.image.get())};
+  twice.addOnto(frame, &under);
+  return true;
+}
+
+void paint(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen) {
+  if (const float enlarged = enlargedLight(quad); enlarged > 0)
+    return addEnlarged(frame, quad, box, enlarged);
   if (quad.pixels && !quad.isUpright() && !quad.tiled) return paintTurned(frame, quad, box);
   Source source = quad.pixels ? pictureOf(quad, box, isSeen) : solidSource(quad.color);
   const bool isResized =
@@ -745,12 +1001,35 @@ void paint(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen
           source, mask, viewOf(frame, box));
 }
 
-void paintInBands(const PixelRows& frame, const Quad& quad, const Box& box) {
-  if (box.width <= 0 || box.height <= 0) return;
-  const int rows = std::max(1, kBandPixels / box.width);
-  for (Box band = box; band.y < box.y + box.height; band.y += rows) {
-    band.height = std::min(rows, box.y + box.height - band.y);
-    paint(frame, quad, band, band.y == box.y);
+// Paints a band of the area being repainted, with each quad in turn. A picture is seen once in a repaint: in
+// the first band that it reaches.
+void paintBand(const PixelRows& frame, const DrawList& quads, const Rect& band, const Rect& area,
+               Color background) {
+  // Nothing beneath a quad that hides the whole band shows.
+  size_t first = quads.size();
+  while (first > 0 && !quads[first - 1].cover.contains(band)) --first;
+  if (first == 0) {
+    compose(PIXMAN_OP_SRC, solidSource(background), nullptr, viewOf(frame, Box(band)));
+  } else {
+    --first;
+  }
+  for (size_t i = first; i < quads.size(); ++i) {
+    // Most quads lie apart from a small area, and are passed over without more ado.
+    const Rect& clip = quads[i].clip;
+    if (clip.x >= band.maxX() || band.x >= clip.maxX() || clip.y >= band.maxY() || band.y >= clip.maxY())
+      continue;
+    const Rect part = clip.intersection(band);
+    if (part.isEmpty()) continue;
+    const bool isSeen = part.y == std::max(clip.y, area.y);
+    // Light straight above that reaches just as far is painted with it.
+    const Quad* light = i + 1 < quads.size() && enlargedLight(quads[i + 1]) > 0 &&
+                                quads[i + 1].clip.intersection(band) == part
+                            ? &quads[++i]
+                            : nullptr;
+    if (light && addEnlargedOnto(frame, *light, quads[i - 1], Box(part), isSeen)) continue;
+    // The picture's sighting is counted once.
+    paint(frame, light ? quads[i - 1] : quads[i], Box(part), isSeen && !light);
+    if (light) paint(frame, *light, Box(part), isSeen);
   }
 }
 
@@ -769,23 +1048,12 @@ void repaintInSoftware(Bitmap& frame, const DrawList& quads, const Rect& area, C
 void repaintInSoftware(const PixelRows& frame, const DrawList& quads, const Rect& area, Color background) {
   const Rect inside = area.intersection(frame.bounds());
   if (inside.isEmpty()) return;
-  // Nothing beneath a quad that hides the whole area shows.
-  size_t first = quads.size();
-  while (first > 0 && !quads[first - 1].cover.contains(inside)) --first;
-  if (first == 0) {
-    compose(PIXMAN_OP_SRC, solidSource(background), nullptr, viewOf(frame, Box(inside)));
-  } else {
-    --first;
-  }
-  for (size_t i = first; i < quads.size(); ++i) {
-    // Most quads lie apart from a small area, and are passed over without more ado.
-    const Rect& clip = quads[i].clip;
-    if (clip.x >= inside.maxX() || inside.x >= clip.maxX() || clip.y >= inside.maxY() ||
-        inside.y >= clip.maxY())
-      continue;
-    if (const Rect part = clip.intersection(inside); !part.isEmpty())
-      paintInBands(frame, quads[i], Box(part));
-  }
+  // A band at a time, with every quad, so that the band's pixels stay in the processor's cache while each
+  // layer is laid on them.
+  const float rows = static_cast<float>(std::max(1, kBandPixels / static_cast<int>(inside.width)));
+  for (float y = inside.y; y < inside.maxY(); y += rows)
+    paintBand(frame, quads, Rect(inside.x, y, inside.width, std::min(rows, inside.maxY() - y)), inside,
+              background);
 }
 
 void forgetPaintersUnshownCopies() { resizedPictures().forgetUnshown(); }

@@ -582,6 +582,101 @@ TEST_F(EngineDrawing, ASweepBeyondWhatIsKeptPaintsEveryStepAsAtFirst) {
   }
 }
 
+// Light enlarged twice, as the rays behind the title are, is smoothed as an upright picture enlarged twice
+// is, and a repaint of any part, from odd or even pixels, gives the pixels of the whole.
+TEST_F(EngineDrawing, LightEnlargedTwiceIsSmoothedAsAnUprightPictureAndAlikeInEveryPart) {
+  constexpr int kSide = 64;
+  std::vector<uint8_t> noise(kSide * kSide * 4), turned(noise.size());
+  uint32_t seed = 777;
+  for (size_t i = 0; i < noise.size(); i += 4) {
+    const auto next = [&seed] { return static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24); };
+    const uint8_t alpha = next();
+    // Premultiplied, as pictures are kept.
+    for (size_t channel = 0; channel < 3; ++channel)
+      noise[i + channel] = static_cast<uint8_t>(next() % (alpha + 1));
+    noise[i + 3] = alpha;
+  }
+  // The same picture turned a quarter clockwise, as a sprite turned by 90 degrees shows it.
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x)
+      std::memcpy(&turned[(y * kSide + x) * 4], &noise[((kSide - 1 - x) * kSide + y) * 4], 4);
+  }
+  const auto paintedAlone = [&](const std::vector<uint8_t>& pixels, float rotation) {
+    scene->removeAllChildren();
+    scene->add<ColorLayer>(Color(30, 60, 90));
+    auto* light = scene->add<Sprite>(Texture::fromPixels(kSide, kSide, pixels.data()));
+    light->setPosition(200, 300);
+    light->setScale(2);
+    light->setBlend(Blend::Add);
+    light->setRotation(rotation);
+    return director.snapshot();
+  };
+  const Bitmap quarterTurned = paintedAlone(noise, 90);
+  const Bitmap upright = paintedAlone(turned, 0);
+  // Within the picture: at its edge a turned picture fades out, and an upright one does not.
+  const int top = quarterTurned.height() - 300 - kSide + 3, left = 200 - kSide + 3;
+  for (int y = top; y < top + 2 * kSide - 6; ++y) {
+    ASSERT_EQ(std::memcmp(quarterTurned.row(y) + left, upright.row(y) + left, (2 * kSide - 6) * 4), 0) << y;
+  }
+
+  paintedAlone(noise, 17);
+  DrawList quads;
+  director.record(quads);
+  const Bitmap whole = director.snapshot();
+  Bitmap parts(whole.width(), whole.height());
+  for (int y = 0; y < whole.height(); y += 7) {
+    for (int x = 0; x < whole.width(); x += 5) repaintInSoftware(parts, quads, Rect(x, y, 5, 7), kBlack);
+  }
+  EXPECT_TRUE(isSame(parts, whole));
+}
+
+// Light enlarged twice straight over an opaque picture, as the title's rays lie over its sky, is added to the
+// picture's pixels as they are copied: the pixels are those of the two painted one after the other, in the
+// whole frame and in any part of it, at the picture's own size and resized.
+TEST_F(EngineDrawing, LightOverAnOpaquePictureGivesThePixelsOfTheTwoPaintedInTurn) {
+  const auto noiseOf = [](int side, bool opaque, uint32_t seed) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(side) * side * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+      const auto next = [&seed] { return static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24); };
+      const uint8_t alpha = opaque ? 255 : next();
+      for (size_t channel = 0; channel < 3; ++channel)
+        pixels[i + channel] = static_cast<uint8_t>(next() % (alpha + 1));
+      pixels[i + 3] = alpha;
+    }
+    return pixels;
+  };
+  const std::vector<uint8_t> sky = noiseOf(330, true, 5), rays = noiseOf(64, false, 9);
+  for (const float skyScale : {1.f, 1.25f}) {
+    SCOPED_TRACE(skyScale);
+    const auto painted = [&](bool between) {
+      scene->removeAllChildren();
+      scene->add<Sprite>(Texture::fromPixels(330, 330, sky.data()))->setPosition(200, 300);
+      scene->children().back()->setScale(skyScale);
+      // Anything between the two has them painted in turn; the same above them changes nothing.
+      const auto addSquare = [this] { scene->add<ColorLayer>(kRed, Size(4, 4))->setPosition(0, 700); };
+      if (between) addSquare();
+      auto* light = scene->add<Sprite>(Texture::fromPixels(64, 64, rays.data()));
+      light->setPosition(200, 300);
+      light->setScale(2);
+      light->setBlend(Blend::Add);
+      light->setRotation(17);
+      if (!between) addSquare();
+      freePaintersCopies();
+      return director.snapshot();
+    };
+    const Bitmap inTurn = painted(true);
+    DrawList quads;
+    const Bitmap together = painted(false);
+    director.record(quads);
+    EXPECT_TRUE(isSame(together, inTurn));
+    Bitmap parts(together.width(), together.height());
+    for (int y = 0; y < together.height(); y += 7) {
+      for (int x = 0; x < together.width(); x += 5) repaintInSoftware(parts, quads, Rect(x, y, 5, 7), kBlack);
+    }
+    EXPECT_TRUE(isSame(parts, together));
+  }
+}
+
 // A large picture is painted a band at a time: whichever way it is drawn, the bands give the pixels of a
 // frame painted in narrow strips, which no band divides.
 TEST_F(EngineDrawing, ALargePictureIsPaintedInBandsAsInStrips) {
@@ -758,6 +853,25 @@ TEST_F(EngineDrawing, ResizedCopiesThatNoFrameShowsAreLetGoWhileTheScreenStays) 
   EXPECT_EQ(paintersCopiesBytes(), settledBytes);
   EXPECT_TRUE(isSame(shownAt(2.5f), grown));
   EXPECT_EQ(paintersCopiesBytes(), settledBytes + grownBytes);
+}
+
+// Light much enlarged and added, as the title's rays are when their sweep passes upright, keeps no resized
+// copy, which would hold several times its pixels; a picture laid over, or light enlarged less, keeps one.
+TEST_F(EngineDrawing, LightMuchEnlargedAndAddedKeepsNoResizedCopy) {
+  const struct {
+    Blend blend;
+    float scale;
+    bool keeps;
+  } cases[] = {{Blend::Add, 4, false}, {Blend::Normal, 4, true}, {Blend::Add, 1.25f, true}};
+  for (const auto& [blend, scale, keeps] : cases) {
+    auto* light = show<Sprite>("#all.png");
+    light->setBlend(blend);
+    light->setScale(scale);
+    freePaintersCopies();
+    const Bitmap first = director.snapshot();
+    EXPECT_TRUE(isSame(director.snapshot(), first));
+    EXPECT_EQ(paintersCopiesBytes() > 0, keeps) << scale;
+  }
 }
 
 bool isSame(const Bitmap& one, const Bitmap& other) {
