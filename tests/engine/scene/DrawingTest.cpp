@@ -697,6 +697,49 @@ TEST_F(EngineDrawing, OnlyAnOpaquePictureAboveHidesAChange) {
   }
 }
 
+// An opaque picture hides what changes beneath it even while something changes above it, as a popup's panel
+// hides the halo that turns behind it while sparkles play over it; what rises above it shows again.
+TEST_F(EngineDrawing, AnOpaquePictureHidesTheChangesBeneathItWhateverChangesAboveIt) {
+  // Among few quads the frames are matched by hashes; among many that stand still, place by place.
+  for (const bool amongMany : {false, true}) {
+    SCOPED_TRACE(amongMany ? "among many" : "among few");
+    scene->removeAllChildren();
+    scene->add<ColorLayer>(Color(30, 60, 90));
+    Node* beneath = scene->add<Sprite>("#red.png");
+    beneath->setPosition(300, 300);
+    auto* panel = scene->add<Sprite>("#all.png");
+    panel->setPosition(300, 300);
+    panel->setScale(6);
+    for (int i = 0; amongMany && i < 48; ++i)
+      scene->add<Sprite>("#white.png")->setPosition(40 + 80 * (i % 8), 620 + 60 * (i / 8));
+    Node* above = scene->add<Sprite>("#white.png");
+    above->setPosition(230, 230);
+    DrawList before, after;
+    director.record(before);
+    Bitmap frame = director.snapshot();
+
+    beneath->setPosition(330, 310);
+    above->setPosition(234, 232);
+    director.record(after);
+    // The pixels that the square beneath takes in either frame.
+    const Rect hidden{288, 628, 54, 44};
+    const std::vector<Rect> areas = changedAreas(before, after);
+    EXPECT_FALSE(areas.empty());
+    for (const Rect& area : areas) EXPECT_FALSE(area.intersects(hidden)) << area.x << ", " << area.y;
+    repaint(frame, before, after);
+    EXPECT_TRUE(isSame(frame, director.snapshot()));
+
+    before = after;
+    beneath->setZOrder(1);
+    above->setPosition(238, 234);
+    director.record(after);
+    EXPECT_TRUE(std::ranges::any_of(changedAreas(before, after),
+                                    [&](const Rect& area) { return area.intersects(hidden); }));
+    repaint(frame, before, after);
+    EXPECT_TRUE(isSame(frame, director.snapshot()));
+  }
+}
+
 TEST_F(EngineDrawing, ASpriteKeepsItsPictureWhenItsSheetIsUnloaded) {
   show<Sprite>("#red.png");
   FrameCache::Instance().removeSheet("img/kit/kit.plist");
