@@ -131,6 +131,24 @@ bool trimToVisible(Quad& quad, const Rect& visible) {
   return !quad.clip.isEmpty();
 }
 
+// Clear pixels change nothing wherever they are painted, so a turned quad reaches only as far from its middle
+// as its picture shows, whatever its turn: rays that end in a circle touch the box around that circle, not
+// the larger box around their turned corners. `visibleReach` is as for `stepTurn`.
+void trimToReach(Quad& quad, float visibleReach) {
+  if (visibleReach >= 1) return;
+  const Transform& place = quad.place;
+  // The unit square's disc of that radius, mapped, is an ellipse, whose box this is.
+  const float radius = visibleReach * std::numbers::sqrt2_v<float> / 2;
+  const Vec2 middle = place.apply({0.5f, 0.5f});
+  const Vec2 half{radius * std::hypot(place.a, place.c), radius * std::hypot(place.b, place.d)};
+  // Smoothing carries a source pixel's colour up to one of its widths beyond it, and a turned edge fades
+  // across one pixel of the frame.
+  const float fringe = 1 + std::ceil(std::max(std::hypot(place.a, place.b) / quad.source.width,
+                                              std::hypot(place.c, place.d) / quad.source.height));
+  quad.clip = quad.clip.intersection(snapped({middle.x - half.x - fringe, middle.y - half.y - fringe,
+                                              2 * (half.x + fringe), 2 * (half.y + fringe)}));
+}
+
 }  // namespace
 
 Canvas::Canvas(DrawList& quads, Size pixels, float pixelScale)
@@ -210,10 +228,15 @@ void Canvas::draw(const TexturePtr& texture, const Rect& source, const Rect& tar
   const bool isTurnedLight = paint.blend == Blend::Add && !paint.tiled &&
                              (_state.toPixels.b != 0 || _state.toPixels.c != 0) &&
                              (_state.tint * paint.color).a > 0 && shows(target);
+  const float reach = isTurnedLight ? texture->reachOf(texture->pixelArea(source)) : 1;
   Quad quad;
-  if (!place(quad, target, paint, isTurnedLight ? texture->reachOf(texture->pixelArea(source)) : 1)) return;
+  if (!place(quad, target, paint, reach)) return;
   quad.source = texture->pixelArea(source);
   if (quad.source.isEmpty()) return;
+  if (!quad.isUpright() && !paint.tiled) {
+    trimToReach(quad, isTurnedLight ? reach : texture->reachOf(quad.source));
+    if (quad.clip.isEmpty()) return;
+  }
 
   const int halvings = halvingsFor(quad);
   const bool isTrimmed = quad.isUpright() && halvings == 0 && !paint.tiled;

@@ -1,6 +1,7 @@
 #include "engine/render/Quad.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -13,7 +14,7 @@ namespace {
 constexpr float kAffordableWaste = 32 * 32;
 // Past this many, the two that waste least when joined are joined.
 constexpr size_t kMostAreas = 32;
-// Opaque quads above the changes that hide less than this are not worth cutting around.
+// Opaque quads above a change that hide less than this are not worth cutting around, nor more than that many.
 constexpr float kWorthyCover = 64 * 64;
 constexpr size_t kMostCovers = 8;
 // Two frames of as many quads are compared place by place while at most one place in this many differs.
@@ -70,20 +71,48 @@ void subtract(const Rect& area, const Rect& hole, Use use) {
     use(Rect(common.maxX(), common.y, area.maxX() - common.maxX(), common.height));
 }
 
+// An opaque part of a quad that is the same in both frames, and where that quad lies in each list: it hides
+// the changes that lie beneath it in their own frame, though others may change above it.
+struct Cover {
+  Rect rect;
+  size_t before, after;
+};
+
+// Where a changed quad lies: in the last frame, or in this one, and at which place of that list.
+struct Place {
+  bool isNew;
+  size_t at;
+};
+
 class Areas {
 public:
-  // What lies under these is hidden in both frames.
-  explicit Areas(std::vector<Rect> covers) : _covers(std::move(covers)) {}
+  // Takes the quads found in both frames that may hide changes, and orders them from the largest.
+  void setCovers(std::vector<Cover>& covers) {
+    std::sort(covers.begin(), covers.end(),
+              [](const Cover& a, const Cover& b) { return areaOf(a.rect) > areaOf(b.rect); });
+    _covers = &covers;
+  }
 
-  void add(const Rect& area) { addOutside(area, 0); }
+  // The pixels of a quad at that place that may differ, less what the largest of those above it hide.
+  void add(const Rect& area, Place place) {
+    if (area.isEmpty()) return;
+    std::array<Rect, kMostCovers> above;
+    size_t count = 0;
+    for (const Cover& cover : *_covers) {
+      if ((place.isNew ? cover.after : cover.before) <= place.at || !cover.rect.intersects(area)) continue;
+      above[count++] = cover.rect;
+      if (count == above.size()) break;
+    }
+    addOutside(area, std::span<const Rect>(above).first(count));
+  }
 
   std::vector<Rect> take() && { return std::move(_rects); }
 
 private:
-  void addOutside(const Rect& area, size_t cover) {
+  void addOutside(const Rect& area, std::span<const Rect> covers) {
     if (area.isEmpty()) return;
-    if (cover == _covers.size()) return join(area);
-    subtract(area, _covers[cover], [&](const Rect& piece) { addOutside(piece, cover + 1); });
+    if (covers.empty()) return join(area);
+    subtract(area, covers.front(), [&](const Rect& piece) { addOutside(piece, covers.subspan(1)); });
   }
 
   void join(const Rect& area) {
@@ -122,19 +151,13 @@ private:
     join(joined);
   }
 
-  std::vector<Rect> _covers;
+  const std::vector<Cover>* _covers = nullptr;
   std::vector<Rect> _rects;
 };
 
-// The largest opaque areas of quads that are the same in both frames and lie above every change.
-std::vector<Rect> coversOf(std::span<const Quad> unchangedTop) {
-  std::vector<Rect> covers;
-  for (const Quad& quad : unchangedTop) {
-    if (areaOf(quad.cover) >= kWorthyCover) covers.push_back(quad.cover);
-  }
-  std::sort(covers.begin(), covers.end(), [](const Rect& a, const Rect& b) { return areaOf(a) > areaOf(b); });
-  if (covers.size() > kMostCovers) covers.resize(kMostCovers);
-  return covers;
+// A quad found in both frames, at those places, that hides enough to be worth cutting around.
+void addCover(std::vector<Cover>& covers, const Quad& quad, size_t before, size_t after) {
+  if (areaOf(quad.cover) >= kWorthyCover) covers.push_back({quad.cover, before, after});
 }
 
 }  // namespace
@@ -149,11 +172,23 @@ std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after) {
     old = old.first(old.size() - 1);
     now = now.first(now.size() - 1);
   }
-  Areas areas(
-      coversOf(std::span(after).subspan(static_cast<size_t>(now.data() - after.data()) + now.size())));
+  const size_t oldStart = static_cast<size_t>(old.data() - before.data());
+  const size_t nowStart = static_cast<size_t>(now.data() - after.data());
+  // An opaque quad hides the changes beneath it, whatever changes above it, as a popup's panel hides the
+  // turning halo behind it while sparkles play over it. Those above the last difference lie above every
+  // change; those found in both frames between the changes are gathered on the way. The lists are kept from
+  // frame to frame, so that comparing allocates nothing once they have grown.
+  thread_local std::vector<Cover> covers;
+  covers.clear();
+  for (size_t i = nowStart + now.size(); i < after.size(); ++i)
+    addCover(covers, after[i], i - after.size() + before.size(), i);
+  Areas areas;
+  const auto addOld = [&](size_t i) { areas.add(old[i].clip, {false, oldStart + i}); };
+  const auto addNew = [&](size_t i) { areas.add(now[i].clip, {true, nowStart + i}); };
   if (old.empty() || now.empty()) {
-    for (const Quad& quad : old) areas.add(quad.clip);
-    for (const Quad& quad : now) areas.add(quad.clip);
+    areas.setCovers(covers);
+    for (size_t i = 0; i < old.size(); ++i) addOld(i);
+    for (size_t i = 0; i < now.size(); ++i) addNew(i);
     return std::move(areas).take();
   }
 
@@ -170,9 +205,18 @@ std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after) {
       if (old[i] != now[i]) differing.push_back(i);
     }
     if (differing.size() <= most) {
+      // The stretch begins and ends with a difference, so whatever lies between them is above the first.
+      for (size_t i = 0, next = 0; i < now.size(); ++i) {
+        if (next < differing.size() && differing[next] == i) {
+          ++next;
+        } else {
+          addCover(covers, now[i], oldStart + i, nowStart + i);
+        }
+      }
+      areas.setCovers(covers);
       for (const size_t i : differing) {
-        areas.add(old[i].clip);
-        areas.add(now[i].clip);
+        addOld(i);
+        addNew(i);
       }
       return std::move(areas).take();
     }
@@ -180,41 +224,49 @@ std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after) {
 
   // A quad found in both frames changes nothing by itself; the others show where the frames differ. Equal
   // quads of the last frame are matched first to first: each finds the earliest equal one not yet matched.
-  // The lists are kept from frame to frame, so that comparing allocates nothing once they have grown.
   thread_local Matching matching;
   auto& [hashes, oldKept, nowKept, oldKeptInOrder] = matching;
+  thread_local std::vector<Place> changes;
+  changes.clear();
   hashes.clear();
   for (size_t i = 0; i < old.size(); ++i) hashes.emplace_back(QuadHash()(&old[i]), i);
   std::sort(hashes.begin(), hashes.end());
   oldKept.assign(old.size(), false);
   nowKept.clear();
-  for (const Quad& quad : now) {
-    const size_t hash = QuadHash()(&quad);
+  for (size_t i = 0; i < now.size(); ++i) {
+    const size_t hash = QuadHash()(&now[i]);
     auto match = std::lower_bound(hashes.begin(), hashes.end(), std::pair<size_t, size_t>(hash, 0));
     while (match != hashes.end() && match->first == hash &&
-           (oldKept[match->second] || old[match->second] != quad))
+           (oldKept[match->second] || old[match->second] != now[i]))
       ++match;
     if (match == hashes.end() || match->first != hash) {
-      areas.add(quad.clip);
+      changes.push_back({true, i});
       continue;
     }
     oldKept[match->second] = true;
-    nowKept.push_back(&quad);
+    nowKept.push_back(&now[i]);
   }
   oldKeptInOrder.clear();
   for (size_t i = 0; i < old.size(); ++i) {
     if (oldKept[i]) {
       oldKeptInOrder.push_back(&old[i]);
     } else {
-      areas.add(old[i].clip);
+      changes.push_back({false, i});
     }
   }
   // Those found in both must also lie in the same order, or their overlaps differ.
   for (size_t i = 0; i < nowKept.size(); ++i) {
-    if (*nowKept[i] == *oldKeptInOrder[i]) continue;
-    areas.add(nowKept[i]->clip);
-    areas.add(oldKeptInOrder[i]->clip);
+    const auto nowAt = static_cast<size_t>(nowKept[i] - now.data());
+    const auto oldAt = static_cast<size_t>(oldKeptInOrder[i] - old.data());
+    if (*nowKept[i] == *oldKeptInOrder[i]) {
+      addCover(covers, *nowKept[i], oldStart + oldAt, nowStart + nowAt);
+      continue;
+    }
+    changes.push_back({true, nowAt});
+    changes.push_back({false, oldAt});
   }
+  areas.setCovers(covers);
+  for (const Place& change : changes) change.isNew ? addNew(change.at) : addOld(change.at);
   return std::move(areas).take();
 }
 

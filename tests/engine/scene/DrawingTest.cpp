@@ -792,6 +792,103 @@ TEST_F(EngineDrawing, OnlyAnOpaquePictureAboveHidesAChange) {
   }
 }
 
+// An opaque picture hides what changes beneath it even while something changes above it, as a popup's panel
+// hides the halo that turns behind it while sparkles play over it; what rises above it shows again.
+TEST_F(EngineDrawing, AnOpaquePictureHidesTheChangesBeneathItWhateverChangesAboveIt) {
+  // Among few quads the frames are matched by hashes; among many that stand still, place by place.
+  for (const bool amongMany : {false, true}) {
+    SCOPED_TRACE(amongMany ? "among many" : "among few");
+    scene->removeAllChildren();
+    scene->add<ColorLayer>(Color(30, 60, 90));
+    Node* beneath = scene->add<Sprite>("#red.png");
+    beneath->setPosition(300, 300);
+    auto* panel = scene->add<Sprite>("#all.png");
+    panel->setPosition(300, 300);
+    panel->setScale(6);
+    for (int i = 0; amongMany && i < 48; ++i)
+      scene->add<Sprite>("#white.png")->setPosition(40 + 80 * (i % 8), 620 + 60 * (i / 8));
+    Node* above = scene->add<Sprite>("#white.png");
+    above->setPosition(230, 230);
+    DrawList before, after;
+    director.record(before);
+    Bitmap frame = director.snapshot();
+
+    beneath->setPosition(330, 310);
+    above->setPosition(234, 232);
+    director.record(after);
+    // The pixels that the square beneath takes in either frame.
+    const Rect hidden{288, 628, 54, 44};
+    const std::vector<Rect> areas = changedAreas(before, after);
+    EXPECT_FALSE(areas.empty());
+    for (const Rect& area : areas) EXPECT_FALSE(area.intersects(hidden)) << area.x << ", " << area.y;
+    repaint(frame, before, after);
+    EXPECT_TRUE(isSame(frame, director.snapshot()));
+
+    before = after;
+    beneath->setZOrder(1);
+    above->setPosition(238, 234);
+    director.record(after);
+    EXPECT_TRUE(std::ranges::any_of(changedAreas(before, after),
+                                    [&](const Rect& area) { return area.intersects(hidden); }));
+    repaint(frame, before, after);
+    EXPECT_TRUE(isSame(frame, director.snapshot()));
+  }
+}
+
+// A turned picture reaches only as far from its middle as it shows, whatever its turn: rays that end in a
+// circle repaint the box around the circle, not the larger one around their turned corners, and what is
+// painted there is what the whole picture would give.
+TEST_F(EngineDrawing, ATurnedPictureReachesOnlyAsFarAsItShows) {
+  constexpr int kSide = 64;
+  std::vector<uint8_t> disc(kSide * kSide * 4, 0);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      if (std::hypot(x + 0.5 - kSide / 2, y + 0.5 - kSide / 2) < kSide / 2 - 1)
+        std::memset(&disc[(y * kSide + x) * 4], 200, 4);
+    }
+  }
+  const TexturePtr picture = Texture::fromPixels(kSide, kSide, disc.data());
+  const struct {
+    const char* what;
+    float scale;
+    Blend blend;
+  } cases[] = {{"as it is", 1, Blend::Normal},
+               {"enlarged", 3, Blend::Normal},
+               {"shrunk", 0.6f, Blend::Normal},
+               {"added light, enlarged", 2.5f, Blend::Add}};
+  for (const auto& [what, scale, blend] : cases) {
+    scene->removeAllChildren();
+    scene->add<ColorLayer>(Color(40, 40, 40));
+    auto* sprite = scene->add<Sprite>(picture);
+    sprite->setPosition(320, 480);
+    sprite->setScale(scale);
+    sprite->setBlend(blend);
+    sprite->setRotation(45);
+    DrawList before, after;
+    director.record(before);
+    Bitmap frame = director.snapshot();
+    sprite->setRotation(50);
+    director.record(after);
+    // The circle's box, and the pixels that smoothing carries past it; turned corners reach 1.4 times as far.
+    const Rect changed = changedArea(before, after);
+    EXPECT_LE(changed.width, kSide * scale + 2 * (2 + std::ceil(scale))) << what;
+    EXPECT_LE(changed.height, kSide * scale + 2 * (2 + std::ceil(scale))) << what;
+    repaint(frame, before, after);
+    EXPECT_TRUE(isSame(frame, director.snapshot())) << what;
+    DrawList untrimmed = after;
+    for (Quad& quad : untrimmed) {
+      const Rect spans = quad.place.bounds({0, 0, 1, 1});
+      quad.clip = Rect(std::floor(spans.x) - 1, std::floor(spans.y) - 1, std::ceil(spans.width) + 3,
+                       std::ceil(spans.height) + 3)
+                      .united(quad.clip)
+                      .intersection(frame.bounds());
+    }
+    EXPECT_TRUE(isSame(paintInSoftware(untrimmed, frame.bounds().size(), kBlack),
+                       paintInSoftware(after, frame.bounds().size(), kBlack)))
+        << what;
+  }
+}
+
 TEST_F(EngineDrawing, ASpriteKeepsItsPictureWhenItsSheetIsUnloaded) {
   show<Sprite>("#red.png");
   FrameCache::Instance().removeSheet("img/kit/kit.plist");
