@@ -641,11 +641,12 @@ public:
   }
 
 private:
-  // About two thirds of the steps of the rays' sweep behind the title, which take about sixty steps of 0.6 MB
-  // of pixels, packed into about a sixth of that: all of them would hold some 6 MB. Each step of the sweep
-  // comes round twice in its 12 s, so each kept one spares two turns, and unpacking one costs about a third
-  // of turning it. Two at least, for two sweeps at once.
-  static constexpr size_t kBudgetBytes = 4 << 20;
+  // About a third of the steps of the rays' sweep behind the title, which take about sixty steps of 0.6 MB of
+  // pixels, packed into about a sixth of that: all of them would hold some 6 MB. Each step of the sweep comes
+  // round twice in its 12 s, so each kept one spares two turns; but each is packed as it is first met, and
+  // twice this budget spared the title no time in its first sweeps, for 2 MB more. Two at least, for two
+  // sweeps at once.
+  static constexpr size_t kBudgetBytes = 2 << 20;
   static constexpr size_t kKeptFirst = 2;
   // Coarse pixels to the side of a tile that is turned when a repaint first reaches it.
   static constexpr int kTile = 32;
