@@ -582,20 +582,25 @@ TEST_F(EngineDrawing, ASweepBeyondWhatIsKeptPaintsEveryStepAsAtFirst) {
   }
 }
 
+// The pixels of a square picture of noise, premultiplied as pictures are kept; maybe opaque throughout.
+std::vector<uint8_t> noiseOf(int side, bool opaque, uint32_t seed) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(side) * side * 4);
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    const auto next = [&seed] { return static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24); };
+    const uint8_t alpha = opaque ? 255 : next();
+    for (size_t channel = 0; channel < 3; ++channel)
+      pixels[i + channel] = static_cast<uint8_t>(next() % (alpha + 1));
+    pixels[i + 3] = alpha;
+  }
+  return pixels;
+}
+
 // Light enlarged twice, as the rays behind the title are, is smoothed as an upright picture enlarged twice
 // is, and a repaint of any part, from odd or even pixels, gives the pixels of the whole.
 TEST_F(EngineDrawing, LightEnlargedTwiceIsSmoothedAsAnUprightPictureAndAlikeInEveryPart) {
   constexpr int kSide = 64;
-  std::vector<uint8_t> noise(kSide * kSide * 4), turned(noise.size());
-  uint32_t seed = 777;
-  for (size_t i = 0; i < noise.size(); i += 4) {
-    const auto next = [&seed] { return static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24); };
-    const uint8_t alpha = next();
-    // Premultiplied, as pictures are kept.
-    for (size_t channel = 0; channel < 3; ++channel)
-      noise[i + channel] = static_cast<uint8_t>(next() % (alpha + 1));
-    noise[i + 3] = alpha;
-  }
+  const std::vector<uint8_t> noise = noiseOf(kSide, false, 777);
+  std::vector<uint8_t> turned(noise.size());
   // The same picture turned a quarter clockwise, as a sprite turned by 90 degrees shows it.
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x)
@@ -634,17 +639,6 @@ TEST_F(EngineDrawing, LightEnlargedTwiceIsSmoothedAsAnUprightPictureAndAlikeInEv
 // picture's pixels as they are copied: the pixels are those of the two painted one after the other, in the
 // whole frame and in any part of it, at the picture's own size and resized.
 TEST_F(EngineDrawing, LightOverAnOpaquePictureGivesThePixelsOfTheTwoPaintedInTurn) {
-  const auto noiseOf = [](int side, bool opaque, uint32_t seed) {
-    std::vector<uint8_t> pixels(static_cast<size_t>(side) * side * 4);
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-      const auto next = [&seed] { return static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24); };
-      const uint8_t alpha = opaque ? 255 : next();
-      for (size_t channel = 0; channel < 3; ++channel)
-        pixels[i + channel] = static_cast<uint8_t>(next() % (alpha + 1));
-      pixels[i + 3] = alpha;
-    }
-    return pixels;
-  };
   const std::vector<uint8_t> sky = noiseOf(330, true, 5), rays = noiseOf(64, false, 9);
   for (const float skyScale : {1.f, 1.25f}) {
     SCOPED_TRACE(skyScale);
