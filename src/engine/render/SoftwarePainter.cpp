@@ -1,5 +1,7 @@
 #include "engine/render/SoftwarePainter.h"
 
+#include "engine/render/WideKernels.h"
+
 #include <pixman.h>
 #include <zstd.h>
 
@@ -809,6 +811,7 @@ private:
   // Each channel of the upper row's pixel times its weight, plus the lower's times its own.
   static void blendDown(const uint32_t* upper, const uint32_t* lower, int columns, uint16_t toUpper,
                         uint16_t toLower, uint16_t* out) {
+    if (wide::haveWideKernels()) return wide::blendDown(upper, lower, columns, toUpper, toLower, out);
     int x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -851,6 +854,11 @@ private:
     if (x & 1) {
       row[x] = addedPixel(under[x], column, 3);
       ++x;
+    }
+    if (wide::haveWideKernels()) {
+      const int done = wide::addAcross(column, under + x, row + x, end - x);
+      x += done;
+      column += 2 * done;
     }
 #if defined(__SSE2__)
     // Two pixels at a time: the even one weighs the columns at its left and right by 1 and 3, and the odd
@@ -996,6 +1004,13 @@ void paint(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen
   }
   // Where it is opaque it replaces what lies beneath, which is quicker to do than to lay it over.
   const bool replaces = !mask && quad.cover.contains(Rect(box.x, box.y, box.width, box.height));
+  if (source.isDirect && !mask && !replaces && quad.blend == Blend::Normal && wide::haveWideKernels()) {
+    auto* target = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(frame.pixels) +
+                                               static_cast<ptrdiff_t>(box.y) * frame.pitch) +
+                   box.x;
+    return wide::layOver(pixman_image_get_data(source.image.get()), pixman_image_get_stride(source.image.get()),
+                         target, frame.pitch, box.width, box.height);
+  }
   compose(quad.blend == Blend::Add ? PIXMAN_OP_ADD
           : replaces               ? PIXMAN_OP_SRC
                                    : PIXMAN_OP_OVER,

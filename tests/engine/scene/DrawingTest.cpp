@@ -1,3 +1,5 @@
+#include <pixman.h>
+
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -668,6 +670,59 @@ TEST_F(EngineDrawing, LightOverAnOpaquePictureGivesThePixelsOfTheTwoPaintedInTur
       for (int x = 0; x < together.width(); x += 5) repaintInSoftware(parts, quads, Rect(x, y, 5, 7), kBlack);
     }
     EXPECT_TRUE(isSame(parts, together));
+  }
+}
+
+// A picture laid over another at its own size gives pixman's pixels, in runs that are opaque, clear or
+// neither, and in parts of any width.
+TEST(EnginePainting, APictureLaidOverAnotherGivesPixmansPixels) {
+  constexpr int kWidth = 83, kHeight = 45;
+  const std::vector<uint8_t> below = noiseOf(97, true, 3);
+  std::vector<uint8_t> above = noiseOf(kWidth, false, 11);
+  above.resize(static_cast<size_t>(kWidth) * kHeight * 4);
+  // Whole rows opaque or clear, and runs of either within rows.
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      uint8_t* pixel = &above[(static_cast<size_t>(y) * kWidth + x) * 4];
+      if (y % 5 == 0 || (y % 5 == 1 && x / 9 % 2 == 0)) pixel[3] = 255;
+      if (y % 5 == 2 || (y % 5 == 3 && x / 7 % 2 == 0)) std::fill_n(pixel, 4, 0);
+    }
+  }
+  const auto picture = [](const std::vector<uint8_t>& pixels, int width, int height) {
+    auto bitmap = std::make_shared<Bitmap>(width, height);
+    for (int y = 0; y < height; ++y)
+      std::memcpy(bitmap->row(y), &pixels[static_cast<size_t>(y) * width * 4], static_cast<size_t>(width) * 4);
+    return bitmap;
+  };
+  const auto quadOf = [](std::shared_ptr<const Bitmap> pixels, float x, float y, bool opaque) {
+    Quad quad;
+    const Rect bounds = pixels->bounds();
+    quad.source = bounds;
+    quad.place = {bounds.width, 0, 0, bounds.height, x, y};
+    quad.clip = Rect(x, y, bounds.width, bounds.height);
+    if (opaque) quad.cover = quad.clip;
+    quad.pixels = std::move(pixels);
+    return quad;
+  };
+  const auto sky = picture(below, 97, 97), light = picture(above, kWidth, kHeight);
+  const DrawList quads = {quadOf(sky, 0, 0, true), quadOf(light, 5, 30, false)};
+
+  Bitmap expected = *sky;
+  const auto imageOf = [](const Bitmap& bitmap) {
+    return pixman_image_create_bits(PIXMAN_a8r8g8b8, bitmap.width(), bitmap.height(),
+                                    const_cast<uint32_t*>(bitmap.row(0)), bitmap.pitch());
+  };
+  pixman_image_t* source = imageOf(*light);
+  pixman_image_t* target = imageOf(expected);
+  pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, target, 0, 0, 0, 0, 5, 30, kWidth, kHeight);
+  pixman_image_unref(source);
+  pixman_image_unref(target);
+
+  for (const int across : {97, 13, 3}) {
+    SCOPED_TRACE(across);
+    Bitmap painted(97, 97);
+    for (int x = 0; x < 97; x += across) repaintInSoftware(painted, quads, Rect(x, 0, across, 97), kBlack);
+    EXPECT_TRUE(isSame(painted, expected));
   }
 }
 
