@@ -59,18 +59,6 @@ struct Matching {
   std::vector<const Quad*> nowKept, oldKeptInOrder;
 };
 
-// Calls `use` with the pieces of `area` that lie outside `hole`.
-template <class Use>
-void subtract(const Rect& area, const Rect& hole, Use use) {
-  const Rect common = area.intersection(hole);
-  if (common.isEmpty()) return use(area);
-  if (common.y > area.y) use(Rect(area.x, area.y, area.width, common.y - area.y));
-  if (common.maxY() < area.maxY()) use(Rect(area.x, common.maxY(), area.width, area.maxY() - common.maxY()));
-  if (common.x > area.x) use(Rect(area.x, common.y, common.x - area.x, common.height));
-  if (common.maxX() < area.maxX())
-    use(Rect(common.maxX(), common.y, area.maxX() - common.maxX(), common.height));
-}
-
 // An opaque part of a quad that is the same in both frames, and where that quad lies in each list: it hides
 // the changes that lie beneath it in their own frame, though others may change above it.
 struct Cover {

@@ -33,6 +33,18 @@ struct Quad {
 
 using DrawList = std::vector<Quad>;
 
+// Calls `use` with the pieces of `area` that lie outside `hole`.
+template <class Use>
+void subtract(const Rect& area, const Rect& hole, Use use) {
+  const Rect common = area.intersection(hole);
+  if (common.isEmpty()) return use(area);
+  if (common.y > area.y) use(Rect(area.x, area.y, area.width, common.y - area.y));
+  if (common.maxY() < area.maxY()) use(Rect(area.x, common.maxY(), area.width, area.maxY() - common.maxY()));
+  if (common.x > area.x) use(Rect(area.x, common.y, common.x - area.x, common.height));
+  if (common.maxX() < area.maxX())
+    use(Rect(common.maxX(), common.y, area.maxX() - common.maxX(), common.height));
+}
+
 // The pixels in which two frames may differ, as a few rectangles that lie apart; none when they are alike.
 std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after);
 // The box around all of those.

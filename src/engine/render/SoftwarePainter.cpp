@@ -6,10 +6,13 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -40,6 +43,10 @@ struct Box {
 // from one layer to the next; every way of painting gives the same pixels in a part of an area as in the
 // whole.
 constexpr int kBandPixels = 64 << 10;
+// The opaque parts of the quads above that a quad is painted around, and how large one must be: each more
+// divides its area, and each piece is painted on its own.
+constexpr size_t kMostHoles = 4;
+constexpr float kWorthHiding = 64 * 64;
 
 class Scratch {
 public:
@@ -471,6 +478,7 @@ template <Laying laying>
 void turnSmoothlyAs(const Bitmap& pixels, const Box& part, const pixman_transform_t& toPart,
                     const PixelRows& out, int left, int top, const Factors& tint) {
   constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
+  constexpr int kRowsAhead = 2, kPixelsToALine = 16;
   const pixman_fixed_t stepX = toPart.matrix[0][0], stepY = toPart.matrix[1][0];
   constexpr bool clearsOutside = laying == Laying::Replace;
 #if defined(__SSE2__)
@@ -495,6 +503,21 @@ void turnSmoothlyAs(const Bitmap& pixels, const Box& part, const pixman_transfor
     }
     // Stepped wide, so that a far reach is clear rather than wrapped round.
     int64_t u = int64_t{start.vector[0]} - kHalf, v = int64_t{start.vector[1]} - kHalf;
+#if defined(__SSE2__)
+    // The picture's pixels that a later row reaches, a cache line at a time, while this row is worked: a
+    // turned row crosses the picture's rows, which the processor does not foresee.
+    if (y + kRowsAhead < out.height) {
+      const int64_t aheadU = u + kRowsAhead * int64_t{toPart.matrix[0][1]};
+      const int64_t aheadV = v + kRowsAhead * int64_t{toPart.matrix[1][1]};
+      for (int x = 0; x < out.width; x += kPixelsToALine) {
+        const int64_t atU = aheadU + x * int64_t{stepX}, atV = aheadV + x * int64_t{stepY};
+        if (!isInside(atU, atV)) continue;
+        const uint32_t* upper = first + (atV >> 16) * stride + (atU >> 16);
+        wide::askFor(upper, 8);
+        wide::askFor(upper + stride, 8);
+      }
+    }
+#endif
     for (int x = 0; x < out.width;) {
 #if defined(__SSE2__)
       if (const int64_t u1 = u + stepX, v1 = v + stepY;
@@ -784,6 +807,14 @@ public:
       blended.resize(static_cast<size_t>(columns + 1) * 4);
     for (int y = _box.y; y < _box.y + _box.height; ++y) {
       const int upper = firstRow(y);
+      // Their next rows, while these are worked.
+      if (y + kRowsAhead < _box.y + _box.height) {
+        wide::askFor(_turned.coarse.row(firstRow(y + kRowsAhead) + 1) + firstColumn(), columns * 4);
+        if (beneath)
+          wide::askFor(reinterpret_cast<const uint8_t*>(beneath->pixels) +
+                           static_cast<ptrdiff_t>(y + kRowsAhead - _box.y) * beneath->pitch,
+                       _box.width * 4);
+      }
       // A row of the frame lies a quarter of a coarse row below the upper of its two rows when even, and
       // three quarters when odd.
       const uint16_t toLower = (y & 1) ? 1 : 3;
@@ -802,6 +833,8 @@ public:
   }
 
 private:
+  static constexpr int kRowsAhead = 2;
+
   // The coarse column to the left of the pixel at x.
   int leftColumn(int x) const { return (x >> 1) - (x & 1 ? 0 : 1) - _turned.left; }
   int firstColumn() const { return leftColumn(_box.x); }
@@ -1017,6 +1050,13 @@ void paint(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen
           source, mask, viewOf(frame, box));
 }
 
+// Calls `use` with the pieces of `area` that lie outside all of `holes`.
+template <class Use>
+void forEachOutside(const Rect& area, std::span<const Rect> holes, Use& use) {
+  if (holes.empty()) return use(area);
+  subtract(area, holes.front(), [&](const Rect& piece) { forEachOutside(piece, holes.subspan(1), use); });
+}
+
 // Paints a band of the area being repainted, with each quad in turn. A picture is seen once in a repaint: in
 // the first band that it reaches.
 void paintBand(const PixelRows& frame, const DrawList& quads, const Rect& band, const Rect& area,
@@ -1029,6 +1069,14 @@ void paintBand(const PixelRows& frame, const DrawList& quads, const Rect& band, 
   } else {
     --first;
   }
+  // Nor beneath the opaque parts of those above, such as the figures and the logo that stand before the
+  // title's sky and rays: what lies beneath them is neither turned nor painted.
+  thread_local std::vector<std::pair<size_t, Rect>> hiding;
+  hiding.clear();
+  for (size_t i = first + 1; i < quads.size(); ++i) {
+    const Rect hidden = quads[i].cover.intersection(band);
+    if (hidden.width * hidden.height >= kWorthHiding) hiding.emplace_back(i, hidden);
+  }
   for (size_t i = first; i < quads.size(); ++i) {
     // Most quads lie apart from a small area, and are passed over without more ado.
     const Rect& clip = quads[i].clip;
@@ -1036,16 +1084,28 @@ void paintBand(const PixelRows& frame, const DrawList& quads, const Rect& band, 
       continue;
     const Rect part = clip.intersection(band);
     if (part.isEmpty()) continue;
-    const bool isSeen = part.y == std::max(clip.y, area.y);
+    bool isSeen = part.y == std::max(clip.y, area.y);
     // Light straight above that reaches just as far is painted with it.
     const Quad* light = i + 1 < quads.size() && enlargedLight(quads[i + 1]) > 0 &&
                                 quads[i + 1].clip.intersection(band) == part
                             ? &quads[++i]
                             : nullptr;
-    if (light && addEnlargedOnto(frame, *light, quads[i - 1], Box(part), isSeen)) continue;
-    // The picture's sighting is counted once.
-    paint(frame, light ? quads[i - 1] : quads[i], Box(part), isSeen && !light);
-    if (light) paint(frame, *light, Box(part), isSeen);
+    const Quad& quad = light ? quads[i - 1] : quads[i];
+    const auto paintPiece = [&](const Rect& piece) {
+      const bool seen = std::exchange(isSeen, false);
+      if (light && addEnlargedOnto(frame, *light, quad, Box(piece), seen)) return;
+      // The picture's sighting is counted once.
+      paint(frame, quad, Box(piece), seen && !light);
+      if (light) paint(frame, *light, Box(piece), seen);
+    };
+    std::array<Rect, kMostHoles> holes;
+    size_t count = 0;
+    for (const auto& [index, hidden] : hiding) {
+      if (index > i && count < holes.size() && hidden.intersects(part)) holes[count++] = hidden;
+    }
+    forEachOutside(part, std::span<const Rect>(holes.data(), count), paintPiece);
+    // A picture hidden where it is first seen is still seen, so that it is kept at its size as one in sight.
+    if (isSeen && quad.pixels && quad.isUpright() && !light) pictureOf(quad, Box(part), true);
   }
 }
 

@@ -17,6 +17,8 @@ uint32_t times(uint32_t value, uint32_t factor) {
   return (t + (t >> 8)) >> 8;
 }
 
+constexpr int kRowsAhead = 2;
+
 uint32_t laidOver(uint32_t upper, uint32_t beneath) {
   const uint32_t rest = 255 - (upper >> 24);
   if (rest == 0) return upper;
@@ -122,6 +124,11 @@ WIDE int addAcrossWide(const uint16_t* blended, const uint32_t* under, uint32_t*
 
 }  // namespace
 
+void askFor(const void* bytes, ptrdiff_t count) {
+  const auto* first = static_cast<const char*>(bytes);
+  for (ptrdiff_t at = 0; at < count; at += 64) __builtin_prefetch(first + at, 0, 3);
+}
+
 bool haveWideKernels() {
 #if defined(TRELVONIC_WIDE)
   static const bool have = __builtin_cpu_supports("avx2");
@@ -135,6 +142,8 @@ void layOver(const uint32_t* upper, ptrdiff_t upperPitch, uint32_t* target, ptrd
              int height) {
   for (int y = 0; y < height; ++y) {
     const auto* from = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(upper) + y * upperPitch);
+    // The rows below, while this one is laid: pictures kept at the size shown are read from memory.
+    if (y + kRowsAhead < height) askFor(reinterpret_cast<const uint8_t*>(from) + kRowsAhead * upperPitch, width * 4);
     auto* onto = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target) + y * targetPitch);
 #if defined(TRELVONIC_WIDE)
     if (haveWideKernels()) {

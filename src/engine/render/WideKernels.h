@@ -10,6 +10,9 @@ namespace engine::wide {
 
 bool haveWideKernels();
 
+// Asks for the bytes to be brought into the processor's cache, ahead of their use.
+void askFor(const void* bytes, ptrdiff_t count);
+
 // Lays premultiplied pixels over others, row by row, as pixman lays them: each channel of the pixel beneath
 // times what the upper pixel leaves of 255, rounded as pixman rounds, plus the upper's, up to 255. Pitches
 // are in bytes.

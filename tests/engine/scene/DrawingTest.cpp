@@ -726,6 +726,38 @@ TEST(EnginePainting, APictureLaidOverAnotherGivesPixmansPixels) {
   }
 }
 
+// What lies beneath the opaque part of a picture is not painted, and the frame is the same as when all is:
+// turned light over an opaque sky, a figure opaque in its middle above them, and light over the figure.
+TEST_F(EngineDrawing, WhatAnOpaquePictureHidesIsLeftUnpaintedAndTheFrameIsTheSame) {
+  const std::vector<uint8_t> sky = noiseOf(330, true, 21), rays = noiseOf(64, false, 22);
+  std::vector<uint8_t> figure = noiseOf(120, false, 23);
+  for (int y = 20; y < 110; ++y) {
+    for (int x = 15; x < 100; ++x) figure[(y * 120 + x) * 4 + 3] = 255;
+  }
+  scene->add<Sprite>(Texture::fromPixels(330, 330, sky.data()))->setPosition(200, 300);
+  auto* light = scene->add<Sprite>(Texture::fromPixels(64, 64, rays.data()));
+  light->setPosition(200, 300);
+  light->setScale(2);
+  light->setBlend(Blend::Add);
+  light->setRotation(17);
+  scene->add<Sprite>(Texture::fromPixels(120, 120, figure.data()))->setPosition(190, 310);
+  auto* glow = scene->add<Sprite>(Texture::fromPixels(64, 64, rays.data()));
+  glow->setPosition(170, 330);
+  glow->setBlend(Blend::Add);
+  // The pictures' opaque parts are measured over the first frames.
+  DrawList quads;
+  const auto figureHides = [&quads] { return quads.size() == 4 && quads[2].cover.width >= 64; };
+  for (int frame = 0; frame < 5 && !figureHides(); ++frame) director.record(quads);
+  ASSERT_TRUE(figureHides());
+  DrawList uncovered = quads;
+  for (size_t i = 1; i < uncovered.size(); ++i) uncovered[i].cover = Rect();
+  const Bitmap whole = paintInSoftware(uncovered, director.snapshot().bounds().size(), kBlack);
+  EXPECT_TRUE(isSame(paintInSoftware(quads, whole.bounds().size(), kBlack), whole));
+  Bitmap parts(whole.width(), whole.height());
+  for (int y = 0; y < whole.height(); y += 37) repaintInSoftware(parts, quads, Rect(0, y, whole.width(), 37), kBlack);
+  EXPECT_TRUE(isSame(parts, whole));
+}
+
 // A large picture is painted a band at a time: whichever way it is drawn, the bands give the pixels of a
 // frame painted in narrow strips, which no band divides.
 TEST_F(EngineDrawing, ALargePictureIsPaintedInBandsAsInStrips) {
