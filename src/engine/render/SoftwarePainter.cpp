@@ -1074,7 +1074,9 @@ void paintBand(const PixelRows& frame, const DrawList& quads, const Rect& band, 
   thread_local std::vector<std::pair<size_t, Rect>> hiding;
   hiding.clear();
   for (size_t i = first + 1; i < quads.size(); ++i) {
-    const Rect hidden = quads[i].cover.intersection(band);
+    const Rect& cover = quads[i].cover;
+    if (cover.width * cover.height < kWorthHiding) continue;
+    const Rect hidden = cover.intersection(band);
     if (hidden.width * hidden.height >= kWorthHiding) hiding.emplace_back(i, hidden);
   }
   for (size_t i = first; i < quads.size(); ++i) {
