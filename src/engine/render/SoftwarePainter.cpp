@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -492,17 +493,31 @@ void turnSmoothlyAs(const Bitmap& pixels, const Box& part, const pixman_transfor
   };
   const __m128i zero = _mm_setzero_si128();
 #endif
+  // Where the last row started. The next starts a whole pixel lower, which pixman's rounding moves by exactly
+  // the transform's column: it is placed by one sum instead of pixman's products.
+  std::optional<std::array<int64_t, 2>> above;
   for (int y = 0; y < out.height; ++y) {
-    pixman_vector_t start{
-        {pixman_int_to_fixed(left) + kHalf, pixman_int_to_fixed(top + y) + kHalf, pixman_fixed_1}};
     auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out.pixels) +
                                             static_cast<ptrdiff_t>(y) * out.pitch);
-    if (!pixman_transform_point_3d(&toPart, &start)) {
+    std::array<int64_t, 2> start;
+    if (above) {
+      start = {(*above)[0] + toPart.matrix[0][1], (*above)[1] + toPart.matrix[1][1]};
+    } else if (pixman_vector_t placed{{pixman_int_to_fixed(left) + kHalf, pixman_int_to_fixed(top + y) + kHalf,
+                                       pixman_fixed_1}};
+               pixman_transform_point_3d(&toPart, &placed)) {
+      start = {placed.vector[0], placed.vector[1]};
+    } else {
+      start = {int64_t{1} << 40, 0};
+    }
+    // Beyond what pixman can place, as it says.
+    if (std::ranges::any_of(start, [](int64_t at) { return at != static_cast<pixman_fixed_t>(at); })) {
+      above.reset();
       if (clearsOutside) std::fill_n(row, out.width, 0u);
       continue;
     }
+    above = start;
     // Stepped wide, so that a far reach is clear rather than wrapped round.
-    int64_t u = int64_t{start.vector[0]} - kHalf, v = int64_t{start.vector[1]} - kHalf;
+    int64_t u = start[0] - kHalf, v = start[1] - kHalf;
 #if defined(__SSE2__)
     // The picture's pixels that a later row reaches, a cache line at a time, while this row is worked: a
     // turned row crosses the picture's rows, which the processor does not foresee.
