@@ -48,34 +48,45 @@ WIDE inline __m256i timesWide(__m256i values, __m256i factors) {
   return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
-WIDE void layOverRow(const uint32_t* upper, uint32_t* target, int width) {
+// The upper pixels' alpha in the 16-bit lanes of their four channels: `low` for the first two pixels of each
+// half of the eight, as unpacking the low bytes lays them, and `high` for the last two.
+struct Alphas {
+  __m256i low, high;
+};
+
+WIDE inline void layOverEight(const uint32_t* upper, uint32_t* target, const Alphas& alphas) {
   const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-  const __m256i full = _mm256_set1_epi16(255);
-  const __m256i zero = _mm256_setzero_si256();
-  // Each pixel's alpha in the 16-bit lanes of its four channels: for the first two pixels of each half of
-  // the eight, as unpacking the low bytes lays them, and for the last two.
-  const __m256i alphaLow = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1,
-                                            3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
-  const __m256i alphaHigh = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11,
-                                             -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+  const __m256i light = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper));
+  auto* out = reinterpret_cast<__m256i*>(target);
+  // Opaque pixels replace what lies beneath, and clear ones leave it.
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(light, opaque), opaque)) == -1)
+    return _mm256_storeu_si256(out, light);
+  if (_mm256_testz_si256(light, light)) return;
+  const __m256i full = _mm256_set1_epi16(255), zero = _mm256_setzero_si256();
+  const __m256i under = _mm256_loadu_si256(out);
+  const __m256i low =
+      timesWide(_mm256_unpacklo_epi8(under, zero), _mm256_sub_epi16(full, _mm256_shuffle_epi8(light, alphas.low)));
+  const __m256i high = timesWide(_mm256_unpackhi_epi8(under, zero),
+                                 _mm256_sub_epi16(full, _mm256_shuffle_epi8(light, alphas.high)));
+  _mm256_storeu_si256(out, _mm256_adds_epu8(light, _mm256_packus_epi16(low, high)));
+}
+
+WIDE void layOverRow(const uint32_t* upper, uint32_t* target, int width) {
+  const Alphas alphas{_mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3, -1,
+                                       3, -1, 7, -1, 7, -1, 7, -1, 7, -1),
+                      _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1, 11,
+                                       -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1)};
   int x = 0;
-  for (; x + 8 <= width; x += 8) {
-    const __m256i light = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + x));
-    auto* out = reinterpret_cast<__m256i*>(target + x);
-    // Opaque pixels replace what lies beneath, and clear ones leave it.
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(light, opaque), opaque)) == -1) {
-      _mm256_storeu_si256(out, light);
-      continue;
-    }
-    if (_mm256_testz_si256(light, light)) continue;
-    const __m256i under = _mm256_loadu_si256(out);
-    const __m256i low =
-        timesWide(_mm256_unpacklo_epi8(under, zero), _mm256_sub_epi16(full, _mm256_shuffle_epi8(light, alphaLow)));
-    const __m256i high = timesWide(_mm256_unpackhi_epi8(under, zero),
-                                   _mm256_sub_epi16(full, _mm256_shuffle_epi8(light, alphaHigh)));
-    _mm256_storeu_si256(out, _mm256_adds_epu8(light, _mm256_packus_epi16(low, high)));
+  for (; x + 8 <= width; x += 8) layOverEight(upper + x, target + x, alphas);
+  // The last few pixels are worked as eight of their own, padded with clear ones, which leave what lies
+  // beneath them as it was.
+  if (const int rest = width - x; rest > 0) {
+    alignas(32) uint32_t lastUpper[8] = {}, lastTarget[8] = {};
+    std::copy_n(upper + x, rest, lastUpper);
+    std::copy_n(target + x, rest, lastTarget);
+    layOverEight(lastUpper, lastTarget, alphas);
+    std::copy_n(lastTarget, rest, target + x);
   }
-  for (; x < width; ++x) target[x] = laidOver(upper[x], target[x]);
 }
 
 WIDE void blendDownWide(const uint32_t* upper, const uint32_t* lower, int columns, uint16_t toUpper,
