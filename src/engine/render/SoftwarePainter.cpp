@@ -3,7 +3,6 @@
 #include "engine/render/WideKernels.h"
 
 #include <pixman.h>
-#include <zstd.h>
 
 #include <algorithm>
 #include <array>
@@ -622,11 +621,10 @@ float enlargementOf(const Quad& quad) {
 
 // Light turned onto the coarse grid, over all that its quad may touch. Embers that flicker over sweeping rays
 // make the rays' areas repaint in every frame, though the rays themselves change only now and then: each
-// repaint then enlarges what was turned once. Steps are kept packed within a budget, and the step last asked
-// for is kept unpacked too, so that a sweep that comes round again unpacks each kept step once as it reaches
-// it instead of turning it again. A step beyond the budget is only turned, and only in the tiles that a
-// repaint reaches: what lies beneath an opaque panel is never repainted, so it is never turned either; and
-// packing such a step would buy nothing, since it is let go as soon as another step is shown.
+// repaint then enlarges what was turned once. A step is turned only in the tiles that a repaint reaches:
+// what lies beneath an opaque panel or figure is never repainted, so it is never turned either. Steps are not
+// kept once another is shown: turning what a repaint reaches of a step costs no more than unpacking a kept
+// copy of all of it, and packing each step as it is first met cost more than it ever spared.
 class TurnedLights {
 public:
   struct Turned {
@@ -637,126 +635,95 @@ public:
 
   // With at least the pixels that enlarging the frame's box reaches turned.
   const Turned& of(const Quad& quad, float enlarged, const Box& box) {
-    const auto found =
-        std::ranges::find_if(_entries, [&quad](const Entry& entry) { return entry.isFor(quad); });
-    if (found != _entries.end()) {
-      show(*found, quad, enlarged);
-    } else {
-      // A step that is not kept goes as soon as another is shown; so do those of pictures that are gone.
-      std::erase_if(_entries, [this](const Entry& entry) {
-        if (!entry.owner.expired() && !entry.packed.empty()) return false;
-        _bytes -= entry.packed.size();
-        return true;
-      });
-      Entry& entry = _entries.emplace_back(Entry{quad.pixels, quad});
-      entry.quad.pixels.reset();
-      entry.serial = ++_serials;
-      // Beyond the budget the steps kept first stay and the latest is turned afresh in each frame that needs
-      // it: letting each new step take the place of the oldest would, on a sweep that comes round again, find
-      // none of them.
-      const bool keeps = _entries.size() <= kKeptFirst || _bytes <= kBudgetBytes;
-      startTurning(entry, quad, enlarged);
-      if (keeps) {
-        turnWhere(quad, enlarged, 0, 0, _shown.width, _shown.height);
-        entry.packed = _shown.coarse.packed(0, _shown.height, _packing.get());
-        _bytes += entry.packed.size();
-      }
-    }
+    Shown& shown = shownFor(quad, enlarged);
+    shown.lastUse = ++_uses;
     // Bilinear smoothing reaches the coarse pixels on either side of each that the box maps to.
-    turnWhere(quad, enlarged, static_cast<int>(std::floor(box.x / enlarged)) - 1 - _shown.left,
-              static_cast<int>(std::floor(box.y / enlarged)) - 1 - _shown.top,
-              static_cast<int>(std::ceil((box.x + box.width) / enlarged)) + 2 - _shown.left,
-              static_cast<int>(std::ceil((box.y + box.height) / enlarged)) + 2 - _shown.top);
-    return _shown;
+    turnWhere(shown, quad, enlarged, static_cast<int>(std::floor(box.x / enlarged)) - 1 - shown.turned.left,
+              static_cast<int>(std::floor(box.y / enlarged)) - 1 - shown.turned.top,
+              static_cast<int>(std::ceil((box.x + box.width) / enlarged)) + 2 - shown.turned.left,
+              static_cast<int>(std::ceil((box.y + box.height) / enlarged)) + 2 - shown.turned.top);
+    return shown.turned;
   }
 
-  void clear() {
-    _entries.clear();
-    _bytes = 0;
-    _shown = {};
-    _shownSerial = 0;
-    _turnedTiles.clear();
-    // Its tables go with the screen too.
-    _packing.reset(ZSTD_createCCtx());
-  }
+  void clear() { _shown.clear(); }
 
 private:
-  // About a third of the steps of the rays' sweep behind the title, which take about sixty steps of 0.6 MB of
-  // pixels, packed into about a sixth of that: all of them would hold some 6 MB. Each step of the sweep comes
-  // round twice in its 12 s, so each kept one spares two turns; but each is packed as it is first met, and
-  // twice this budget spared the title no time in its first sweeps, for 2 MB more. Two at least, for two
-  // sweeps at once.
-  static constexpr size_t kBudgetBytes = 2 << 20;
-  static constexpr size_t kKeptFirst = 2;
   // Coarse pixels to the side of a tile that is turned when a repaint first reaches it.
   static constexpr int kTile = 32;
+  // Lights shown at once, each with the step it shows, such as rays of one picture in several colours: each
+  // repaint paints them one after another.
+  static constexpr size_t kMostShown = 4;
 
-  struct Entry {
+  struct Shown {
     // The picture may be freed, and another made at the same address.
     std::weak_ptr<const Bitmap> owner;
     // Without its pixels, which are not kept alive for it.
     Quad quad;
-    // The coarse pixels, packed, and where they lie; no bytes for a step that is not kept.
-    std::string packed;
-    int width = 0, height = 0, left = 0, top = 0;
-    uint64_t serial = 0;
+    Turned turned;
+    // Which of its tiles are turned, row by row.
+    std::vector<bool> turnedTiles;
+    int tilesAcross = 0;
+    uint64_t lastUse = 0;
 
     bool isFor(const Quad& other) const {
       Quad bare = other;
       bare.pixels.reset();
-      return bare == quad && !owner.owner_before(other.pixels) && !other.pixels.owner_before(owner);
+      return bare == quad && isOf(other);
+    }
+    bool isOf(const Quad& other) const {
+      return !owner.owner_before(other.pixels) && !other.pixels.owner_before(owner) && quad.color == other.color;
     }
   };
 
-  void show(Entry& entry, const Quad& quad, float enlarged) {
-    if (entry.serial == _shownSerial) return;
-    if (entry.packed.empty()) return startTurning(entry, quad, enlarged);
-    reserve(entry.width, entry.height);
-    _shown.left = entry.left;
-    _shown.top = entry.top;
-    _shownSerial = entry.serial;
-    _tilesAcross = (entry.width + kTile - 1) / kTile;
-    _turnedTiles.assign(static_cast<size_t>(_tilesAcross) * ((entry.height + kTile - 1) / kTile), true);
-    if (!_shown.coarse.unpack(0, entry.height, entry.packed)) {
-      // A step whose packing failed is turned again, and no longer kept.
-      _bytes -= entry.packed.size();
-      entry.packed.clear();
-      startTurning(entry, quad, enlarged);
+  // The step that the quad shows. A new step takes the place of the last one of the same light, or of the
+  // light shown longest ago.
+  Shown& shownFor(const Quad& quad, float enlarged) {
+    if (const auto found = std::ranges::find_if(_shown, [&quad](const Shown& shown) { return shown.isFor(quad); });
+        found != _shown.end())
+      return *found;
+    std::erase_if(_shown, [](const Shown& shown) { return shown.owner.expired(); });
+    // Steps are handed out by reference, which a larger block would move.
+    _shown.reserve(kMostShown);
+    const auto oldest = [](const Shown& one, const Shown& other) { return one.lastUse < other.lastUse; };
+    auto same = _shown.end();
+    for (auto it = _shown.begin(); it != _shown.end(); ++it) {
+      if (it->isOf(quad) && (same == _shown.end() || oldest(*it, *same))) same = it;
     }
+    Shown& shown = same != _shown.end()       ? *same
+                   : _shown.size() < kMostShown ? _shown.emplace_back()
+                                                : *std::ranges::min_element(_shown, oldest);
+    shown.owner = quad.pixels;
+    shown.quad = quad;
+    shown.quad.pixels.reset();
+    startTurning(shown, quad, enlarged);
+    return shown;
   }
 
   // The grid is the whole frame's, so that a part of a frame is painted exactly as the whole. The step's
   // pixels take the place of those of the step shown before, when they have the size: a fresh block would be
   // mapped and zeroed by the kernel page by page in every step. None of them is turned yet.
-  void startTurning(Entry& entry, const Quad& quad, float enlarged) {
+  static void startTurning(Shown& shown, const Quad& quad, float enlarged) {
     const Rect& clip = quad.clip;
-    _shown.left = static_cast<int>(std::floor(clip.x / enlarged)) - 1;
-    _shown.top = static_cast<int>(std::floor(clip.y / enlarged)) - 1;
-    const int width = static_cast<int>(std::ceil(clip.maxX() / enlarged)) + 1 - _shown.left;
-    const int height = static_cast<int>(std::ceil(clip.maxY() / enlarged)) + 1 - _shown.top;
-    reserve(width, height);
-    _shownSerial = entry.serial;
-    entry.width = width;
-    entry.height = height;
-    entry.left = _shown.left;
-    entry.top = _shown.top;
-    _tilesAcross = (width + kTile - 1) / kTile;
-    _turnedTiles.assign(static_cast<size_t>(_tilesAcross) * ((height + kTile - 1) / kTile), false);
-  }
-
-  // The shown step's size. Its block is made anew only when it is too small, or of another width: the
-  // rays' grid grows and shrinks by some rows from step to step as their corners turn beyond the screen.
-  void reserve(int width, int height) {
-    if (_shown.coarse.width() != width || _shown.coarse.height() < height)
-      _shown.coarse = Bitmap::unset(width, height);
-    _shown.width = width;
-    _shown.height = height;
+    Turned& turned = shown.turned;
+    turned.left = static_cast<int>(std::floor(clip.x / enlarged)) - 1;
+    turned.top = static_cast<int>(std::floor(clip.y / enlarged)) - 1;
+    const int width = static_cast<int>(std::ceil(clip.maxX() / enlarged)) + 1 - turned.left;
+    const int height = static_cast<int>(std::ceil(clip.maxY() / enlarged)) + 1 - turned.top;
+    // Its block is made anew only when it is too small, or of another width: the rays' grid grows and
+    // shrinks by some rows from step to step as their corners turn beyond the screen.
+    if (turned.coarse.width() != width || turned.coarse.height() < height)
+      turned.coarse = Bitmap::unset(width, height);
+    turned.width = width;
+    turned.height = height;
+    shown.tilesAcross = (width + kTile - 1) / kTile;
+    shown.turnedTiles.assign(static_cast<size_t>(shown.tilesAcross) * ((height + kTile - 1) / kTile), false);
   }
 
   // Turns the tiles that hold any of the coarse pixels from (x0, y0) up to (x1, y1) and are not turned yet.
   // Each tile is turned exactly as the same pixels of the whole grid would be.
-  void turnWhere(const Quad& quad, float enlarged, int x0, int y0, int x1, int y1) {
-    const int width = _shown.width, height = _shown.height;
+  static void turnWhere(Shown& shown, const Quad& quad, float enlarged, int x0, int y0, int x1, int y1) {
+    Turned& turned = shown.turned;
+    const int width = turned.width, height = turned.height;
     x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width), y1 = std::min(y1, height);
     if (x0 >= x1 || y0 >= y1) return;
     const pixman_transform_t toSource =
@@ -765,29 +732,20 @@ private:
     const Factors tint(quad.color);
     for (int row = y0 / kTile; row * kTile < y1; ++row) {
       for (int column = x0 / kTile; column * kTile < x1; ++column) {
-        const size_t tile = static_cast<size_t>(row) * _tilesAcross + column;
-        if (_turnedTiles[tile]) continue;
-        _turnedTiles[tile] = true;
+        const size_t tile = static_cast<size_t>(row) * shown.tilesAcross + column;
+        if (shown.turnedTiles[tile]) continue;
+        shown.turnedTiles[tile] = true;
         const int x = column * kTile, y = row * kTile;
-        const PixelRows pixels{_shown.coarse.row(y) + x, std::min(kTile, width - x),
-                               std::min(kTile, height - y), _shown.coarse.pitch()};
-        turnSmoothly(*quad.pixels, Box(quad.source), toSource, pixels, _shown.left + x, _shown.top + y, tint,
+        const PixelRows pixels{turned.coarse.row(y) + x, std::min(kTile, width - x), std::min(kTile, height - y),
+                               turned.coarse.pitch()};
+        turnSmoothly(*quad.pixels, Box(quad.source), toSource, pixels, turned.left + x, turned.top + y, tint,
                      Laying::Replace);
       }
     }
   }
 
-  std::vector<Entry> _entries;
-  size_t _bytes = 0;
-  uint64_t _serials = 0;
-  // The pixels of the step last asked for, which the frames that repaint it use again and again, and which of
-  // its tiles are turned, row by row.
-  Turned _shown;
-  uint64_t _shownSerial = 0;
-  std::vector<bool> _turnedTiles;
-  int _tilesAcross = 0;
-  // One context for every step packed, made when the first is.
-  std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> _packing{ZSTD_createCCtx(), ZSTD_freeCCtx};
+  std::vector<Shown> _shown;
+  uint64_t _uses = 0;
 };
 
 TurnedLights& turnedLights() {

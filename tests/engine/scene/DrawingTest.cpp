@@ -536,7 +536,7 @@ TEST_F(EngineDrawing, ALargeSlowTurnChangesTheFrameInStepsAndRepaintsAsTheWhole)
 }
 
 // A sweep that comes round again paints each step from the one it kept packed, as it painted it at first.
-TEST_F(EngineDrawing, ASweepThatComesRoundAgainPaintsItsKeptStepsAsAtFirst) {
+TEST_F(EngineDrawing, ASweepThatComesRoundAgainPaintsEachStepAsAtFirst) {
   scene->add<ColorLayer>(Color(30, 60, 90));
   auto* light = scene->add<Sprite>("#all.png");
   light->setPosition(320, 480);
@@ -559,8 +559,7 @@ TEST_F(EngineDrawing, ASweepThatComesRoundAgainPaintsItsKeptStepsAsAtFirst) {
 
 // Steps of a sweep are kept only up to a budget; those beyond it are turned again whenever they come round,
 // and each still paints as it did at first, however the steps before it were kept.
-TEST_F(EngineDrawing, ASweepBeyondWhatIsKeptPaintsEveryStepAsAtFirst) {
-  // Noise packs into little less than itself, so that a few steps fill all that is kept of them.
+TEST_F(EngineDrawing, ASweepBackAndForthAndByLeapsPaintsEveryStepAsAtFirst) {
   constexpr int kSide = 512;
   std::vector<uint8_t> noise(kSide * kSide * 4);
   uint32_t seed = 12345;
@@ -595,6 +594,37 @@ std::vector<uint8_t> noiseOf(int side, bool opaque, uint32_t seed) {
     pixels[i + 3] = alpha;
   }
   return pixels;
+}
+
+// Lights of one picture in three colours, each turned its own way:
+// repainted in bands, which paint them one after another, and after one of them steps on, every part shows
+// the pixels of the whole.
+TEST_F(EngineDrawing, SeveralTurnedLightsRepaintedInPartsGiveTheWhole) {
+  const std::vector<uint8_t> rays = noiseOf(64, false, 31);
+  const auto texture = Texture::fromPixels(64, 64, rays.data());
+  scene->add<ColorLayer>(Color(30, 60, 90));
+  std::vector<Sprite*> lights;
+  for (const Color color : {Color(90, 160, 255), Color(80, 224, 144), Color(255, 106, 64)}) {
+    auto* light = scene->add<Sprite>(texture);
+    light->setPosition(200 + 60 * static_cast<float>(lights.size()), 300);
+    light->setScale(2);
+    light->setBlend(Blend::Add);
+    light->setColor(color);
+    light->setRotation(10 + 25 * static_cast<float>(lights.size()));
+    lights.push_back(light);
+  }
+  for (const float turn : {0.f, 7.f}) {
+    SCOPED_TRACE(turn);
+    lights[1]->setRotation(35 + turn);
+    DrawList quads;
+    director.record(quads);
+    const Bitmap whole = director.snapshot();
+    Bitmap parts(whole.width(), whole.height());
+    for (int y = 0; y < whole.height(); y += 13) {
+      for (int x = 0; x < whole.width(); x += 40) repaintInSoftware(parts, quads, Rect(x, y, 40, 13), kBlack);
+    }
+    EXPECT_TRUE(isSame(parts, whole));
+  }
 }
 
 // Light enlarged twice, as the rays behind the title are, is smoothed as an upright picture enlarged twice
