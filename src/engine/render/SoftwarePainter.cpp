@@ -501,8 +501,8 @@ void turnSmoothlyAs(const Bitmap& pixels, const Box& part, const pixman_transfor
     std::array<int64_t, 2> start;
     if (above) {
       start = {(*above)[0] + toPart.matrix[0][1], (*above)[1] + toPart.matrix[1][1]};
-    } else if (pixman_vector_t placed{{pixman_int_to_fixed(left) + kHalf, pixman_int_to_fixed(top + y) + kHalf,
-                                       pixman_fixed_1}};
+    } else if (pixman_vector_t placed{
+                   {pixman_int_to_fixed(left) + kHalf, pixman_int_to_fixed(top + y) + kHalf, pixman_fixed_1}};
                pixman_transform_point_3d(&toPart, &placed)) {
       start = {placed.vector[0], placed.vector[1]};
     } else {
@@ -671,14 +671,16 @@ private:
       return bare == quad && isOf(other);
     }
     bool isOf(const Quad& other) const {
-      return !owner.owner_before(other.pixels) && !other.pixels.owner_before(owner) && quad.color == other.color;
+      return !owner.owner_before(other.pixels) && !other.pixels.owner_before(owner) &&
+             quad.color == other.color;
     }
   };
 
   // The step that the quad shows. A new step takes the place of the last one of the same light, or of the
   // light shown longest ago.
   Shown& shownFor(const Quad& quad, float enlarged) {
-    if (const auto found = std::ranges::find_if(_shown, [&quad](const Shown& shown) { return shown.isFor(quad); });
+    if (const auto found =
+            std::ranges::find_if(_shown, [&quad](const Shown& shown) { return shown.isFor(quad); });
         found != _shown.end())
       return *found;
     std::erase_if(_shown, [](const Shown& shown) { return shown.owner.expired(); });
@@ -689,7 +691,7 @@ private:
     for (auto it = _shown.begin(); it != _shown.end(); ++it) {
       if (it->isOf(quad) && (same == _shown.end() || oldest(*it, *same))) same = it;
     }
-    Shown& shown = same != _shown.end()       ? *same
+    Shown& shown = same != _shown.end()         ? *same
                    : _shown.size() < kMostShown ? _shown.emplace_back()
                                                 : *std::ranges::min_element(_shown, oldest);
     shown.owner = quad.pixels;
@@ -736,8 +738,8 @@ private:
         if (shown.turnedTiles[tile]) continue;
         shown.turnedTiles[tile] = true;
         const int x = column * kTile, y = row * kTile;
-        const PixelRows pixels{turned.coarse.row(y) + x, std::min(kTile, width - x), std::min(kTile, height - y),
-                               turned.coarse.pitch()};
+        const PixelRows pixels{turned.coarse.row(y) + x, std::min(kTile, width - x),
+                               std::min(kTile, height - y), turned.coarse.pitch()};
         turnSmoothly(*quad.pixels, Box(quad.source), toSource, pixels, turned.left + x, turned.top + y, tint,
                      Laying::Replace);
       }
@@ -1014,8 +1016,9 @@ void paint(const PixelRows& frame, const Quad& quad, const Box& box, bool isSeen
     auto* target = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(frame.pixels) +
                                                static_cast<ptrdiff_t>(box.y) * frame.pitch) +
                    box.x;
-    return wide::layOver(pixman_image_get_data(source.image.get()), pixman_image_get_stride(source.image.get()),
-                         target, frame.pitch, box.width, box.height);
+    return wide::layOver(pixman_image_get_data(source.image.get()),
+                         pixman_image_get_stride(source.image.get()), target, frame.pitch, box.width,
+                         box.height);
   }
   compose(quad.blend == Blend::Add ? PIXMAN_OP_ADD
           : replaces               ? PIXMAN_OP_SRC

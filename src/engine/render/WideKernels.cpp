@@ -33,7 +33,8 @@ uint32_t laidOver(uint32_t upper, uint32_t beneath) {
 uint32_t addedAcross(const uint16_t* left, uint16_t toLeft, uint32_t beneath) {
   uint32_t result = 0;
   for (int channel = 0; channel < 4; ++channel) {
-    const uint32_t light = static_cast<uint32_t>(left[channel] * toLeft + left[4 + channel] * (4 - toLeft)) >> 4;
+    const uint32_t light =
+        static_cast<uint32_t>(left[channel] * toLeft + left[4 + channel] * (4 - toLeft)) >> 4;
     result |= std::min(light + (beneath >> (8 * channel) & 0xff), 255u) << (8 * channel);
   }
   return result;
@@ -64,18 +65,18 @@ WIDE inline void layOverEight(const uint32_t* upper, uint32_t* target, const Alp
   if (_mm256_testz_si256(light, light)) return;
   const __m256i full = _mm256_set1_epi16(255), zero = _mm256_setzero_si256();
   const __m256i under = _mm256_loadu_si256(out);
-  const __m256i low =
-      timesWide(_mm256_unpacklo_epi8(under, zero), _mm256_sub_epi16(full, _mm256_shuffle_epi8(light, alphas.low)));
+  const __m256i low = timesWide(_mm256_unpacklo_epi8(under, zero),
+                                _mm256_sub_epi16(full, _mm256_shuffle_epi8(light, alphas.low)));
   const __m256i high = timesWide(_mm256_unpackhi_epi8(under, zero),
                                  _mm256_sub_epi16(full, _mm256_shuffle_epi8(light, alphas.high)));
   _mm256_storeu_si256(out, _mm256_adds_epu8(light, _mm256_packus_epi16(low, high)));
 }
 
 WIDE void layOverRow(const uint32_t* upper, uint32_t* target, int width) {
-  const Alphas alphas{_mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3, -1,
-                                       3, -1, 7, -1, 7, -1, 7, -1, 7, -1),
-                      _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1, 11,
-                                       -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1)};
+  const Alphas alphas{_mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1,
+                                       3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1),
+                      _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1,
+                                       11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1)};
   int x = 0;
   for (; x + 8 <= width; x += 8) layOverEight(upper + x, target + x, alphas);
   // The last few pixels are worked as eight of their own, padded with clear ones, which leave what lies
@@ -152,9 +153,11 @@ bool haveWideKernels() {
 void layOver(const uint32_t* upper, ptrdiff_t upperPitch, uint32_t* target, ptrdiff_t targetPitch, int width,
              int height) {
   for (int y = 0; y < height; ++y) {
-    const auto* from = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(upper) + y * upperPitch);
+    const auto* from =
+        reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(upper) + y * upperPitch);
     // The rows below, while this one is laid: pictures kept at the size shown are read from memory.
-    if (y + kRowsAhead < height) askFor(reinterpret_cast<const uint8_t*>(from) + kRowsAhead * upperPitch, width * 4);
+    if (y + kRowsAhead < height)
+      askFor(reinterpret_cast<const uint8_t*>(from) + kRowsAhead * upperPitch, width * 4);
     auto* onto = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target) + y * targetPitch);
 #if defined(TRELVONIC_WIDE)
     if (haveWideKernels()) {

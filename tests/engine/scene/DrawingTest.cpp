@@ -721,7 +721,8 @@ TEST(EnginePainting, APictureLaidOverAnotherGivesPixmansPixels) {
   const auto picture = [](const std::vector<uint8_t>& pixels, int width, int height) {
     auto bitmap = std::make_shared<Bitmap>(width, height);
     for (int y = 0; y < height; ++y)
-      std::memcpy(bitmap->row(y), &pixels[static_cast<size_t>(y) * width * 4], static_cast<size_t>(width) * 4);
+      std::memcpy(bitmap->row(y), &pixels[static_cast<size_t>(y) * width * 4],
+                  static_cast<size_t>(width) * 4);
     return bitmap;
   };
   const auto quadOf = [](std::shared_ptr<const Bitmap> pixels, float x, float y, bool opaque) {
@@ -784,7 +785,8 @@ TEST_F(EngineDrawing, WhatAnOpaquePictureHidesIsLeftUnpaintedAndTheFrameIsTheSam
   const Bitmap whole = paintInSoftware(uncovered, director.snapshot().bounds().size(), kBlack);
   EXPECT_TRUE(isSame(paintInSoftware(quads, whole.bounds().size(), kBlack), whole));
   Bitmap parts(whole.width(), whole.height());
-  for (int y = 0; y < whole.height(); y += 37) repaintInSoftware(parts, quads, Rect(0, y, whole.width(), 37), kBlack);
+  for (int y = 0; y < whole.height(); y += 37)
+    repaintInSoftware(parts, quads, Rect(0, y, whole.width(), 37), kBlack);
   EXPECT_TRUE(isSame(parts, whole));
 }
 
