@@ -55,21 +55,14 @@ struct Alphas {
   __m256i low, high;
 };
 
-WIDE inline void layOverEight(const uint32_t* upper, uint32_t* target, const Alphas& alphas) {
-  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-  const __m256i light = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper));
-  auto* out = reinterpret_cast<__m256i*>(target);
-  // Opaque pixels replace what lies beneath, and clear ones leave it.
-  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(light, opaque), opaque)) == -1)
-    return _mm256_storeu_si256(out, light);
-  if (_mm256_testz_si256(light, light)) return;
+// Eight pixels laid over those beneath them.
+WIDE inline __m256i laidOverEight(__m256i light, __m256i under, const Alphas& alphas) {
   const __m256i full = _mm256_set1_epi16(255), zero = _mm256_setzero_si256();
-  const __m256i under = _mm256_loadu_si256(out);
   const __m256i low = timesWide(_mm256_unpacklo_epi8(under, zero),
                                 _mm256_sub_epi16(full, _mm256_shuffle_epi8(light, alphas.low)));
   const __m256i high = timesWide(_mm256_unpackhi_epi8(under, zero),
                                  _mm256_sub_epi16(full, _mm256_shuffle_epi8(light, alphas.high)));
-  _mm256_storeu_si256(out, _mm256_adds_epu8(light, _mm256_packus_epi16(low, high)));
+  return _mm256_adds_epu8(light, _mm256_packus_epi16(low, high));
 }
 
 WIDE void layOverRow(const uint32_t* upper, uint32_t* target, int width) {
@@ -77,16 +70,25 @@ WIDE void layOverRow(const uint32_t* upper, uint32_t* target, int width) {
                                        3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1),
                       _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1,
                                        11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1)};
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
   int x = 0;
-  for (; x + 8 <= width; x += 8) layOverEight(upper + x, target + x, alphas);
-  // The last few pixels are worked as eight of their own, padded with clear ones, which leave what lies
-  // beneath them as it was.
+  for (; x + 8 <= width; x += 8) {
+    const __m256i light = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + x));
+    auto* out = reinterpret_cast<__m256i*>(target + x);
+    // Opaque pixels replace what lies beneath, and clear ones leave it.
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(light, opaque), opaque)) == -1) {
+      _mm256_storeu_si256(out, light);
+    } else if (!_mm256_testz_si256(light, light)) {
+      _mm256_storeu_si256(out, laidOverEight(light, _mm256_loadu_si256(out), alphas));
+    }
+  }
+  // The last few pixels are read and written through a mask; the lanes beyond them are neither.
   if (const int rest = width - x; rest > 0) {
-    alignas(32) uint32_t lastUpper[8] = {}, lastTarget[8] = {};
-    std::copy_n(upper + x, rest, lastUpper);
-    std::copy_n(target + x, rest, lastTarget);
-    layOverEight(lastUpper, lastTarget, alphas);
-    std::copy_n(lastTarget, rest, target + x);
+    const __m256i mask =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i light = _mm256_maskload_epi32(reinterpret_cast<const int*>(upper + x), mask);
+    const __m256i under = _mm256_maskload_epi32(reinterpret_cast<const int*>(target + x), mask);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(target + x), mask, laidOverEight(light, under, alphas));
   }
 }
 
@@ -135,11 +137,6 @@ WIDE int addAcrossWide(const uint16_t* blended, const uint32_t* under, uint32_t*
 #endif
 
 }  // namespace
-
-void askFor(const void* bytes, ptrdiff_t count) {
-  const auto* first = static_cast<const char*>(bytes);
-  for (ptrdiff_t at = 0; at < count; at += 64) __builtin_prefetch(first + at, 0, 3);
-}
 
 bool haveWideKernels() {
 #if defined(TRELVONIC_WIDE)

@@ -10,8 +10,12 @@ namespace engine::wide {
 
 bool haveWideKernels();
 
-// Asks for the bytes to be brought into the processor's cache, ahead of their use.
-void askFor(const void* bytes, ptrdiff_t count);
+// Asks for the bytes to be brought into the processor's cache, ahead of their use: a line at a time, each
+// asked for by one instruction where it is called.
+inline void askFor(const void* bytes, ptrdiff_t count) {
+  const auto* first = static_cast<const char*>(bytes);
+  for (ptrdiff_t at = 0; at < count; at += 64) __builtin_prefetch(first + at, 0, 3);
+}
 
 // Lays premultiplied pixels over others, row by row, as pixman lays them: each channel of the pixel beneath
 // times what the upper pixel leaves of 255, rounded as pixman rounds, plus the upper's, up to 255. Pitches
