@@ -30,16 +30,6 @@ uint32_t laidOver(uint32_t upper, uint32_t beneath) {
   return result;
 }
 
-uint32_t addedAcross(const uint16_t* left, uint16_t toLeft, uint32_t beneath) {
-  uint32_t result = 0;
-  for (int channel = 0; channel < 4; ++channel) {
-    const uint32_t light =
-        static_cast<uint32_t>(left[channel] * toLeft + left[4 + channel] * (4 - toLeft)) >> 4;
-    result |= std::min(light + (beneath >> (8 * channel) & 0xff), 255u) << (8 * channel);
-  }
-  return result;
-}
-
 #if defined(TRELVONIC_WIDE)
 #define WIDE __attribute__((target("avx2")))
 
@@ -138,14 +128,20 @@ WIDE int addAcrossWide(const uint16_t* blended, const uint32_t* under, uint32_t*
 
 }  // namespace
 
+namespace {
+bool allowed = true;
+}  // namespace
+
 bool haveWideKernels() {
 #if defined(TRELVONIC_WIDE)
   static const bool have = __builtin_cpu_supports("avx2");
-  return have;
+  return have && allowed;
 #else
   return false;
 #endif
 }
+
+void allowWideKernels(bool allow) { allowed = allow; }
 
 void layOver(const uint32_t* upper, ptrdiff_t upperPitch, uint32_t* target, ptrdiff_t targetPitch, int width,
              int height) {
@@ -183,14 +179,9 @@ int addAcross(const uint16_t* blended, const uint32_t* under, uint32_t* row, int
 #if defined(TRELVONIC_WIDE)
   if (haveWideKernels()) return addAcrossWide(blended, under, row, pixels);
 #endif
-  int x = 0;
-  for (; x + 4 <= pixels; x += 4, blended += 8) {
-    row[x] = addedAcross(blended, 1, under[x]);
-    row[x + 1] = addedAcross(blended + 4, 3, under[x + 1]);
-    row[x + 2] = addedAcross(blended + 4, 1, under[x + 2]);
-    row[x + 3] = addedAcross(blended + 8, 3, under[x + 3]);
-  }
-  return x;
+  // Without wide lanes the caller does them all, as it does its last few.
+  (void)blended, (void)under, (void)row, (void)pixels;
+  return 0;
 }
 
 }  // namespace engine::wide

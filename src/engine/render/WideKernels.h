@@ -9,6 +9,8 @@
 namespace engine::wide {
 
 bool haveWideKernels();
+// Whether they are taken where the processor has them; the tests take the narrow ways too.
+void allowWideKernels(bool allowed);
 
 // Asks for the bytes to be brought into the processor's cache, ahead of their use: a line at a time, each
 // asked for by one instruction where it is called.
@@ -31,7 +33,7 @@ void blendDown(const uint32_t* upper, const uint32_t* lower, int columns, uint16
 // From the sums of `blendDown` at half the frame's width, from the coarse column left of the first pixel:
 // `pixels` pixels, the first even, each weighed 1 and 3 (even) or 3 and 1 (odd) across its two coarse
 // neighbours, divided by 16 and added to the pixel of `under`, up to 255, onto `row`. Gives how many it did,
-// a multiple of four; the caller does the rest.
+// a multiple of four, and none without wide lanes; the caller does the rest.
 int addAcross(const uint16_t* blended, const uint32_t* under, uint32_t* row, int pixels);
 
 }  // namespace engine::wide

@@ -18,6 +18,7 @@
 #include "engine/render/SoftwarePainter.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/WideKernels.h"
 
 namespace engine {
 namespace {
@@ -627,80 +628,97 @@ TEST_F(EngineDrawing, SeveralTurnedLightsRepaintedInPartsGiveTheWhole) {
   }
 }
 
+// Runs the check with the painter's wide loops and with its narrow ones, which processors without wide lanes
+// take.
+template <class Check>
+void everyWay(Check check) {
+  for (const bool wide : {true, false}) {
+    SCOPED_TRACE(wide ? "wide" : "narrow");
+    wide::allowWideKernels(wide);
+    check();
+  }
+  wide::allowWideKernels(true);
+}
+
 // Light enlarged twice, as the rays behind the title are, is smoothed as an upright picture enlarged twice
 // is, and a repaint of any part, from odd or even pixels, gives the pixels of the whole.
 TEST_F(EngineDrawing, LightEnlargedTwiceIsSmoothedAsAnUprightPictureAndAlikeInEveryPart) {
-  constexpr int kSide = 64;
-  const std::vector<uint8_t> noise = noiseOf(kSide, false, 777);
-  std::vector<uint8_t> turned(noise.size());
-  // The same picture turned a quarter clockwise, as a sprite turned by 90 degrees shows it.
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x)
-      std::memcpy(&turned[(y * kSide + x) * 4], &noise[((kSide - 1 - x) * kSide + y) * 4], 4);
-  }
-  const auto paintedAlone = [&](const std::vector<uint8_t>& pixels, float rotation) {
-    scene->removeAllChildren();
-    scene->add<ColorLayer>(Color(30, 60, 90));
-    auto* light = scene->add<Sprite>(Texture::fromPixels(kSide, kSide, pixels.data()));
-    light->setPosition(200, 300);
-    light->setScale(2);
-    light->setBlend(Blend::Add);
-    light->setRotation(rotation);
-    return director.snapshot();
-  };
-  const Bitmap quarterTurned = paintedAlone(noise, 90);
-  const Bitmap upright = paintedAlone(turned, 0);
-  // Within the picture: at its edge a turned picture fades out, and an upright one does not.
-  const int top = quarterTurned.height() - 300 - kSide + 3, left = 200 - kSide + 3;
-  for (int y = top; y < top + 2 * kSide - 6; ++y) {
-    ASSERT_EQ(std::memcmp(quarterTurned.row(y) + left, upright.row(y) + left, (2 * kSide - 6) * 4), 0) << y;
-  }
+  everyWay([&] {
+    constexpr int kSide = 64;
+    const std::vector<uint8_t> noise = noiseOf(kSide, false, 777);
+    std::vector<uint8_t> turned(noise.size());
+    // The same picture turned a quarter clockwise, as a sprite turned by 90 degrees shows it.
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x)
+        std::memcpy(&turned[(y * kSide + x) * 4], &noise[((kSide - 1 - x) * kSide + y) * 4], 4);
+    }
+    const auto paintedAlone = [&](const std::vector<uint8_t>& pixels, float rotation) {
+      scene->removeAllChildren();
+      scene->add<ColorLayer>(Color(30, 60, 90));
+      auto* light = scene->add<Sprite>(Texture::fromPixels(kSide, kSide, pixels.data()));
+      light->setPosition(200, 300);
+      light->setScale(2);
+      light->setBlend(Blend::Add);
+      light->setRotation(rotation);
+      return director.snapshot();
+    };
+    const Bitmap quarterTurned = paintedAlone(noise, 90);
+    const Bitmap upright = paintedAlone(turned, 0);
+    // Within the picture: at its edge a turned picture fades out, and an upright one does not.
+    const int top = quarterTurned.height() - 300 - kSide + 3, left = 200 - kSide + 3;
+    for (int y = top; y < top + 2 * kSide - 6; ++y) {
+      ASSERT_EQ(std::memcmp(quarterTurned.row(y) + left, upright.row(y) + left, (2 * kSide - 6) * 4), 0) << y;
+    }
 
-  paintedAlone(noise, 17);
-  DrawList quads;
-  director.record(quads);
-  const Bitmap whole = director.snapshot();
-  Bitmap parts(whole.width(), whole.height());
-  for (int y = 0; y < whole.height(); y += 7) {
-    for (int x = 0; x < whole.width(); x += 5) repaintInSoftware(parts, quads, Rect(x, y, 5, 7), kBlack);
-  }
-  EXPECT_TRUE(isSame(parts, whole));
+    paintedAlone(noise, 17);
+    DrawList quads;
+    director.record(quads);
+    const Bitmap whole = director.snapshot();
+    Bitmap parts(whole.width(), whole.height());
+    for (int y = 0; y < whole.height(); y += 7) {
+      for (int x = 0; x < whole.width(); x += 5) repaintInSoftware(parts, quads, Rect(x, y, 5, 7), kBlack);
+    }
+    EXPECT_TRUE(isSame(parts, whole));
+  });
 }
 
 // Light enlarged twice straight over an opaque picture, as the title's rays lie over its sky, is added to the
 // picture's pixels as they are copied: the pixels are those of the two painted one after the other, in the
 // whole frame and in any part of it, at the picture's own size and resized.
 TEST_F(EngineDrawing, LightOverAnOpaquePictureGivesThePixelsOfTheTwoPaintedInTurn) {
-  const std::vector<uint8_t> sky = noiseOf(330, true, 5), rays = noiseOf(64, false, 9);
-  for (const float skyScale : {1.f, 1.25f}) {
-    SCOPED_TRACE(skyScale);
-    const auto painted = [&](bool between) {
-      scene->removeAllChildren();
-      scene->add<Sprite>(Texture::fromPixels(330, 330, sky.data()))->setPosition(200, 300);
-      scene->children().back()->setScale(skyScale);
-      // Anything between the two has them painted in turn; the same above them changes nothing.
-      const auto addSquare = [this] { scene->add<ColorLayer>(kRed, Size(4, 4))->setPosition(0, 700); };
-      if (between) addSquare();
-      auto* light = scene->add<Sprite>(Texture::fromPixels(64, 64, rays.data()));
-      light->setPosition(200, 300);
-      light->setScale(2);
-      light->setBlend(Blend::Add);
-      light->setRotation(17);
-      if (!between) addSquare();
-      freePaintersCopies();
-      return director.snapshot();
-    };
-    const Bitmap inTurn = painted(true);
-    DrawList quads;
-    const Bitmap together = painted(false);
-    director.record(quads);
-    EXPECT_TRUE(isSame(together, inTurn));
-    Bitmap parts(together.width(), together.height());
-    for (int y = 0; y < together.height(); y += 7) {
-      for (int x = 0; x < together.width(); x += 5) repaintInSoftware(parts, quads, Rect(x, y, 5, 7), kBlack);
+  everyWay([&] {
+    const std::vector<uint8_t> sky = noiseOf(330, true, 5), rays = noiseOf(64, false, 9);
+    for (const float skyScale : {1.f, 1.25f}) {
+      SCOPED_TRACE(skyScale);
+      const auto painted = [&](bool between) {
+        scene->removeAllChildren();
+        scene->add<Sprite>(Texture::fromPixels(330, 330, sky.data()))->setPosition(200, 300);
+        scene->children().back()->setScale(skyScale);
+        // Anything between the two has them painted in turn; the same above them changes nothing.
+        const auto addSquare = [this] { scene->add<ColorLayer>(kRed, Size(4, 4))->setPosition(0, 700); };
+        if (between) addSquare();
+        auto* light = scene->add<Sprite>(Texture::fromPixels(64, 64, rays.data()));
+        light->setPosition(200, 300);
+        light->setScale(2);
+        light->setBlend(Blend::Add);
+        light->setRotation(17);
+        if (!between) addSquare();
+        freePaintersCopies();
+        return director.snapshot();
+      };
+      const Bitmap inTurn = painted(true);
+      DrawList quads;
+      const Bitmap together = painted(false);
+      director.record(quads);
+      EXPECT_TRUE(isSame(together, inTurn));
+      Bitmap parts(together.width(), together.height());
+      for (int y = 0; y < together.height(); y += 7) {
+        for (int x = 0; x < together.width(); x += 5)
+          repaintInSoftware(parts, quads, Rect(x, y, 5, 7), kBlack);
+      }
+      EXPECT_TRUE(isSame(parts, together));
     }
-    EXPECT_TRUE(isSame(parts, together));
-  }
+  });
 }
 
 // A picture laid over another at its own size gives pixman's pixels, in runs that are opaque, clear or
